@@ -1,0 +1,135 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Vantelo</name>
+    <message id="IDD_OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="IDD_CANCEL">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="IDD_CLOSE">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="IDD_ABOUT">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="IDD_HELP">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="IDD_QUIT">
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message id="IDD_APP_HOME_PAGE">
+        <source>Vantelo Home Page</source>
+        <translation>Vantelo Home Page</translation>
+    </message>
+    <message id="IDD_COMPANY_PAGE">
+        <source>Company Home Page</source>
+        <translation>Company Home Page</translation>
+    </message>
+    <message id="IDD_PRIVACY_POLICY">
+        <source>Privacy Policy</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message id="IDD_SUBMIT_TICKET">
+        <source>Report a Problem</source>
+        <translation>Report a Problem</translation>
+    </message>
+    <message id="IDD_RECORD">
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message id="IDD_PAUSE">
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="IDD_STOP">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="IDD_CUT">
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message id="IDD_SAVE">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="IDD_FULL_SCREEN">
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message id="IDD_REGION">
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message id="IDD_FPS">
+        <source>Frames per second</source>
+        <translation>Frames per second</translation>
+    </message>
+    <message id="IDD_INSTRUCTIONS">
+        <source>Drag the red handles to choose the first and the last frame, then press Play to watch the selection.</source>
+        <translation>Drag the red handles to choose the first and the last frame, then press Play to watch the selection.</translation>
+    </message>
+    <message id="IDD_RESOLUTION_EQUAL">
+        <source>Original size</source>
+        <translation>Original size</translation>
+    </message>
+    <message id="IDD_RESOLUTION_CUSTOM">
+        <source>Custom size</source>
+        <translation>Custom size</translation>
+    </message>
+    <message id="IDD_WIDTH">
+        <source>Width:</source>
+        <translation>Width:</translation>
+    </message>
+    <message id="IDD_HEIGHT">
+        <source>Height:</source>
+        <translation>Height:</translation>
+    </message>
+    <message id="IDD_KEEP_ASPECT_RATIO">
+        <source>Keep aspect ratio</source>
+        <translation>Keep aspect ratio</translation>
+    </message>
+    <message id="IDD_FPS_EQUAL">
+        <source>Original frame rate</source>
+        <translation>Original frame rate</translation>
+    </message>
+    <message id="IDD_FORCE_FPS">
+        <source>Custom frame rate</source>
+        <translation>Custom frame rate</translation>
+    </message>
+    <message id="IDD_NOTE">
+        <source>A higher frame rate gives smoother motion and a larger file.</source>
+        <translation>A higher frame rate gives smoother motion and a larger file.</translation>
+    </message>
+    <message id="IDD_GENERATE_GIF">
+        <source>Export GIF</source>
+        <translation>Export GIF</translation>
+    </message>
+    <message id="IDD_LOW_FRAME_NUMBER">
+        <source>Select at least three frames to export.</source>
+        <translation>Select at least three frames to export.</translation>
+    </message>
+    <message id="IDD_INVALID_DIMENSION">
+        <source>The width and the height must be whole numbers other than 0.</source>
+        <translation>The width and the height must be whole numbers other than 0.</translation>
+    </message>
+    <message id="IDD_GIF_SAVED_OK">
+        <source>The GIF image was saved.</source>
+        <translation>The GIF image was saved.</translation>
+    </message>
+    <message id="IDD_PLAY">
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+</context>
+</TS>
