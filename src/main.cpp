@@ -1,6 +1,82 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QSocketNotifier>
+#include <QTranslator>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "app/AppDelegate.h"
+#include "app/Translations.h"
+#include "platform/Dialogs.h"
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void forwardSignal(int signalNumber) {
+    unsigned char byte = static_cast<unsigned char>(signalNumber);
+    [[maybe_unused]] auto written = ::write(g_signalPipe[1], &byte, 1);
+}
+
+// SIGTERM from the session (and SIGINT, SIGHUP) end the app through its normal path, on the
+// main thread.
+void routeTerminationSignals(AppDelegate& delegate) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0) {
+        return;
+    }
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &delegate);
+    QObject::connect(notifier, &QSocketNotifier::activated, &delegate, [&delegate] {
+        unsigned char byte = 0;
+        [[maybe_unused]] auto got = ::read(g_signalPipe[0], &byte, 1);
+        delegate.applicationWillTerminate();
+    });
+    struct sigaction action {};
+    action.sa_handler = forwardSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        ::sigaction(signalNumber, &action, nullptr);
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    QApplication::setApplicationName(QStringLiteral("Vantelo"));
+    QApplication::setOrganizationName(QStringLiteral("Vantelo"));
+    QApplication::setApplicationVersion(QStringLiteral(VANTELO_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.vantelo.Vantelo"));
     QApplication app(argc, argv);
-    return 0;
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Records the screen, trims the recording and saves it as an animated GIF "
+                       "or WebP image."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    QCommandLineOption textKeys(QStringLiteral("text-keys"),
+                                QStringLiteral("Show the interface text keys instead of the texts."));
+    parser.addOption(textKeys);
+    parser.process(app);
+
+    QTranslator translator;
+    if (!parser.isSet(textKeys)) {
+        installInterfaceTranslation(app, translator);
+    }
+
+    platform::QtDialogs dialogs;
+    AppEnvironment environment;
+    environment.dialogs = &dialogs;
+    environment.executableDir = QCoreApplication::applicationDirPath();
+    environment.pathVariable = qEnvironmentVariable("PATH");
+    AppDelegate delegate(std::move(environment));
+    routeTerminationSignals(delegate);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
+                     &AppDelegate::applicationWillTerminate);
+
+    delegate.awakeFromNib();
+    delegate.applicationDidFinishLaunching();
+    return app.exec();
 }

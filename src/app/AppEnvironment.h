@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace platform {
+class Dialogs;
+}
+
+// What the controller takes from the outside world; tests hand in their own.
+struct AppEnvironment {
+    platform::Dialogs* dialogs = nullptr;
+    // The user's documents folder (XDG); empty means ask the system.
+    QString documentsFolder;
+    // Folder of the running executable, for the bundled tools.
+    QString executableDir;
+    // The PATH used to find tools that are not bundled.
+    QString pathVariable;
+    // Settings file; empty means the user's own Vantelo settings.
+    QString settingsFile;
+    // Ends the process; the default flushes the logs and exits at once.
+    std::function<void(int status)> exitProcess;
+};
+
+// The default exit: flush what was written, then leave without running destructors, as the
+// worker threads may still be busy.
+[[noreturn]] void exitProcessNow(int status);

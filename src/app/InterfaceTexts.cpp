@@ -1,0 +1,171 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/AppDelegate.h"
+#include "app/GatedTabWidget.h"
+#include "app/MainWindow.h"
+#include "ui_MainWindow.h"
+
+namespace {
+
+struct TextKey {
+    const char* key;
+    QString AppDelegate::*field;
+};
+
+// Looked up once, in this order, at start-up.
+const TextKey kTextKeys[] = {
+    {QT_TRID_NOOP("IDD_OK"), &AppDelegate::s_IDD_OK},
+    {QT_TRID_NOOP("IDD_CANCEL"), &AppDelegate::s_IDD_CANCEL},
+    {QT_TRID_NOOP("IDD_CLOSE"), &AppDelegate::s_IDD_CLOSE},
+    {QT_TRID_NOOP("IDD_ABOUT"), &AppDelegate::s_IDD_ABOUT},
+    {QT_TRID_NOOP("IDD_HELP"), &AppDelegate::s_IDD_HELP},
+    {QT_TRID_NOOP("IDD_QUIT"), &AppDelegate::s_IDD_QUIT},
+    {QT_TRID_NOOP("IDD_APP_HOME_PAGE"), &AppDelegate::s_IDD_APP_HOME_PAGE},
+    {QT_TRID_NOOP("IDD_COMPANY_PAGE"), &AppDelegate::s_IDD_COMPANY_PAGE},
+    {QT_TRID_NOOP("IDD_PRIVACY_POLICY"), &AppDelegate::s_IDD_PRIVACY_POLICY},
+    {QT_TRID_NOOP("IDD_SUBMIT_TICKET"), &AppDelegate::s_IDD_SUBMIT_TICKET},
+    {QT_TRID_NOOP("IDD_RECORD"), &AppDelegate::s_IDD_RECORD},
+    {QT_TRID_NOOP("IDD_PAUSE"), &AppDelegate::s_IDD_PAUSE},
+    {QT_TRID_NOOP("IDD_STOP"), &AppDelegate::s_IDD_STOP},
+    {QT_TRID_NOOP("IDD_CUT"), &AppDelegate::s_IDD_CUT},
+    {QT_TRID_NOOP("IDD_SAVE"), &AppDelegate::s_IDD_SAVE},
+    {QT_TRID_NOOP("IDD_FULL_SCREEN"), &AppDelegate::s_IDD_FULL_SCREEN},
+    {QT_TRID_NOOP("IDD_REGION"), &AppDelegate::s_IDD_REGION},
+    {QT_TRID_NOOP("IDD_FPS"), &AppDelegate::s_IDD_FPS},
+    {QT_TRID_NOOP("IDD_INSTRUCTIONS"), &AppDelegate::s_IDD_INSTRUCTIONS},
+    {QT_TRID_NOOP("IDD_RESOLUTION_EQUAL"), &AppDelegate::s_IDD_RESOLUTION_EQUAL},
+    {QT_TRID_NOOP("IDD_RESOLUTION_CUSTOM"), &AppDelegate::s_IDD_RESOLUTION_CUSTOM},
+    {QT_TRID_NOOP("IDD_WIDTH"), &AppDelegate::s_IDD_WIDTH},
+    {QT_TRID_NOOP("IDD_HEIGHT"), &AppDelegate::s_IDD_HEIGHT},
+    {QT_TRID_NOOP("IDD_KEEP_ASPECT_RATIO"), &AppDelegate::s_IDD_KEEP_ASPECT_RATIO},
+    {QT_TRID_NOOP("IDD_FPS_EQUAL"), &AppDelegate::s_IDD_FPS_EQUAL},
+    {QT_TRID_NOOP("IDD_FORCE_FPS"), &AppDelegate::s_IDD_FORCE_FPS},
+    {QT_TRID_NOOP("IDD_NOTE"), &AppDelegate::s_IDD_NOTE},
+    {QT_TRID_NOOP("IDD_GENERATE_GIF"), &AppDelegate::s_IDD_GENERATE_GIF},
+    {QT_TRID_NOOP("IDD_LOW_FRAME_NUMBER"), &AppDelegate::s_IDD_LOW_FRAME_NUMBER},
+    {QT_TRID_NOOP("IDD_INVALID_DIMENSION"), &AppDelegate::s_IDD_INVALID_DIMENSION},
+    {QT_TRID_NOOP("IDD_GIF_SAVED_OK"), &AppDelegate::s_IDD_GIF_SAVED_OK},
+    {QT_TRID_NOOP("IDD_PLAY"), &AppDelegate::s_IDD_PLAY},
+};
+
+QString joined(const QString& first, const QString& second) {
+    return QStringLiteral("%1 %2").arg(first, second);
+}
+
+// An icon-only button is read out by its tooltip.
+void setToolTipAndName(QWidget* control, const QString& text) {
+    control->setToolTip(text);
+    control->setAccessibleName(text);
+}
+
+void setTitle(QAbstractButton* button, const QString& text) {
+    button->setText(text);
+    button->setAccessibleName(text);
+}
+
+void setLabel(QLabel* label, const QString& text) {
+    label->setText(text);
+    // The field the label names is read out with the label's words.
+    if (QWidget* field = label->buddy()) {
+        QString name = text;
+        if (name.endsWith(QLatin1Char(':'))) {
+            name.chop(1);
+        }
+        field->setAccessibleName(name);
+    }
+}
+
+}  // namespace
+
+void AppDelegate::lookUpInterfaceTexts() {
+    for (const TextKey& entry : kTextKeys) {
+        this->*(entry.field) = qtTrId(entry.key);
+    }
+}
+
+void AppDelegate::placeInterfaceTexts() {
+    menuitemAbout->setText(joined(s_IDD_ABOUT, s_App_Name));
+    menuitemHelp->setText(joined(s_App_Name, s_IDD_HELP));
+    menuitemQuit->setText(joined(s_IDD_QUIT, s_App_Name));
+    menuitemAppHomePage->setText(s_IDD_APP_HOME_PAGE);
+    menuitemCompanyHomePage->setText(s_IDD_COMPANY_PAGE);
+    menuitemPrivacyPolicy->setText(s_IDD_PRIVACY_POLICY);
+    menuitemSubmitTicket->setText(s_IDD_SUBMIT_TICKET);
+    menuitemTabRecord->setText(s_IDD_RECORD);
+    menuitemActionRecordRecord->setText(s_IDD_RECORD);
+    submenuitemRecord->setText(s_IDD_RECORD);
+    menuitemActionRecordPause->setText(s_IDD_PAUSE);
+    menuitemActionCutPause->setText(s_IDD_PAUSE);
+    menuitemActionRecordStop->setText(s_IDD_STOP);
+    menuitemActionCutStop->setText(s_IDD_STOP);
+    menuitemTabCut->setText(s_IDD_CUT);
+    submenuitemCut->setText(s_IDD_CUT);
+    menuitemTabGIF->setText(s_IDD_SAVE);
+    submenuitemGIF->setText(s_IDD_SAVE);
+    menuitemActionRecordFullScreen->setText(s_IDD_FULL_SCREEN);
+    menuitemActionRecordRegion->setText(s_IDD_REGION);
+    menuitemActionRecordFPS->setText(s_IDD_FPS);
+    menuitemActionCutPlay->setText(s_IDD_PLAY);
+    // The Help menu's own title carries the same word as its first item.
+    window->ui().menuHelp->setTitle(s_IDD_HELP);
+
+    tabviewMain->setTabText(0, s_IDD_RECORD);
+    tabviewMain->setTabText(1, s_IDD_CUT);
+    tabviewMain->setTabText(2, s_IDD_SAVE);
+
+    setToolTipAndName(btnRecordRecord, s_IDD_RECORD);
+    setToolTipAndName(btnRecordPause, s_IDD_PAUSE);
+    setToolTipAndName(btnCutPause, s_IDD_PAUSE);
+    setToolTipAndName(btnRecordStop, s_IDD_STOP);
+    setToolTipAndName(btnCutStop, s_IDD_STOP);
+    setToolTipAndName(btnRecordFullScreen, s_IDD_FULL_SCREEN);
+    setToolTipAndName(btnRecordRegion, s_IDD_REGION);
+    setToolTipAndName(btnRecordFPS, s_IDD_FPS);
+    setToolTipAndName(btnCutPlay, s_IDD_PLAY);
+    btnGIFExport->setToolTip(s_IDD_GENERATE_GIF);
+
+    setLabel(labelFPS, s_IDD_FPS);
+    setLabel(labelInstructions, s_IDD_INSTRUCTIONS);
+    setLabel(labelWidth, s_IDD_WIDTH);
+    setLabel(labelHeight, s_IDD_HEIGHT);
+    setLabel(labelNote, s_IDD_NOTE);
+    setTitle(radioGIFOriginalDimension, s_IDD_RESOLUTION_EQUAL);
+    setTitle(radioGIFCustomDimension, s_IDD_RESOLUTION_CUSTOM);
+    setTitle(checkGIFKeepAspectRatio, s_IDD_KEEP_ASPECT_RATIO);
+    setTitle(radioGIFOriginalFPS, s_IDD_FPS_EQUAL);
+    setTitle(radioGIFCustomFPS, s_IDD_FORCE_FPS);
+    setTitle(btnGIFExport, s_IDD_GENERATE_GIF);
+    btnWebPExport->setAccessibleName(btnWebPExport->text());
+}
+
+void AppDelegate::setUpIcons() {
+    struct {
+        QPushButton* button;
+        const char* themeName;
+        const char* fallback;
+    } const icons[] = {
+        {btnRecordFullScreen, "view-fullscreen", ":/icons/fullscreen.svg"},
+        {btnRecordRegion, "select-rectangular", ":/icons/region.svg"},
+        {btnRecordRecord, "media-record", ":/icons/record.svg"},
+        {btnRecordPause, "media-playback-pause", ":/icons/pause.svg"},
+        {btnRecordStop, "media-playback-stop", ":/icons/stop.svg"},
+        {btnRecordFPS, "preferences-system-time", ":/icons/fps.svg"},
+        {btnCutPlay, "media-playback-start", ":/icons/play.svg"},
+        {btnCutPause, "media-playback-pause", ":/icons/pause.svg"},
+        {btnCutStop, "media-playback-stop", ":/icons/stop.svg"},
+    };
+    for (const auto& entry : icons) {
+        QIcon icon = QIcon::fromTheme(QLatin1String(entry.themeName),
+                                      QIcon(QLatin1String(entry.fallback)));
+        entry.button->setIcon(icon);
+    }
+    window->setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.vantelo.Vantelo"),
+                                           QIcon(QStringLiteral(":/icons/vantelo.svg"))));
+}

@@ -1,0 +1,22 @@
+#include "app/MainWindow.h"
+
+#include <QCloseEvent>
+
+#include "app/AppDelegate.h"
+#include "ui_MainWindow.h"
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()) {
+    ui_->setupUi(this);
+    auto minimum = AppDelegate::windowWillResize(QSize(0, 0));
+    setMinimumSize(minimum);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (closeHandler_) {
+        closeHandler_();
+    }
+}

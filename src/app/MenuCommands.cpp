@@ -1,0 +1,128 @@
+#include <QSettings>
+#include <QUrl>
+
+#include "app/AppDelegate.h"
+#include "platform/Dialogs.h"
+
+namespace {
+
+struct HelpLink {
+    const char* key;
+    const char* defaultAddress;
+};
+
+const HelpLink kAppHomePage{"Help/AppHomePage", "https://vantelo.github.io/"};
+const HelpLink kCompanyHomePage{"Help/CompanyHomePage", "https://github.com/vantelo"};
+const HelpLink kPrivacyPolicy{"Help/PrivacyPolicy", "https://vantelo.github.io/privacy.html"};
+const HelpLink kSubmitTicket{"Help/SubmitTicket", "https://github.com/vantelo/vantelo/issues/new"};
+
+const char* defaultAddressFor(const QString& key) {
+    for (const HelpLink* link : {&kAppHomePage, &kCompanyHomePage, &kPrivacyPolicy, &kSubmitTicket}) {
+        if (key == QLatin1String(link->key)) {
+            return link->defaultAddress;
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+QString AppDelegate::helpAddress(const QString& key) const {
+    QString address = settings_->value(key).toString().trimmed();
+    return address.isEmpty() ? QString::fromLatin1(defaultAddressFor(key)) : address;
+}
+
+namespace {
+
+// Only web pages are opened: the setting must not turn a help item into a file or program launcher.
+void openWebPage(platform::Dialogs& dialogs, const QString& address) {
+    QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
+        qWarning("Vantelo: ignoring help address that is not a web page: %s", qPrintable(address));
+        return;
+    }
+    dialogs.openUrl(url);
+}
+
+}  // namespace
+
+void AppDelegate::OnMenuQuit(QObject* /*sender*/) {
+    Terminate_App();
+}
+
+void AppDelegate::OnMenuTabRecord(QObject* /*sender*/) {
+    selectTabViewItemAtIndex(0);
+}
+
+void AppDelegate::OnMenuTabCut(QObject* /*sender*/) {
+    selectTabViewItemAtIndex(1);
+}
+
+void AppDelegate::OnMenuTabGIF(QObject* /*sender*/) {
+    selectTabViewItemAtIndex(2);
+}
+
+void AppDelegate::OnMenuActionRecordFullScreen(QObject* /*sender*/) {
+    OnRecordFullScreen(this);
+}
+
+void AppDelegate::OnMenuActionRecordRegion(QObject* /*sender*/) {
+    OnRecordRegion(this);
+}
+
+void AppDelegate::OnMenuActionRecordRecord(QObject* /*sender*/) {
+    OnRecordRecord(this);
+}
+
+void AppDelegate::OnMenuActionRecordPause(QObject* /*sender*/) {
+    OnRecordPause(this);
+}
+
+void AppDelegate::OnMenuActionRecordStop(QObject* /*sender*/) {
+    OnRecordStop(this);
+}
+
+void AppDelegate::OnMenuActionRecordFPS(QObject* /*sender*/) {
+    OnRecordFPS(this);
+}
+
+void AppDelegate::OnMenuActionCutPlay(QObject* /*sender*/) {
+    OnCutPlay(this);
+}
+
+void AppDelegate::OnMenuActionCutPause(QObject* /*sender*/) {
+    OnCutPause(this);
+}
+
+void AppDelegate::OnMenuActionCutStop(QObject* /*sender*/) {
+    OnCutStop(this);
+}
+
+void AppDelegate::OnMenuActionGIFExport(QObject* /*sender*/) {
+    OnGIFExport(this);
+}
+
+void AppDelegate::OnMenuHelpAppHomePage(QObject* /*sender*/) {
+    openWebPage(dialogs(), helpAddress(QLatin1String(kAppHomePage.key)));
+}
+
+void AppDelegate::OnMenuHelpCompanyHomePage(QObject* /*sender*/) {
+    openWebPage(dialogs(), helpAddress(QLatin1String(kCompanyHomePage.key)));
+}
+
+void AppDelegate::OnMenuHelpPrivacyPolicy(QObject* /*sender*/) {
+    openWebPage(dialogs(), helpAddress(QLatin1String(kPrivacyPolicy.key)));
+}
+
+void AppDelegate::OnMenuHelpSubmitTicket(QObject* /*sender*/) {
+    openWebPage(dialogs(), helpAddress(QLatin1String(kSubmitTicket.key)));
+}
+
+void AppDelegate::OnMenuAbout(QObject* /*sender*/) {
+    dialogs().alert(window, QStringLiteral("%1 %2").arg(s_App_Name, QStringLiteral(VANTELO_VERSION)),
+                    QStringLiteral("Records the screen, trims the recording and saves it as an "
+                                   "animated GIF or WebP image.\n\n%1")
+                        .arg(helpAddress(QLatin1String(kAppHomePage.key))),
+                    QStringLiteral("Close"));
+}

@@ -1,0 +1,257 @@
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "app/AppDelegate.h"
+#include "app/GatedTabWidget.h"
+#include "app/MainWindow.h"
+#include "framestore/FolderCreation.h"
+#include "framestore/FolderEmptying.h"
+#include "framestore/FrameFiles.h"
+#include "framestore/SaveImage.h"
+#include "framestore/WorkingFolders.h"
+#include "platform/Dialogs.h"
+#include "platform/RepeatingTimer.h"
+#include "platform/TextNumbers.h"
+#include "platform/ToolLookup.h"
+
+namespace {
+
+const char* const kShowHowToKey = "Brellac_Tamsel_b_Show_Select_Region_How_To";
+
+constexpr int kMinimumWindowWidth = 556;
+constexpr int kMinimumWindowHeight = 425;
+
+// Qt's screen geometry is top-left based across the virtual desktop; the app's frames are
+// lower-left based with the primary screen's bottom edge at y = 0.
+platform::RectF lowerLeftFrame(const QRect& geometry) {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    double primaryHeight = primary ? primary->geometry().height() : geometry.height();
+    return {static_cast<double>(geometry.x()),
+            primaryHeight - static_cast<double>(geometry.y() + geometry.height()),
+            static_cast<double>(geometry.width()), static_cast<double>(geometry.height())};
+}
+
+}  // namespace
+
+void AppDelegate::awakeFromNib() {
+    listOptions = 1;
+    imageOptions = 0;
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    imageBounds = {-kInfinity, -kInfinity, kInfinity, kInfinity};
+}
+
+void AppDelegate::applicationDidFinishLaunching() {
+    s_App_Name = QStringLiteral("Vantelo");
+    lookUpInterfaceTexts();
+    placeInterfaceTexts();
+    setUpIcons();
+    u_FPS = 5;
+
+    sffmpegPath = QString::fromStdString(platform::findTool(
+        "ffmpeg", environment_.executableDir.toStdString(), environment_.pathVariable.toStdString()));
+    simg2webpPath = QString::fromStdString(platform::findTool(
+        "img2webp", environment_.executableDir.toStdString(),
+        environment_.pathVariable.toStdString()));
+
+    if (!createWorkingFolders()) {
+        return;
+    }
+    RemoveAllContentInFolder(s_Output_Folder);
+    RemoveAllContentInFolder(s_Export_Folder);
+    RemoveAllContentInFolder(s_Pallete_Folder);
+
+    GetScreenSize();
+    rect_Screen_Region = frame_Screen;
+
+    QString storedFlag = settings_->value(QLatin1String(kShowHowToKey)).toString();
+    if (!storedFlag.isEmpty()) {
+        b_Show_Select_Region_How_To = platform::integerValue(storedFlag.toStdString());
+    } else {
+        b_Show_Select_Region_How_To = 1;
+        settings_->setValue(QLatin1String(kShowHowToKey), QStringLiteral("1"));
+        settings_->sync();
+    }
+
+    fillFrameRateList();
+    imgScreenCapture = platform::Image();
+    imageScreenCaptureFinal = platform::Image();
+
+    btnRecordFullScreen->setEnabled(true);
+    btnRecordRegion->setEnabled(true);
+    btnRecordRecord->setEnabled(true);
+    btnRecordPause->setEnabled(false);
+    btnRecordStop->setEnabled(false);
+    btnRecordFPS->setEnabled(true);
+    menuitemActionRecordFullScreen->setEnabled(true);
+    menuitemActionRecordRegion->setEnabled(true);
+    menuitemActionRecordRecord->setEnabled(true);
+    menuitemActionRecordPause->setEnabled(false);
+    menuitemActionRecordStop->setEnabled(false);
+    menuitemActionRecordFPS->setEnabled(true);
+
+    m_RecordStatus = 0;
+    f_Cut_Percent_Menor = 0.0f;
+    f_Cut_Percent_Maior = 100.0f;
+    m_PlayStatus = 0;
+    selectTabViewItemAtIndex(0);
+    setSubmenus(true, false, false);
+
+    i_debug_number_of_view_refresh = 0;
+    startOneSecondTimer();
+    startRefreshTimer();
+
+    window->setWindowTitle(QStringLiteral("Vantelo"));
+    window->show();
+    window->raise();
+    window->activateWindow();
+
+    pFullScreen = nullptr;
+    registerScreenObserver();
+}
+
+bool AppDelegate::createWorkingFolders() {
+    auto folders = framestore::workingFoldersIn(environment_.documentsFolder.toStdString());
+    s_Output_Folder = QString::fromStdString(folders.output);
+    s_Export_Folder = QString::fromStdString(folders.exportFolder);
+    s_Pallete_Folder = QString::fromStdString(folders.pallete);
+
+    const struct {
+        const QString& path;
+        const char* failureText;
+    } steps[] = {
+        {s_Output_Folder, "Error #0008. Application will exit."},
+        {s_Export_Folder, "Error #0009. Application will exit."},
+        {s_Pallete_Folder, "Error #0010. Application will exit."},
+    };
+    for (const auto& step : steps) {
+        if (!framestore::ensureFolderExists(step.path.toStdString())) {
+            qWarning("Vantelo: cannot create the folder %s", qPrintable(step.path));
+            showErrorAlert(QString::fromLatin1(step.failureText));
+            Terminate_App();
+            return false;
+        }
+    }
+    return true;
+}
+
+void AppDelegate::fillFrameRateList() {
+    for (std::int64_t rate = 1; rate <= 60; ++rate) {
+        comboGIFFPS->addItem(QString::number(rate));
+    }
+    comboGIFFPS->setCurrentIndex(static_cast<int>(std::clamp<std::uint64_t>(u_FPS, 1, 60) - 1));
+}
+
+void AppDelegate::GetScreenSize() {
+    QScreen* screen = window ? window->screen() : nullptr;
+    if (!screen) {
+        frame_Screen = {};
+        size_Screen = {};
+        return;
+    }
+    frame_Screen = lowerLeftFrame(screen->geometry());
+    size_Screen = frame_Screen.size();
+}
+
+QSize AppDelegate::windowWillResize(QSize proposedSize) {
+    return {std::max(kMinimumWindowWidth, proposedSize.width()),
+            std::max(kMinimumWindowHeight, proposedSize.height())};
+}
+
+void AppDelegate::windowWillClose() {
+    Terminate_App();
+}
+
+void AppDelegate::applicationWillTerminate() {
+    Terminate_App();
+}
+
+void AppDelegate::Terminate_App() {
+    if (terminating_) {
+        return;
+    }
+    terminating_ = true;
+    for (const auto& connection : localeChangeObserver) {
+        disconnect(connection);
+    }
+    localeChangeObserver.clear();
+    environment_.exitProcess(0);
+}
+
+void AppDelegate::registerScreenObserver() {
+    auto* app = qApp;
+    localeChangeObserver.push_back(connect(app, &QGuiApplication::screenAdded, this,
+                                           [this](QScreen* screen) {
+                                               watchScreen(screen);
+                                               screenParametersChanged();
+                                           }));
+    localeChangeObserver.push_back(connect(app, &QGuiApplication::screenRemoved, this,
+                                           &AppDelegate::screenParametersChanged));
+    localeChangeObserver.push_back(connect(app, &QGuiApplication::primaryScreenChanged, this,
+                                           &AppDelegate::screenParametersChanged));
+    for (QScreen* screen : QGuiApplication::screens()) {
+        watchScreen(screen);
+    }
+}
+
+void AppDelegate::watchScreen(QScreen* screen) {
+    localeChangeObserver.push_back(connect(screen, &QScreen::geometryChanged, this,
+                                           &AppDelegate::screenParametersChanged));
+}
+
+void AppDelegate::screenParametersChanged() {
+    if (!pFullScreen) {
+        return;
+    }
+    QScreen* screen = window ? window->screen() : nullptr;
+    platform::RectF frame = screen ? lowerLeftFrame(screen->geometry()) : platform::RectF{};
+    if (frame == frame_Screen) {
+        return;
+    }
+    // The overlay was laid out for the old screen: take it down and fall back to full screen.
+    QPointer<QWidget> overlay = pFullScreen;
+    pFullScreen = nullptr;
+    i_Type_Screen_Capture = 0;
+    if (overlay) {
+        overlay->close();
+    }
+}
+
+void AppDelegate::RemoveAllContentInFolder(const QString& folder) {
+    framestore::removeAllContentInFolder(folder.toStdString(), [](const std::string& line) {
+        qWarning("%s", line.c_str());
+    });
+}
+
+bool AppDelegate::saveImage(const platform::Image& image, const QString& path) const {
+    return framestore::saveImage(image, path.toStdString(), framestore::defaultPngEncoder());
+}
+
+QString AppDelegate::framePath(std::uint64_t frameNumber) const {
+    return QString::fromStdString(framestore::frameFilePath(s_Output_Folder.toStdString(), frameNumber));
+}
+
+bool AppDelegate::frameZeroExists() const {
+    std::error_code error;
+    return std::filesystem::exists(framePath(0).toStdString(), error);
+}
+
+void AppDelegate::startOneSecondTimer() {
+    timerdebug1Second->invalidate();
+    timerdebug1Second->startSeconds(1.0);
+}
+
+void AppDelegate::startRefreshTimer() {
+    timerVideoRefresh->invalidate();
+    // The interval is computed in single precision; a rate of 0 would never fire, so it counts as 1.
+    float interval = 1.0f / static_cast<float>(std::max<std::uint64_t>(u_FPS, 1));
+    timerVideoRefresh->startSeconds(static_cast<double>(interval));
+}

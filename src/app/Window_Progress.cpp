@@ -1,0 +1,95 @@
+#include "app/Window_Progress.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "ui_Window_Progress.h"
+
+namespace {
+// The bar counts in integers; a finer scale keeps fractional percentages visible.
+constexpr double kBarScale = 1000.0;
+
+int toBarUnits(double value, double scale) {
+    double scaled = std::round(value * scale);
+    scaled = std::clamp(scaled, 0.0, static_cast<double>(std::numeric_limits<int>::max()));
+    return static_cast<int>(scaled);
+}
+}  // namespace
+
+Window_Progress::Window_Progress(QWidget* mainWindow)
+    : QDialog(mainWindow), ui_(std::make_unique<Ui::Window_Progress>()) {
+    ui_->setupUi(this);
+    setWindowModality(Qt::WindowModal);
+    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ui_->progressBar->setAccessibleName(ui_->labelDescription->text());
+    applyToBar();
+}
+
+Window_Progress::~Window_Progress() = default;
+
+QLabel* Window_Progress::labelDescription() const {
+    return ui_->labelDescription;
+}
+
+QProgressBar* Window_Progress::progressBar() const {
+    return ui_->progressBar;
+}
+
+void Window_Progress::beginSheet() {
+    if (auto* owner = parentWidget()) {
+        auto centre = owner->geometry().center();
+        adjustSize();
+        move(centre.x() - width() / 2, owner->geometry().top() + 40);
+    }
+    show();
+    raise();
+}
+
+void Window_Progress::endSheet() {
+    ending_ = true;
+    hide();
+}
+
+void Window_Progress::setMinValue(double value) {
+    min_ = value;
+    applyToBar();
+}
+
+void Window_Progress::setMaxValue(double value) {
+    max_ = value;
+    applyToBar();
+}
+
+void Window_Progress::setDoubleValue(double value) {
+    value_ = value;
+    applyToBar();
+    ui_->progressBar->update();
+}
+
+void Window_Progress::applyToBar() {
+    double span = std::max(max_ - min_, 0.0);
+    double scale = span * kBarScale < std::numeric_limits<int>::max() ? kBarScale : 1.0;
+    auto* bar = ui_->progressBar;
+    bar->setRange(0, toBarUnits(span, scale));
+    bar->setValue(toBarUnits(std::clamp(value_ - min_, 0.0, span), scale));
+}
+
+void Window_Progress::closeEvent(QCloseEvent* event) {
+    // Only the owner ends the window; the window manager's close button does nothing.
+    if (ending_) {
+        QDialog::closeEvent(event);
+    } else {
+        event->ignore();
+    }
+}
+
+void Window_Progress::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

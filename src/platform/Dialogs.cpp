@@ -1,0 +1,44 @@
+#include "platform/Dialogs.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+
+void QtDialogs::alert(QWidget* parent, const QString& message, const QString& informativeText,
+                      const QString& button) {
+    QMessageBox box(parent);
+    box.setWindowTitle(QStringLiteral("Vantelo"));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setIcon(message == QLatin1String("Error") ? QMessageBox::Warning
+                                                  : QMessageBox::Information);
+    box.setText(message);
+    box.setInformativeText(informativeText);
+    auto* close = box.addButton(button, QMessageBox::AcceptRole);
+    box.setDefaultButton(close);
+    box.setEscapeButton(close);
+    box.exec();
+}
+
+std::optional<QString> QtDialogs::savePanel(QWidget* parent, const SavePanelRequest& request) {
+    QFileDialog dialog(parent, request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.selectFile(request.suggestedName);
+    if (!request.canCreateDirectories) {
+        dialog.setOption(QFileDialog::ReadOnly, true);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+void QtDialogs::openUrl(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
+
+}  // namespace platform

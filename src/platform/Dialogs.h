@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+struct SavePanelRequest {
+    QString title;
+    QString suggestedName;
+    bool canCreateDirectories = true;
+};
+
+// The user-facing dialogs and desktop services the app needs, behind one seam so that tests can
+// script the answers and record what was shown. Main thread only.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // An application-modal alert with one button; returns when it is pressed.
+    virtual void alert(QWidget* parent, const QString& message, const QString& informativeText,
+                       const QString& button) = 0;
+    // A modal save panel; the chosen path, or nothing when the user cancels.
+    virtual std::optional<QString> savePanel(QWidget* parent, const SavePanelRequest& request) = 0;
+    // Asks the desktop to open a web address; failures are the desktop's to report.
+    virtual void openUrl(const QUrl& url) = 0;
+};
+
+// The real dialogs: QMessageBox, QFileDialog and QDesktopServices.
+class QtDialogs : public Dialogs {
+public:
+    void alert(QWidget* parent, const QString& message, const QString& informativeText,
+               const QString& button) override;
+    std::optional<QString> savePanel(QWidget* parent, const SavePanelRequest& request) override;
+    void openUrl(const QUrl& url) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+#include <cstdint>
+
+namespace platform {
+
+// A repeating main-thread timer whose average interval is exact (deadlines on a fixed grid, not
+// rounded to whole milliseconds) and which never queues missed firings: after a stall it skips to
+// the next deadline still ahead. Like every Qt timer it also fires inside nested event loops
+// (menus, modal dialogs). Main thread only.
+class RepeatingTimer : public QObject {
+    Q_OBJECT
+
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit RepeatingTimer(QObject* parent = nullptr);
+
+    // Starts, or restarts from now, with the given interval (non-positive intervals stop the timer).
+    void start(std::chrono::nanoseconds interval);
+    void startSeconds(double seconds);
+    // Stops the timer; stopping a stopped timer does nothing.
+    void invalidate();
+
+    bool isActive() const { return active_; }
+    std::chrono::nanoseconds interval() const { return interval_; }
+    std::uint64_t firings() const { return firings_; }
+    std::uint64_t skippedFirings() const { return skipped_; }
+
+Q_SIGNALS:
+    void fired();
+
+private:
+    void onTimeout();
+    void armFor(Clock::time_point deadline);
+
+    QTimer timer_;
+    std::chrono::nanoseconds interval_{0};
+    Clock::time_point nextDeadline_{};
+    std::uint64_t generation_ = 0;
+    std::uint64_t firings_ = 0;
+    std::uint64_t skipped_ = 0;
+    bool active_ = false;
+};
+
+// Next deadline strictly after `now` on the grid `first + k * interval`, and how many grid points
+// were passed over. Pure, so the catch-up rule can be tested without a clock.
+struct NextDeadline {
+    std::chrono::nanoseconds offset;  // from the grid origin
+    std::uint64_t skipped;
+};
+NextDeadline nextDeadlineAfter(std::chrono::nanoseconds due, std::chrono::nanoseconds now,
+                               std::chrono::nanoseconds interval);
+
+}  // namespace platform
