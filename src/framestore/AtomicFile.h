@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace framestore {
+
+// Writes `bytes` to `path` so that readers see the old file or the complete new one, never a
+// part: a fresh temporary file in the same folder (mode 0644 less the umask), renamed over the
+// target. On failure the temporary file is gone, the target is as it was, and false returns.
+// Thread-safe; concurrent writes to one path leave one of them complete.
+bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+
+}  // namespace framestore

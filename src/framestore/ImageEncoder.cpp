@@ -1,0 +1,7 @@
+#include "framestore/ImageEncoder.h"
+
+namespace framestore {
+
+ImageEncoder::~ImageEncoder() = default;
+
+}  // namespace framestore

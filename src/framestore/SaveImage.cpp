@@ -1,0 +1,12 @@
+#include "framestore/SaveImage.h"
+
+#include "framestore/AtomicFile.h"
+
+namespace framestore {
+
+bool saveImage(const platform::Image& image, const std::string& path, const ImageEncoder& encoder) {
+    std::optional<std::vector<std::uint8_t>> bytes = encoder.encode(image);
+    return bytes && writeFileAtomically(path, *bytes);
+}
+
+}  // namespace framestore
