@@ -17,11 +17,17 @@
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
 #include "app/Window_Progress.h"
+#include "platform/Dialogs.h"
 #include "platform/RepeatingTimer.h"
 #include "ui_MainWindow.h"
 
 namespace {
 AppDelegate* g_instance = nullptr;
+}
+
+// Resources linked from a static library must be registered by hand.
+static void registerIconResources() {
+    Q_INIT_RESOURCE(icons);
 }
 
 void exitProcessNow(int status) {
@@ -32,6 +38,7 @@ void exitProcessNow(int status) {
 AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
     : QObject(parent), environment_(std::move(environment)) {
     g_instance = this;
+    registerIconResources();
     if (!environment_.exitProcess) {
         environment_.exitProcess = [](int status) { exitProcessNow(status); };
     }

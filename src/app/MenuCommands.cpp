@@ -2,6 +2,7 @@
 #include <QUrl>
 
 #include "app/AppDelegate.h"
+#include "app/MainWindow.h"
 #include "platform/Dialogs.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "framestore/FolderCreation.h"
 #include "framestore/FolderEmptying.h"
 #include "framestore/FrameFiles.h"
+#include "framestore/PngEncoder.h"
 #include "framestore/SaveImage.h"
 #include "framestore/WorkingFolders.h"
 #include "platform/Dialogs.h"
