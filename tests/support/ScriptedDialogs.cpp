@@ -1,0 +1,28 @@
+#include "support/ScriptedDialogs.h"
+
+namespace testsupport {
+
+void ScriptedDialogs::alert(QWidget* /*parent*/, const QString& message,
+                            const QString& informativeText, const QString& button) {
+    alerts.push_back({message, informativeText, button});
+}
+
+std::optional<QString> ScriptedDialogs::savePanel(QWidget* /*parent*/,
+                                                  const platform::SavePanelRequest& request) {
+    savePanels.push_back(request);
+    if (savePanelAnswers.empty()) {
+        return std::nullopt;
+    }
+    QString answer = savePanelAnswers.front();
+    savePanelAnswers.pop_front();
+    if (answer.isEmpty()) {
+        return std::nullopt;
+    }
+    return answer;
+}
+
+void ScriptedDialogs::openUrl(const QUrl& url) {
+    openedUrls.push_back(url);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/Dialogs.h"
+
+namespace testsupport {
+
+// Records every alert and link, and answers save panels from a script (cancel when it runs out).
+class ScriptedDialogs : public platform::Dialogs {
+public:
+    struct Alert {
+        QString message;
+        QString informativeText;
+        QString button;
+    };
+
+    void alert(QWidget* parent, const QString& message, const QString& informativeText,
+               const QString& button) override;
+    std::optional<QString> savePanel(QWidget* parent,
+                                     const platform::SavePanelRequest& request) override;
+    void openUrl(const QUrl& url) override;
+
+    std::vector<Alert> alerts;
+    std::vector<platform::SavePanelRequest> savePanels;
+    // Paths to answer with, in order; an empty one cancels.
+    std::deque<QString> savePanelAnswers;
+    std::vector<QUrl> openedUrls;
+};
+
+}  // namespace testsupport
