@@ -1,0 +1,120 @@
+#include "framestore/PngEncoder.h"
+
+#include <array>
+
+#include <gtest/gtest.h>
+
+#include "PngDecoding.h"
+
+namespace {
+
+using framestoretest::decodePng;
+using platform::Image;
+using platform::SizeF;
+
+constexpr int kColourTypeRgb = 2;
+constexpr int kColourTypeRgba = 6;
+
+// An opaque test card with padding at the end of each row, as grabbed screen rows have.
+Image opaqueCard(int width, int height, int padding) {
+    int stride = width * 4 + padding;
+    std::vector<std::uint8_t> bgra(static_cast<std::size_t>(stride) * height, 0xAB);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = &bgra[y * stride + x * 4];
+            p[0] = static_cast<std::uint8_t>(x * 37 + y);
+            p[1] = static_cast<std::uint8_t>(y * 53 + 7);
+            p[2] = static_cast<std::uint8_t>((x ^ y) * 19);
+            p[3] = 255;
+        }
+    }
+    return Image::fromBgra(width, height, stride, std::move(bgra));
+}
+
+TEST(PngEncoder, OpaqueImageIsRgbWithExactPixels) {
+    const Image image = opaqueCard(7, 5, 12);
+    for (const framestore::PngSettings settings :
+         {framestore::PngSettings{}, framestore::PngSettings{6, false}}) {
+        SCOPED_TRACE(settings.compressionLevel);
+        auto bytes = framestore::PngEncoder(settings).encode(image);
+        ASSERT_TRUE(bytes);
+        auto png = decodePng(*bytes);
+        ASSERT_TRUE(png);
+        EXPECT_EQ(png->colourType, kColourTypeRgb);
+        EXPECT_FALSE(png->hasAlpha);
+        ASSERT_EQ(png->width, 7);
+        ASSERT_EQ(png->height, 5);
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 7; ++x) {
+                const std::uint8_t* in = image.row(y) + x * 4;
+                const std::uint8_t* out = &png->rgba[(y * 7 + x) * 4];
+                ASSERT_EQ((std::array{out[0], out[1], out[2], out[3]}),
+                          (std::array<std::uint8_t, 4>{in[2], in[1], in[0], 255}))
+                    << "at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(PngEncoder, TranslucentImageIsRgbaWithStraightColours) {
+    struct Case {
+        const char* what;
+        std::array<std::uint8_t, 4> premultipliedBgra;
+        std::array<std::uint8_t, 4> straightRgba;
+    };
+    const Case cases[] = {
+        {"opaque pixel kept", {10, 20, 30, 255}, {30, 20, 10, 255}},
+        {"fully transparent", {0, 0, 0, 0}, {0, 0, 0, 0}},
+        {"half alpha", {25, 50, 100, 128}, {199, 100, 50, 128}},
+        {"rounds half up", {0, 100, 0, 200}, {0, 128, 0, 200}},
+        {"white at low alpha", {51, 51, 51, 51}, {255, 255, 255, 51}},
+        {"alpha one", {1, 0, 1, 1}, {255, 0, 255, 1}},
+        {"colour above alpha clamps", {90, 40, 200, 100}, {255, 102, 230, 100}},
+    };
+    const int width = static_cast<int>(std::size(cases));
+    std::vector<std::uint8_t> bgra;
+    for (const Case& c : cases) {
+        bgra.insert(bgra.end(), c.premultipliedBgra.begin(), c.premultipliedBgra.end());
+    }
+    auto bytes = framestore::defaultPngEncoder().encode(Image::fromBgra(width, 1, width * 4, bgra));
+    ASSERT_TRUE(bytes);
+    auto png = decodePng(*bytes);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->colourType, kColourTypeRgba);
+    for (int x = 0; x < width; ++x) {
+        SCOPED_TRACE(cases[x].what);
+        const std::uint8_t* out = &png->rgba[x * 4];
+        EXPECT_EQ((std::array{out[0], out[1], out[2], out[3]}), cases[x].straightRgba);
+    }
+}
+
+TEST(PngEncoder, PhysicalSizeCarriesTheNominalSizeAt72PointsPerInch) {
+    struct Case {
+        const char* what;
+        SizeF points;
+        std::uint32_t perMetreX, perMetreY;
+    };
+    const Case cases[] = {
+        {"pixels are points", {8, 4}, 2835, 2835},
+        {"double density", {4, 2}, 5669, 5669},
+        {"scaled differently per axis", {8, 2}, 2835, 5669},
+        {"fractional size", {8.00006, 4}, 2835, 2835},
+        {"no nominal size", {0, 0}, 2835, 2835},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto bytes = framestore::defaultPngEncoder().encode(opaqueCard(8, 4, 0).withSize(c.points));
+        ASSERT_TRUE(bytes);
+        auto png = decodePng(*bytes);
+        ASSERT_TRUE(png);
+        EXPECT_EQ(png->pixelsPerMetreX, c.perMetreX);
+        EXPECT_EQ(png->pixelsPerMetreY, c.perMetreY);
+    }
+}
+
+TEST(PngEncoder, EmptyImageGivesNothing) {
+    EXPECT_FALSE(framestore::defaultPngEncoder().encode(Image()));
+    EXPECT_FALSE(framestore::defaultPngEncoder().encode(Image::fromBgra(0, 3, 0, {})));
+}
+
+}  // namespace
