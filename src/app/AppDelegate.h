@@ -13,6 +13,7 @@
 #include "app/AppEnvironment.h"
 #include "platform/Geometry.h"
 #include "platform/Image.h"
+#include "region/FrameDimension.h"
 
 class QAction;
 class QActionGroup;
@@ -139,6 +140,7 @@ public:
     std::int64_t b_Show_Select_Region_How_To = 0;
     platform::RectF rect_Screen_Region;
     platform::SizeF size_Region;
+    region::ScreenPointSquares arrayScreenPointSquare;
     // The region overlay while a region selection runs, none otherwise.
     QPointer<QWidget> pFullScreen;
 

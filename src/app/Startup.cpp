@@ -21,12 +21,10 @@
 #include "framestore/WorkingFolders.h"
 #include "platform/Dialogs.h"
 #include "platform/RepeatingTimer.h"
-#include "platform/TextNumbers.h"
 #include "platform/ToolLookup.h"
+#include "region/HowToFlag.h"
 
 namespace {
-
-const char* const kShowHowToKey = "Brellac_Tamsel_b_Show_Select_Region_How_To";
 
 constexpr int kMinimumWindowWidth = 556;
 constexpr int kMinimumWindowHeight = 425;
@@ -72,13 +70,13 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     GetScreenSize();
     rect_Screen_Region = frame_Screen;
+    arrayScreenPointSquare.clear();
 
-    QString storedFlag = settings_->value(QLatin1String(kShowHowToKey)).toString();
-    if (!storedFlag.isEmpty()) {
-        b_Show_Select_Region_How_To = platform::integerValue(storedFlag.toStdString());
-    } else {
-        b_Show_Select_Region_How_To = 1;
-        settings_->setValue(QLatin1String(kShowHowToKey), QStringLiteral("1"));
+    const QString howToKey = QLatin1String(region::kShowSelectRegionHowToKey);
+    auto howTo = region::readShowSelectRegionHowTo(settings_->value(howToKey).toString().toStdString());
+    b_Show_Select_Region_How_To = howTo.b_Show_Select_Region_How_To;
+    if (howTo.storeDefault) {
+        settings_->setValue(howToKey, QString::fromStdString(region::formatShowSelectRegionHowTo(1)));
         settings_->sync();
     }
 

@@ -28,7 +28,4 @@ inline bool showsRegionHowTo(std::int64_t b_Show_Select_Region_How_To) {
 // The flag as stored: decimal, like "%ld".
 std::string formatShowSelectRegionHowTo(std::int64_t b_Show_Select_Region_How_To);
 
-// The leading integer of a text, saturating at the 64-bit limits; 0 when there is none.
-std::int64_t leadingInteger(std::string_view text);
-
 }  // namespace region
