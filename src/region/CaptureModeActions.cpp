@@ -1,0 +1,5 @@
+#include "app/AppDelegate.h"
+
+// Full-screen and region capture modes.
+void AppDelegate::OnRecordFullScreen(QObject* /*sender*/) {}
+void AppDelegate::OnRecordRegion(QObject* /*sender*/) {}
