@@ -47,7 +47,7 @@ class Remover {
 
   private:
     // Reads the whole folder before removing anything: removing while reading leaves it
-    // unspecified which entries the reader still returns.
+    // open which entries the reader still returns.
     bool listEntries(int dirFd, const std::string& dirPath, std::vector<Entry>& entries) {
         int readFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         DIR* dir = readFd < 0 ? nullptr : ::fdopendir(readFd);

@@ -1,6 +1,8 @@
 #include "framestore/PixelRows.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace framestore {
 
@@ -28,14 +30,21 @@ const UnpremultiplyTable& unpremultiplyTable() {
 
 bool isOpaque(const platform::Image& image) {
     const int width = image.pixelWidth();
+    constexpr std::uint64_t kAlphaBytes = 0xFF000000FF000000ull;
     for (int y = 0; y < image.pixelHeight(); ++y) {
         const std::uint8_t* row = image.row(y);
-        // AND over the alpha bytes keeps the loop branch-free, so the compiler can vectorise it.
-        std::uint8_t all = 0xFF;
-        for (int x = 0; x < width; ++x) {
-            all &= row[4 * x + 3];
+        // Two pixels per word and no branch in the loop, so the compiler can vectorise it.
+        std::uint64_t all = ~0ull;
+        int x = 0;
+        for (; x + 2 <= width; x += 2) {
+            std::uint64_t pair;
+            std::memcpy(&pair, row + 4 * x, sizeof pair);
+            all &= pair;
         }
-        if (all != 0xFF) {
+        if (x < width) {
+            all &= 0x00FFFFFFFF000000ull | (std::uint64_t{row[4 * x + 3]} << 56);
+        }
+        if ((all & kAlphaBytes) != kAlphaBytes) {
             return false;
         }
     }
@@ -43,12 +52,21 @@ bool isOpaque(const platform::Image& image) {
 }
 
 void bgraRowToRgb(const std::uint8_t* bgra, int width, std::uint8_t* rgb) {
-    for (int x = 0; x < width; ++x) {
-        rgb[0] = bgra[2];
-        rgb[1] = bgra[1];
-        rgb[2] = bgra[0];
-        bgra += 4;
-        rgb += 3;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Word-wide: B G R A read as one word, byte-swapped and shifted is R G B; each store
+        // writes four bytes and the next pixel overwrites the fourth, hence the spare byte.
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, bgra + 4 * x, sizeof pixel);
+            std::uint32_t out = __builtin_bswap32(pixel) >> 8;
+            std::memcpy(rgb + 3 * x, &out, sizeof out);
+        }
+    } else {
+        for (int x = 0; x < width; ++x) {
+            rgb[3 * x] = bgra[4 * x + 2];
+            rgb[3 * x + 1] = bgra[4 * x + 1];
+            rgb[3 * x + 2] = bgra[4 * x];
+        }
     }
 }
 

@@ -111,8 +111,8 @@ std::optional<std::vector<std::uint8_t>> PngEncoder::encode(const platform::Imag
     }
     try {
         const bool opaque = isOpaque(image);
-        std::vector<std::uint8_t> rowBuffer(static_cast<std::size_t>(image.pixelWidth()) *
-                                            (opaque ? 3 : 4));
+        std::vector<std::uint8_t> rowBuffer(
+            static_cast<std::size_t>(image.pixelWidth()) * (opaque ? 3 : 4) + 1);
         std::vector<std::uint8_t> output;
         // A screencast frame compresses to a few percent of its raw size; start at that.
         output.reserve(rowBuffer.size() * static_cast<std::size_t>(image.pixelHeight()) / 16 +

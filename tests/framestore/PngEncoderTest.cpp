@@ -88,6 +88,26 @@ TEST(PngEncoder, TranslucentImageIsRgbaWithStraightColours) {
     }
 }
 
+TEST(PngEncoder, OneTranslucentPixelAnywhereMakesTheFileRgba) {
+    struct Case {
+        int x, y;
+    };
+    const Case cases[] = {{0, 0}, {3, 2}, {6, 4}};  // the last one ends an odd-width row
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        const Image card = opaqueCard(7, 5, 12);
+        std::vector<std::uint8_t> bgra(card.bits(), card.bits() + card.stride() * 5);
+        bgra[c.y * card.stride() + c.x * 4 + 3] = 254;
+        auto bytes = framestore::defaultPngEncoder().encode(
+            Image::fromBgra(7, 5, card.stride(), std::move(bgra)));
+        ASSERT_TRUE(bytes);
+        auto png = decodePng(*bytes);
+        ASSERT_TRUE(png);
+        EXPECT_EQ(png->colourType, kColourTypeRgba);
+        EXPECT_EQ(png->rgba[(c.y * 7 + c.x) * 4 + 3], 254);
+    }
+}
+
 TEST(PngEncoder, PhysicalSizeCarriesTheNominalSizeAt72PointsPerInch) {
     struct Case {
         const char* what;

@@ -1,0 +1,120 @@
+#include "export/GifExportPlan.h"
+
+#include <cmath>
+#include <limits>
+
+#include "export/ExportPaths.h"
+#include "export/TextNumber.h"
+
+namespace exporting {
+namespace {
+
+bool hasPercent(const std::string& text) {
+    return text.find('%') != std::string::npos;
+}
+
+bool isGifDimension(std::int64_t value) {
+    return value > 0 && value <= kMaxGifDimension;
+}
+
+}  // namespace
+
+bool hasEnoughFrames(std::uint64_t firstFrame, std::uint64_t lastFrame) {
+    return firstFrame <= lastFrame && lastFrame - firstFrame > 1;
+}
+
+std::uint64_t durationEstimateSeconds(std::uint64_t firstFrame, std::uint64_t lastFrame,
+                                      std::uint64_t recordFps) {
+    if (firstFrame >= lastFrame) {
+        return 1;
+    }
+    float frames = static_cast<float>(lastFrame - firstFrame);
+    float rate = static_cast<float>(recordFps == 0 ? 1 : recordFps);
+    float seconds = std::ceil(frames / rate);
+    // 2^64 as a float; the ceiling of a huge selection saturates instead of overflowing.
+    constexpr float kLimit = 18446744073709551616.0f;
+    if (seconds >= kLimit) {
+        return std::numeric_limits<std::uint64_t>::max();
+    }
+    auto whole = static_cast<std::uint64_t>(seconds);
+    return whole == 0 ? 1 : whole;
+}
+
+std::optional<GifDimensions> gifDimensionsFromTexts(std::string_view widthText,
+                                                    std::string_view heightText) {
+    GifDimensions size{integerValue(widthText), integerValue(heightText)};
+    if (!isGifDimension(size.width) || !isGifDimension(size.height)) {
+        return std::nullopt;
+    }
+    return size;
+}
+
+std::vector<FrameCopy> gifFrameCopies(std::uint64_t firstFrame, std::uint64_t lastFrame,
+                                      const std::string& outputFolder,
+                                      const std::string& exportFolder,
+                                      const std::string& paletteFolder) {
+    std::vector<FrameCopy> copies;
+    if (firstFrame > lastFrame) {
+        return copies;
+    }
+    for (std::uint64_t k = 0; k <= lastFrame - firstFrame; ++k) {
+        FrameCopy copy{frameFilePath(outputFolder, firstFrame + k),
+                       exportImagePath(exportFolder, k), std::nullopt};
+        if (k < kPaletteSampleFrames) {
+            copy.paletteTarget = exportImagePath(paletteFolder, k);
+        }
+        copies.push_back(std::move(copy));
+        if (k == std::numeric_limits<std::uint64_t>::max()) {
+            break;
+        }
+    }
+    return copies;
+}
+
+std::string paletteClipPath(const std::string& paletteFolder) {
+    return paletteFolder + "/output.mp4";
+}
+
+std::string paletteImagePath(const std::string& paletteFolder) {
+    return paletteFolder + "/palette.png";
+}
+
+std::string gifOutputPath(const std::string& exportFolder) {
+    return exportFolder + "/output.gif";
+}
+
+std::vector<std::string> paletteClipArguments(const std::string& paletteFolder) {
+    return {"-i", imageSequencePattern(paletteFolder), "-vf", "scale=640x480",
+            pathArgument(paletteClipPath(paletteFolder))};
+}
+
+std::vector<std::string> paletteImageArguments(const std::string& paletteFolder) {
+    std::vector<std::string> arguments{"-i", pathArgument(paletteClipPath(paletteFolder)), "-vf",
+                                       "scale=320:-1:flags=lanczos,palettegen"};
+    // ffmpeg names a .png output after a numbered pattern; "-update 1" makes it one literal file.
+    if (hasPercent(paletteFolder)) {
+        arguments.insert(arguments.end(), {"-update", "1"});
+    }
+    arguments.push_back(pathArgument(paletteImagePath(paletteFolder)));
+    return arguments;
+}
+
+std::vector<std::string> gifEncodeArguments(const std::string& exportFolder,
+                                            const std::string& paletteFolder,
+                                            std::int64_t frameRate, const GifDimensions& size) {
+    std::vector<std::string> arguments{"-f",         "image2",
+                                       "-framerate", std::to_string(frameRate),
+                                       "-i",         imageSequencePattern(exportFolder)};
+    // Likewise a .png input whose path holds "%" would be read as a numbered sequence.
+    if (hasPercent(paletteFolder)) {
+        arguments.insert(arguments.end(), {"-f", "image2", "-pattern_type", "none"});
+    }
+    arguments.insert(arguments.end(),
+                     {"-i", pathArgument(paletteImagePath(paletteFolder)), "-filter_complex",
+                      "scale=" + std::to_string(size.width) + "x" + std::to_string(size.height) +
+                          ":flags=lanczos[x];[x][1:v]paletteuse",
+                      pathArgument(gifOutputPath(exportFolder))});
+    return arguments;
+}
+
+}  // namespace exporting

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The GIF export's checks, copies and encoder command lines, built from plain values.
+namespace exporting {
+
+// The palette sample holds at most this many of the first export frames.
+inline constexpr std::uint64_t kPaletteSampleFrames = 60;
+// A GIF stores its width and height in 16 bits.
+inline constexpr std::int64_t kMaxGifDimension = 65535;
+
+// At least three frames selected; a first frame past the last is no selection at all.
+bool hasEnoughFrames(std::uint64_t firstFrame, std::uint64_t lastFrame);
+
+// ceil((last - first) / fps) in single precision: the expected encoding length that divides the
+// progress. Never 0 and never a division by 0 (a rate of 0 counts as 1).
+std::uint64_t durationEstimateSeconds(std::uint64_t firstFrame, std::uint64_t lastFrame,
+                                      std::uint64_t recordFps);
+
+struct GifDimensions {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    friend bool operator==(const GifDimensions&, const GifDimensions&) = default;
+};
+
+// The integer values of the width and height texts, or nothing when either is not a size a GIF
+// can have (0, negative, beyond 65535).
+std::optional<GifDimensions> gifDimensionsFromTexts(std::string_view widthText,
+                                                    std::string_view heightText);
+
+struct FrameCopy {
+    std::string source;
+    std::string exportTarget;
+    std::optional<std::string> paletteTarget;
+    friend bool operator==(const FrameCopy&, const FrameCopy&) = default;
+};
+
+// Frame first + k of the store becomes image k of the export folder, and of the palette folder
+// for k below 60; empty when the selection holds no frame.
+std::vector<FrameCopy> gifFrameCopies(std::uint64_t firstFrame, std::uint64_t lastFrame,
+                                      const std::string& outputFolder,
+                                      const std::string& exportFolder,
+                                      const std::string& paletteFolder);
+
+std::string paletteClipPath(const std::string& paletteFolder);   // output.mp4
+std::string paletteImagePath(const std::string& paletteFolder);  // palette.png
+std::string gifOutputPath(const std::string& exportFolder);      // output.gif
+
+// Run 1: the palette clip from the palette sample.
+std::vector<std::string> paletteClipArguments(const std::string& paletteFolder);
+// Run 2: the palette image from the palette clip.
+std::vector<std::string> paletteImageArguments(const std::string& paletteFolder);
+// Run 3: the GIF from the export frames and the palette image.
+std::vector<std::string> gifEncodeArguments(const std::string& exportFolder,
+                                            const std::string& paletteFolder,
+                                            std::int64_t frameRate, const GifDimensions& size);
+
+}  // namespace exporting

@@ -1,0 +1,43 @@
+#include "export/WebpExportPlan.h"
+
+#include <cmath>
+#include <limits>
+
+#include "export/ExportPaths.h"
+#include "export/TextNumber.h"
+
+namespace exporting {
+
+std::string webpOutputPath(const std::string& outputFolder) {
+    return outputFolder + "/output.webp";
+}
+
+std::int64_t webpFrameDurationMs(std::uint64_t recordFps) {
+    if (recordFps == 0) {
+        return 100;
+    }
+    auto ms = static_cast<std::int64_t>(std::llround(1000.0 / static_cast<double>(recordFps)));
+    return ms < 1 ? 1 : ms;
+}
+
+std::vector<std::string> webpArguments(std::uint64_t firstFrame, std::uint64_t lastFrame,
+                                       std::string_view loopText, std::uint64_t recordFps,
+                                       const std::string& outputFolder,
+                                       const std::function<bool(const std::string&)>& fileExists) {
+    std::vector<std::string> arguments{"-loop", std::to_string(intValue(loopText)), "-d",
+                                       std::to_string(webpFrameDurationMs(recordFps))};
+    for (std::uint64_t n = firstFrame; n <= lastFrame; ++n) {
+        std::string frame = frameFilePath(outputFolder, n);
+        if (!fileExists(frame)) {
+            break;
+        }
+        arguments.push_back(pathArgument(frame));
+        if (n == std::numeric_limits<std::uint64_t>::max()) {
+            break;
+        }
+    }
+    arguments.insert(arguments.end(), {"-o", pathArgument(webpOutputPath(outputFolder))});
+    return arguments;
+}
+
+}  // namespace exporting

@@ -1,0 +1,122 @@
+// The built command lines run through the real encoders, on working folders whose paths hold
+// characters that the tools could misread.
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include "export/ExportPaths.h"
+#include "export/FileOps.h"
+#include "export/GifExportPlan.h"
+#include "export/ProcessToolRunner.h"
+#include "export/WebpExportPlan.h"
+#include "platform/ToolLookup.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using namespace exporting;
+namespace fs = std::filesystem;
+
+constexpr int kLimitMs = 60000;
+
+std::string tool(const std::string& name) {
+    return platform::findTool(name, {}, qEnvironmentVariable("PATH").toStdString());
+}
+
+// Writes `count` small frames with ffmpeg into the frame store (a literal name, no pattern).
+void writeFrames(ProcessToolRunner& runner, const std::string& ffmpeg, const fs::path& folder,
+                 std::uint64_t first, std::uint64_t count) {
+    for (std::uint64_t n = first; n < first + count; ++n) {
+        std::string color = "0x" + std::to_string(100000 + n * 40000);
+        ToolResult made = runner.run(
+            ffmpeg, {"-v", "error", "-f", "lavfi", "-i", "color=c=" + color + ":s=48x36",
+                     "-frames:v", "1", "-update", "1", frameFilePath(folder.string(), n)});
+        ASSERT_TRUE(made.succeeded()) << made.output;
+    }
+}
+
+// "frames width height" of the first video stream, from ffprobe.
+std::string probe(const std::string& path) {
+    QProcess p;
+    p.start(
+        QString::fromStdString(tool("ffprobe")),
+        {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+         "stream=nb_read_frames,width,height", "-of", "csv=p=0:s=x", QString::fromStdString(path)});
+    p.waitForFinished(kLimitMs);
+    return p.readAllStandardOutput().trimmed().toStdString();
+}
+
+class EncoderTools : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ffmpeg_ = tool("ffmpeg");
+        img2webp_ = tool("img2webp");
+        if (ffmpeg_.empty() || img2webp_.empty() || tool("ffprobe").empty()) {
+            GTEST_SKIP() << "ffmpeg, ffprobe or img2webp not installed";
+        }
+        root_ = dir_ / "work 100%d [x]*";
+        for (const char* name : {"frames", "export", "palette"}) {
+            fs::create_directories(root_ / name);
+        }
+    }
+    std::string folder(const char* name) const { return (root_ / name).string(); }
+
+    testsupport::TempDir dir_;
+    fs::path root_;
+    std::string ffmpeg_, img2webp_;
+    ProcessToolRunner runner_{kLimitMs};
+};
+
+TEST_F(EncoderTools, GifFromThreeRuns) {
+    writeFrames(runner_, ffmpeg_, folder("frames"), 10, 5);
+    for (const FrameCopy& copy :
+         gifFrameCopies(10, 14, folder("frames"), folder("export"), folder("palette"))) {
+        ASSERT_TRUE(linkOrCopyFile(copy.source, copy.exportTarget));
+        ASSERT_TRUE(linkOrCopyFile(copy.source, *copy.paletteTarget));
+    }
+    ToolResult clip = runner_.run(ffmpeg_, paletteClipArguments(folder("palette")));
+    ASSERT_TRUE(clip.succeeded()) << clip.output;
+    ToolResult palette = runner_.run(ffmpeg_, paletteImageArguments(folder("palette")));
+    ASSERT_TRUE(palette.succeeded()) << palette.output;
+    ASSERT_TRUE(fs::exists(paletteImagePath(folder("palette"))));
+
+    std::string progress;
+    ToolResult gif = runner_.runMonitored(
+        ffmpeg_, gifEncodeArguments(folder("export"), folder("palette"), 12, {40, 30}),
+        [&](const std::string& bytes) { progress += bytes; });
+    ASSERT_TRUE(gif.succeeded()) << progress;
+    EXPECT_NE(progress.find("time="), std::string::npos);
+    EXPECT_EQ(probe(gifOutputPath(folder("export"))), "40x30x5");
+}
+
+TEST_F(EncoderTools, WebpStopsAtTheFirstMissingFrame) {
+    writeFrames(runner_, ffmpeg_, folder("frames"), 0, 4);
+    fs::remove(frameFilePath(folder("frames"), 3));
+    auto arguments = webpArguments(0, 5, "2", 25, folder("frames"),
+                                   [](const std::string& path) { return fs::exists(path); });
+    ToolResult webp = runner_.run(img2webp_, arguments);
+    ASSERT_TRUE(webp.succeeded()) << webp.output;
+    QProcess info;
+    info.start("webpmux", {"-info", QString::fromStdString(webpOutputPath(folder("frames")))});
+    ASSERT_TRUE(info.waitForFinished(kLimitMs));
+    std::string text = info.readAllStandardOutput().toStdString();
+    EXPECT_NE(text.find("Number of frames: 3"), std::string::npos) << text;
+    EXPECT_NE(text.find("Loop Count : 2"), std::string::npos) << text;
+    // Every frame lasts 1000 / 25 ms.
+    std::size_t durations = 0;
+    for (std::size_t at = text.find(" 40 "); at != std::string::npos;
+         at = text.find(" 40 ", at + 1)) {
+        ++durations;
+    }
+    EXPECT_EQ(durations, 3u) << text;
+}
+
+TEST_F(EncoderTools, EncoderFailureIsAnExitStatus) {
+    // No palette sample: ffmpeg finds no input and must say so through its status.
+    ToolResult clip = runner_.run(ffmpeg_, paletteClipArguments(folder("palette")));
+    EXPECT_EQ(clip.outcome, ToolOutcome::Exited);
+    EXPECT_NE(clip.exitCode, 0);
+    EXPECT_FALSE(fs::exists(paletteClipPath(folder("palette"))));
+}
+
+}  // namespace
