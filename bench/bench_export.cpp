@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "framestore/FrameFiles.h"
 #include "export/ExportPaths.h"
 #include "export/FileOps.h"
 #include "export/GifExportPlan.h"
@@ -23,7 +24,7 @@ const fs::path& frameStore() {
         fs::create_directories(made / "frames");
         std::string content(600 * 1024, '\x5a');
         for (int n = 0; n < 300; ++n) {
-            std::ofstream(exporting::frameFilePath((made / "frames").string(), n), std::ios::binary)
+            std::ofstream(framestore::frameFilePath((made / "frames").string(), n), std::ios::binary)
                 << content;
         }
         return made;

@@ -4,12 +4,6 @@
 
 namespace exporting {
 
-std::string frameFilePath(const std::string& folder, std::uint64_t number) {
-    char name[48];
-    std::snprintf(name, sizeof name, "/frame%08lld.png", static_cast<long long>(number));
-    return folder + name;
-}
-
 std::string exportImagePath(const std::string& folder, std::uint64_t k) {
     char name[48];
     std::snprintf(name, sizeof name, "/image%lld.png", static_cast<long long>(k));

@@ -7,9 +7,6 @@
 // File names inside the working folders, as the exports and the encoders see them.
 namespace exporting {
 
-// "<folder>/frame%08ld.png": a recorded frame in the frame store.
-std::string frameFilePath(const std::string& folder, std::uint64_t number);
-
 // "<folder>/image%ld.png": an export frame or palette sample.
 std::string exportImagePath(const std::string& folder, std::uint64_t k);
 

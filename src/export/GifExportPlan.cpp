@@ -1,10 +1,11 @@
+#include "framestore/FrameFiles.h"
 #include "export/GifExportPlan.h"
 
 #include <cmath>
 #include <limits>
 
 #include "export/ExportPaths.h"
-#include "export/TextNumber.h"
+#include "platform/TextNumbers.h"
 
 namespace exporting {
 namespace {
@@ -42,7 +43,7 @@ std::uint64_t durationEstimateSeconds(std::uint64_t firstFrame, std::uint64_t la
 
 std::optional<GifDimensions> gifDimensionsFromTexts(std::string_view widthText,
                                                     std::string_view heightText) {
-    GifDimensions size{integerValue(widthText), integerValue(heightText)};
+    GifDimensions size{platform::integerValue(widthText), platform::integerValue(heightText)};
     if (!isGifDimension(size.width) || !isGifDimension(size.height)) {
         return std::nullopt;
     }
@@ -58,7 +59,7 @@ std::vector<FrameCopy> gifFrameCopies(std::uint64_t firstFrame, std::uint64_t la
         return copies;
     }
     for (std::uint64_t k = 0; k <= lastFrame - firstFrame; ++k) {
-        FrameCopy copy{frameFilePath(outputFolder, firstFrame + k),
+        FrameCopy copy{framestore::frameFilePath(outputFolder, firstFrame + k),
                        exportImagePath(exportFolder, k), std::nullopt};
         if (k < kPaletteSampleFrames) {
             copy.paletteTarget = exportImagePath(paletteFolder, k);

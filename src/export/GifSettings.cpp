@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "export/TextNumber.h"
+#include "platform/TextNumbers.h"
 
 namespace exporting {
 namespace {
@@ -25,7 +25,7 @@ std::optional<float> aspectOf(const std::optional<platform::SizeF>& reference) {
 }
 
 std::optional<float> typedValue(std::string_view text) {
-    float value = floatValue(text);
+    float value = platform::floatValue(text);
     if (value == 0.0f || !std::isfinite(value)) {
         return std::nullopt;
     }

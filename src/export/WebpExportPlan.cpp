@@ -1,10 +1,11 @@
+#include "framestore/FrameFiles.h"
 #include "export/WebpExportPlan.h"
 
 #include <cmath>
 #include <limits>
 
 #include "export/ExportPaths.h"
-#include "export/TextNumber.h"
+#include "platform/TextNumbers.h"
 
 namespace exporting {
 
@@ -24,10 +25,10 @@ std::vector<std::string> webpArguments(std::uint64_t firstFrame, std::uint64_t l
                                        std::string_view loopText, std::uint64_t recordFps,
                                        const std::string& outputFolder,
                                        const std::function<bool(const std::string&)>& fileExists) {
-    std::vector<std::string> arguments{"-loop", std::to_string(intValue(loopText)), "-d",
+    std::vector<std::string> arguments{"-loop", std::to_string(platform::intValue(loopText)), "-d",
                                        std::to_string(webpFrameDurationMs(recordFps))};
     for (std::uint64_t n = firstFrame; n <= lastFrame; ++n) {
-        std::string frame = frameFilePath(outputFolder, n);
+        std::string frame = framestore::frameFilePath(outputFolder, n);
         if (!fileExists(frame)) {
             break;
         }

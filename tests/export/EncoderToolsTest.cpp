@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framestore/FrameFiles.h"
 #include "export/ExportPaths.h"
 #include "export/FileOps.h"
 #include "export/GifExportPlan.h"
@@ -30,7 +31,7 @@ void writeFrames(ProcessToolRunner& runner, const std::string& ffmpeg, const fs:
         std::string color = "0x" + std::to_string(100000 + n * 40000);
         ToolResult made = runner.run(
             ffmpeg, {"-v", "error", "-f", "lavfi", "-i", "color=c=" + color + ":s=48x36",
-                     "-frames:v", "1", "-update", "1", frameFilePath(folder.string(), n)});
+                     "-frames:v", "1", "-update", "1", framestore::frameFilePath(folder.string(), n)});
         ASSERT_TRUE(made.succeeded()) << made.output;
     }
 }
@@ -91,7 +92,7 @@ TEST_F(EncoderTools, GifFromThreeRuns) {
 
 TEST_F(EncoderTools, WebpStopsAtTheFirstMissingFrame) {
     writeFrames(runner_, ffmpeg_, folder("frames"), 0, 4);
-    fs::remove(frameFilePath(folder("frames"), 3));
+    fs::remove(framestore::frameFilePath(folder("frames"), 3));
     auto arguments = webpArguments(0, 5, "2", 25, folder("frames"),
                                    [](const std::string& path) { return fs::exists(path); });
     ToolResult webp = runner_.run(img2webp_, arguments);

@@ -1,4 +1,4 @@
-#include "export/TextNumber.h"
+#include "platform/TextNumbers.h"
 
 #include <cmath>
 #include <limits>
@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace exporting;
+using namespace platform;
 
 TEST(TextNumber, IntegerValueReadsTheLeadingNumber) {
     struct Case {
