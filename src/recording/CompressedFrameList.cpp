@@ -114,15 +114,15 @@ Packed packFrame(const platform::Image& frame, const platform::Image& previous, 
         }
         source = scratch.data();
     }
-    std::vector<std::uint8_t> out(ZSTD_compressBound(size));
+    // Reused so a frame costs no large allocation; only the packed bytes are copied out.
+    thread_local std::vector<std::uint8_t> out;
+    out.resize(std::max(out.size(), ZSTD_compressBound(size)));
     const std::size_t n =
         ZSTD_compressCCtx(contexts().compress, out.data(), out.size(), source, size, level);
     if (ZSTD_isError(n)) {
         return nullptr;
     }
-    out.resize(n);
-    out.shrink_to_fit();
-    return std::make_shared<const std::vector<std::uint8_t>>(std::move(out));
+    return std::make_shared<const std::vector<std::uint8_t>>(out.begin(), out.begin() + n);
 }
 
 }  // namespace
@@ -308,7 +308,10 @@ platform::Image CompressedFrameList::decode(const Chain& chain) {
         }
         next = 1;
     }
-    std::vector<std::uint8_t> delta(next < chain.deltas.size() ? size : 0);
+    thread_local std::vector<std::uint8_t> delta;
+    if (next < chain.deltas.size() && delta.size() < size) {
+        delta.resize(size);
+    }
     for (; next < chain.deltas.size(); ++next) {
         if (!unpackInto(chain.deltas[next], delta.data(), size)) {
             return {};

@@ -24,7 +24,7 @@ namespace recording {
 class CompressedFrameList {
   public:
     struct Options {
-        int keyFrameInterval = 16;
+        int keyFrameInterval = 8;
         int workerThreads = 0;       // 0: 2 on a machine with 4 cores or more, else 1
         std::size_t maxBacklog = 8;  // raw frames waiting to be packed
         int compressionLevel = 1;
