@@ -142,8 +142,8 @@ platform::Image contentFrame(bool noise, int i) {
     return noise ? noiseFrame(i) : screencast().frame(i);
 }
 
-// Main-thread cost of append at a steady rate: the two workers keep up while the next frame is
-// made, so this is the hand-over alone.
+// Main-thread cost of append: the CPU column is the hand-over alone; the wall column adds the
+// back-pressure of the bounded backlog, since frames come here far faster than 60 a second.
 void BM_AppendMainThread(benchmark::State& state) {
     recording::CompressedFrameList list({.keyFrameInterval = int(state.range(0))});
     int i = 0;
@@ -155,7 +155,7 @@ void BM_AppendMainThread(benchmark::State& state) {
     }
     list.waitUntilPacked();
 }
-BENCHMARK(BM_AppendMainThread)->Arg(16)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_AppendMainThread)->Arg(8)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 // One core's work to pack a frame (XOR with the previous frame and zstd level 1), and the bytes
 // held per frame as a share of raw BGRA.
