@@ -1,0 +1,355 @@
+#include "recording/CompressedFrameList.h"
+
+#include <zstd.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace recording {
+
+namespace {
+
+using Packed = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+std::size_t tightSize(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
+// dst = a ^ b over n bytes, a word at a time.
+void xorBytes(std::uint8_t* dst, const std::uint8_t* a, const std::uint8_t* b, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        x ^= y;
+        std::memcpy(dst + i, &x, 8);
+    }
+    for (; i < n; ++i) {
+        dst[i] = a[i] ^ b[i];
+    }
+}
+
+bool samePicture(const platform::Image& a, const platform::Image& b) {
+    if (a.isEmpty() || b.isEmpty()) {
+        return a.isEmpty() && b.isEmpty();
+    }
+    return a.sharesPixelsWith(b) && a.pixelWidth() == b.pixelWidth() &&
+           a.pixelHeight() == b.pixelHeight() && a.stride() == b.stride();
+}
+
+bool sameDimensions(const platform::Image& a, const platform::Image& b) {
+    return a.pixelWidth() == b.pixelWidth() && a.pixelHeight() == b.pixelHeight();
+}
+
+struct ZstdContexts {
+    ZSTD_CCtx* compress = ZSTD_createCCtx();
+    ZSTD_DCtx* decompress = ZSTD_createDCtx();
+    ~ZstdContexts() {
+        ZSTD_freeCCtx(compress);
+        ZSTD_freeDCtx(decompress);
+    }
+};
+
+ZstdContexts& contexts() {
+    thread_local ZstdContexts perThread;
+    return perThread;
+}
+
+bool unpackInto(const Packed& packed, std::uint8_t* out, std::size_t size) {
+    const std::size_t n =
+        ZSTD_decompressDCtx(contexts().decompress, out, size, packed->data(), packed->size());
+    return !ZSTD_isError(n) && n == size;
+}
+
+}  // namespace
+
+struct CompressedFrameList::Stored {
+    int width = 0;
+    int height = 0;
+    bool key = true;
+    Packed packed;        // null while waiting, and for an empty frame
+    platform::Image raw;  // the frame until it is packed
+};
+
+struct CompressedFrameList::Job {
+    std::uint32_t index = 0;
+    std::uint64_t generation = 0;
+    platform::Image frame;
+    platform::Image previous;  // empty for a key frame
+    int level = 1;
+};
+
+// What decoding one stored frame needs: a starting picture (a raw or cached frame, or a key
+// frame to unpack) and the deltas to apply after it, oldest first.
+struct CompressedFrameList::Chain {
+    int width = 0;
+    int height = 0;
+    platform::Image base;
+    Packed key;
+    std::vector<Packed> deltas;
+};
+
+namespace {
+
+// Packs one frame (or its XOR with the previous frame) into a right-sized buffer.
+Packed packFrame(const platform::Image& frame, const platform::Image& previous, int level,
+                 std::vector<std::uint8_t>& scratch) {
+    const int width = frame.pixelWidth();
+    const int height = frame.pixelHeight();
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    const std::size_t size = tightSize(width, height);
+    const std::uint8_t* source = frame.bits();
+    if (!previous.isEmpty()) {
+        scratch.resize(size);
+        for (int y = 0; y < height; ++y) {
+            xorBytes(scratch.data() + y * rowBytes, frame.row(y), previous.row(y), rowBytes);
+        }
+        source = scratch.data();
+    } else if (frame.stride() != static_cast<int>(rowBytes)) {
+        scratch.resize(size);
+        for (int y = 0; y < height; ++y) {
+            std::memcpy(scratch.data() + y * rowBytes, frame.row(y), rowBytes);
+        }
+        source = scratch.data();
+    }
+    // Reused so a frame costs no large allocation; only the packed bytes are copied out.
+    thread_local std::vector<std::uint8_t> out;
+    out.resize(std::max(out.size(), ZSTD_compressBound(size)));
+    const std::size_t n =
+        ZSTD_compressCCtx(contexts().compress, out.data(), out.size(), source, size, level);
+    if (ZSTD_isError(n)) {
+        return nullptr;
+    }
+    return std::make_shared<const std::vector<std::uint8_t>>(out.begin(), out.begin() + n);
+}
+
+}  // namespace
+
+CompressedFrameList::CompressedFrameList() : CompressedFrameList(Options{}) {}
+
+CompressedFrameList::CompressedFrameList(Options options) : options_(options) {
+    options_.keyFrameInterval = std::max(options_.keyFrameInterval, 1);
+    options_.maxBacklog = std::max<std::size_t>(options_.maxBacklog, 1);
+    int workers = options_.workerThreads;
+    if (workers <= 0) {
+        workers = std::thread::hardware_concurrency() >= 4 ? 2 : 1;
+    }
+    for (int i = 0; i < workers; ++i) {
+        workers_.emplace_back([this] { workerLoop(); });
+    }
+}
+
+CompressedFrameList::~CompressedFrameList() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    workAvailable_.notify_all();
+    for (auto& worker : workers_) {
+        worker.join();
+    }
+}
+
+void CompressedFrameList::append(const platform::Image& frame) {
+    std::unique_lock lock(mutex_);
+    const platform::SizeF nominal = frame.isEmpty() ? platform::SizeF{} : frame.size();
+    if (!frameToStored_.empty() && samePicture(frame, lastAppended_)) {
+        frameToStored_.push_back(frameToStored_.back());
+        nominalSizes_.push_back(nominal);
+        return;
+    }
+    workDone_.wait(lock, [this] { return queue_.size() + inFlight_ < options_.maxBacklog; });
+
+    const auto index = static_cast<std::uint32_t>(stored_.size());
+    Stored stored;
+    if (!frame.isEmpty()) {
+        // A delta needs a previous frame of the same dimensions.
+        const bool key = sinceKey_ == 0 || sinceKey_ >= options_.keyFrameInterval ||
+                         lastAppended_.isEmpty() || !sameDimensions(frame, lastAppended_);
+        sinceKey_ = key ? 1 : sinceKey_ + 1;
+        stored = {frame.pixelWidth(), frame.pixelHeight(), key, nullptr, frame};
+        pendingBytes_ += tightSize(frame.pixelWidth(), frame.pixelHeight());
+        queue_.push_back({index, generation_, frame, key ? platform::Image{} : lastAppended_,
+                          options_.compressionLevel});
+        workAvailable_.notify_one();
+    } else {
+        sinceKey_ = 0;
+    }
+    stored_.push_back(std::move(stored));
+    frameToStored_.push_back(index);
+    nominalSizes_.push_back(nominal);
+    lastAppended_ = frame;
+}
+
+void CompressedFrameList::clear() {
+    std::unique_lock lock(mutex_);
+    queue_.clear();
+    workDone_.wait(lock, [this] { return inFlight_ == 0; });
+    ++generation_;
+    stored_.clear();
+    frameToStored_.clear();
+    nominalSizes_.clear();
+    packedBytes_ = 0;
+    pendingBytes_ = 0;
+    sinceKey_ = 0;
+    lastAppended_ = {};
+    cacheValid_ = false;
+    cachedImage_ = {};
+    workDone_.notify_all();
+}
+
+std::size_t CompressedFrameList::size() const {
+    std::lock_guard lock(mutex_);
+    return frameToStored_.size();
+}
+
+std::size_t CompressedFrameList::storedFrameCount() const {
+    std::lock_guard lock(mutex_);
+    return stored_.size();
+}
+
+std::size_t CompressedFrameList::memoryUsed() const {
+    std::lock_guard lock(mutex_);
+    const std::size_t cache =
+        cacheValid_ ? tightSize(cachedImage_.pixelWidth(), cachedImage_.pixelHeight()) : 0;
+    return packedBytes_ + pendingBytes_ + cache +
+           frameToStored_.capacity() * sizeof(std::uint32_t) +
+           nominalSizes_.capacity() * sizeof(platform::SizeF) + stored_.size() * sizeof(Stored);
+}
+
+void CompressedFrameList::waitUntilPacked() const {
+    std::unique_lock lock(mutex_);
+    workDone_.wait(lock, [this] { return queue_.empty() && inFlight_ == 0; });
+}
+
+void CompressedFrameList::workerLoop() {
+    std::vector<std::uint8_t> scratch;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        workAvailable_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) {
+            return;
+        }
+        Job job = std::move(queue_.front());
+        queue_.pop_front();
+        ++inFlight_;
+        lock.unlock();
+        Packed packed = packFrame(job.frame, job.previous, job.level, scratch);
+        const std::uint32_t index = job.index;
+        const std::uint64_t generation = job.generation;
+        job = {};  // release the raw frames outside the lock
+        lock.lock();
+        --inFlight_;
+        // A failed packing keeps the raw frame: nothing is lost.
+        if (generation == generation_ && packed) {
+            Stored& stored = stored_[index];
+            pendingBytes_ -= tightSize(stored.width, stored.height);
+            packedBytes_ += packed->size();
+            stored.packed = std::move(packed);
+            stored.raw = {};
+        }
+        workDone_.notify_all();
+    }
+}
+
+CompressedFrameList::Chain CompressedFrameList::chainFor(std::uint32_t storedIndex) const {
+    Chain chain;
+    chain.width = stored_[storedIndex].width;
+    chain.height = stored_[storedIndex].height;
+    if (chain.width == 0) {
+        return chain;
+    }
+    for (std::uint32_t j = storedIndex;; --j) {
+        const Stored& stored = stored_[j];
+        if (cacheValid_ && cachedStored_ == j) {
+            chain.base = cachedImage_;
+            break;
+        }
+        if (!stored.raw.isEmpty()) {
+            chain.base = stored.raw;
+            break;
+        }
+        if (stored.key) {
+            chain.key = stored.packed;
+            break;
+        }
+        chain.deltas.push_back(stored.packed);
+    }
+    std::reverse(chain.deltas.begin(), chain.deltas.end());
+    return chain;
+}
+
+platform::Image CompressedFrameList::decode(const Chain& chain) {
+    if (chain.width == 0) {
+        return {};
+    }
+    if (!chain.base.isEmpty() && chain.deltas.empty()) {
+        return chain.base;
+    }
+    const std::size_t size = tightSize(chain.width, chain.height);
+    const std::size_t rowBytes = static_cast<std::size_t>(chain.width) * 4;
+    std::vector<std::uint8_t> out(size);
+    std::size_t next = 0;
+    if (chain.key) {
+        if (!unpackInto(chain.key, out.data(), size)) {
+            return {};
+        }
+    } else {
+        // Unpack the first delta straight into the result and XOR the base in.
+        if (!unpackInto(chain.deltas[0], out.data(), size)) {
+            return {};
+        }
+        for (int y = 0; y < chain.height; ++y) {
+            std::uint8_t* row = out.data() + y * rowBytes;
+            xorBytes(row, row, chain.base.row(y), rowBytes);
+        }
+        next = 1;
+    }
+    thread_local std::vector<std::uint8_t> delta;
+    if (next < chain.deltas.size() && delta.size() < size) {
+        delta.resize(size);
+    }
+    for (; next < chain.deltas.size(); ++next) {
+        if (!unpackInto(chain.deltas[next], delta.data(), size)) {
+            return {};
+        }
+        xorBytes(out.data(), out.data(), delta.data(), size);
+    }
+    return platform::Image::fromBgra(chain.width, chain.height, static_cast<int>(rowBytes),
+                                     std::move(out));
+}
+
+platform::Image CompressedFrameList::frame(std::size_t index) const {
+    Chain chain;
+    std::uint32_t storedIndex = 0;
+    std::uint64_t generation = 0;
+    platform::SizeF nominal;
+    {
+        std::lock_guard lock(mutex_);
+        if (index >= frameToStored_.size()) {
+            return {};
+        }
+        storedIndex = frameToStored_[index];
+        nominal = nominalSizes_[index];
+        generation = generation_;
+        chain = chainFor(storedIndex);
+    }
+    platform::Image image = decode(chain);
+    if (image.isEmpty()) {
+        return {};
+    }
+    if (!chain.deltas.empty() || chain.key) {
+        std::lock_guard lock(mutex_);
+        if (generation == generation_) {
+            cachedStored_ = storedIndex;
+            cachedImage_ = image;
+            cacheValid_ = true;
+        }
+    }
+    return image.withSize(nominal);
+}
+
+}  // namespace recording

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/Image.h"
+
+namespace recording {
+
+// The frames of a recording, held in memory compressed: each frame is stored as the zstd-packed
+// XOR with the frame before it, with a key frame (packed on its own) every `keyFrameInterval`
+// stored frames so any frame decodes from at most that many deltas. Packing runs on worker
+// threads; a frame is readable at once, from its raw pixels until it is packed. A frame that
+// shares its pixels with the frame appended before it is stored once.
+//
+// Thread contract: one owner thread (the main thread) appends and clears; every other method may
+// be called from any thread, concurrently.
+class CompressedFrameList {
+  public:
+    struct Options {
+        int keyFrameInterval = 8;
+        int workerThreads = 0;       // 0: 2 on a machine with 4 cores or more, else 1
+        std::size_t maxBacklog = 8;  // raw frames waiting to be packed
+        int compressionLevel = 1;
+    };
+
+    CompressedFrameList();
+    explicit CompressedFrameList(Options options);
+    ~CompressedFrameList();
+    CompressedFrameList(const CompressedFrameList&) = delete;
+    CompressedFrameList& operator=(const CompressedFrameList&) = delete;
+
+    // Owner thread. Takes a reference, no copy; waits only while the backlog is full.
+    void append(const platform::Image& frame);
+    // Owner thread. Drops every frame and the work not yet started; waits for packing in progress.
+    void clear();
+
+    // Any thread.
+    std::size_t size() const;
+    // Any thread. The frame at `index` with its nominal size, exact to the byte (rows packed to
+    // width * 4 bytes); an empty image for an index out of range. Reading frames in order decodes
+    // one delta per frame.
+    platform::Image frame(std::size_t index) const;
+    // Any thread. Bytes held: packed frames, raw frames still waiting, the decode cache.
+    std::size_t memoryUsed() const;
+    // Any thread. Frames stored apart from their repeats.
+    std::size_t storedFrameCount() const;
+    // Any thread. Returns once every appended frame is packed.
+    void waitUntilPacked() const;
+
+  private:
+    struct Stored;
+    struct Job;
+    struct Chain;
+
+    void workerLoop();
+    Chain chainFor(std::uint32_t storedIndex) const;  // caller holds mutex_
+    static platform::Image decode(const Chain& chain);
+
+    Options options_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable workAvailable_;
+    mutable std::condition_variable workDone_;
+    std::deque<Stored> stored_;
+    std::vector<std::uint32_t> frameToStored_;
+    std::vector<platform::SizeF> nominalSizes_;
+    std::deque<Job> queue_;
+    std::size_t inFlight_ = 0;
+    std::uint64_t generation_ = 0;
+    std::size_t packedBytes_ = 0;
+    std::size_t pendingBytes_ = 0;
+    int sinceKey_ = 0;
+    bool stopping_ = false;
+    platform::Image lastAppended_;  // owner thread
+
+    mutable std::uint32_t cachedStored_ = 0;
+    mutable bool cacheValid_ = false;
+    mutable platform::Image cachedImage_;
+
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace recording

@@ -1,0 +1,10 @@
+#include "recording/RefreshInterval.h"
+
+namespace recording {
+
+float refreshIntervalSeconds(std::uint64_t u_FPS) {
+    const std::uint64_t rate = u_FPS == 0 ? 1 : u_FPS;
+    return 1.0f / static_cast<float>(rate);
+}
+
+}  // namespace recording

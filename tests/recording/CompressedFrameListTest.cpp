@@ -1,0 +1,200 @@
+#include "recording/CompressedFrameList.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <thread>
+
+namespace {
+
+using recording::CompressedFrameList;
+
+// A frame with a static pattern, a moving box and some noise; `stride` may pad the rows.
+platform::Image makeFrame(int width, int height, int seed, int padding = 0) {
+    const int stride = width * 4 + padding;
+    std::vector<std::uint8_t> pixels(std::size_t(stride) * height, 0xEE);
+    std::mt19937 random(seed);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = &pixels[std::size_t(y) * stride + x * 4];
+            const bool box = x >= seed % width && x < seed % width + 5 && y < 6;
+            p[0] = box ? 0x10 : std::uint8_t(x * 3);
+            p[1] = box ? 0x20 : std::uint8_t(y * 7);
+            p[2] = (x + y) % 13 == 0 ? std::uint8_t(random()) : 0x40;
+            p[3] = 0xFF;
+        }
+    }
+    return platform::Image::fromBgra(width, height, stride, std::move(pixels));
+}
+
+::testing::AssertionResult samePixels(const platform::Image& a, const platform::Image& b) {
+    if (a.isEmpty() || b.isEmpty()) {
+        return a.isEmpty() == b.isEmpty() ? ::testing::AssertionSuccess()
+                                          : ::testing::AssertionFailure() << "one is empty";
+    }
+    if (a.pixelWidth() != b.pixelWidth() || a.pixelHeight() != b.pixelHeight()) {
+        return ::testing::AssertionFailure() << "dimensions differ";
+    }
+    if (a.size() != b.size()) {
+        return ::testing::AssertionFailure() << "nominal sizes differ";
+    }
+    for (int y = 0; y < a.pixelHeight(); ++y) {
+        if (std::memcmp(a.row(y), b.row(y), std::size_t(a.pixelWidth()) * 4) != 0) {
+            return ::testing::AssertionFailure() << "row " << y << " differs";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Frames of changing content, a padded stride, a size change, an empty frame and repeats.
+std::vector<platform::Image> variedFrames() {
+    std::vector<platform::Image> frames;
+    for (int i = 0; i < 12; ++i) {
+        frames.push_back(makeFrame(64, 48, i, i == 5 ? 12 : 0));
+    }
+    frames.push_back(frames.back());
+    frames.push_back(frames.back().withSize({32, 24}));
+    frames.push_back(makeFrame(40, 30, 100));
+    frames.push_back(platform::Image{});
+    frames.push_back(makeFrame(40, 30, 101));
+    for (int i = 0; i < 9; ++i) {
+        frames.push_back(makeFrame(40, 30, 102 + i));
+    }
+    return frames;
+}
+
+TEST(CompressedFrameList, RoundTripIsExactBeforeAndAfterPacking) {
+    const auto frames = variedFrames();
+    for (bool waitForPacking : {false, true}) {
+        SCOPED_TRACE(waitForPacking ? "packed" : "as appended");
+        CompressedFrameList list({.keyFrameInterval = 4, .workerThreads = 2, .maxBacklog = 3});
+        for (const auto& frame : frames) {
+            list.append(frame);
+        }
+        if (waitForPacking) {
+            list.waitUntilPacked();
+        }
+        ASSERT_EQ(list.size(), frames.size());
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(samePixels(list.frame(i), frames[i]));
+        }
+    }
+}
+
+TEST(CompressedFrameList, RandomAccessAcrossKeyFrameBoundaries) {
+    const auto frames = variedFrames();
+    struct Case {
+        const char* name;
+        int keyFrameInterval;
+        std::vector<std::size_t> order;
+    };
+    std::vector<std::size_t> shuffled(frames.size());
+    for (std::size_t i = 0; i < shuffled.size(); ++i) {
+        shuffled[i] = i;
+    }
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+    std::vector<std::size_t> backwards(shuffled.rbegin(), shuffled.rend());
+    std::sort(backwards.rbegin(), backwards.rend());
+    const Case cases[] = {
+        {"boundaries with interval 4", 4, {3, 4, 5, 7, 8, 0, 11, 4, 3}},
+        {"shuffled", 4, shuffled},
+        {"backwards", 3, backwards},
+        {"every frame a key frame", 1, shuffled},
+        {"one long chain", 1000, shuffled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CompressedFrameList list({.keyFrameInterval = c.keyFrameInterval, .workerThreads = 1});
+        for (const auto& frame : frames) {
+            list.append(frame);
+        }
+        list.waitUntilPacked();
+        for (std::size_t index : c.order) {
+            SCOPED_TRACE(index);
+            EXPECT_TRUE(samePixels(list.frame(index), frames[index]));
+        }
+    }
+}
+
+TEST(CompressedFrameList, RepeatedFramesAreStoredOnce) {
+    const auto frame = makeFrame(320, 200, 3);
+    CompressedFrameList list({.keyFrameInterval = 4});
+    list.append(frame);
+    list.waitUntilPacked();
+    const std::size_t one = list.memoryUsed();
+    for (int i = 1; i < 100; ++i) {
+        list.append(frame);
+    }
+    list.waitUntilPacked();
+    EXPECT_EQ(list.size(), 100u);
+    EXPECT_EQ(list.storedFrameCount(), 1u);
+    // A repeat costs its bookkeeping only.
+    EXPECT_LT(list.memoryUsed() - one, 99u * 64);
+    EXPECT_TRUE(samePixels(list.frame(99), frame));
+}
+
+TEST(CompressedFrameList, MemoryDropsOnceFramesArePacked) {
+    CompressedFrameList list({.keyFrameInterval = 8, .workerThreads = 1, .maxBacklog = 64});
+    const std::size_t raw = std::size_t(256) * 256 * 4;
+    for (int i = 0; i < 20; ++i) {
+        list.append(makeFrame(256, 256, i));
+    }
+    list.waitUntilPacked();
+    EXPECT_LT(list.memoryUsed(), 20 * raw / 4);
+}
+
+TEST(CompressedFrameList, ClearDropsEverythingAndTheListStaysUsable) {
+    CompressedFrameList list({.keyFrameInterval = 4, .workerThreads = 1, .maxBacklog = 4});
+    for (int i = 0; i < 10; ++i) {
+        list.append(makeFrame(128, 96, i));
+    }
+    list.clear();  // with packing still under way
+    EXPECT_EQ(list.size(), 0u);
+    EXPECT_EQ(list.storedFrameCount(), 0u);
+    EXPECT_TRUE(list.frame(0).isEmpty());
+    list.waitUntilPacked();
+    EXPECT_LT(list.memoryUsed(), 1024u);
+
+    const auto again = makeFrame(128, 96, 42);
+    list.append(again);
+    list.append(makeFrame(128, 96, 43));
+    list.waitUntilPacked();
+    EXPECT_EQ(list.size(), 2u);
+    EXPECT_TRUE(samePixels(list.frame(0), again));
+}
+
+TEST(CompressedFrameList, OutOfRangeGivesNoImage) {
+    CompressedFrameList list;
+    EXPECT_TRUE(list.frame(0).isEmpty());
+    list.append(makeFrame(8, 8, 1));
+    EXPECT_TRUE(list.frame(1).isEmpty());
+}
+
+TEST(CompressedFrameList, ReadersOnOtherThreadsSeeExactFrames) {
+    const auto frames = variedFrames();
+    CompressedFrameList list({.keyFrameInterval = 4, .workerThreads = 2, .maxBacklog = 2});
+    for (const auto& frame : frames) {
+        list.append(frame);
+    }
+    std::vector<int> failures(3, 0);
+    std::vector<std::thread> readers;
+    for (int r = 0; r < 3; ++r) {
+        readers.emplace_back([&, r] {
+            for (int pass = 0; pass < 3; ++pass) {
+                for (std::size_t i = 0; i < frames.size(); ++i) {
+                    const std::size_t index = (i * (r + 1) + pass) % frames.size();
+                    failures[r] += samePixels(list.frame(index), frames[index]) ? 0 : 1;
+                }
+            }
+        });
+    }
+    for (auto& reader : readers) {
+        reader.join();
+    }
+    EXPECT_EQ(failures, (std::vector<int>{0, 0, 0}));
+}
+
+}  // namespace
