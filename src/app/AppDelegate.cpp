@@ -19,6 +19,7 @@
 #include "app/Window_Progress.h"
 #include "platform/Dialogs.h"
 #include "platform/RepeatingTimer.h"
+#include "recording/CompressedFrameList.h"
 #include "ui_MainWindow.h"
 
 namespace {

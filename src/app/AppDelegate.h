@@ -37,6 +37,9 @@ class Window_Progress;
 namespace platform {
 class RepeatingTimer;
 }
+namespace recording {
+class CompressedFrameList;
+}
 
 // The one object that holds the application's whole state: paths, capture settings, the recording,
 // the trim range, playback and export bookkeeping, the interface texts, the timers and references to
@@ -146,6 +149,8 @@ public:
 
     // Recording.
     std::uint64_t m_RecordStatus = 0;
+    // The recorded frames in capture order; none until the first recording.
+    std::unique_ptr<recording::CompressedFrameList> array_Images;
     std::uint64_t u_Record_Current_Frame = 0;
     std::uint64_t u_Record_Current_FPS = 0;
     std::uint64_t i_debug_number_of_view_refresh = 0;
