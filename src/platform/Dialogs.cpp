@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -19,6 +20,11 @@ void QtDialogs::alert(QWidget* parent, const QString& message, const QString& in
     auto* close = box.addButton(button, QMessageBox::AcceptRole);
     box.setDefaultButton(close);
     box.setEscapeButton(close);
+    // Without this the box wraps even a short sentence into a narrow column.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(340, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
 }
 
