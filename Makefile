@@ -37,7 +37,7 @@ format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 tidy: configure
-	find src -name '*.cpp' | xargs clang-tidy -p $(BUILD_DIR) --quiet
+	find src -name "*.cpp" | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD_DIR) --quiet
 
 clean:
 	rm -rf $(BUILD_DIR) build-asan

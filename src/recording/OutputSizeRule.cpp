@@ -27,7 +27,7 @@ platform::Image applyOutputSizeRule(const platform::Image& grab, double screenWi
         return {};
     }
     // The wrapped image's size is the grab's pixel size.
-    const platform::Image wrapped = grab.withSize(
+    platform::Image wrapped = grab.withSize(
         {static_cast<double>(grab.pixelWidth()), static_cast<double>(grab.pixelHeight())});
     if (isDoubleDensityGrab(screenWidth, wrapped.size().width)) {
         return Scale_Image_By_Percentage(wrapped, 50.0f);

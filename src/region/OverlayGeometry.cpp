@@ -41,7 +41,8 @@ bool isLower(std::int32_t index) {
 // Halfway between two 32-bit values with the half truncated toward zero.
 double midpoint(std::int32_t low, std::int32_t high) {
     const std::int64_t span = std::int64_t{high} - std::int64_t{low};
-    return static_cast<double>(std::int64_t{low} + span / 2);
+    // The half is meant to be truncated toward zero.
+    return static_cast<double>(std::int64_t{low} + span / 2);  // NOLINT(bugprone-integer-division)
 }
 
 RectF squareAt(const FrameDimension& corner) {
