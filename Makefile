@@ -25,7 +25,7 @@ run: build
 	fi
 
 test: build
-	bash tools/with-xvfb.sh ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout 900
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout 900
 
 test-sanitize:
 	$(MAKE) test BUILD_DIR=build-asan CMAKE_FLAGS="-DVANTELO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"

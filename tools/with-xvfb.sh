@@ -1,31 +1,30 @@
 #!/usr/bin/env bash
-# Runs a command with DISPLAY set to a private Xvfb on a free display number, then stops it.
+# Runs a command with DISPLAY set to a private Xvfb server (the server picks a free display
+# number itself, so several of these can run at once), then stops the server.
 set -euo pipefail
 
-display=""
-for number in $(seq 90 190); do
-    if [ ! -e "/tmp/.X11-unix/X${number}" ] && [ ! -e "/tmp/.X${number}-lock" ]; then
-        display=":${number}"
-        break
-    fi
-done
-[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
+size="${VANTELO_XVFB_SIZE:-1440x900x24}"
+fifo_dir="$(mktemp -d /tmp/vantelo-xvfb-XXXXXX)"
+mkfifo "$fifo_dir/display"
 
-Xvfb "$display" -screen 0 1440x900x24 -nolisten tcp +extension Composite >/tmp/vantelo-xvfb-${display#:}.log 2>&1 &
+Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp +extension Composite +extension MIT-SHM \
+    3>"$fifo_dir/display" >"$fifo_dir/xvfb.log" 2>&1 &
 xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true' EXIT
+cleanup() {
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$fifo_dir"
+}
+trap cleanup EXIT
 
-for _ in $(seq 1 100); do
-    if DISPLAY="$display" xdpyinfo >/dev/null 2>&1; then
-        break
-    fi
-    if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-        echo "Xvfb did not start" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
-DISPLAY="$display" xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not answer" >&2; exit 1; }
+number=""
+if ! read -r -t 30 number <"$fifo_dir/display" || [ -z "$number" ]; then
+    echo "Xvfb did not start:" >&2
+    cat "$fifo_dir/xvfb.log" >&2 || true
+    exit 1
+fi
 
-export DISPLAY="$display"
-"$@"
+export DISPLAY=":${number}"
+status=0
+"$@" || status=$?
+exit "$status"
