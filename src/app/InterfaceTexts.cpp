@@ -9,6 +9,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/GatedTabWidget.h"
+#include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
 #include "ui_MainWindow.h"
 
@@ -83,6 +84,14 @@ void setLabel(QLabel* label, const QString& text) {
 }
 
 }  // namespace
+
+QStringList interfaceTextKeys() {
+    QStringList keys;
+    for (const TextKey& entry : kTextKeys) {
+        keys << QLatin1String(entry.key);
+    }
+    return keys;
+}
 
 void AppDelegate::lookUpInterfaceTexts() {
     for (const TextKey& entry : kTextKeys) {

@@ -1,0 +1,135 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Vantelo</name>
+    <message id="IDD_OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="IDD_CANCEL">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="IDD_CLOSE">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="IDD_ABOUT">
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message id="IDD_HELP">
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="IDD_QUIT">
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message id="IDD_APP_HOME_PAGE">
+        <source>Vantelo Home Page</source>
+        <translation>Vantelo-Webseite</translation>
+    </message>
+    <message id="IDD_COMPANY_PAGE">
+        <source>Company Home Page</source>
+        <translation>Webseite der Entwickler</translation>
+    </message>
+    <message id="IDD_PRIVACY_POLICY">
+        <source>Privacy Policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message id="IDD_SUBMIT_TICKET">
+        <source>Report a Problem</source>
+        <translation>Ein Problem melden</translation>
+    </message>
+    <message id="IDD_RECORD">
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message id="IDD_PAUSE">
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="IDD_STOP">
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message id="IDD_CUT">
+        <source>Cut</source>
+        <translation>Schneiden</translation>
+    </message>
+    <message id="IDD_SAVE">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="IDD_FULL_SCREEN">
+        <source>Full Screen</source>
+        <translation>Ganzer Bildschirm</translation>
+    </message>
+    <message id="IDD_REGION">
+        <source>Region</source>
+        <translation>Bereich</translation>
+    </message>
+    <message id="IDD_FPS">
+        <source>Frames per second</source>
+        <translation>Bilder pro Sekunde</translation>
+    </message>
+    <message id="IDD_INSTRUCTIONS">
+        <source>Drag the red handles to choose the first and the last frame, then press Play to watch the selection.</source>
+        <translation>Ziehen Sie die roten Griffe auf das erste und das letzte Bild und drücken Sie dann „Abspielen“, um die Auswahl anzusehen.</translation>
+    </message>
+    <message id="IDD_RESOLUTION_EQUAL">
+        <source>Original size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message id="IDD_RESOLUTION_CUSTOM">
+        <source>Custom size</source>
+        <translation>Eigene Größe</translation>
+    </message>
+    <message id="IDD_WIDTH">
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message id="IDD_HEIGHT">
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message id="IDD_KEEP_ASPECT_RATIO">
+        <source>Keep aspect ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message id="IDD_FPS_EQUAL">
+        <source>Original frame rate</source>
+        <translation>Originale Bildrate</translation>
+    </message>
+    <message id="IDD_FORCE_FPS">
+        <source>Custom frame rate</source>
+        <translation>Eigene Bildrate</translation>
+    </message>
+    <message id="IDD_NOTE">
+        <source>A higher frame rate gives smoother motion and a larger file.</source>
+        <translation>Eine höhere Bildrate ergibt flüssigere Bewegungen und eine größere Datei.</translation>
+    </message>
+    <message id="IDD_GENERATE_GIF">
+        <source>Export GIF</source>
+        <translation>GIF exportieren</translation>
+    </message>
+    <message id="IDD_LOW_FRAME_NUMBER">
+        <source>Select at least three frames to export.</source>
+        <translation>Wählen Sie mindestens drei Bilder zum Exportieren aus.</translation>
+    </message>
+    <message id="IDD_INVALID_DIMENSION">
+        <source>The width and the height must be whole numbers other than 0.</source>
+        <translation>Breite und Höhe müssen ganze Zahlen ungleich 0 sein.</translation>
+    </message>
+    <message id="IDD_GIF_SAVED_OK">
+        <source>The GIF image was saved.</source>
+        <translation>Das GIF-Bild wurde gespeichert.</translation>
+    </message>
+    <message id="IDD_PLAY">
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+</context>
+</TS>

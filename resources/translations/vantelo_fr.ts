@@ -1,0 +1,135 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Vantelo</name>
+    <message id="IDD_OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="IDD_CANCEL">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="IDD_CLOSE">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="IDD_ABOUT">
+        <source>About</source>
+        <translation>À propos de</translation>
+    </message>
+    <message id="IDD_HELP">
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message id="IDD_QUIT">
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message id="IDD_APP_HOME_PAGE">
+        <source>Vantelo Home Page</source>
+        <translation>Site web de Vantelo</translation>
+    </message>
+    <message id="IDD_COMPANY_PAGE">
+        <source>Company Home Page</source>
+        <translation>Site web des développeurs</translation>
+    </message>
+    <message id="IDD_PRIVACY_POLICY">
+        <source>Privacy Policy</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message id="IDD_SUBMIT_TICKET">
+        <source>Report a Problem</source>
+        <translation>Signaler un problème</translation>
+    </message>
+    <message id="IDD_RECORD">
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="IDD_PAUSE">
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="IDD_STOP">
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message id="IDD_CUT">
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message id="IDD_SAVE">
+        <source>Save</source>
+        <translation>Sauvegarder</translation>
+    </message>
+    <message id="IDD_FULL_SCREEN">
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message id="IDD_REGION">
+        <source>Region</source>
+        <translation>Zone</translation>
+    </message>
+    <message id="IDD_FPS">
+        <source>Frames per second</source>
+        <translation>Images par seconde</translation>
+    </message>
+    <message id="IDD_INSTRUCTIONS">
+        <source>Drag the red handles to choose the first and the last frame, then press Play to watch the selection.</source>
+        <translation>Faites glisser les poignées rouges sur la première et la dernière image, puis appuyez sur Lire pour voir la sélection.</translation>
+    </message>
+    <message id="IDD_RESOLUTION_EQUAL">
+        <source>Original size</source>
+        <translation>Taille d’origine</translation>
+    </message>
+    <message id="IDD_RESOLUTION_CUSTOM">
+        <source>Custom size</source>
+        <translation>Taille personnalisée</translation>
+    </message>
+    <message id="IDD_WIDTH">
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message id="IDD_HEIGHT">
+        <source>Height:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message id="IDD_KEEP_ASPECT_RATIO">
+        <source>Keep aspect ratio</source>
+        <translation>Conserver les proportions</translation>
+    </message>
+    <message id="IDD_FPS_EQUAL">
+        <source>Original frame rate</source>
+        <translation>Fréquence d’origine</translation>
+    </message>
+    <message id="IDD_FORCE_FPS">
+        <source>Custom frame rate</source>
+        <translation>Fréquence personnalisée</translation>
+    </message>
+    <message id="IDD_NOTE">
+        <source>A higher frame rate gives smoother motion and a larger file.</source>
+        <translation>Une fréquence plus élevée donne des mouvements plus fluides et un fichier plus gros.</translation>
+    </message>
+    <message id="IDD_GENERATE_GIF">
+        <source>Export GIF</source>
+        <translation>Exporter en GIF</translation>
+    </message>
+    <message id="IDD_LOW_FRAME_NUMBER">
+        <source>Select at least three frames to export.</source>
+        <translation>Sélectionnez au moins trois images à exporter.</translation>
+    </message>
+    <message id="IDD_INVALID_DIMENSION">
+        <source>The width and the height must be whole numbers other than 0.</source>
+        <translation>La largeur et la hauteur doivent être des nombres entiers différents de 0.</translation>
+    </message>
+    <message id="IDD_GIF_SAVED_OK">
+        <source>The GIF image was saved.</source>
+        <translation>L’image GIF a été enregistrée.</translation>
+    </message>
+    <message id="IDD_PLAY">
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+</context>
+</TS>
