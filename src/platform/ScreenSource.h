@@ -11,13 +11,13 @@ namespace platform {
 
 // What the window server tells about one top-level window that is on screen.
 struct WindowInfo {
-    std::uint64_t number = 0;   // the window's id; what composedImage() takes
-    std::int64_t layer = 0;     // 0 normal; negative below, positive above normal windows
-    std::string ownerName;      // empty when the owner has no name
-    std::int64_t ownerPid = 0;  // 0 when the owner's process is unknown
-    RectF bounds;               // outer frame, lower-left screen origin, y up, in pixels
-    int sharingState = 1;       // 0 when the window's contents cannot be read
-    std::string name;           // the window title, for diagnostics only
+    std::uint64_t number = 0;    // the window's id; what composedImage() takes
+    std::int64_t layer = 0;      // 0 normal; negative below, positive above normal windows
+    std::string ownerName = {};  // empty when the owner has no name
+    std::int64_t ownerPid = 0;   // 0 when the owner's process is unknown
+    RectF bounds = {};           // outer frame, lower-left screen origin, y up, in pixels
+    int sharingState = 1;        // 0 when the window's contents cannot be read
+    std::string name = {};       // the window title, for diagnostics only
     friend bool operator==(const WindowInfo&, const WindowInfo&) = default;
 };
 
