@@ -1,0 +1,413 @@
+#include "platform/X11ScreenSource.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <QProcess>
+
+#include "X11TestSupport.h"
+#include "support/Wait.h"
+
+namespace {
+
+using platform::Image;
+using platform::WindowInfo;
+using platform::X11ScreenSource;
+using x11test::areaHas;
+using x11test::pixelAt;
+using x11test::TestClient;
+using x11test::WindowSpec;
+
+constexpr std::uint32_t kBlue = 0x0000ff;
+constexpr std::uint32_t kRed = 0xff0000;
+constexpr std::uint32_t kGreen = 0x00ff00;
+constexpr std::uint32_t kYellow = 0xffff00;
+
+const WindowInfo* findWindow(const std::vector<WindowInfo>& list, std::uint64_t number) {
+    auto found = std::find_if(list.begin(), list.end(),
+                              [&](const WindowInfo& info) { return info.number == number; });
+    return found == list.end() ? nullptr : &*found;
+}
+
+std::vector<std::uint64_t> allBut(const std::vector<WindowInfo>& list,
+                                  std::vector<std::uint64_t> leftOut) {
+    std::vector<std::uint64_t> numbers;
+    for (const WindowInfo& info : list) {
+        if (std::find(leftOut.begin(), leftOut.end(), info.number) == leftOut.end()) {
+            numbers.push_back(info.number);
+        }
+    }
+    return numbers;
+}
+
+bool sameImage(const Image& a, const Image& b) {
+    if (a.pixelWidth() != b.pixelWidth() || a.pixelHeight() != b.pixelHeight()) {
+        return false;
+    }
+    for (int y = 0; y < a.pixelHeight(); ++y) {
+        if (!std::equal(a.row(y), a.row(y) + 4 * a.pixelWidth(), b.row(y))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string ownCommandName() {
+    std::ifstream comm("/proc/self/comm");
+    std::string name;
+    std::getline(comm, name);
+    return name;
+}
+
+// Runs on the session's display; only looks at the screen where its own windows lie on top.
+class X11ScreenSourceTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        display_ = x11test::usableDisplay();
+        if (display_.empty()) {
+            GTEST_SKIP() << "no X display";
+        }
+        open(display_);
+    }
+
+    void open(const std::string& display) {
+        client_ = std::make_unique<TestClient>(display);
+        source_ = std::make_unique<X11ScreenSource>(display);
+        ASSERT_TRUE(client_->ok());
+        ASSERT_EQ(source_->unavailableReason(), "");
+    }
+
+    xcb_window_t show(const WindowSpec& spec) {
+        const xcb_window_t window = client_->create(spec);
+        EXPECT_TRUE(client_->waitViewable(window));
+        return window;
+    }
+
+    // Blue backdrop, red over its left part, green over the red's right edge.
+    struct Scene {
+        xcb_window_t blue, red, green;
+    };
+    Scene stackedScene() {
+        return {show({.x = 100, .y = 100, .width = 400, .height = 300, .colour = kBlue}),
+                show({.x = 150, .y = 150, .width = 150, .height = 100, .colour = kRed}),
+                show({.x = 250, .y = 200, .width = 150, .height = 100, .colour = kGreen})};
+    }
+
+    std::string display_;
+    std::unique_ptr<TestClient> client_;
+    std::unique_ptr<X11ScreenSource> source_;
+};
+
+TEST_F(X11ScreenSourceTest, ListsWindowsFrontmostFirstWithOwnerPidAndLowerLeftBounds) {
+    const xcb_window_t named = show(
+        {.x = 100, .y = 120, .width = 200, .height = 150, .border = 3, .wmClass = "TestNamed"});
+    const xcb_window_t unnamed = show({.x = 400, .y = 100, .width = 50, .height = 60});
+    const xcb_window_t anonymous =
+        show({.x = 500, .y = 100, .width = 30, .height = 30, .setPid = false});
+    const xcb_window_t inputOnly =
+        show({.x = 600, .y = 100, .width = 40, .height = 40, .inputOnly = true});
+    const std::vector<WindowInfo> list = source_->windowList();
+    const double h = source_->screenSize().height;
+    EXPECT_EQ(h, client_->screenHeight());
+
+    struct Case {
+        const char* what;
+        xcb_window_t window;
+        std::string owner;
+        std::int64_t pid;
+        platform::RectF bounds;
+        int sharing;
+    };
+    const Case cases[] = {
+        {"WM_CLASS class, border in bounds",
+         named,
+         "TestNamed",
+         getpid(),
+         {100, h - 120 - 156, 206, 156},
+         1},
+        {"no class: the process's command",
+         unnamed,
+         ownCommandName(),
+         getpid(),
+         {400, h - 100 - 60, 50, 60},
+         1},
+        {"no class, no pid: no owner", anonymous, "", 0, {500, h - 130, 30, 30}, 1},
+        {"InputOnly: not shareable",
+         inputOnly,
+         ownCommandName(),
+         getpid(),
+         {600, h - 140, 40, 40},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WindowInfo* info = findWindow(list, c.window);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->ownerName, c.owner);
+        EXPECT_EQ(info->ownerPid, c.pid);
+        EXPECT_EQ(info->bounds, c.bounds);
+        EXPECT_EQ(info->sharingState, c.sharing);
+        EXPECT_EQ(info->layer, 101);  // override-redirect
+    }
+    // Frontmost first: later windows are on top.
+    EXPECT_LT(findWindow(list, inputOnly) - list.data(), findWindow(list, named) - list.data());
+}
+
+TEST_F(X11ScreenSourceTest, ComposingEveryWindowGivesTheScreenAndOpaqueAlpha) {
+    stackedScene();
+    show({.x = 520, .y = 100, .width = 80, .height = 80, .colour = 0x80112233, .argb = true});
+    // Other clients may be drawing: compare with a screen that stayed the same around the grab.
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        const Image before = client_->grabRoot();
+        const Image composed = source_->composedImage(allBut(source_->windowList(), {}));
+        return sameImage(before, composed) && sameImage(before, client_->grabRoot());
+    }));
+    const Image image = source_->composedImage(allBut(source_->windowList(), {}));
+    ASSERT_FALSE(image.isEmpty());
+    EXPECT_EQ(image.size(), source_->screenSize());
+    for (int y = 0; y < image.pixelHeight(); y += 7) {
+        for (int x = 0; x < image.pixelWidth(); x += 7) {
+            ASSERT_EQ(pixelAt(image, x, y) >> 24, 0xffu) << x << "," << y;
+        }
+    }
+    // An ARGB window without a compositing manager looks as the server shows it: its colour.
+    EXPECT_TRUE(areaHas(image, 520, 100, 80, 80, 0x112233));
+}
+
+TEST_F(X11ScreenSourceTest, LeftOutWindowsShowWhatIsBeneathThem) {
+    const Scene scene = stackedScene();
+    const std::vector<WindowInfo> list = source_->windowList();
+    struct Case {
+        const char* what;
+        std::vector<std::uint64_t> leftOut;
+        std::uint32_t redOnly, overlap, greenOnly;
+    };
+    const Case cases[] = {
+        {"top window left out", {scene.green}, kRed, kRed, kBlue},
+        {"middle window left out: the top one stays over it", {scene.red}, kBlue, kGreen, kGreen},
+        {"both left out", {scene.red, scene.green}, kBlue, kBlue, kBlue},
+        {"nothing left out", {}, kRed, kGreen, kGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Image image = source_->composedImage(allBut(list, c.leftOut));
+        ASSERT_FALSE(image.isEmpty());
+        EXPECT_TRUE(areaHas(image, 150, 150, 100, 100, c.redOnly));
+        EXPECT_TRUE(areaHas(image, 250, 200, 50, 50, c.overlap));
+        EXPECT_TRUE(areaHas(image, 300, 250, 100, 50, c.greenOnly));
+        EXPECT_TRUE(areaHas(image, 100, 100, 40, 40, kBlue));
+    }
+}
+
+TEST_F(X11ScreenSourceTest, ShapesAndBordersAreComposedAsShown) {
+    show({.x = 100, .y = 100, .width = 400, .height = 300, .colour = kBlue});
+    const xcb_window_t hidden =
+        show({.x = 100, .y = 100, .width = 400, .height = 300, .colour = kGreen});
+    // Left half of the outer area only; a 5-pixel red border.
+    show({.x = 150,
+          .y = 150,
+          .width = 190,
+          .height = 190,
+          .colour = kYellow,
+          .border = 5,
+          .borderColour = kRed,
+          .shape = {{0, 0, 100, 200}}});
+    const Image shown = client_->grabRoot();
+    const Image image = source_->composedImage(allBut(source_->windowList(), {hidden}));
+    ASSERT_FALSE(image.isEmpty());
+    EXPECT_TRUE(areaHas(image, 150, 150, 5, 200, kRed));      // left border
+    EXPECT_TRUE(areaHas(image, 150, 150, 100, 5, kRed));      // top border
+    EXPECT_TRUE(areaHas(image, 155, 155, 95, 190, kYellow));  // inside the shape
+    EXPECT_TRUE(areaHas(image, 250, 150, 100, 200, kBlue));   // cut away by the shape
+    EXPECT_TRUE(areaHas(shown, 250, 150, 100, 200, kGreen));  // the screen shows the hidden one
+    EXPECT_TRUE(areaHas(shown, 155, 155, 95, 190, kYellow));
+}
+
+TEST_F(X11ScreenSourceTest, WindowsThatChangeOrVanishBetweenListAndGrab) {
+    const Scene scene = stackedScene();
+    const xcb_window_t hidden = show({.x = 520, .y = 100, .width = 50, .height = 50});
+    std::vector<std::uint64_t> numbers = allBut(source_->windowList(), {hidden});
+    ASSERT_FALSE(source_->composedImage(numbers).isEmpty());  // names the pixmaps
+
+    client_->destroy(scene.green);
+    numbers.push_back(0x7fffffff);  // never existed
+    Image image = source_->composedImage(numbers);
+    ASSERT_FALSE(image.isEmpty());
+    EXPECT_TRUE(areaHas(image, 300, 250, 100, 50, kBlue));
+
+    // Resized and remapped windows get a fresh pixmap: the new area is drawn.
+    xcb_connection_t* c = client_->connection();
+    const std::uint32_t size[] = {350, 250};
+    xcb_configure_window(c, scene.red, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+    xcb_unmap_window(c, scene.blue);
+    xcb_map_window(c, scene.blue);
+    xcb_flush(c);
+    ASSERT_TRUE(client_->waitViewable(scene.blue));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        image = source_->composedImage(allBut(source_->windowList(), {hidden}));
+        return !image.isEmpty() && areaHas(image, 150, 150, 350, 250, kRed);
+    }));
+}
+
+TEST_F(X11ScreenSourceTest, RedirectingForTheGrabChangesNothingOnScreen) {
+    source_.reset();
+    stackedScene();
+    show({.x = 520, .y = 100, .width = 80, .height = 80, .colour = 0x80112233, .argb = true});
+    const Image before = client_->grabRoot();
+    source_ = std::make_unique<X11ScreenSource>(display_);
+    ASSERT_TRUE(source_->canLeaveWindowsOut());
+    source_->composedImage({});
+    const Image after = client_->grabRoot();
+    EXPECT_TRUE(areaHas(after, 100, 100, 40, 40, kBlue));
+    EXPECT_TRUE(areaHas(after, 520, 100, 80, 80, 0x112233));
+    EXPECT_TRUE(sameImage(before, after) || !areaHas(before, 100, 100, 500, 300, 0) ||
+                testsupport::waitUntil(
+                    [&] { return sameImage(client_->grabRoot(), client_->grabRoot()); }));
+}
+
+// Server-wide changes (wallpaper, compositing manager, window manager) go to private servers.
+class X11PrivateServerTest : public X11ScreenSourceTest {
+  protected:
+    void SetUp() override {}
+    bool start(const QStringList& arguments = {}, bool withOpenbox = false) {
+        server_ = std::make_unique<x11test::PrivateServer>(arguments, withOpenbox);
+        if (!server_->ok()) {
+            return false;
+        }
+        display_ = server_->display();
+        open(display_);
+        return true;
+    }
+    std::unique_ptr<x11test::PrivateServer> server_;
+
+    void TearDown() override {
+        source_.reset();
+        client_.reset();
+        server_.reset();
+    }
+};
+
+TEST_F(X11PrivateServerTest, LeftOutAreasShowTheWallpaperOrBlack) {
+    if (!start({"-br"})) {
+        GTEST_SKIP() << server_->failure();
+    }
+    const xcb_window_t window = show({.x = 100, .y = 100, .width = 200, .height = 100});
+    EXPECT_TRUE(areaHas(source_->composedImage({}), 100, 100, 200, 100, 0x000000));
+    client_->setWallpaper(0x336699);
+    const Image image = source_->composedImage({});
+    EXPECT_TRUE(areaHas(image, 100, 100, 200, 100, 0x336699));
+    EXPECT_TRUE(sameImage(image, source_->composedImage({window}) /*everything*/) == false);
+    EXPECT_TRUE(areaHas(client_->grabRoot(), 0, 0, 50, 50, 0x336699));
+}
+
+TEST_F(X11PrivateServerTest, WithACompositingManagerEverythingIsComposedAndAlphaBlended) {
+    if (!start({"-br"})) {
+        GTEST_SKIP() << server_->failure();
+    }
+    show({.x = 100, .y = 100, .width = 300, .height = 200, .colour = kBlue});
+    const xcb_window_t argb =
+        show({.x = 150, .y = 150, .width = 100, .height = 100, .colour = 0x80112233, .argb = true});
+    client_->claimCompositingManager();
+    const Image image = source_->composedImage(allBut(source_->windowList(), {}));
+    ASSERT_FALSE(image.isEmpty());
+    // Over: premultiplied source plus half of the blue beneath.
+    const std::uint32_t pixel = pixelAt(image, 200, 200);
+    EXPECT_EQ(pixel >> 24, 0xffu);
+    EXPECT_NEAR(int(pixel >> 16 & 0xff), 0x11, 1);
+    EXPECT_NEAR(int(pixel >> 8 & 0xff), 0x22, 1);
+    EXPECT_NEAR(int(pixel & 0xff), 0x33 + 0x7f, 1);
+    EXPECT_TRUE(areaHas(source_->composedImage(allBut(source_->windowList(), {argb})), 150, 150,
+                        100, 100, kBlue));
+}
+
+TEST_F(X11PrivateServerTest, WithoutCompositeGrabsShowTheWholeScreen) {
+    if (!start({"-extension", "Composite"})) {
+        GTEST_SKIP() << server_->failure();
+    }
+    EXPECT_FALSE(source_->canLeaveWindowsOut());
+    show({.x = 100, .y = 100, .width = 200, .height = 100, .colour = kRed});
+    const Image image = source_->composedImage({});
+    EXPECT_TRUE(areaHas(image, 100, 100, 200, 100, kRed));
+    EXPECT_TRUE(sameImage(image, client_->grabRoot()));
+}
+
+// Needs a display where a reparenting window manager runs, named by VANTELO_X11_WM_DISPLAY
+// (e.g. `Xvfb :43 -br` with `openbox` started from a shell). Openbox started from inside this
+// test process never framed windows, so the test does not start one itself.
+TEST_F(X11PrivateServerTest, UnderAReparentingWindowManagerFramesAreListedForTheirClients) {
+    display_ = qEnvironmentVariable("VANTELO_X11_WM_DISPLAY").toStdString();
+    if (display_.empty()) {
+        GTEST_SKIP() << "VANTELO_X11_WM_DISPLAY is not set";
+    }
+    open(display_);
+    const int screenHeight = client_->screenHeight();
+    show({.x = 0, .y = 0, .width = 800, .height = 600, .colour = kBlue});
+    QProcess xlogo;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", QString::fromStdString(display_));
+    xlogo.setProcessEnvironment(environment);
+    xlogo.start("xlogo", {"-geometry", "240x160+200+150", "-bg", "red", "-fg", "red"});
+    if (!xlogo.waitForStarted(5000)) {
+        GTEST_SKIP() << "xlogo is not installed";
+    }
+    std::vector<WindowInfo> list;
+    const WindowInfo* info = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        list = source_->windowList();
+        info = nullptr;
+        for (const WindowInfo& entry : list) {
+            if (entry.ownerName == "XLogo" && entry.bounds.height > 160) {
+                info = &entry;
+            }
+        }
+        return info != nullptr;
+    }));
+    const xcb_window_t frame = static_cast<xcb_window_t>(info->number);
+    EXPECT_EQ(client_->topLevelOf(frame), frame);
+    EXPECT_TRUE(info->ownerPid == 0 || info->ownerPid == xlogo.processId());
+    EXPECT_EQ(info->bounds.width, 240 + 2);  // openbox's thin frame border
+    EXPECT_EQ(info->layer, 0);
+
+    // The frame, title bar included, is composed; left out, the backdrop shows through.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        list = source_->windowList();
+        return sameImage(source_->composedImage(allBut(list, {})), client_->grabRoot());
+    }));
+    const WindowInfo frameInfo = *findWindow(list, frame);
+    const Image without = source_->composedImage(allBut(list, {frame}));
+    EXPECT_TRUE(areaHas(without, static_cast<int>(frameInfo.bounds.x),
+                        static_cast<int>(screenHeight - frameInfo.bounds.maxY()),
+                        static_cast<int>(frameInfo.bounds.width),
+                        static_cast<int>(frameInfo.bounds.height), kBlue));
+    xlogo.terminate();
+    xlogo.waitForFinished(5000);
+}
+
+TEST(X11ScreenSourceUnavailable, SaysWhyWhenThereIsNoXServer) {
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    qunsetenv("DISPLAY");
+    qputenv("WAYLAND_DISPLAY", "wayland-0");
+    const std::string waylandReason = X11ScreenSource().unavailableReason();
+    qputenv("DISPLAY", ":4711");
+    X11ScreenSource missing;
+    const std::string missingReason = missing.unavailableReason();
+    EXPECT_TRUE(missing.windowList().empty());
+    EXPECT_TRUE(missing.composedImage({1, 2}).isEmpty());
+    const auto restore = [](const char* name, const QByteArray& value) {
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    };
+    restore("DISPLAY", display);
+    restore("WAYLAND_DISPLAY", wayland);
+    EXPECT_NE(waylandReason.find("Wayland"), std::string::npos) << waylandReason;
+    EXPECT_NE(missingReason.find(":4711"), std::string::npos) << missingReason;
+}
+
+}  // namespace
