@@ -7,7 +7,7 @@ size="${VANTELO_XVFB_SIZE:-1440x900x24}"
 fifo_dir="$(mktemp -d /tmp/vantelo-xvfb-XXXXXX)"
 mkfifo "$fifo_dir/display"
 
-Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp +extension Composite +extension MIT-SHM \
+Xvfb -displayfd 3 -noreset -screen 0 "$size" -nolisten tcp +extension Composite +extension MIT-SHM \
     3>"$fifo_dir/display" >"$fifo_dir/xvfb.log" 2>&1 &
 xvfb_pid=$!
 cleanup() {
