@@ -47,6 +47,8 @@ void Window_Transparent_Region::awakeFromNib() {
     } else {
         setGeometry(QRect());
     }
+    // The view's size gives the y flip: lay it out now rather than at the first show.
+    ui_->layout->activate();
     // The main window's menu bar lies beneath the overlay; nothing else hides it here.
 }
 

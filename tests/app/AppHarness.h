@@ -13,11 +13,13 @@ namespace testsupport {
 // A real controller and main window over a temporary documents folder and settings file, with
 // scripted dialogs and an exit that is recorded instead of taken.
 class AppHarness {
-public:
+  public:
     AppHarness() : AppHarness(Options{}) {}
 
     struct Options {
         bool launch = true;
+        // Settings file to use, e.g. one kept from an earlier harness; empty: a fresh one in root.
+        std::filesystem::path settingsFile = {};
     };
 
     explicit AppHarness(Options options) {
@@ -26,7 +28,8 @@ public:
         environment.documentsFolder = QString::fromStdString(documents().string());
         environment.executableDir = QString::fromStdString((root / "bin").string());
         environment.pathVariable = QStringLiteral("/usr/bin:/bin");
-        environment.settingsFile = QString::fromStdString((root / "settings.ini").string());
+        settingsFile = options.settingsFile.empty() ? root / "settings.ini" : options.settingsFile;
+        environment.settingsFile = QString::fromStdString(settingsFile.string());
         environment.exitProcess = [this](int status) { exitStatus = status; };
         delegate = std::make_unique<AppDelegate>(std::move(environment));
         if (options.launch) {
@@ -43,11 +46,10 @@ public:
     AppDelegate& app() { return *delegate; }
 
     // Writes a stand-in frame 0 so that the Cut and GIF tabs see a recording.
-    void writeFrameZero() {
-        writeFile(delegate->framePath(0).toStdString(), "png");
-    }
+    void writeFrameZero() { writeFile(delegate->framePath(0).toStdString(), "png"); }
 
     TempDir root;
+    std::filesystem::path settingsFile;
     ScriptedDialogs dialogs;
     std::optional<int> exitStatus;
     std::unique_ptr<AppDelegate> delegate;
