@@ -2,11 +2,15 @@
 # Region selection on a bare X server (no window manager, no compositor): the how-to dialog is
 # answered, a corner handle is dragged with real pointer events and the rectangle confirmed; a
 # second selection skips the dialog and ends with Escape. The overlay must show the screen
-# through it unchanged. Usage: test_region_overlay.sh path/to/vantelo (DISPLAY set).
+# through it unchanged. Usage: test_region_overlay.sh path/to/vantelo (DISPLAY set, else a private Xvfb is started).
 set -euo pipefail
 
 app="${1:?usage: $0 path/to/vantelo}"
-[ -n "${DISPLAY:-}" ] || { echo "DISPLAY is not set" >&2; exit 1; }
+if [ -z "${DISPLAY:-}" ]; then
+    # No X server given: run under a private one.
+    source_dir="${VANTELO_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}"
+    exec bash "$source_dir/tools/with-xvfb.sh" bash "$0" "$@"
+fi
 artifacts="${VANTELO_E2E_ARTIFACTS:-/tmp/vantelo-e2e}"
 mkdir -p "$artifacts"
 
