@@ -33,6 +33,7 @@ class View_Cut_Preview;
 class View_Cut_Range;
 class View_Record_Preview;
 class Window_Progress;
+class Window_Transparent_Region;
 
 namespace platform {
 class RepeatingTimer;
@@ -144,8 +145,9 @@ public:
     platform::RectF rect_Screen_Region;
     platform::SizeF size_Region;
     region::ScreenPointSquares arrayScreenPointSquare;
-    // The region overlay while a region selection runs, none otherwise.
-    QPointer<QWidget> pFullScreen;
+    // Capture region.
+    // The region overlay while a region selection runs, none otherwise (owned by that run).
+    QPointer<Window_Transparent_Region> pFullScreen;
 
     // Recording.
     std::uint64_t m_RecordStatus = 0;

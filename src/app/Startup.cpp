@@ -23,6 +23,7 @@
 #include "platform/RepeatingTimer.h"
 #include "platform/ToolLookup.h"
 #include "region/HowToFlag.h"
+#include "region/Window_Transparent_Region.h"
 
 namespace {
 
@@ -215,13 +216,13 @@ void AppDelegate::screenParametersChanged() {
     if (frame == frame_Screen) {
         return;
     }
-    // The overlay was laid out for the old screen: take it down and fall back to full screen.
-    QPointer<QWidget> overlay = pFullScreen;
+    // The overlay was laid out for the old screen: end its run, take it down and fall back to
+    // full screen. The region command that runs it then cleans up and releases it.
+    QPointer<Window_Transparent_Region> overlay = pFullScreen;
+    overlay->endSheet();
+    overlay->close();
     pFullScreen = nullptr;
     i_Type_Screen_Capture = 0;
-    if (overlay) {
-        overlay->close();
-    }
 }
 
 void AppDelegate::RemoveAllContentInFolder(const QString& folder) {

@@ -18,6 +18,8 @@ public:
 
     struct Options {
         bool launch = true;
+        // Settings file to use, e.g. one kept from an earlier harness; empty: a fresh one in root.
+        std::filesystem::path settingsFile = {};
     };
 
     explicit AppHarness(Options options) {
@@ -26,7 +28,8 @@ public:
         environment.documentsFolder = QString::fromStdString(documents().string());
         environment.executableDir = QString::fromStdString((root / "bin").string());
         environment.pathVariable = QStringLiteral("/usr/bin:/bin");
-        environment.settingsFile = QString::fromStdString((root / "settings.ini").string());
+        settingsFile = options.settingsFile.empty() ? root / "settings.ini" : options.settingsFile;
+        environment.settingsFile = QString::fromStdString(settingsFile.string());
         environment.exitProcess = [this](int status) { exitStatus = status; };
         delegate = std::make_unique<AppDelegate>(std::move(environment));
         if (options.launch) {
@@ -48,6 +51,7 @@ public:
     }
 
     TempDir root;
+    std::filesystem::path settingsFile;
     ScriptedDialogs dialogs;
     std::optional<int> exitStatus;
     std::unique_ptr<AppDelegate> delegate;

@@ -8,6 +8,7 @@
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
 #include "platform/RepeatingTimer.h"
+#include "region/Window_Transparent_Region.h"
 #include "support/Wait.h"
 #include "app/AppHarness.h"
 
@@ -242,7 +243,7 @@ TEST(ScreenObserver, OnlyAChangedScreenFrameDismissesARunningRegionSelection) {
     app.frame_Screen = taken;
 
     // A selection runs and the frame is unchanged: the overlay stays.
-    auto overlay = std::make_unique<QWidget>();
+    auto overlay = std::make_unique<Window_Transparent_Region>(app);
     overlay->show();
     app.pFullScreen = overlay.get();
     app.i_Type_Screen_Capture = 1;

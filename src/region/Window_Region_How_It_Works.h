@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class AppDelegate;
+class QCheckBox;
+class QPushButton;
+
+namespace Ui {
+class Window_Region_How_It_Works;
+}
+
+// The short how-to shown before the region overlay, with its "don't show again" choice. Its
+// texts and layout come from its interface file. A fresh one is made for every use.
+class Window_Region_How_It_Works : public QDialog {
+    Q_OBJECT
+
+  public:
+    Window_Region_How_It_Works(AppDelegate& app, QWidget* mainWindow);
+    ~Window_Region_How_It_Works() override;
+
+    QCheckBox* checkDontShowAgain() const;
+    QPushButton* btnOK() const;
+
+    // Shows the dialog application-modal; 1 after OK, 0 when it was closed.
+    int runModal();
+
+    // OK: with the check box on, the choice is taken and stored; the dialog ends with 1.
+    void OnOK();
+    // Closing the window stores nothing; the dialog ends with 0.
+    void windowWillClose();
+
+  protected:
+    void reject() override;
+
+  private:
+    AppDelegate& app_;
+    std::unique_ptr<Ui::Window_Region_How_It_Works> ui_;
+};

@@ -1,0 +1,130 @@
+#include "region/Window_Transparent_Region.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "app/AppDelegate.h"
+#include "app/MainWindow.h"
+#include "region/CompositingManager.h"
+#include "region/OverlayGeometry.h"
+#include "region/View_Transparent_Region.h"
+#include "ui_Window_Transparent_Region.h"
+
+Window_Transparent_Region::Window_Transparent_Region(AppDelegate& app)
+    : QWidget(nullptr), app_(app) {}
+
+Window_Transparent_Region::~Window_Transparent_Region() = default;
+
+Window_Transparent_Region* Window_Transparent_Region::windowTransparentRegion() {
+    if (!loaded_) {
+        loaded_ = true;
+        ui_ = std::make_unique<Ui::Window_Transparent_Region>();
+        ui_->setupUi(this);
+        viewTransparentRegion_ = ui_->viewTransparentRegion;
+        viewTransparentRegion_->setWindowController(this);
+        awakeFromNib();
+        windowDidLoad();
+    }
+    return this;
+}
+
+void Window_Transparent_Region::awakeFromNib() {
+    // Above panels and docks too: an override-redirect window is never framed, moved or
+    // stacked below by the window manager.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                   Qt::X11BypassWindowManagerHint | Qt::NoDropShadowWindowHint);
+    const bool translucent = region::compositingManagerRuns();
+    setAttribute(Qt::WA_TranslucentBackground, translucent);
+    viewTransparentRegion_->setShaped(!translucent);
+
+    // The overlay opens on the main window's screen, whose size placed the handles.
+    QScreen* screen = app_.window ? app_.window->screen() : nullptr;
+    if (screen) {
+        setScreen(screen);
+        setGeometry(screen->geometry());
+    } else {
+        setGeometry(QRect());
+    }
+    // The view's size gives the y flip: lay it out now rather than at the first show.
+    ui_->layout->activate();
+    // The main window's menu bar lies beneath the overlay; nothing else hides it here.
+}
+
+void Window_Transparent_Region::windowDidLoad() {
+    mouse_.reset();
+    app_.arrayScreenPointSquare = region::placeHandleSquares(app_.size_Screen, app_.size_Region);
+    viewTransparentRegion_->setNeedsDisplay();
+}
+
+int Window_Transparent_Region::runModal() {
+    windowTransparentRegion();
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    viewTransparentRegion_->setFocus(Qt::ActiveWindowFocusReason);
+    grabKeyboard();
+    if (!stopped_) {
+        QEventLoop loop;
+        loop_ = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        loop_ = nullptr;
+    }
+    releaseKeyboard();
+    return modalCode_;
+}
+
+void Window_Transparent_Region::stopModalWithCode(int code) {
+    if (stopped_) {
+        return;
+    }
+    stopped_ = true;
+    modalCode_ = code;
+    if (loop_) {
+        loop_->exit(code);
+    }
+}
+
+void Window_Transparent_Region::endSheet() {
+    stopModalWithCode(0);
+}
+
+void Window_Transparent_Region::endSelection(int code) {
+    // Publish what is on screen now, even if the last redraw has not run yet.
+    app_.rect_Screen_Region = region::boundingRectOfHandleSquares(app_.arrayScreenPointSquare);
+    stopModalWithCode(code);
+}
+
+void Window_Transparent_Region::mouseDown(platform::PointF p) {
+    if (mouse_.mouseDown(app_.arrayScreenPointSquare, p) == region::OverlayPress::Confirmed) {
+        endSelection(1);
+    }
+}
+
+void Window_Transparent_Region::mouseDragged(platform::PointF p) {
+    if (mouse_.mouseDragged(app_.arrayScreenPointSquare, p)) {
+        viewTransparentRegion_->setNeedsDisplay();
+    }
+}
+
+void Window_Transparent_Region::mouseUp(platform::PointF /*p*/) {
+    mouse_.mouseUp();
+}
+
+void Window_Transparent_Region::keyPressEvent(QKeyEvent* event) {
+    // A way out without the mouse: keep the rectangle as it is shown.
+    if (event->key() == Qt::Key_Escape) {
+        mouse_.mouseUp();
+        endSelection(0);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Window_Transparent_Region::closeEvent(QCloseEvent* event) {
+    // However the window goes, its modal run must not outlive it.
+    stopModalWithCode(0);
+    QWidget::closeEvent(event);
+}
