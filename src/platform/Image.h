@@ -12,7 +12,7 @@ namespace platform {
 // nominal size in points. Copies share the pixels, so consecutive identical frames cost nothing.
 // This type is thread-safe to read from any thread.
 class Image {
-public:
+  public:
     Image() = default;
 
     // Takes ownership of `pixels`, which holds `height` rows of `stride` bytes.
@@ -25,7 +25,9 @@ public:
     int pixelHeight() const { return height_; }
     int stride() const { return stride_; }
     const std::uint8_t* bits() const { return pixels_ ? pixels_->data() : nullptr; }
-    const std::uint8_t* row(int y) const { return bits() + static_cast<std::ptrdiff_t>(y) * stride_; }
+    const std::uint8_t* row(int y) const {
+        return bits() + static_cast<std::ptrdiff_t>(y) * stride_;
+    }
 
     // Size in points; equals the pixel size unless set otherwise.
     SizeF size() const { return size_; }
@@ -34,7 +36,7 @@ public:
     // True when both images share one pixel buffer.
     bool sharesPixelsWith(const Image& other) const { return pixels_ && pixels_ == other.pixels_; }
 
-private:
+  private:
     std::shared_ptr<const std::vector<std::uint8_t>> pixels_;
     int width_ = 0;
     int height_ = 0;

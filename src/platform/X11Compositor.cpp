@@ -1,0 +1,339 @@
+#include "platform/X11Compositor.h"
+
+#include <xcb/composite.h>
+#include <xcb/shape.h>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/X11Reply.h"
+
+namespace platform {
+
+namespace {
+
+bool extensionPresent(xcb_connection_t* connection, xcb_extension_t* extension) {
+    const xcb_query_extension_reply_t* data = xcb_get_extension_data(connection, extension);
+    return data && data->present;
+}
+
+bool negotiateVersions(xcb_connection_t* connection, std::string* whyNot) {
+    if (!extensionPresent(connection, &xcb_composite_id)) {
+        *whyNot = "the X server has no Composite extension";
+        return false;
+    }
+    if (!extensionPresent(connection, &xcb_render_id) ||
+        !extensionPresent(connection, &xcb_xfixes_id)) {
+        *whyNot = "the X server lacks the Render or XFixes extension";
+        return false;
+    }
+    auto composite = xcb_composite_query_version(connection, 0, 4);
+    auto render = xcb_render_query_version(connection, 0, 11);
+    auto xfixes = xcb_xfixes_query_version(connection, 5, 0);
+    X11Reply<xcb_composite_query_version_reply_t> compositeReply(
+        xcb_composite_query_version_reply(connection, composite, nullptr));
+    X11Reply<xcb_render_query_version_reply_t> renderReply(
+        xcb_render_query_version_reply(connection, render, nullptr));
+    X11Reply<xcb_xfixes_query_version_reply_t> xfixesReply(
+        xcb_xfixes_query_version_reply(connection, xfixes, nullptr));
+    const bool compositeOk =
+        compositeReply && (compositeReply->major_version > 0 || compositeReply->minor_version >= 2);
+    const bool renderOk =
+        renderReply && (renderReply->major_version > 0 || renderReply->minor_version >= 6);
+    const bool xfixesOk = xfixesReply && xfixesReply->major_version >= 2;
+    if (!compositeOk || !renderOk || !xfixesOk) {
+        *whyNot = "the X server's Composite, Render or XFixes extension is too old";
+        return false;
+    }
+    return true;
+}
+
+xcb_window_t eventWindow(const xcb_generic_event_t* event) {
+    switch (event->response_type & 0x7f) {
+        case XCB_MAP_NOTIFY:
+            return reinterpret_cast<const xcb_map_notify_event_t*>(event)->window;
+        case XCB_UNMAP_NOTIFY:
+            return reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window;
+        case XCB_DESTROY_NOTIFY:
+            return reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window;
+        case XCB_REPARENT_NOTIFY:
+            return reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window;
+        default:
+            return XCB_WINDOW_NONE;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<X11Compositor> X11Compositor::create(xcb_connection_t* connection,
+                                                     xcb_screen_t* screen, const X11Atoms& atoms,
+                                                     std::string* whyNot) {
+    if (!negotiateVersions(connection, whyNot)) {
+        return nullptr;
+    }
+    std::unique_ptr<X11Compositor> compositor(new X11Compositor(connection, screen, atoms));
+    if (!compositor->loadFormats()) {
+        *whyNot = "Render offers no picture format for the screen";
+        return nullptr;
+    }
+    // Automatic redirection keeps the server painting the screen itself, so nothing on screen
+    // changes, while every top-level window gets a pixmap that can be named and composed.
+    xcb_composite_redirect_subwindows(connection, screen->root, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+    const std::uint32_t includeInferiors = XCB_SUBWINDOW_MODE_INCLUDE_INFERIORS;
+    compositor->rootPicture_ = xcb_generate_id(connection);
+    xcb_render_create_picture(connection, compositor->rootPicture_, screen->root,
+                              compositor->rootFormat_, XCB_RENDER_CP_SUBWINDOW_MODE,
+                              &includeInferiors);
+    return compositor;
+}
+
+X11Compositor::X11Compositor(xcb_connection_t* connection, xcb_screen_t* screen,
+                             const X11Atoms& atoms)
+    : connection_(connection), screen_(screen), atoms_(atoms) {}
+
+X11Compositor::~X11Compositor() {
+    for (const auto& [window, entry] : windows_) {
+        xcb_render_free_picture(connection_, entry.picture);
+        xcb_free_pixmap(connection_, entry.pixmap);
+    }
+    if (wallpaperPicture_) {
+        xcb_render_free_picture(connection_, wallpaperPicture_);
+    }
+    if (targetPicture_) {
+        xcb_render_free_picture(connection_, targetPicture_);
+        xcb_free_pixmap(connection_, target_);
+    }
+    if (rootPicture_) {
+        xcb_render_free_picture(connection_, rootPicture_);
+    }
+    xcb_composite_unredirect_subwindows(connection_, screen_->root,
+                                        XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+    xcb_flush(connection_);
+}
+
+bool X11Compositor::loadFormats() {
+    X11Reply<xcb_render_query_pict_formats_reply_t> reply(xcb_render_query_pict_formats_reply(
+        connection_, xcb_render_query_pict_formats(connection_), nullptr));
+    if (!reply) {
+        return false;
+    }
+    for (auto screens = xcb_render_query_pict_formats_screens_iterator(reply.get()); screens.rem;
+         xcb_render_pictscreen_next(&screens)) {
+        for (auto depths = xcb_render_pictscreen_depths_iterator(screens.data); depths.rem;
+             xcb_render_pictdepth_next(&depths)) {
+            for (auto visuals = xcb_render_pictdepth_visuals_iterator(depths.data); visuals.rem;
+                 xcb_render_pictvisual_next(&visuals)) {
+                visualFormats_[visuals.data->visual] = visuals.data->format;
+            }
+        }
+    }
+    for (auto formats = xcb_render_query_pict_formats_formats_iterator(reply.get()); formats.rem;
+         xcb_render_pictforminfo_next(&formats)) {
+        const xcb_render_pictforminfo_t& info = *formats.data;
+        const bool rgb = info.type == XCB_RENDER_PICT_TYPE_DIRECT && info.direct.red_mask == 0xff &&
+                         info.direct.red_shift == 16 && info.direct.blue_shift == 0;
+        const bool alphaMatches =
+            info.depth == 32 ? info.direct.alpha_mask == 0xff : info.direct.alpha_mask == 0;
+        if (rgb && alphaMatches && (info.depth == 24 || info.depth == 32)) {
+            depthFormats_.emplace(info.depth, info.id);
+        }
+    }
+    rootFormat_ = formatForVisual(screen_->root_visual);
+    return rootFormat_ != 0;
+}
+
+xcb_render_pictformat_t X11Compositor::formatForVisual(xcb_visualid_t visual) const {
+    auto found = visualFormats_.find(visual);
+    return found == visualFormats_.end() ? 0 : found->second;
+}
+
+void X11Compositor::noteEvent(const xcb_generic_event_t* event) {
+    if ((event->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY) {
+        const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+        auto found = windows_.find(configure->window);
+        if (found != windows_.end() &&
+            (found->second.width != configure->width || found->second.height != configure->height ||
+             found->second.border != configure->border_width)) {
+            dropWindow(configure->window);
+        }
+        return;
+    }
+    if (xcb_window_t window = eventWindow(event)) {
+        dropWindow(window);
+    }
+}
+
+void X11Compositor::dropWindow(xcb_window_t window) {
+    auto found = windows_.find(window);
+    if (found == windows_.end()) {
+        return;
+    }
+    xcb_render_free_picture(connection_, found->second.picture);
+    xcb_free_pixmap(connection_, found->second.pixmap);
+    windows_.erase(found);
+}
+
+void X11Compositor::dropUnused(const std::vector<X11TopLevel>& windows) {
+    std::set<xcb_window_t> used;
+    for (const X11TopLevel& window : windows) {
+        used.insert(window.window);
+    }
+    std::vector<xcb_window_t> unused;
+    for (const auto& [window, entry] : windows_) {
+        if (!used.count(window)) {
+            unused.push_back(window);
+        }
+    }
+    for (xcb_window_t window : unused) {
+        dropWindow(window);
+    }
+}
+
+void X11Compositor::ensureTarget(int width, int height) {
+    if (targetPicture_ && targetWidth_ == width && targetHeight_ == height) {
+        return;
+    }
+    if (targetPicture_) {
+        xcb_render_free_picture(connection_, targetPicture_);
+        xcb_free_pixmap(connection_, target_);
+    }
+    target_ = xcb_generate_id(connection_);
+    xcb_create_pixmap(connection_, screen_->root_depth, target_, screen_->root, width, height);
+    targetPicture_ = xcb_generate_id(connection_);
+    xcb_render_create_picture(connection_, targetPicture_, target_, rootFormat_, 0, nullptr);
+    targetWidth_ = width;
+    targetHeight_ = height;
+}
+
+// The wallpaper a desktop set with _XROOTPMAP_ID (or the older ESETROOT_PMAP_ID); 0 for none.
+xcb_render_picture_t X11Compositor::backgroundPicture() {
+    xcb_pixmap_t pixmap = 0;
+    for (xcb_atom_t atom : {atoms_.xrootpmapId, atoms_.esetrootPmapId}) {
+        if (atom == XCB_ATOM_NONE) {
+            continue;
+        }
+        X11Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            connection_,
+            xcb_get_property(connection_, 0, screen_->root, atom, XCB_ATOM_PIXMAP, 0, 1), nullptr));
+        if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4) {
+            pixmap = *static_cast<const xcb_pixmap_t*>(xcb_get_property_value(reply.get()));
+            break;
+        }
+    }
+    if (pixmap == wallpaper_) {
+        return wallpaperPicture_;
+    }
+    if (wallpaperPicture_) {
+        xcb_render_free_picture(connection_, wallpaperPicture_);
+        wallpaperPicture_ = 0;
+    }
+    wallpaper_ = pixmap;
+    if (!pixmap) {
+        return 0;
+    }
+    X11Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, pixmap), nullptr));
+    if (!geometry) {
+        return 0;  // a stale id: the setter freed it
+    }
+    auto format = geometry->depth == screen_->root_depth ? rootFormat_ : 0;
+    if (!format) {
+        auto byDepth = depthFormats_.find(geometry->depth);
+        format = byDepth == depthFormats_.end() ? 0 : byDepth->second;
+    }
+    if (!format) {
+        return 0;
+    }
+    // The root tiles its background, so does the copy.
+    const std::uint32_t repeat = XCB_RENDER_REPEAT_NORMAL;
+    wallpaperPicture_ = xcb_generate_id(connection_);
+    X11Reply<xcb_generic_error_t> error(xcb_request_check(
+        connection_, xcb_render_create_picture_checked(connection_, wallpaperPicture_, pixmap,
+                                                       format, XCB_RENDER_CP_REPEAT, &repeat)));
+    if (error) {
+        wallpaperPicture_ = 0;
+    }
+    return wallpaperPicture_;
+}
+
+xcb_render_picture_t X11Compositor::windowPicture(const X11TopLevel& window) {
+    auto found = windows_.find(window.window);
+    if (found != windows_.end()) {
+        return found->second.picture;
+    }
+    const xcb_render_pictformat_t format = formatForVisual(window.visual);
+    if (!format) {
+        return 0;
+    }
+    WindowPicture entry{.pixmap = xcb_generate_id(connection_),
+                        .picture = 0,
+                        .width = window.width,
+                        .height = window.height,
+                        .border = window.border};
+    X11Reply<xcb_generic_error_t> error(xcb_request_check(
+        connection_,
+        xcb_composite_name_window_pixmap_checked(connection_, window.window, entry.pixmap)));
+    if (error) {
+        return 0;  // unmapped or destroyed since it was listed
+    }
+    entry.picture = xcb_generate_id(connection_);
+    xcb_render_create_picture(connection_, entry.picture, entry.pixmap, format, 0, nullptr);
+    windows_[window.window] = entry;
+    return entry.picture;
+}
+
+void X11Compositor::composeWindow(const X11TopLevel& window, xcb_xfixes_region_t areas,
+                                  bool blendAlpha) {
+    const xcb_render_picture_t picture = windowPicture(window);
+    if (!picture) {
+        return;
+    }
+    // The bounding shape, border included, relative to the inside corner.
+    const xcb_xfixes_region_t shape = xcb_generate_id(connection_);
+    xcb_xfixes_create_region_from_window(connection_, shape, window.window, XCB_SHAPE_SK_BOUNDING);
+    xcb_xfixes_translate_region(connection_, shape, window.x + window.border,
+                                window.y + window.border);
+    xcb_xfixes_intersect_region(connection_, shape, areas, shape);
+    xcb_xfixes_set_picture_clip_region(connection_, targetPicture_, shape, 0, 0);
+    xcb_xfixes_destroy_region(connection_, shape);
+    const bool blend = blendAlpha && window.depth == 32;
+    xcb_render_composite(connection_, blend ? XCB_RENDER_PICT_OP_OVER : XCB_RENDER_PICT_OP_SRC,
+                         picture, XCB_RENDER_PICTURE_NONE, targetPicture_, 0, 0, 0, 0, window.x,
+                         window.y, window.outerWidth(), window.outerHeight());
+}
+
+xcb_pixmap_t X11Compositor::compose(const std::vector<X11TopLevel>& windowsBottomToTop,
+                                    const std::vector<xcb_rectangle_t>& areas, bool coversScreen,
+                                    bool blendAlpha, int screenWidth, int screenHeight) {
+    dropUnused(windowsBottomToTop);
+    ensureTarget(screenWidth, screenHeight);
+    const auto width = static_cast<std::uint16_t>(screenWidth);
+    const auto height = static_cast<std::uint16_t>(screenHeight);
+    if (!coversScreen) {
+        xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, rootPicture_,
+                             XCB_RENDER_PICTURE_NONE, targetPicture_, 0, 0, 0, 0, 0, 0, width,
+                             height);
+    }
+    const xcb_xfixes_region_t region = xcb_generate_id(connection_);
+    xcb_xfixes_create_region(connection_, region, areas.size(), areas.data());
+    xcb_xfixes_set_picture_clip_region(connection_, targetPicture_, region, 0, 0);
+    if (xcb_render_picture_t wallpaper = backgroundPicture()) {
+        xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, wallpaper,
+                             XCB_RENDER_PICTURE_NONE, targetPicture_, 0, 0, 0, 0, 0, 0, width,
+                             height);
+    } else {
+        const xcb_render_color_t black{0, 0, 0, 0xffff};
+        const xcb_rectangle_t all{0, 0, width, height};
+        xcb_render_fill_rectangles(connection_, XCB_RENDER_PICT_OP_SRC, targetPicture_, black, 1,
+                                   &all);
+    }
+    for (const X11TopLevel& window : windowsBottomToTop) {
+        composeWindow(window, region, blendAlpha);
+    }
+    xcb_xfixes_destroy_region(connection_, region);
+    const std::uint32_t noClip = XCB_NONE;
+    xcb_render_change_picture(connection_, targetPicture_, XCB_RENDER_CP_CLIP_MASK, &noClip);
+    return target_;
+}
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <xcb/render.h>
+#include <xcb/xcb.h>
+#include <xcb/xfixes.h>
+
+#include "platform/X11Atoms.h"
+#include "platform/X11TopLevels.h"
+
+namespace platform {
+
+// Composes chosen top-level windows from their Composite pixmaps with Render, clipped to their
+// bounding shapes, over the desktop background, into a screen-sized pixmap of its own.
+// It keeps one named pixmap per window and names it anew after the window is mapped, unmapped,
+// resized, reparented or destroyed (fed through noteEvent). Errors from windows that vanish
+// meanwhile only make those windows missing. Main thread only.
+class X11Compositor {
+  public:
+    // Null, with `whyNot` set, when the server lacks Composite 0.2, Render 0.6 or XFixes 2.
+    static std::unique_ptr<X11Compositor> create(xcb_connection_t* connection, xcb_screen_t* screen,
+                                                 const X11Atoms& atoms, std::string* whyNot);
+    ~X11Compositor();
+    X11Compositor(const X11Compositor&) = delete;
+    X11Compositor& operator=(const X11Compositor&) = delete;
+
+    // Drops the pixmap of a window whose contents or size the event says have changed.
+    void noteEvent(const xcb_generic_event_t* event);
+
+    // Draws, inside `areas` (root coordinates), the background and then `windowsBottomToTop`;
+    // outside `areas` the target holds a copy of the screen. `areas` covering the screen skip
+    // the copy. `blendAlpha` blends ARGB windows (as a compositing manager shows them) instead
+    // of copying them (as a server without one shows them). Returns the target to read.
+    xcb_pixmap_t compose(const std::vector<X11TopLevel>& windowsBottomToTop,
+                         const std::vector<xcb_rectangle_t>& areas, bool coversScreen,
+                         bool blendAlpha, int screenWidth, int screenHeight);
+
+  private:
+    struct WindowPicture {
+        xcb_pixmap_t pixmap = 0;
+        xcb_render_picture_t picture = 0;
+        int width = 0;
+        int height = 0;
+        int border = 0;
+    };
+
+    X11Compositor(xcb_connection_t* connection, xcb_screen_t* screen, const X11Atoms& atoms);
+    bool loadFormats();
+    xcb_render_pictformat_t formatForVisual(xcb_visualid_t visual) const;
+    void ensureTarget(int width, int height);
+    xcb_render_picture_t backgroundPicture();
+    xcb_render_picture_t windowPicture(const X11TopLevel& window);
+    void dropWindow(xcb_window_t window);
+    void dropUnused(const std::vector<X11TopLevel>& windows);
+    void composeWindow(const X11TopLevel& window, xcb_xfixes_region_t areas, bool blendAlpha);
+
+    xcb_connection_t* connection_;
+    xcb_screen_t* screen_;
+    X11Atoms atoms_;
+    std::map<xcb_visualid_t, xcb_render_pictformat_t> visualFormats_;
+    std::map<int, xcb_render_pictformat_t> depthFormats_;  // for pixmaps without a visual
+    xcb_render_pictformat_t rootFormat_ = 0;
+    xcb_render_picture_t rootPicture_ = 0;  // the screen as shown, children included
+    xcb_pixmap_t target_ = 0;
+    xcb_render_picture_t targetPicture_ = 0;
+    int targetWidth_ = 0;
+    int targetHeight_ = 0;
+    xcb_pixmap_t wallpaper_ = 0;  // the _XROOTPMAP_ID pixmap the picture was made for
+    xcb_render_picture_t wallpaperPicture_ = 0;
+    std::map<xcb_window_t, WindowPicture> windows_;
+};
+
+}  // namespace platform

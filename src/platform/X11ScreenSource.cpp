@@ -1,0 +1,287 @@
+#include "platform/X11ScreenSource.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_set>
+
+#include <QtGlobal>
+
+#include "platform/X11Atoms.h"
+#include "platform/X11ClientProperties.h"
+#include "platform/X11Compositor.h"
+#include "platform/X11ImageReader.h"
+#include "platform/X11Reply.h"
+#include "platform/X11TopLevels.h"
+
+namespace platform {
+
+namespace {
+
+std::string localHostName() {
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0) {
+        return {};
+    }
+    return name;
+}
+
+bool hasExtension(xcb_connection_t* connection, const char* name) {
+    X11Reply<xcb_query_extension_reply_t> reply(xcb_query_extension_reply(
+        connection, xcb_query_extension(connection, std::strlen(name), name), nullptr));
+    return reply && reply->present;
+}
+
+std::string connectFailure() {
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (wayland && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        return "This Wayland session offers no X11 access (XWayland), so Vantelo cannot see the "
+               "screen. Screen recording on Wayland without X11 is not supported yet.";
+    }
+    const char* display = std::getenv("DISPLAY");
+    return std::string("Vantelo cannot connect to the X server (DISPLAY \"") +
+           (display ? display : "") + "\"), so it cannot see the screen.";
+}
+
+// The grab reads 32 bits a pixel: the root must be 24 or 32 deep, stored in 32 bits.
+bool rootHas32BitPixels(const xcb_setup_t* setup, const xcb_screen_t* screen) {
+    for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem;
+         xcb_format_next(&formats)) {
+        if (formats.data->depth == screen->root_depth) {
+            return formats.data->bits_per_pixel == 32 &&
+                   (screen->root_depth == 24 || screen->root_depth == 32);
+        }
+    }
+    return false;
+}
+
+xcb_screen_t* screenOfNumber(const xcb_setup_t* setup, int number) {
+    auto screens = xcb_setup_roots_iterator(setup);
+    for (int i = 0; i < number && screens.rem; ++i) {
+        xcb_screen_next(&screens);
+    }
+    return screens.rem ? screens.data : nullptr;
+}
+
+// The part of `window` (outer rectangle) on the screen, or nothing.
+bool onScreenPart(const X11TopLevel& window, int screenWidth, int screenHeight,
+                  xcb_rectangle_t* part) {
+    const int left = std::max(window.x, 0);
+    const int top = std::max(window.y, 0);
+    const int right = std::min(window.x + window.outerWidth(), screenWidth);
+    const int bottom = std::min(window.y + window.outerHeight(), screenHeight);
+    if (right <= left || bottom <= top) {
+        return false;
+    }
+    *part = xcb_rectangle_t{static_cast<std::int16_t>(left), static_cast<std::int16_t>(top),
+                            static_cast<std::uint16_t>(right - left),
+                            static_cast<std::uint16_t>(bottom - top)};
+    return true;
+}
+
+std::atomic<bool> compositeWarningGiven{false};
+
+}  // namespace
+
+struct X11ScreenSource::State {
+    xcb_connection_t* connection = nullptr;
+    xcb_screen_t* screen = nullptr;
+    X11Atoms atoms;
+    std::string hostName = localHostName();
+    std::string reason;
+    int width = 0;
+    int height = 0;
+    std::unique_ptr<X11ImageReader> reader;
+    std::unique_ptr<X11Compositor> compositor;
+
+    bool usable() const { return reason.empty() && !xcb_connection_has_error(connection); }
+    void open(const std::string& displayName);
+    void processEvents();
+    bool compositingManagerRuns();
+    Image readScreen(xcb_drawable_t drawable);
+};
+
+void X11ScreenSource::State::open(const std::string& displayName) {
+    int screenNumber = 0;
+    connection = xcb_connect(displayName.empty() ? nullptr : displayName.c_str(), &screenNumber);
+    if (xcb_connection_has_error(connection)) {
+        reason = connectFailure();
+        return;
+    }
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    screen = screenOfNumber(setup, screenNumber);
+    if (!screen || !rootHas32BitPixels(setup, screen)) {
+        reason =
+            "The X server's screen has a colour depth Vantelo cannot record (it needs 24 "
+            "or 32 bits a pixel).";
+        return;
+    }
+    if (hasExtension(connection, "XWAYLAND")) {
+        reason =
+            "This is a Wayland session: through XWayland Vantelo sees only X11 windows, not "
+            "the desktop. To record the screen, log in to an X11 session.";
+        return;
+    }
+    width = screen->width_in_pixels;
+    height = screen->height_in_pixels;
+    atoms = internX11Atoms(connection, screenNumber);
+    // Substructure events tell when a window's pixmap must be named anew; structure events
+    // tell when the screen changes size.
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+    reader = std::make_unique<X11ImageReader>(connection,
+                                              setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST);
+    std::string whyNot;
+    compositor = X11Compositor::create(connection, screen, atoms, &whyNot);
+    if (!compositor && !compositeWarningGiven.exchange(true)) {
+        qWarning(
+            "Screen capture: %s; grabs show the whole screen, Vantelo's own windows "
+            "included.",
+            whyNot.c_str());
+    }
+    xcb_flush(connection);
+}
+
+// Events only keep the pixmaps and the screen size current; errors about windows that went
+// away in the middle of a tick arrive here too and are harmless.
+void X11ScreenSource::State::processEvents() {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+        if ((event->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY) {
+            const auto* configure = reinterpret_cast<xcb_configure_notify_event_t*>(event);
+            if (configure->window == screen->root) {
+                width = configure->width;
+                height = configure->height;
+            }
+        }
+        if (compositor) {
+            compositor->noteEvent(event);
+        }
+        std::free(event);
+    }
+}
+
+bool X11ScreenSource::State::compositingManagerRuns() {
+    if (atoms.compositingManager == XCB_ATOM_NONE) {
+        return false;
+    }
+    X11Reply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, atoms.compositingManager), nullptr));
+    return owner && owner->owner != XCB_WINDOW_NONE;
+}
+
+Image X11ScreenSource::State::readScreen(xcb_drawable_t drawable) {
+    const int stride = width * 4;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride) * height);
+    if (!reader->read(drawable, 0, 0, width, height, pixels.data(), stride)) {
+        return {};
+    }
+    return Image::fromBgra(width, height, stride, std::move(pixels));
+}
+
+X11ScreenSource::X11ScreenSource(const std::string& displayName) : d_(std::make_unique<State>()) {
+    d_->open(displayName);
+}
+
+X11ScreenSource::~X11ScreenSource() {
+    // The compositor and the reader release server resources, so they go before the connection.
+    d_->compositor.reset();
+    d_->reader.reset();
+    xcb_disconnect(d_->connection);
+}
+
+std::vector<WindowInfo> X11ScreenSource::windowList() {
+    if (!d_->usable()) {
+        return {};
+    }
+    d_->processEvents();
+    const std::vector<X11TopLevel> windows =
+        queryViewableTopLevels(d_->connection, d_->screen->root);
+    std::vector<xcb_window_t> ids;
+    ids.reserve(windows.size());
+    for (const X11TopLevel& window : windows) {
+        ids.push_back(window.window);
+    }
+    const std::vector<X11ClientProperties> clients =
+        readClientProperties(d_->connection, d_->atoms, ids);
+    std::vector<WindowInfo> list;
+    list.reserve(windows.size());
+    for (std::size_t i = windows.size(); i-- > 0;) {
+        const X11TopLevel& window = windows[i];
+        list.push_back(WindowInfo{
+            .number = window.window,
+            .layer = windowLayer(clients[i], window.overrideRedirect),
+            .ownerName = ownerName(clients[i], d_->hostName),
+            .ownerPid = clients[i].pid,
+            .bounds = RectF{static_cast<double>(window.x),
+                            static_cast<double>(d_->height - window.y - window.outerHeight()),
+                            static_cast<double>(window.outerWidth()),
+                            static_cast<double>(window.outerHeight())},
+            .sharingState = window.inputOnly ? 0 : 1,
+            .name = clients[i].title,
+        });
+    }
+    return list;
+}
+
+Image X11ScreenSource::composedImage(const std::vector<std::uint64_t>& windowNumbers) {
+    if (!d_->usable()) {
+        return {};
+    }
+    d_->processEvents();
+    const xcb_window_t root = d_->screen->root;
+    if (!d_->compositor) {
+        return d_->readScreen(root);
+    }
+    const std::unordered_set<std::uint64_t> wanted(windowNumbers.begin(), windowNumbers.end());
+    std::vector<X11TopLevel> listed;
+    std::vector<xcb_rectangle_t> leftOut;
+    for (const X11TopLevel& window : queryViewableTopLevels(d_->connection, root)) {
+        if (window.inputOnly) {
+            continue;  // never drawn
+        }
+        xcb_rectangle_t part;
+        if (wanted.count(window.window)) {
+            listed.push_back(window);
+        } else if (onScreenPart(window, d_->width, d_->height, &part)) {
+            leftOut.push_back(part);
+        }
+    }
+    const bool compositing = d_->compositingManagerRuns();
+    if (!compositing && leftOut.empty()) {
+        return d_->readScreen(root);
+    }
+    if (compositing) {
+        leftOut = {xcb_rectangle_t{0, 0, static_cast<std::uint16_t>(d_->width),
+                                   static_cast<std::uint16_t>(d_->height)}};
+    }
+    const xcb_pixmap_t composed =
+        d_->compositor->compose(listed, leftOut, compositing, compositing, d_->width, d_->height);
+    return d_->readScreen(composed);
+}
+
+SizeF X11ScreenSource::screenSize() const {
+    return {static_cast<double>(d_->width), static_cast<double>(d_->height)};
+}
+
+std::string X11ScreenSource::unavailableReason() const {
+    if (!d_->reason.empty()) {
+        return d_->reason;
+    }
+    if (xcb_connection_has_error(d_->connection)) {
+        return "The connection to the X server was lost, so Vantelo can no longer see the screen.";
+    }
+    return {};
+}
+
+bool X11ScreenSource::canLeaveWindowsOut() const {
+    return d_->compositor != nullptr;
+}
+
+bool X11ScreenSource::usesSharedMemory() const {
+    return d_->reader && d_->reader->usesSharedMemory();
+}
+
+}  // namespace platform
