@@ -41,15 +41,15 @@ class Window_Progress;
 namespace platform {
 class RepeatingTimer;
 class ScreenSource;
-}  // namespace platform
+}
 
 // The one object that holds the application's whole state: paths, capture settings, the recording,
-// the trim range, playback and export bookkeeping, the interface texts, the timers and references
-// to every control. Views and dialogs read and write its fields directly. Main thread only.
+// the trim range, playback and export bookkeeping, the interface texts, the timers and references to
+// every control. Views and dialogs read and write its fields directly. Main thread only.
 class AppDelegate : public QObject {
     Q_OBJECT
 
-  public:
+public:
     explicit AppDelegate(AppEnvironment environment, QObject* parent = nullptr);
     ~AppDelegate() override;
 
@@ -161,7 +161,7 @@ class AppDelegate : public QObject {
     void setOutputImage(const platform::Image& image);
     // Start-up: says once why the screen cannot be captured, if it cannot.
     void checkScreenSource();
-    // The preview's capture step: appends the current frame while recording.
+    // The preview's capture step: makes the frame and appends it while recording.
     void captureFrame();
     void completeSavePassStep(std::uint64_t frameIndex, bool written);
     platform::ScreenSource* screenSource() const { return environment_.screenSource; }
@@ -273,7 +273,7 @@ class AppDelegate : public QObject {
     QActionGroup* commandsCut = nullptr;
     QActionGroup* commandsGIF = nullptr;
 
-  private:
+private:
     void connectControls();
     void connectActions();
     void lookUpInterfaceTexts();

@@ -55,12 +55,11 @@ void AppDelegate::applicationDidFinishLaunching() {
     setUpIcons();
     u_FPS = 5;
 
-    sffmpegPath = QString::fromStdString(
-        platform::findTool("ffmpeg", environment_.executableDir.toStdString(),
-                           environment_.pathVariable.toStdString()));
-    simg2webpPath = QString::fromStdString(
-        platform::findTool("img2webp", environment_.executableDir.toStdString(),
-                           environment_.pathVariable.toStdString()));
+    sffmpegPath = QString::fromStdString(platform::findTool(
+        "ffmpeg", environment_.executableDir.toStdString(), environment_.pathVariable.toStdString()));
+    simg2webpPath = QString::fromStdString(platform::findTool(
+        "img2webp", environment_.executableDir.toStdString(),
+        environment_.pathVariable.toStdString()));
 
     if (!createWorkingFolders()) {
         return;
@@ -74,12 +73,10 @@ void AppDelegate::applicationDidFinishLaunching() {
     arrayScreenPointSquare.clear();
 
     const QString howToKey = QLatin1String(region::kShowSelectRegionHowToKey);
-    auto howTo =
-        region::readShowSelectRegionHowTo(settings_->value(howToKey).toString().toStdString());
+    auto howTo = region::readShowSelectRegionHowTo(settings_->value(howToKey).toString().toStdString());
     b_Show_Select_Region_How_To = howTo.b_Show_Select_Region_How_To;
     if (howTo.storeDefault) {
-        settings_->setValue(howToKey,
-                            QString::fromStdString(region::formatShowSelectRegionHowTo(1)));
+        settings_->setValue(howToKey, QString::fromStdString(region::formatShowSelectRegionHowTo(1)));
         settings_->sync();
     }
 
@@ -191,13 +188,13 @@ void AppDelegate::Terminate_App() {
 
 void AppDelegate::registerScreenObserver() {
     auto* app = qApp;
-    localeChangeObserver.push_back(
-        connect(app, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
-            watchScreen(screen);
-            screenParametersChanged();
-        }));
-    localeChangeObserver.push_back(
-        connect(app, &QGuiApplication::screenRemoved, this, &AppDelegate::screenParametersChanged));
+    localeChangeObserver.push_back(connect(app, &QGuiApplication::screenAdded, this,
+                                           [this](QScreen* screen) {
+                                               watchScreen(screen);
+                                               screenParametersChanged();
+                                           }));
+    localeChangeObserver.push_back(connect(app, &QGuiApplication::screenRemoved, this,
+                                           &AppDelegate::screenParametersChanged));
     localeChangeObserver.push_back(connect(app, &QGuiApplication::primaryScreenChanged, this,
                                            &AppDelegate::screenParametersChanged));
     for (QScreen* screen : QGuiApplication::screens()) {
@@ -206,8 +203,8 @@ void AppDelegate::registerScreenObserver() {
 }
 
 void AppDelegate::watchScreen(QScreen* screen) {
-    localeChangeObserver.push_back(
-        connect(screen, &QScreen::geometryChanged, this, &AppDelegate::screenParametersChanged));
+    localeChangeObserver.push_back(connect(screen, &QScreen::geometryChanged, this,
+                                           &AppDelegate::screenParametersChanged));
 }
 
 void AppDelegate::screenParametersChanged() {
@@ -229,8 +226,9 @@ void AppDelegate::screenParametersChanged() {
 }
 
 void AppDelegate::RemoveAllContentInFolder(const QString& folder) {
-    framestore::removeAllContentInFolder(
-        folder.toStdString(), [](const std::string& line) { qWarning("%s", line.c_str()); });
+    framestore::removeAllContentInFolder(folder.toStdString(), [](const std::string& line) {
+        qWarning("%s", line.c_str());
+    });
 }
 
 bool AppDelegate::saveImage(const platform::Image& image, const QString& path) const {
@@ -238,8 +236,7 @@ bool AppDelegate::saveImage(const platform::Image& image, const QString& path) c
 }
 
 QString AppDelegate::framePath(std::uint64_t frameNumber) const {
-    return QString::fromStdString(
-        framestore::frameFilePath(s_Output_Folder.toStdString(), frameNumber));
+    return QString::fromStdString(framestore::frameFilePath(s_Output_Folder.toStdString(), frameNumber));
 }
 
 bool AppDelegate::frameZeroExists() const {
@@ -254,8 +251,7 @@ void AppDelegate::startOneSecondTimer() {
 
 void AppDelegate::startRefreshTimer() {
     timerVideoRefresh->invalidate();
-    // The interval is computed in single precision; a rate of 0 would never fire, so it counts
-    // as 1.
+    // The interval is computed in single precision; a rate of 0 would never fire, so it counts as 1.
     float interval = 1.0f / static_cast<float>(std::max<std::uint64_t>(u_FPS, 1));
     timerVideoRefresh->startSeconds(static_cast<double>(interval));
 }

@@ -56,6 +56,7 @@ void View_Record_Preview::drawRect(QPainter& painter, const QRect& area) {
         return;
     }
     if (!app->captureUnavailableReason.isEmpty()) {
+        app->frameDue = false;
         painter.setPen(Qt::white);
         painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
                          app->captureUnavailableReason);
