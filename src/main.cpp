@@ -10,6 +10,7 @@
 #include "app/AppDelegate.h"
 #include "app/Translations.h"
 #include "platform/Dialogs.h"
+#include "platform/X11ScreenSource.h"
 
 namespace {
 
@@ -44,6 +45,12 @@ void routeTerminationSignals(AppDelegate& delegate) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Capture goes through X11: on a Wayland desktop the window must be an XWayland one too, so
+    // the capture can tell it apart and say clearly what it cannot see.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
     QApplication::setApplicationName(QStringLiteral("Vantelo"));
     QApplication::setOrganizationName(QStringLiteral("Vantelo"));
     QApplication::setApplicationVersion(QStringLiteral(VANTELO_VERSION));
@@ -69,6 +76,8 @@ int main(int argc, char** argv) {
     platform::QtDialogs dialogs;
     AppEnvironment environment;
     environment.dialogs = &dialogs;
+    platform::X11ScreenSource screenSource;
+    environment.screenSource = &screenSource;
     environment.executableDir = QCoreApplication::applicationDirPath();
     environment.pathVariable = qEnvironmentVariable("PATH");
     AppDelegate delegate(std::move(environment));

@@ -13,6 +13,10 @@
 #include "app/AppEnvironment.h"
 #include "platform/Geometry.h"
 #include "platform/Image.h"
+#include "recording/CompressedFrameList.h"
+#include "recording/FrameWriter.h"
+#include "recording/RecordStateMachine.h"
+#include "recording/WindowEntries.h"
 #include "region/FrameDimension.h"
 
 class QAction;
@@ -37,6 +41,7 @@ class Window_Transparent_Region;
 
 namespace platform {
 class RepeatingTimer;
+class ScreenSource;
 }
 namespace recording {
 class CompressedFrameList;
@@ -158,6 +163,32 @@ public:
     std::uint64_t i_debug_number_of_view_refresh = 0;
     std::int64_t i_Actual_FPS_while_Recording = 0;
     std::uint64_t u_number_of_seconds = 0;
+    void updateWindowList();
+    void createMultiWindowShot(const std::vector<recording::WindowEntry>& entries);
+    void setOutputImage(const platform::Image& image);
+    // Start-up: says once why the screen cannot be captured, if it cannot.
+    void checkScreenSource();
+    // The preview's capture step: makes the frame and appends it while recording.
+    void captureFrame();
+    void completeSavePassStep(std::uint64_t frameIndex, bool written);
+    platform::ScreenSource* screenSource() const { return environment_.screenSource; }
+    std::vector<recording::WindowEntry> arrayController;
+    std::vector<recording::WindowEntry> arrayWindowsMinusScreenCamera;
+    std::shared_ptr<recording::WindowListApplierData> windowListData;
+    recording::RecordStateMachine recordState;
+    // Set by the capture tick, taken by the preview's next drawing: only drawings the tick asked
+    // for capture a frame, so exposes and resizes never add frames.
+    bool frameDue = false;
+    // Why capture does not work, shown in the preview; empty while it works.
+    QString captureUnavailableReason;
+    std::uint64_t memoryBudgetBytes = 0;
+    bool memoryBudgetReached = false;
+    std::uint64_t frameWriteFailures = 0;
+    recording::CompressedFrameList array_Images;
+    // Declared after array_Images: it reads the frames until it is gone.
+    std::unique_ptr<recording::FrameWriter> frameWriter;
+    // The writing step of the save pass; tests replace it.
+    recording::FrameWriter::WriteFrame writeFrame;
 
     // Trim and playback.
     std::uint64_t m_PlayStatus = 0;

@@ -5,11 +5,14 @@
 
 namespace platform {
 class Dialogs;
-}
+class ScreenSource;
+}  // namespace platform
 
 // What the controller takes from the outside world; tests hand in their own.
 struct AppEnvironment {
     platform::Dialogs* dialogs = nullptr;
+    // Where the capture tick lists windows and grabs the screen; none means nothing is captured.
+    platform::ScreenSource* screenSource = nullptr;
     // The user's documents folder (XDG); empty means ask the system.
     QString documentsFolder;
     // Folder of the running executable, for the bundled tools.

@@ -116,6 +116,7 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     pFullScreen = nullptr;
     registerScreenObserver();
+    checkScreenSource();
 }
 
 bool AppDelegate::createWorkingFolders() {

@@ -1,12 +1,77 @@
 #include "recording/View_Record_Preview.h"
 
+#include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 
-View_Record_Preview::View_Record_Preview(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+#include "app/AppDelegate.h"
+#include "recording/BestFitFrame.h"
+
+namespace {
+
+// Wraps the frame's pixels without copying; BGRA premultiplied is Qt's ARGB32 premultiplied on a
+// little-endian machine.
+QImage wrap(const platform::Image& image) {
+    return QImage(image.bits(), image.pixelWidth(), image.pixelHeight(), image.stride(),
+                  QImage::Format_ARGB32_Premultiplied);
 }
 
-void View_Record_Preview::paintEvent(QPaintEvent* /*event*/) {
+// A lower-left rectangle within a view of `height` as Qt's top-left rectangle.
+QRectF topLeftRect(const platform::RectF& rect, double height) {
+    return {rect.x, height - rect.y - rect.height, rect.width, rect.height};
+}
+
+}  // namespace
+
+View_Record_Preview::View_Record_Preview(QWidget* parent) : QWidget(parent) {
+    // Every pixel is painted each time, and nothing but the tick and the window system repaints
+    // the view: no background erase, no hover tracking.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_Hover, false);
+    setMouseTracking(false);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void View_Record_Preview::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    drawRect(painter, event->rect());
+}
+
+platform::RectF View_Record_Preview::fitRectangle() const {
+    AppDelegate* app = AppDelegate::instance();
+    if (!app) {
+        return {};
+    }
+    return recording::return_Best_Fit_Frame(
+        app->imageScreenCaptureFinal.size(),
+        {static_cast<double>(width()), static_cast<double>(height())});
+}
+
+void View_Record_Preview::drawRect(QPainter& painter, const QRect& area) {
+    ++drawings_;
+    painter.fillRect(area, Qt::black);
+    AppDelegate* app = AppDelegate::instance();
+    if (!app) {
+        return;
+    }
+    if (!app->captureUnavailableReason.isEmpty()) {
+        app->frameDue = false;
+        painter.setPen(Qt::white);
+        painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
+                         app->captureUnavailableReason);
+        return;
+    }
+    // Only the drawing the tick asked for makes a new frame; any other redraw shows the last one.
+    if (app->frameDue) {
+        app->frameDue = false;
+        app->captureFrame();
+    }
+    const platform::Image& frame = app->imageScreenCaptureFinal;
+    const platform::RectF fit = fitRectangle();
+    if (frame.isEmpty() || fit.width <= 0.0 || fit.height <= 0.0) {
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(topLeftRect(fit, height()), wrap(frame));
 }

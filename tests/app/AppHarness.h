@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/AppDelegate.h"
+#include "platform/ScriptedScreenSource.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -25,6 +26,7 @@ public:
     explicit AppHarness(Options options) {
         AppEnvironment environment;
         environment.dialogs = &dialogs;
+        environment.screenSource = &screen;
         environment.documentsFolder = QString::fromStdString(documents().string());
         environment.executableDir = QString::fromStdString((root / "bin").string());
         environment.pathVariable = QStringLiteral("/usr/bin:/bin");
@@ -53,6 +55,7 @@ public:
     TempDir root;
     std::filesystem::path settingsFile;
     ScriptedDialogs dialogs;
+    platform::ScriptedScreenSource screen;
     std::optional<int> exitStatus;
     std::unique_ptr<AppDelegate> delegate;
 };

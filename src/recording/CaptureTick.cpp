@@ -1,0 +1,82 @@
+#include <QWidget>
+
+#include "app/AppDelegate.h"
+#include "app/MainWindow.h"
+#include "platform/ScreenSource.h"
+#include "recording/OutputSizeRule.h"
+#include "recording/OwnWindowFilter.h"
+#include "recording/View_Record_Preview.h"
+#include "recording/WindowIdList.h"
+
+// The capture tick: list the windows, leave ours out, grab the rest, store it, redraw.
+
+namespace {
+
+recording::WindowInfoRecord recordFor(const platform::WindowInfo& info) {
+    recording::WindowInfoRecord record;
+    record.sharingState = info.sharingState;
+    if (!info.ownerName.empty()) {
+        record.ownerName = info.ownerName;
+    }
+    record.ownerPid = info.ownerPid;
+    record.bounds = info.bounds;
+    record.number = info.number;
+    record.layer = info.layer;
+    return record;
+}
+
+}  // namespace
+
+void AppDelegate::TimerRefreshVideoRoutine() {
+    updateWindowList();
+    arrayWindowsMinusScreenCamera = recording::windowsMinusOwn(arrayController);
+    createMultiWindowShot(arrayWindowsMinusScreenCamera);
+    frameDue = true;
+    // A minimised window is not drawn, yet the recording goes on: capture without drawing.
+    if (window->isMinimized() || !viewRecordPreview->isVisible()) {
+        captureFrame();
+        frameDue = false;
+        return;
+    }
+    viewRecordPreview->update();
+}
+
+void AppDelegate::updateWindowList() {
+    std::vector<recording::WindowInfoRecord> records;
+    if (auto* source = screenSource()) {
+        const auto windows = source->windowList();
+        records.reserve(windows.size());
+        for (const auto& info : windows) {
+            records.push_back(recordFor(info));
+        }
+    }
+    windowListData = recording::collectWindowEntries(records);
+    arrayController = *windowListData->outputArray;
+}
+
+void AppDelegate::createMultiWindowShot(const std::vector<recording::WindowEntry>& entries) {
+    auto* source = screenSource();
+    if (!source || !captureUnavailableReason.isEmpty()) {
+        return;
+    }
+    const std::vector<std::uint32_t> ids = recording::newWindowListFromSelection(entries);
+    setOutputImage(source->composedImage({ids.begin(), ids.end()}));
+}
+
+void AppDelegate::setOutputImage(const platform::Image& image) {
+    platform::Image stored = recording::applyOutputSizeRule(image, frame_Screen.width);
+    if (!stored.isEmpty()) {
+        imgScreenCapture = std::move(stored);
+    }
+}
+
+void AppDelegate::checkScreenSource() {
+    auto* source = screenSource();
+    captureUnavailableReason =
+        source ? QString::fromStdString(source->unavailableReason()) : QString();
+    if (!captureUnavailableReason.isEmpty()) {
+        qWarning("Vantelo: cannot capture the screen: %s", qPrintable(captureUnavailableReason));
+        viewRecordPreview->update();
+        showErrorAlert(captureUnavailableReason);
+    }
+}

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QPushButton>
+
+#include "recording/RecordingFixtures.h"
+#include "recording/View_Record_Preview.h"
+
+using namespace testsupport;
+
+namespace {
+
+TEST(CaptureTick, LeavesOwnWindowsOutAndStoresTheGrab) {
+    RecordingHarness h;
+    h.launch();
+    h.screen().queueWindowList({
+        windowInfo(11, "Vantelo", 100),
+        windowInfo(12, "XTerm", 200),
+        windowInfo(13, "Hidden", 300, /*sharingState=*/0),
+        windowInfo(14, "Vantelo Tools", 400),
+        windowInfo(15, "", 500),
+    });
+    const platform::Image grab = solidImage(64, 48, {10, 20, 30, 255});
+    h.screen().queueImage(grab);
+    ASSERT_TRUE(h.tick());
+
+    AppDelegate& app = h.app();
+    ASSERT_EQ(app.arrayController.size(), 4u);
+    ASSERT_NE(app.windowListData, nullptr);
+    EXPECT_EQ(app.windowListData->order, 4);
+    std::vector<std::int32_t> orders;
+    for (const auto& entry : app.arrayController) {
+        orders.push_back(entry.windowOrder);
+    }
+    EXPECT_EQ(orders, (std::vector<std::int32_t>{0, 1, 2, 3}));
+    ASSERT_EQ(app.arrayWindowsMinusScreenCamera.size(), 2u);
+    EXPECT_EQ(app.arrayWindowsMinusScreenCamera[0].applicationName, "XTerm (200)");
+    EXPECT_EQ(app.arrayWindowsMinusScreenCamera[1].applicationName, "((unknown)) (500)");
+    ASSERT_FALSE(h.screen().composedRequests().empty());
+    EXPECT_EQ(h.screen().composedRequests().back(), (std::vector<std::uint64_t>{12, 15}));
+    EXPECT_TRUE(app.imgScreenCapture.sharesPixelsWith(grab));
+    EXPECT_TRUE(app.imageScreenCaptureFinal.sharesPixelsWith(grab));
+}
+
+TEST(CaptureTick, SizeRuleUsesTheScreenWidthAndAFailedGrabKeepsThePrevious) {
+    struct Case {
+        const char* name;
+        double screenWidth;
+        int grabWidth;
+        int grabHeight;
+        platform::SizeF stored;
+    };
+    const Case cases[] = {
+        {"double density is halved", 720, 1440, 900, {720, 450}},
+        {"one pixel per point stays", 1440, 1440, 900, {1440, 900}},
+        {"fractional screen width truncates", 720.5, 1440, 900, {720, 450}},
+        {"one pixel off stays", 720, 1441, 900, {1441, 900}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingHarness h;
+        h.launch();
+        h.app().frame_Screen.width = c.screenWidth;
+        const platform::Image grab = solidImage(c.grabWidth, c.grabHeight, {1, 2, 3, 255});
+        h.screen().queueImage(grab);
+        h.screen().queueImage({});
+        ASSERT_TRUE(h.tick());
+        EXPECT_EQ(h.app().imgScreenCapture.size(), c.stored);
+        EXPECT_TRUE(h.app().imgScreenCapture.sharesPixelsWith(grab));
+        ASSERT_TRUE(h.tick());
+        EXPECT_TRUE(h.app().imgScreenCapture.sharesPixelsWith(grab)) << "kept after a failed grab";
+    }
+}
+
+TEST(CaptureTick, UnavailableSourceSaysSoOnceAndTheAppStaysUsable) {
+    RecordingHarness h;
+    h.screen().setUnavailableReason("X11 cannot see this screen.");
+    h.screen().queueImage(solidImage(32, 32, {0, 0, 255, 255}));
+    h.launch();
+    ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
+    EXPECT_EQ(h.harness.dialogs.alerts[0].message, "Error");
+    EXPECT_EQ(h.harness.dialogs.alerts[0].informativeText, "X11 cannot see this screen.");
+    EXPECT_EQ(h.app().captureUnavailableReason, "X11 cannot see this screen.");
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(h.tick());
+    }
+    EXPECT_TRUE(h.screen().composedRequests().empty());
+    EXPECT_TRUE(h.app().imgScreenCapture.isEmpty());
+    EXPECT_EQ(h.harness.dialogs.alerts.size(), 1u);
+    EXPECT_TRUE(h.app().btnRecordRecord->isEnabled());
+    EXPECT_FALSE(h.harness.exitStatus.has_value());
+}
+
+// The region is a lower-left rectangle on the screen image: (100, 200, 320, 240) on 1440 x 900
+// covers rows 460 to 699 counted from the top. The preview shows it fitted and centred on black.
+TEST(LivePreview, RegionCropIsTakenFromTheBottomAndFittedOnBlack) {
+    RecordingHarness h;
+    h.launch();
+    AppDelegate& app = h.app();
+    QImage screen(1440, 900, QImage::Format_ARGB32_Premultiplied);
+    screen.fill(QColor(0, 0, 255));
+    for (int y = 460; y < 700; ++y) {
+        for (int x = 100; x < 420; ++x) {
+            screen.setPixel(x, y, qRgb(255, 0, 0));
+        }
+    }
+    // A green block at the region's top-left corner.
+    for (int y = 460; y < 468; ++y) {
+        for (int x = 100; x < 108; ++x) {
+            screen.setPixel(x, y, qRgb(0, 255, 0));
+        }
+    }
+    std::vector<std::uint8_t> pixels(screen.constBits(), screen.constBits() + screen.sizeInBytes());
+    h.screen().queueImage(
+        platform::Image::fromBgra(1440, 900, screen.bytesPerLine(), std::move(pixels)));
+    app.frame_Screen.width = 1440;
+    app.i_Type_Screen_Capture = 1;
+    app.rect_Screen_Region = {100, 200, 320, 240};
+    ASSERT_TRUE(h.tick());
+
+    const platform::Image& frame = app.imageScreenCaptureFinal;
+    ASSERT_EQ(frame.size(), (platform::SizeF{320, 240}));
+    EXPECT_EQ(frame.row(0)[1], 255) << "top-left is the marker";
+    EXPECT_EQ(frame.row(120)[160 * 4 + 2], 255) << "inside is red";
+    EXPECT_EQ(frame.row(239)[319 * 4 + 0], 0) << "no blue from outside the region";
+
+    View_Record_Preview* view = app.viewRecordPreview;
+    const platform::RectF fit = view->fitRectangle();
+    EXPECT_GT(fit.width, 0.0);
+    const QImage shown = view->grab().toImage();
+    const double top = view->height() - fit.y - fit.height;
+    EXPECT_EQ(QColor(shown.pixel(fit.x + fit.width / 2, top + fit.height / 2)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(shown.pixel(static_cast<int>(fit.x) + 3, static_cast<int>(top) + 3)),
+              QColor(0, 255, 0));
+    if (fit.x >= 2) {
+        EXPECT_EQ(QColor(shown.pixel(0, view->height() / 2)), QColor(0, 0, 0));
+    }
+    if (top >= 2) {
+        EXPECT_EQ(QColor(shown.pixel(view->width() / 2, 0)), QColor(0, 0, 0));
+    }
+}
+
+}  // namespace

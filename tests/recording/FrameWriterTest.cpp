@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "recording/FrameWriter.h"
+
+namespace {
+
+using recording::FrameWriter;
+
+struct Report {
+    std::size_t index;
+    bool written;
+    friend bool operator==(const Report&, const Report&) = default;
+};
+
+platform::Image frameNumbered(std::size_t index) {
+    std::vector<std::uint8_t> pixels(4, static_cast<std::uint8_t>(index));
+    return platform::Image::fromBgra(1, 1, 4, std::move(pixels));
+}
+
+// Waits for `condition` with a bound; the writer's threads do the work meanwhile.
+template <typename Condition>
+bool eventually(Condition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+// Frame 0 is written last of all (it waits until every other frame is written), frames 3 and 7
+// fail: the reports still come 0, 1, 2, ... one at a time, with the failures marked.
+TEST(FrameWriter, ReportsInFrameOrderWhateverOrderTheWritesFinish) {
+    constexpr std::size_t kFrames = 24;
+    std::atomic<std::size_t> writtenOthers{0};
+    std::atomic<int> inStep{0};
+    std::atomic<bool> overlapped{false};
+    std::mutex mutex;
+    std::vector<Report> reports;
+    std::vector<std::string> paths(kFrames);
+
+    FrameWriter::Job job;
+    job.count = kFrames;
+    job.folder = "/out";
+    job.readFrame = frameNumbered;
+    job.writeFrame = [&](const platform::Image& image, const std::string& path) {
+        const std::size_t index = image.bits()[0];
+        paths[index] = path;
+        if (index == 0) {
+            EXPECT_TRUE(eventually([&] { return writtenOthers == kFrames - 1; }));
+        } else {
+            ++writtenOthers;
+        }
+        return index != 3 && index != 7;
+    };
+    job.step = [&](std::size_t index, bool written) {
+        if (inStep++ != 0) {
+            overlapped = true;
+        }
+        std::lock_guard lock(mutex);
+        reports.push_back({index, written});
+        --inStep;
+    };
+    FrameWriter writer(std::move(job), 4);
+    EXPECT_EQ(writer.threadCount(), 4u);
+    writer.waitUntilDone();
+
+    std::vector<Report> expected;
+    for (std::size_t i = 0; i < kFrames; ++i) {
+        expected.push_back({i, i != 3 && i != 7});
+    }
+    EXPECT_EQ(reports, expected);
+    EXPECT_FALSE(overlapped);
+    EXPECT_EQ(paths[0], "/out/frame00000000.png");
+    EXPECT_EQ(paths[23], "/out/frame00000023.png");
+}
+
+TEST(FrameWriter, NoFramesNoThreadsAndStoppingMidwayReturns) {
+    FrameWriter::Job empty;
+    empty.step = [](std::size_t, bool) { ADD_FAILURE() << "no frame, no report"; };
+    FrameWriter none(std::move(empty), 4);
+    EXPECT_EQ(none.threadCount(), 0u);
+    none.waitUntilDone();
+
+    std::atomic<bool> release{false};
+    std::atomic<std::size_t> writes{0};
+    FrameWriter::Job job;
+    job.count = 1000;
+    job.readFrame = frameNumbered;
+    job.writeFrame = [&](const platform::Image&, const std::string&) {
+        ++writes;
+        return eventually([&] { return release.load(); });
+    };
+    job.step = [](std::size_t, bool) {};
+    {
+        auto writer = std::make_unique<FrameWriter>(std::move(job), 2);
+        ASSERT_TRUE(eventually([&] { return writes >= 2; }));
+        release = true;
+        writer.reset();  // stops handing out frames and joins
+    }
+    EXPECT_LT(writes.load(), 1000u);
+    EXPECT_GE(FrameWriter::defaultThreadCount(), 1);
+    EXPECT_LE(FrameWriter::defaultThreadCount(), 8);
+}
+
+}  // namespace
