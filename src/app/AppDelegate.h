@@ -156,8 +156,6 @@ public:
 
     // Recording.
     std::uint64_t m_RecordStatus = 0;
-    // The recorded frames in capture order; none until the first recording.
-    std::unique_ptr<recording::CompressedFrameList> array_Images;
     std::uint64_t u_Record_Current_Frame = 0;
     std::uint64_t u_Record_Current_FPS = 0;
     std::uint64_t i_debug_number_of_view_refresh = 0;

@@ -151,7 +151,8 @@ shot="$artifacts/region-overlay.png"
 [ "$(pixel "$shot" 700 330)" = "$(pixel "$work/before.png" 700 330)" ] ||
     fail "the old outline is still shown"
 # Inside the rectangle, and over xlogo beside it, the screen shows through unchanged.
-for area in 420x150+575+205 300x360+1015+160 500x300+20+580; do
+# (Away from the main window, whose live preview changes from moment to moment.)
+for area in 270x150+730+205 300x360+1015+160 500x300+20+580; do
     [ "$(differing "$work/before.png" "$shot" "$area")" = 0 ] ||
         fail "the overlay changed the screen beneath in $area"
 done
