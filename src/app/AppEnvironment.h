@@ -6,6 +6,9 @@
 namespace platform {
 class Dialogs;
 }
+namespace exporting {
+class ToolRunner;
+}
 
 // What the controller takes from the outside world; tests hand in their own.
 struct AppEnvironment {
@@ -18,6 +21,8 @@ struct AppEnvironment {
     QString pathVariable;
     // Settings file; empty means the user's own Vantelo settings.
     QString settingsFile;
+    // Starts the encoders; null means the controller's own runner over QProcess.
+    exporting::ToolRunner* toolRunner = nullptr;
     // Ends the process; the default flushes the logs and exits at once.
     std::function<void(int status)> exitProcess;
 };
