@@ -50,9 +50,12 @@ QString AppDelegate::toolProblem(const char* tool, const QString& toolPath,
                                  const exporting::ToolResult& result,
                                  const QString& expectedOutput) const {
     const QString name = QString::fromUtf8(tool);
-    if (toolPath.isEmpty() || !result.started()) {
-        qWarning("Cannot start %s: %s", qPrintable(toolPath.isEmpty() ? name : toolPath),
-                 result.errorText.c_str());
+    if (toolPath.isEmpty()) {
+        qWarning("%s is neither in the app's libexec folder nor on PATH", tool);
+        return filledIn(s_IDD_TOOL_MISSING, {name});
+    }
+    if (!result.started()) {
+        qWarning("Cannot start %s: %s", qPrintable(toolPath), result.errorText.c_str());
         return filledIn(s_IDD_TOOL_MISSING, {name});
     }
     if (QFileInfo(expectedOutput).isFile()) {

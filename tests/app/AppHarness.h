@@ -13,11 +13,13 @@ namespace testsupport {
 // A real controller and main window over a temporary documents folder and settings file, with
 // scripted dialogs and an exit that is recorded instead of taken.
 class AppHarness {
-public:
+  public:
     AppHarness() : AppHarness(Options{}) {}
 
     struct Options {
         bool launch = true;
+        // Starts the encoders; null lets the controller run the real ones.
+        exporting::ToolRunner* toolRunner = nullptr;
     };
 
     explicit AppHarness(Options options) {
@@ -28,6 +30,7 @@ public:
         environment.pathVariable = QStringLiteral("/usr/bin:/bin");
         environment.settingsFile = QString::fromStdString((root / "settings.ini").string());
         environment.exitProcess = [this](int status) { exitStatus = status; };
+        environment.toolRunner = options.toolRunner;
         delegate = std::make_unique<AppDelegate>(std::move(environment));
         if (options.launch) {
             launch();
@@ -43,9 +46,7 @@ public:
     AppDelegate& app() { return *delegate; }
 
     // Writes a stand-in frame 0 so that the Cut and GIF tabs see a recording.
-    void writeFrameZero() {
-        writeFile(delegate->framePath(0).toStdString(), "png");
-    }
+    void writeFrameZero() { writeFile(delegate->framePath(0).toStdString(), "png"); }
 
     TempDir root;
     ScriptedDialogs dialogs;
