@@ -1,6 +1,7 @@
 // The GIF export through the controller, with scripted encoders and dialogs.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -327,6 +328,34 @@ TEST_F(GifExportFlow, StaleOutputsDoNotBlockTheEncoder) {
     h.tools.push(checking());
     app().OnGIFExport(nullptr);
     EXPECT_EQ(outputExisted, (std::vector<bool>{false, false, false}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GifExportSave, ToAnotherFileSystem) {
+    struct stat here {
+    }, shm{};
+    testsupport::TempDir elsewhere;
+    if (stat(elsewhere.str().c_str(), &here) != 0 || stat("/dev/shm", &shm) != 0 ||
+        here.st_dev == shm.st_dev || access("/dev/shm", W_OK) != 0) {
+        GTEST_SKIP() << "no second writable file system";
+    }
+    testsupport::ExportHarness h;
+    h.writeFrames(0, 4);
+    h.select(0, 4);
+    for (int i = 0; i < 3; ++i) {
+        h.tools.push(testsupport::writesOutput());
+    }
+    std::string target = "/dev/shm/vantelo-export-" + std::to_string(getpid()) + ".gif";
+    h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(target));
+    h.app().OnGIFExport(nullptr);
+    EXPECT_EQ(testsupport::readFile(target), "encoded");
+    std::filesystem::remove(target);
+    ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
+    EXPECT_EQ(h.harness.dialogs.alerts[0].message, "Success");
+    EXPECT_FALSE(std::filesystem::exists(h.exportFolder() + "/output.gif"));
 }
 
 }  // namespace
