@@ -40,12 +40,12 @@ class RepeatingTimer;
 }
 
 // The one object that holds the application's whole state: paths, capture settings, the recording,
-// the trim range, playback and export bookkeeping, the interface texts, the timers and references
-// to every control. Views and dialogs read and write its fields directly. Main thread only.
+// the trim range, playback and export bookkeeping, the interface texts, the timers and references to
+// every control. Views and dialogs read and write its fields directly. Main thread only.
 class AppDelegate : public QObject {
     Q_OBJECT
 
-  public:
+public:
     explicit AppDelegate(AppEnvironment environment, QObject* parent = nullptr);
     ~AppDelegate() override;
 
@@ -261,7 +261,7 @@ class AppDelegate : public QObject {
     QActionGroup* commandsCut = nullptr;
     QActionGroup* commandsGIF = nullptr;
 
-  private:
+private:
     void connectControls();
     void connectActions();
     void lookUpInterfaceTexts();

@@ -1,5 +1,5 @@
-#include "export/GifExportPlan.h"
 #include "framestore/FrameFiles.h"
+#include "export/GifExportPlan.h"
 
 #include <cmath>
 #include <limits>

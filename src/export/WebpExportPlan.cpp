@@ -1,5 +1,5 @@
-#include "export/WebpExportPlan.h"
 #include "framestore/FrameFiles.h"
+#include "export/WebpExportPlan.h"
 
 #include <cmath>
 #include <limits>

@@ -13,7 +13,7 @@ namespace testsupport {
 // A real controller and main window over a temporary documents folder and settings file, with
 // scripted dialogs and an exit that is recorded instead of taken.
 class AppHarness {
-  public:
+public:
     AppHarness() : AppHarness(Options{}) {}
 
     struct Options {
@@ -46,7 +46,9 @@ class AppHarness {
     AppDelegate& app() { return *delegate; }
 
     // Writes a stand-in frame 0 so that the Cut and GIF tabs see a recording.
-    void writeFrameZero() { writeFile(delegate->framePath(0).toStdString(), "png"); }
+    void writeFrameZero() {
+        writeFile(delegate->framePath(0).toStdString(), "png");
+    }
 
     TempDir root;
     ScriptedDialogs dialogs;
