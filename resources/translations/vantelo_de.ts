@@ -131,5 +131,21 @@
         <source>Play</source>
         <translation>Abspielen</translation>
     </message>
+    <message id="IDD_TOOL_MISSING">
+        <source>The encoder “%1” could not be started. Check that it is installed.</source>
+        <translation>Das Kodierprogramm „%1“ konnte nicht gestartet werden. Prüfen Sie, ob es installiert ist.</translation>
+    </message>
+    <message id="IDD_TOOL_FAILED">
+        <source>The encoder “%1” stopped with an error (%2). No image was made.</source>
+        <translation>Das Kodierprogramm „%1“ wurde mit einem Fehler beendet (%2). Es wurde kein Bild erstellt.</translation>
+    </message>
+    <message id="IDD_NO_OUTPUT">
+        <source>The encoder “%1” ended without making an image.</source>
+        <translation>Das Kodierprogramm „%1“ wurde beendet, ohne ein Bild zu erstellen.</translation>
+    </message>
+    <message id="IDD_MOVE_FAILED">
+        <source>The image could not be saved as “%1”: %2.</source>
+        <translation>Das Bild konnte nicht als „%1“ gespeichert werden: %2.</translation>
+    </message>
 </context>
 </TS>

@@ -131,5 +131,21 @@
         <source>Play</source>
         <translation>Play</translation>
     </message>
+    <message id="IDD_TOOL_MISSING">
+        <source>The encoder “%1” could not be started. Check that it is installed.</source>
+        <translation>The encoder “%1” could not be started. Check that it is installed.</translation>
+    </message>
+    <message id="IDD_TOOL_FAILED">
+        <source>The encoder “%1” stopped with an error (%2). No image was made.</source>
+        <translation>The encoder “%1” stopped with an error (%2). No image was made.</translation>
+    </message>
+    <message id="IDD_NO_OUTPUT">
+        <source>The encoder “%1” ended without making an image.</source>
+        <translation>The encoder “%1” ended without making an image.</translation>
+    </message>
+    <message id="IDD_MOVE_FAILED">
+        <source>The image could not be saved as “%1”: %2.</source>
+        <translation>The image could not be saved as “%1”: %2.</translation>
+    </message>
 </context>
 </TS>

@@ -131,5 +131,21 @@
         <source>Play</source>
         <translation>Lire</translation>
     </message>
+    <message id="IDD_TOOL_MISSING">
+        <source>The encoder “%1” could not be started. Check that it is installed.</source>
+        <translation>L’encodeur « %1 » n’a pas pu être lancé. Vérifiez qu’il est installé.</translation>
+    </message>
+    <message id="IDD_TOOL_FAILED">
+        <source>The encoder “%1” stopped with an error (%2). No image was made.</source>
+        <translation>L’encodeur « %1 » s’est arrêté avec une erreur (%2). Aucune image n’a été créée.</translation>
+    </message>
+    <message id="IDD_NO_OUTPUT">
+        <source>The encoder “%1” ended without making an image.</source>
+        <translation>L’encodeur « %1 » s’est terminé sans créer d’image.</translation>
+    </message>
+    <message id="IDD_MOVE_FAILED">
+        <source>The image could not be saved as “%1”: %2.</source>
+        <translation>L’image n’a pas pu être enregistrée sous « %1 » : %2.</translation>
+    </message>
 </context>
 </TS>

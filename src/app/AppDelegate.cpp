@@ -193,6 +193,7 @@ void AppDelegate::connectActions() {
     onTrigger(menuitemCompanyHomePage, &AppDelegate::OnMenuHelpCompanyHomePage);
     onTrigger(menuitemPrivacyPolicy, &AppDelegate::OnMenuHelpPrivacyPolicy);
     onTrigger(menuitemSubmitTicket, &AppDelegate::OnMenuHelpSubmitTicket);
+    connectGIFSettings();
 }
 
 void AppDelegate::showErrorAlert(const QString& informativeText) {

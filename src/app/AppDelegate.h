@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/AppEnvironment.h"
+#include "export/ToolRunner.h"
 #include "platform/Geometry.h"
 #include "platform/Image.h"
 #include "recording/CompressedFrameList.h"
@@ -202,6 +203,24 @@ public:
     bool terminated = false;
     std::uint64_t i_Orig_Duration_in_Seconds = 0;
 
+    // Export.
+    // The GIF tab's size and rate controls.
+    void OnGIFOriginalResolution(QObject* sender);
+    void OnGIFCustomResolution(QObject* sender);
+    void OnGIFOriginalFPS(QObject* sender);
+    void OnGIFCustomFPS(QObject* sender);
+    void OnGIFChangeWidth(QObject* sender);
+    void OnGIFChangeHeigth(QObject* sender);
+    void OnGIFChangeKeepAspectRatio(QObject* sender);
+    // The encoder's diagnostic output during the monitored run, and its end.
+    void errData(const std::string& bytes);
+    void toolTerminated();
+    // The runner that starts the encoders: the environment's, else our own over QProcess.
+    exporting::ToolRunner& toolRunner();
+    // True from the first check of an export to its last alert; a second export waits for it.
+    bool b_Export_In_Progress = false;
+    QString s_IDD_TOOL_MISSING, s_IDD_TOOL_FAILED, s_IDD_NO_OUTPUT, s_IDD_MOVE_FAILED;
+
     // Timers (owned here; "invalidate" stops one) and the screen observer's registration.
     platform::RepeatingTimer* timerVideoRefresh = nullptr;
     platform::RepeatingTimer* timerdebug1Second = nullptr;
@@ -292,6 +311,17 @@ private:
     void setGIFControlsEnabled(bool enabled);
     void registerScreenObserver();
     void watchScreen(class QScreen* screen);
+
+    // Export.
+    void connectGIFSettings();
+    void setGIFTexts(const QString& width, const QString& height);
+    bool exportCanStart() const;
+    QString toolProblem(const char* tool, const QString& toolPath,
+                        const exporting::ToolResult& result, const QString& expectedOutput) const;
+    void saveProducedImage(const QString& producedPath, const QString& title,
+                           const QString& successText);
+    std::unique_ptr<exporting::ToolRunner> ownedToolRunner_;
+    bool settingGIFTexts_ = false;
 
     AppEnvironment environment_;
     std::unique_ptr<QSettings> settings_;

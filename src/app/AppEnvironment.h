@@ -7,6 +7,9 @@ namespace platform {
 class Dialogs;
 class ScreenSource;
 }  // namespace platform
+namespace exporting {
+class ToolRunner;
+}  // namespace exporting
 
 // What the controller takes from the outside world; tests hand in their own.
 struct AppEnvironment {
@@ -21,6 +24,8 @@ struct AppEnvironment {
     QString pathVariable;
     // Settings file; empty means the user's own Vantelo settings.
     QString settingsFile;
+    // Starts the encoders; null means the controller's own runner over QProcess.
+    exporting::ToolRunner* toolRunner = nullptr;
     // Ends the process; the default flushes the logs and exits at once.
     std::function<void(int status)> exitProcess;
 };

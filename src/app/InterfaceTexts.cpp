@@ -54,6 +54,10 @@ const TextKey kTextKeys[] = {
     {QT_TRID_NOOP("IDD_INVALID_DIMENSION"), &AppDelegate::s_IDD_INVALID_DIMENSION},
     {QT_TRID_NOOP("IDD_GIF_SAVED_OK"), &AppDelegate::s_IDD_GIF_SAVED_OK},
     {QT_TRID_NOOP("IDD_PLAY"), &AppDelegate::s_IDD_PLAY},
+    {QT_TRID_NOOP("IDD_TOOL_MISSING"), &AppDelegate::s_IDD_TOOL_MISSING},
+    {QT_TRID_NOOP("IDD_TOOL_FAILED"), &AppDelegate::s_IDD_TOOL_FAILED},
+    {QT_TRID_NOOP("IDD_NO_OUTPUT"), &AppDelegate::s_IDD_NO_OUTPUT},
+    {QT_TRID_NOOP("IDD_MOVE_FAILED"), &AppDelegate::s_IDD_MOVE_FAILED},
 };
 
 QString joined(const QString& first, const QString& second) {

@@ -12,7 +12,7 @@ namespace exporting {
 namespace {
 
 FileOpResult failure(const std::string& what, const std::filesystem::path& path, int error) {
-    return {false, what + " " + path.string() + ": " + std::strerror(error)};
+    return {false, what + " " + path.string() + ": " + std::strerror(error), error};
 }
 
 bool isDirectory(const std::filesystem::path& path) {

@@ -8,7 +8,8 @@ namespace exporting {
 
 struct FileOpResult {
     bool ok = true;
-    std::string error;  // what failed, for the log and the alert's detail
+    std::string error;  // what failed, for the log
+    int errorCode = 0;  // the errno behind it, for the alert's reason
     explicit operator bool() const { return ok; }
 };
 

@@ -21,6 +21,8 @@ public:
         bool launch = true;
         // Settings file to use, e.g. one kept from an earlier harness; empty: a fresh one in root.
         std::filesystem::path settingsFile = {};
+        // Starts the encoders; null lets the controller run the real ones.
+        exporting::ToolRunner* toolRunner = nullptr;
     };
 
     explicit AppHarness(Options options) {
@@ -33,6 +35,7 @@ public:
         settingsFile = options.settingsFile.empty() ? root / "settings.ini" : options.settingsFile;
         environment.settingsFile = QString::fromStdString(settingsFile.string());
         environment.exitProcess = [this](int status) { exitStatus = status; };
+        environment.toolRunner = options.toolRunner;
         delegate = std::make_unique<AppDelegate>(std::move(environment));
         if (options.launch) {
             launch();

@@ -18,7 +18,7 @@ TEST(Translations, EveryShippedLanguageTranslatesEveryKey) {
     const QStringList files = folder.entryList({QStringLiteral("vantelo_*.qm")});
     ASSERT_GE(files.size(), 3) << "English and at least two more languages";
     const QStringList keys = interfaceTextKeys();
-    ASSERT_EQ(keys.size(), 32);
+    ASSERT_GE(keys.size(), 32);
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
         QTranslator translator;

@@ -1,0 +1,361 @@
+// The GIF export through the controller, with scripted encoders and dialogs.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/Window_Progress.h"
+#include "export/ExportHarness.h"
+
+namespace {
+
+using namespace testsupport;
+namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
+
+ino_t inode(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+class GifExportFlow : public ::testing::Test {
+  protected:
+    // Runs 1 and 2 make their files; run 3 is `encode`.
+    void scriptRuns(exporting::ScriptedRun encode) {
+        h.tools.push(writesOutput());
+        h.tools.push(writesOutput());
+        h.tools.push(std::move(encode));
+    }
+    AppDelegate& app() { return h.app(); }
+    std::vector<ScriptedDialogs::Alert>& alerts() { return h.harness.dialogs.alerts; }
+    std::string chosen(const std::string& name) { return (h.harness.root / name).string(); }
+
+    ExportHarness h;
+};
+
+TEST_F(GifExportFlow, RunsTheThreeEncodingsAndSavesWhereTheUserChose) {
+    h.writeFrames(10, 12);
+    h.select(10, 12);
+    app().comboGIFFPS->setCurrentIndex(11);
+    app().textGIFWidth->setText("400");
+    app().textGIFHeigth->setText("300");
+    scriptRuns(writesOutput());
+    h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(chosen("clip.gif")));
+
+    app().OnGIFExport(nullptr);
+
+    const std::string E = h.exportFolder(), P = h.paletteFolder();
+    ASSERT_EQ(h.tools.calls().size(), 3u);
+    const std::vector<Strings> expected = {
+        {"-i", P + "/image%d.png", "-vf", "scale=640x480", P + "/output.mp4"},
+        {"-i", P + "/output.mp4", "-vf", "scale=320:-1:flags=lanczos,palettegen",
+         P + "/palette.png"},
+        {"-f", "image2", "-framerate", "12", "-i", E + "/image%d.png", "-i", P + "/palette.png",
+         "-filter_complex", "scale=400x300:flags=lanczos[x];[x][1:v]paletteuse", E + "/output.gif"},
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE("run " + std::to_string(i + 1));
+        EXPECT_EQ(h.tools.calls()[i].program, "/opt/encoders/ffmpeg");
+        EXPECT_EQ(h.tools.calls()[i].arguments, expected[i]);
+        EXPECT_EQ(h.tools.calls()[i].monitored, i == 2);
+    }
+    // The frames are linked, not copied: image k is frame 10 + k itself.
+    for (int k = 0; k < 3; ++k) {
+        std::string frame = app().framePath(10 + k).toStdString();
+        EXPECT_EQ(inode(E + "/image" + std::to_string(k) + ".png"), inode(frame));
+        EXPECT_EQ(inode(P + "/image" + std::to_string(k) + ".png"), inode(frame));
+    }
+    EXPECT_FALSE(fs::exists(E + "/image3.png"));
+
+    ASSERT_EQ(h.harness.dialogs.savePanels.size(), 1u);
+    EXPECT_EQ(h.harness.dialogs.savePanels[0].title, "Select a folder to save the GIF image");
+    EXPECT_EQ(h.harness.dialogs.savePanels[0].suggestedName, "output.gif");
+    EXPECT_TRUE(h.harness.dialogs.savePanels[0].canCreateDirectories);
+    EXPECT_EQ(readFile(chosen("clip.gif")), "encoded");
+    EXPECT_FALSE(fs::exists(E + "/output.gif"));
+    ASSERT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(alerts()[0].message, "Success");
+    EXPECT_EQ(alerts()[0].informativeText, app().s_IDD_GIF_SAVED_OK);
+    EXPECT_EQ(alerts()[0].button, "Close");
+    EXPECT_EQ(app().windowProgress, nullptr);
+    EXPECT_TRUE(app().terminated);
+    EXPECT_FALSE(app().b_Export_In_Progress);
+}
+
+TEST_F(GifExportFlow, RefusesBadSelectionsAndSizesBeforeTouchingAnything) {
+    struct Case {
+        const char* name;
+        std::uint64_t first, last;
+        const char* width;
+        const char* height;
+        QString AppDelegate::*text;
+    } const cases[] = {
+        {"two frames", 10, 11, "320", "240", &AppDelegate::s_IDD_LOW_FRAME_NUMBER},
+        {"first past last", 12, 10, "320", "240", &AppDelegate::s_IDD_LOW_FRAME_NUMBER},
+        {"height 0", 10, 12, "320", "0", &AppDelegate::s_IDD_INVALID_DIMENSION},
+        {"empty width", 10, 12, "", "240", &AppDelegate::s_IDD_INVALID_DIMENSION},
+        {"no number", 10, 12, "wide", "240", &AppDelegate::s_IDD_INVALID_DIMENSION},
+    };
+    h.writeFrames(10, 12);
+    writeFile(h.exportFolder() + "/keep.png", "earlier");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts().clear();
+        h.select(c.first, c.last);
+        app().textGIFWidth->setText(c.width);
+        app().textGIFHeigth->setText(c.height);
+        app().OnGIFExport(nullptr);
+        ASSERT_EQ(alerts().size(), 1u);
+        EXPECT_EQ(alerts()[0].message, "Error");
+        EXPECT_EQ(alerts()[0].informativeText, app().*(c.text));
+        EXPECT_TRUE(h.tools.calls().empty());
+        EXPECT_TRUE(fs::exists(h.exportFolder() + "/keep.png"));
+        EXPECT_EQ(app().windowProgress, nullptr);
+    }
+}
+
+TEST_F(GifExportFlow, DurationEstimateIsAlwaysAUsableDivisor) {
+    struct Case {
+        std::uint64_t first, last, fps, expected;
+    } const cases[] = {{0, 60, 12, 5}, {0, 61, 12, 6}, {0, 10, 0, 10}};
+    app().textGIFHeigth->setText("0");  // stop after the estimate
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.last);
+        h.select(c.first, c.last);
+        app().u_Record_Current_FPS = c.fps;
+        app().OnGIFExport(nullptr);
+        EXPECT_EQ(app().i_Orig_Duration_in_Seconds, c.expected);
+    }
+}
+
+TEST_F(GifExportFlow, ProgressFollowsTheEncoderAndTheSheetCloses) {
+    h.writeFrames(0, 60);
+    h.select(0, 60);  // 5 s at 12 fps
+    std::vector<double> seen;
+    bool sheetShown = false;
+    scriptRuns(writesOutput({"frame=  10 time=00:00:01.00 bitrate", "no progress here",
+                             "time=00:00:02.00 x time=00:00:03.00 y time=00:0"},
+                            [&] {
+                                sheetShown = app().windowProgress != nullptr &&
+                                             app().windowProgress->isVisible();
+                                if (app().windowProgress) {
+                                    seen.push_back(app().windowProgress->doubleValue());
+                                }
+                            }));
+    h.tools.push(writesOutput());
+    app().OnGIFExport(nullptr);
+    EXPECT_TRUE(sheetShown);
+    // The last chunk's last usable time is 3 s of 5.
+    EXPECT_EQ(seen, std::vector<double>{60.0});
+    EXPECT_EQ(app().windowProgress, nullptr);
+    // After the end, late output moves nothing.
+    app().errData("time=00:00:04.00 more");
+    EXPECT_EQ(app().windowProgress, nullptr);
+}
+
+TEST_F(GifExportFlow, PaletteSampleHoldsTheFirstSixtyAndNumbersHaveNoGap) {
+    struct Case {
+        const char* name;
+        std::uint64_t last;
+        std::vector<std::uint64_t> missing;
+        int exportCount, paletteCount;
+    } const cases[] = {
+        {"60 frames", 59, {}, 60, 60},     {"61 frames", 60, {}, 61, 60},
+        {"100 frames", 99, {}, 100, 60},   {"handle at the end", 100, {100}, 100, 60},
+        {"frame 5 missing", 9, {5}, 9, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        h.harness.app().RemoveAllContentInFolder(app().s_Output_Folder);
+        h.writeFrames(0, c.last);
+        for (std::uint64_t n : c.missing) {
+            fs::remove(app().framePath(n).toStdString());
+        }
+        h.select(0, c.last);
+        scriptRuns(writesOutput());
+        app().OnGIFExport(nullptr);
+        auto count = [](const std::string& folder) {
+            int n = 0;
+            while (fs::exists(folder + "/image" + std::to_string(n) + ".png")) {
+                ++n;
+            }
+            return n;
+        };
+        EXPECT_EQ(count(h.exportFolder()), c.exportCount);
+        EXPECT_EQ(count(h.paletteFolder()), c.paletteCount);
+        EXPECT_FALSE(fs::exists(h.paletteFolder() + "/image60.png"));
+        if (!c.missing.empty() && c.missing[0] == 5) {
+            EXPECT_EQ(readFile(h.exportFolder() + "/image5.png"), "frame 6");
+        }
+    }
+}
+
+TEST_F(GifExportFlow, EncoderProblemsEndWithAClearErrorAndNoSavePanel) {
+    struct Case {
+        const char* name;
+        std::vector<exporting::ScriptedRun> runs;
+        QString AppDelegate::*text;
+        std::size_t calls;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"cannot start", {cannotStart()}, &AppDelegate::s_IDD_TOOL_MISSING, 1});
+    cases.push_back({"palette clip fails", {exitsWith(1)}, &AppDelegate::s_IDD_TOOL_FAILED, 1});
+    cases.push_back(
+        {"palette not made", {writesOutput(), exitsWith(0)}, &AppDelegate::s_IDD_NO_OUTPUT, 2});
+    cases.push_back({"GIF encoding fails",
+                     {writesOutput(), writesOutput(), exitsWith(1)},
+                     &AppDelegate::s_IDD_TOOL_FAILED,
+                     3});
+    h.writeFrames(0, 4);
+    h.select(0, 4);
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts().clear();
+        h.harness.dialogs.savePanels.clear();
+        std::size_t before = h.tools.calls().size();
+        for (auto& run : c.runs) {
+            h.tools.push(std::move(run));
+        }
+        app().OnGIFExport(nullptr);
+        EXPECT_EQ(h.tools.calls().size() - before, c.calls);
+        ASSERT_EQ(alerts().size(), 1u);
+        EXPECT_EQ(alerts()[0].message, "Error");
+        // Untranslated keys keep the tool's name visible after them.
+        EXPECT_TRUE(alerts()[0].informativeText.startsWith(app().*(c.text)));
+        EXPECT_TRUE(alerts()[0].informativeText.contains("ffmpeg"));
+        EXPECT_TRUE(h.harness.dialogs.savePanels.empty());
+        EXPECT_EQ(app().windowProgress, nullptr);
+        EXPECT_FALSE(app().b_Export_In_Progress);
+    }
+}
+
+TEST_F(GifExportFlow, MissingEncoderIsNamedBeforeAnyWork) {
+    h.writeFrames(0, 4);
+    h.select(0, 4);
+    app().sffmpegPath.clear();
+    app().OnGIFExport(nullptr);
+    EXPECT_TRUE(h.tools.calls().empty());
+    ASSERT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(alerts()[0].informativeText, app().s_IDD_TOOL_MISSING + " (ffmpeg)");
+}
+
+TEST_F(GifExportFlow, TranslatedTextsCarryTheDetails) {
+    h.writeFrames(0, 4);
+    h.select(0, 4);
+    app().s_IDD_TOOL_FAILED = "The encoder “%1” stopped with an error (%2).";
+    scriptRuns(exitsWith(3));
+    app().OnGIFExport(nullptr);
+    ASSERT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(alerts()[0].informativeText,
+              "The encoder “ffmpeg” stopped with an error (exited with status 3).");
+}
+
+TEST_F(GifExportFlow, SaveStepReplacesFilesNeverFolders) {
+    h.writeFrames(0, 4);
+    h.select(0, 4);
+
+    // A file at the chosen path is replaced.
+    writeFile(chosen("old.gif"), "old");
+    scriptRuns(writesOutput());
+    h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(chosen("old.gif")));
+    app().OnGIFExport(nullptr);
+    EXPECT_EQ(readFile(chosen("old.gif")), "encoded");
+    ASSERT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(alerts()[0].message, "Success");
+
+    // A folder at the chosen path is kept with its contents, and the user is told.
+    alerts().clear();
+    fs::create_directories(chosen("folder.gif"));
+    writeFile(chosen("folder.gif") + "/inside", "mine");
+    scriptRuns(writesOutput());
+    h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(chosen("folder.gif")));
+    app().OnGIFExport(nullptr);
+    EXPECT_EQ(readFile(chosen("folder.gif") + "/inside"), "mine");
+    ASSERT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(alerts()[0].message, "Error");
+    EXPECT_TRUE(alerts()[0].informativeText.startsWith(app().s_IDD_MOVE_FAILED));
+    EXPECT_TRUE(alerts()[0].informativeText.contains(QString::fromStdString(chosen("folder.gif"))));
+    EXPECT_TRUE(fs::exists(h.exportFolder() + "/output.gif"));
+
+    // Cancelled: no message, the GIF waits in the export folder.
+    alerts().clear();
+    scriptRuns(writesOutput());
+    app().OnGIFExport(nullptr);
+    EXPECT_TRUE(alerts().empty());
+    EXPECT_TRUE(fs::exists(h.exportFolder() + "/output.gif"));
+}
+
+TEST_F(GifExportFlow, NoSecondExportWhileOneRuns) {
+    h.writeFrames(0, 4);
+    h.select(0, 4);
+    std::size_t callsDuring = 0;
+    scriptRuns(writesOutput({}, [&] {
+        // The monitored run turns the event loop: clicks can arrive here.
+        app().OnGIFExport(nullptr);
+        app().Generate_WebP(nullptr);
+        app().OnMenuActionGIFExport(nullptr);
+        callsDuring = h.tools.calls().size();
+    }));
+    app().OnGIFExport(nullptr);
+    EXPECT_EQ(callsDuring, 3u);
+    EXPECT_EQ(h.tools.calls().size(), 3u);
+    EXPECT_TRUE(alerts().empty());
+
+    // Once it is over, the next one starts.
+    scriptRuns(writesOutput());
+    app().OnMenuActionGIFExport(nullptr);
+    EXPECT_EQ(h.tools.calls().size(), 6u);
+}
+
+TEST_F(GifExportFlow, StaleOutputsDoNotBlockTheEncoder) {
+    // ffmpeg without an overwrite switch refuses to replace a file; none may be left.
+    h.writeFrames(0, 4);
+    h.select(0, 4);
+    std::vector<bool> outputExisted;
+    auto checking = [&] {
+        exporting::ScriptedRun run = writesOutput();
+        run.effect = [&outputExisted](const exporting::ToolCall& call) {
+            outputExisted.push_back(fs::exists(call.arguments.back()));
+            writeFile(call.arguments.back(), "encoded");
+        };
+        return run;
+    };
+    writeFile(h.exportFolder() + "/output.gif", "stale");
+    writeFile(h.paletteFolder() + "/palette.png", "stale");
+    h.tools.push(checking());
+    h.tools.push(checking());
+    h.tools.push(checking());
+    app().OnGIFExport(nullptr);
+    EXPECT_EQ(outputExisted, (std::vector<bool>{false, false, false}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GifExportSave, ToAnotherFileSystem) {
+    struct stat here {
+    }, shm{};
+    testsupport::TempDir elsewhere;
+    if (stat(elsewhere.str().c_str(), &here) != 0 || stat("/dev/shm", &shm) != 0 ||
+        here.st_dev == shm.st_dev || access("/dev/shm", W_OK) != 0) {
+        GTEST_SKIP() << "no second writable file system";
+    }
+    testsupport::ExportHarness h;
+    h.writeFrames(0, 4);
+    h.select(0, 4);
+    for (int i = 0; i < 3; ++i) {
+        h.tools.push(testsupport::writesOutput());
+    }
+    std::string target = "/dev/shm/vantelo-export-" + std::to_string(getpid()) + ".gif";
+    h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(target));
+    h.app().OnGIFExport(nullptr);
+    EXPECT_EQ(testsupport::readFile(target), "encoded");
+    std::filesystem::remove(target);
+    ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
+    EXPECT_EQ(h.harness.dialogs.alerts[0].message, "Success");
+    EXPECT_FALSE(std::filesystem::exists(h.exportFolder() + "/output.gif"));
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// Both exports end to end on the controller with the real ffmpeg and img2webp, on frames written
+// by the app's own PNG writer into working folders whose paths hold "%".
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+
+#include "app/Window_Progress.h"
+#include "export/ExportHarness.h"
+#include "export/ProcessToolRunner.h"
+#include "platform/ToolLookup.h"
+
+namespace {
+
+using namespace testsupport;
+namespace fs = std::filesystem;
+
+constexpr int kLimitMs = 120000;
+
+std::string tool(const std::string& name) {
+    return platform::findTool(name, {}, qEnvironmentVariable("PATH").toStdString());
+}
+
+std::string runTool(const std::string& name, const QStringList& arguments) {
+    QProcess p;
+    p.start(QString::fromStdString(tool(name)), arguments);
+    p.waitForFinished(kLimitMs);
+    return p.readAllStandardOutput().trimmed().toStdString();
+}
+
+// "frames x width x height" of the first video stream.
+std::string probe(const std::string& path) {
+    return runTool("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
+                               "-show_entries", "stream=nb_read_frames,width,height", "-of",
+                               "csv=p=0:s=x", QString::fromStdString(path)});
+}
+
+// A frame of a screencast: a flat background with a bar that moves.
+platform::Image syntheticFrame(int width, int height, int n) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+            bool bar = x >= n * 4 && x < n * 4 + 10;
+            p[0] = bar ? 30 : 200;
+            p[1] = bar ? 60 : static_cast<std::uint8_t>(y * 2);
+            p[2] = bar ? 220 : 240;
+            p[3] = 255;
+        }
+    }
+    return platform::Image::fromBgra(width, height, width * 4, std::move(pixels));
+}
+
+// Passes every run to the real encoders and notes the bar after each progress chunk.
+class WatchingRunner final : public exporting::ToolRunner {
+  public:
+    explicit WatchingRunner(AppDelegate** app) : app_(app) {}
+    exporting::ToolResult run(const std::string& program,
+                              const std::vector<std::string>& arguments) override {
+        return real_.run(program, arguments);
+    }
+    exporting::ToolResult runMonitored(const std::string& program,
+                                       const std::vector<std::string>& arguments,
+                                       const ChunkHandler& onStandardError) override {
+        return real_.runMonitored(program, arguments, [&](const std::string& bytes) {
+            onStandardError(bytes);
+            if ((*app_)->windowProgress) {
+                barValues.push_back((*app_)->windowProgress->doubleValue());
+            }
+        });
+    }
+    std::vector<double> barValues;
+
+  private:
+    AppDelegate** app_;
+    exporting::ProcessToolRunner real_{kLimitMs};
+};
+
+class RealExport : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (tool("ffmpeg").empty() || tool("ffprobe").empty() || tool("img2webp").empty() ||
+            tool("webpmux").empty()) {
+            GTEST_SKIP() << "ffmpeg, ffprobe, img2webp or webpmux not installed";
+        }
+        appPointer_ = &h.app();
+        AppDelegate& a = h.app();
+        a.sffmpegPath = QString::fromStdString(tool("ffmpeg"));
+        a.simg2webpPath = QString::fromStdString(tool("img2webp"));
+        // Working folders where a literal "%d" would be read as a pattern.
+        fs::path root = h.harness.root / "work 100%d [x]";
+        for (auto [field, name] : {std::pair{&AppDelegate::s_Output_Folder, "frames"},
+                                   {&AppDelegate::s_Export_Folder, "export"},
+                                   {&AppDelegate::s_Pallete_Folder, "palette"}}) {
+            fs::create_directories(root / name);
+            a.*field = QString::fromStdString((root / name).string());
+        }
+        // Six 64 × 48 frames at 2 fps: three seconds, so the encoder reports progress.
+        for (int n = 0; n < 6; ++n) {
+            ASSERT_TRUE(a.saveImage(syntheticFrame(64, 48, n), a.framePath(n)));
+        }
+        a.u_Record_Current_FPS = 2;
+        a.i_Type_Screen_Capture = 1;
+        a.rect_Screen_Region = {0, 0, 64, 48};
+        a.uFirstFrame = 0;
+        a.uLastFrame = 6;  // one past the last, as with the upper handle at the end
+        a.textGIFWidth->setText("64");
+        a.textGIFHeigth->setText("48");
+        a.comboGIFFPS->setCurrentIndex(1);
+    }
+    std::string chosen(const std::string& name) { return (h.harness.root / name).string(); }
+
+    AppDelegate* appPointer_ = nullptr;
+    WatchingRunner runner{&appPointer_};
+    ExportHarness h{&runner};
+};
+
+TEST_F(RealExport, GifAtTheOriginalAndAtACustomSize) {
+    struct Case {
+        const char* width;
+        const char* height;
+        const char* probed;
+    } const cases[] = {{"64", "48", "64x48x6"}, {"40", "30", "40x30x6"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.probed);
+        h.harness.dialogs.alerts.clear();
+        runner.barValues.clear();
+        h.app().textGIFWidth->setText(c.width);
+        h.app().textGIFHeigth->setText(c.height);
+        std::string target = chosen(std::string("out ") + c.width + ".gif");
+        h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(target));
+        h.app().OnGIFExport(nullptr);
+        ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
+        EXPECT_EQ(h.harness.dialogs.alerts[0].message, "Success")
+            << h.harness.dialogs.alerts[0].informativeText.toStdString();
+        EXPECT_EQ(probe(target), c.probed);
+        EXPECT_EQ(h.app().windowProgress, nullptr);
+        // The bar moved from the encoder's own "time=" lines.
+        ASSERT_FALSE(runner.barValues.empty());
+        EXPECT_GT(*std::max_element(runner.barValues.begin(), runner.barValues.end()), 0.0);
+    }
+}
+
+TEST_F(RealExport, WebpWithAllFramesAtTheRecordingsRate) {
+    std::string target = chosen("out.webp");
+    h.app().txtWebPLoops->setText("2");
+    h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(target));
+    h.app().Generate_WebP(nullptr);
+    ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
+    EXPECT_EQ(h.harness.dialogs.alerts[0].message, "Success")
+        << h.harness.dialogs.alerts[0].informativeText.toStdString();
+    std::string info = runTool("webpmux", {"-info", QString::fromStdString(target)});
+    EXPECT_NE(info.find("Canvas size: 64 x 48"), std::string::npos) << info;
+    EXPECT_NE(info.find("Number of frames: 6"), std::string::npos) << info;
+    EXPECT_NE(info.find("Loop Count : 2"), std::string::npos) << info;
+    // 2 fps: each frame lasts 500 ms.
+    EXPECT_NE(info.find("      500 "), std::string::npos) << info;
+    EXPECT_EQ(info.find("      100 "), std::string::npos) << info;
+}
+
+}  // namespace
