@@ -26,10 +26,8 @@ platform::Image FramePrefetcher::take(const recording::CompressedFrameList& list
                                       std::size_t index) {
     const Key key = keyFor(list, index);
     std::unique_lock lock(mutex_);
-    if (pending_ == key) {
-        pending_.reset();
-    }
-    changed_.wait(lock, [&] { return busy_ != key; });
+    // A frame asked for is on its way: the worker is never more than one decode behind.
+    changed_.wait(lock, [&] { return pending_ != key && busy_ != key; });
     if (doneKey_ == key) {
         doneKey_.reset();
         ++takenAhead_;

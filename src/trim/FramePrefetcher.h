@@ -28,8 +28,8 @@ class FramePrefetcher {
     FramePrefetcher(const FramePrefetcher&) = delete;
     FramePrefetcher& operator=(const FramePrefetcher&) = delete;
 
-    // The frame at `index`: the one decoded ahead when it is ready (or waits for it while it is
-    // being decoded), else decoded here.
+    // The frame at `index`: the one decoded ahead (waiting for it when it is still on its way),
+    // else decoded here.
     platform::Image take(const recording::CompressedFrameList& list, std::size_t index);
     // Starts decoding `index` on the worker; a request not yet started is replaced.
     void prefetch(const recording::CompressedFrameList& list, std::size_t index);

@@ -23,18 +23,20 @@ CutPercents moveCutHandleByFrames(CutPercents percents, CutHandle handle, std::i
     if (frameCount == 0 || frames == 0) {
         return percents;
     }
-    const std::uint64_t first = framesAtPercent(percents.f_Cut_Percent_Menor, frameCount);
-    const std::uint64_t last = framesAtPercent(percents.f_Cut_Percent_Maior, frameCount);
+    // Single-precision ceilings can land past the list on long recordings; step from its end.
+    const std::uint64_t first =
+        std::min(framesAtPercent(percents.f_Cut_Percent_Menor, frameCount), frameCount);
+    const std::uint64_t last =
+        std::min(framesAtPercent(percents.f_Cut_Percent_Maior, frameCount), frameCount);
     if (handle == CutHandle::Menor) {
-        const std::uint64_t target = steppedFrame(first, frames, 0, std::min(last, frameCount));
+        const std::uint64_t target = steppedFrame(first, frames, 0, last);
         if (target != first) {
             // Two percentages can name one frame: never let the lower end pass the upper one.
             percents.f_Cut_Percent_Menor =
                 std::min(percentForFrame(target, frameCount), percents.f_Cut_Percent_Maior);
         }
     } else {
-        const std::uint64_t target =
-            steppedFrame(last, frames, std::min(first, frameCount), frameCount);
+        const std::uint64_t target = steppedFrame(last, frames, first, frameCount);
         if (target != last) {
             percents.f_Cut_Percent_Maior =
                 std::max(percentForFrame(target, frameCount), percents.f_Cut_Percent_Menor);
