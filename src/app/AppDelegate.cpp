@@ -63,6 +63,7 @@ AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
     window->setCloseHandler([this] { windowWillClose(); });
     connectControls();
     connectActions();
+    setUpPlayback();
 }
 
 AppDelegate::~AppDelegate() {

@@ -19,6 +19,7 @@
 #include "recording/RecordStateMachine.h"
 #include "recording/WindowEntries.h"
 #include "region/FrameDimension.h"
+#include "trim/SelectionFrames.h"
 
 class QAction;
 class QActionGroup;
@@ -30,6 +31,7 @@ class QMainWindow;
 class QPushButton;
 class QRadioButton;
 class QSettings;
+class QShortcut;
 class QTabWidget;
 class QWidget;
 class GatedTabWidget;
@@ -196,6 +198,18 @@ public:
     std::uint64_t uFirstFrame = 0;
     std::uint64_t uLastFrame = 0;
     std::uint64_t uCurrentFrame = 0;
+
+    // Trim.
+    void TimerRefreshPlayRoutine();
+    // Space: Pause while playing, else Play when it is offered.
+    void OnCutPlayPause();
+    // Recomputes `uFirstFrame`/`uLastFrame` from the percentages and `u_Record_Current_Frame`.
+    trim::SelectionFrames updateSelectionFrames();
+    // Frames readable from `array_Images`; 0 before any recording.
+    std::uint64_t framesInMemory() const;
+    // The play timer's routine and the Space shortcut of the Cut tab.
+    void setUpPlayback();
+    QShortcut* shortcutCutPlayPause = nullptr;
 
     // Export and progress.
     std::unique_ptr<Window_Progress> windowProgress;

@@ -21,6 +21,14 @@ float playTimerIntervalSeconds(std::uint64_t u_Record_Current_FPS) {
     return 1.0f / static_cast<float>(fps);
 }
 
+std::uint64_t frameAfter(std::uint64_t current, SelectionFrames playable) {
+    const std::uint64_t next = current + 1;
+    if (next >= playable.uLastFrame || next < playable.uFirstFrame || next == 0) {
+        return playable.uFirstFrame;
+    }
+    return next;
+}
+
 PlayEffects PlayStateMachine::OnCutPlay(SelectionFrames selection, std::uint64_t frameCount) {
     if (status_ == PlayStatus::Playing) {
         return {};
@@ -68,10 +76,7 @@ PlayEffects PlayStateMachine::TimerRefreshPlayRoutine(SelectionFrames selection,
     if (!playable) {
         return {};
     }
-    ++uCurrentFrame_;
-    if (uCurrentFrame_ >= playable->uLastFrame || uCurrentFrame_ < playable->uFirstFrame) {
-        uCurrentFrame_ = playable->uFirstFrame;
-    }
+    uCurrentFrame_ = frameAfter(uCurrentFrame_, *playable);
     return {.controls = std::nullopt,
             .timer = PlayTimerAction::Keep,
             .redrawCutRange = true,

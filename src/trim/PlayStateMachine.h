@@ -37,11 +37,20 @@ struct PlayEffects {
 // measure) plays at one frame per second.
 float playTimerIntervalSeconds(std::uint64_t u_Record_Current_FPS);
 
+// The frame the play tick shows after `current` in a playable selection: the next one, and the
+// selection's first after its last (or for a current frame outside it).
+std::uint64_t frameAfter(std::uint64_t current, SelectionFrames playable);
+
 // Playback of the selection: stopped, playing or paused, and the frame shown. The current frame
 // always stays inside the frame list, also for a selection that holds no frame or starts past
 // the end: those play the nearest existing frame (see playableSelection).
 class PlayStateMachine {
   public:
+    PlayStateMachine() = default;
+    // Resumes from the controller's fields, which stay the record of the state between events.
+    PlayStateMachine(PlayStatus status, std::uint64_t uCurrentFrame)
+        : status_(status), uCurrentFrame_(uCurrentFrame) {}
+
     PlayStatus status() const { return status_; }
     std::uint64_t m_PlayStatus() const { return static_cast<std::uint64_t>(status_); }
     std::uint64_t uCurrentFrame() const { return uCurrentFrame_; }

@@ -1,12 +1,124 @@
 #include "trim/View_Cut_Preview.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 
-View_Cut_Preview::View_Cut_Preview(QWidget* parent) : QWidget(parent) {
+#include "app/AppDelegate.h"
+#include "recording/BestFitFrame.h"
+#include "recording/CompressedFrameList.h"
+#include "trim/FramePrefetcher.h"
+#include "trim/PlayStateMachine.h"
+#include "trim/SelectionFrames.h"
+
+namespace {
+
+// A lower-left rectangle of a view of height `viewHeight` in Qt's top-left system.
+QRectF topLeftRect(const platform::RectF& rect, double viewHeight) {
+    return {rect.x, viewHeight - rect.y - rect.height, rect.width, rect.height};
+}
+
+// The frame's pixels as a QImage without a copy; valid while `frame` lives. The bytes are
+// B, G, R, A premultiplied, which is ARGB32 premultiplied on a little-endian machine.
+QImage wrap(const platform::Image& frame) {
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "frames are BGRA in memory");
+    return QImage(frame.bits(), frame.pixelWidth(), frame.pixelHeight(), frame.stride(),
+                  QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
+View_Cut_Preview::View_Cut_Preview(QWidget* parent)
+    : QWidget(parent), prefetcher_(std::make_unique<trim::FramePrefetcher>()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+View_Cut_Preview::~View_Cut_Preview() = default;
+
+QFont View_Cut_Preview::noVideoFont() {
+    QFont font(QStringLiteral("Verdana"));
+    font.setStyleHint(QFont::SansSerif);
+    // The view's points are Qt's device-independent pixels.
+    font.setPixelSize(46);
+    return font;
 }
 
 void View_Cut_Preview::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    drawRect(painter);
+}
+
+void View_Cut_Preview::hideEvent(QHideEvent* event) {
+    // Off the Cut tab a new recording may replace the frames: drop what refers to them.
+    forgetFrames();
+    QWidget::hideEvent(event);
+}
+
+void View_Cut_Preview::forgetFrames() {
+    prefetcher_->cancel();
+    frame_ = {};
+    frameList_ = nullptr;
+}
+
+void View_Cut_Preview::drawRect(QPainter& painter) {
     painter.fillRect(rect(), Qt::black);
+    shownFrameIndex_.reset();
+    AppDelegate* app = AppDelegate::instance();
+    if (!app) {
+        return;
+    }
+    if (!app->frameZeroExists()) {
+        drawNoVideo(painter);
+        return;
+    }
+    const trim::SelectionFrames selection = app->updateSelectionFrames();
+    const recording::CompressedFrameList* list = app->array_Images.get();
+    const std::uint64_t frameCount = list ? list->size() : 0;
+    const trim::PlayStatus status = trim::playStatusFrom(app->m_PlayStatus);
+    const std::optional<std::uint64_t> index =
+        trim::cutPreviewFrameIndex(status, app->uCurrentFrame, selection, frameCount);
+    if (!index) {
+        return;
+    }
+    const platform::Image& frame = frameAt(*list, static_cast<std::size_t>(*index));
+    if (frame.isEmpty()) {
+        return;
+    }
+    const platform::RectF fit = recording::return_Best_Fit_Frame(
+        frame.size(), {static_cast<double>(width()), static_cast<double>(height())});
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(topLeftRect(fit, height()), wrap(frame));
+    shownFrameIndex_ = *index;
+
+    if (status == trim::PlayStatus::Playing) {
+        const std::optional<trim::SelectionFrames> playable =
+            trim::playableSelection(selection, frameCount);
+        prefetcher_->prefetch(*list, static_cast<std::size_t>(trim::frameAfter(*index, *playable)));
+    }
+}
+
+void View_Cut_Preview::drawNoVideo(QPainter& painter) {
+    const QString text = QStringLiteral("No Video");
+    const QFont font = noVideoFont();
+    const QFontMetricsF metrics(font, this);
+    const double tw = metrics.horizontalAdvance(text);
+    const double th = metrics.height();
+    // The text's box has its lower-left corner at (W/2 - tw/2, H/2 - th/2), y up.
+    const QRectF box =
+        topLeftRect({width() / 2.0 - tw / 2.0, height() / 2.0 - th / 2.0, tw, th}, height());
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QPointF(box.left(), box.top() + metrics.ascent()), text);
+}
+
+const platform::Image& View_Cut_Preview::frameAt(const recording::CompressedFrameList& list,
+                                                 std::size_t index) {
+    const std::size_t size = list.size();
+    if (frameList_ != &list || frameListSize_ != size || frameIndex_ != index || frame_.isEmpty()) {
+        frame_ = prefetcher_->take(list, index);
+        frameList_ = &list;
+        frameListSize_ = size;
+        frameIndex_ = index;
+    }
+    return frame_;
 }

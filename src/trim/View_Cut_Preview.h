@@ -1,14 +1,57 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
 
-// Drawn black until it has something to show.
+#include "platform/Image.h"
+
+class QPainter;
+
+namespace recording {
+class CompressedFrameList;
+}
+namespace trim {
+class FramePrefetcher;
+}
+
+// The Cut tab's preview: one frame of the recording fitted and centred on black, or "No Video"
+// when no recording is stored. Every drawing recomputes the selection's frames on the controller.
+// While playback runs, the frame after the one drawn is decoded ahead on a worker.
 class View_Cut_Preview : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit View_Cut_Preview(QWidget* parent = nullptr);
+    ~View_Cut_Preview() override;
 
-protected:
+    // The whole drawing, into a painter on this view's area.
+    void drawRect(QPainter& painter);
+
+    // The frame of the last drawing; none when it showed "No Video" or no frame.
+    std::optional<std::uint64_t> shownFrameIndex() const { return shownFrameIndex_; }
+    const trim::FramePrefetcher& prefetcher() const { return *prefetcher_; }
+
+    // "No Video": Verdana, or the closest family the system has.
+    static QFont noVideoFont();
+
+  protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    void drawNoVideo(QPainter& painter);
+    const platform::Image& frameAt(const recording::CompressedFrameList& list, std::size_t index);
+    void forgetFrames();
+
+    std::unique_ptr<trim::FramePrefetcher> prefetcher_;
+    // The frame last drawn, kept so a redraw of the same frame decodes nothing.
+    platform::Image frame_;
+    const recording::CompressedFrameList* frameList_ = nullptr;
+    std::size_t frameListSize_ = 0;
+    std::size_t frameIndex_ = 0;
+    std::optional<std::uint64_t> shownFrameIndex_;
 };

@@ -2,13 +2,55 @@
 
 #include <QWidget>
 
-// Drawn black until it has something to show.
+#include "platform/Geometry.h"
+#include "trim/CutRangeTracker.h"
+#include "trim/HandleKeys.h"
+
+class QPainter;
+
+// The Cut tab's range control: two red handles around a green band while playback is stopped,
+// a blue playhead while it runs or is paused. Its logic works in the control's own lower-left
+// coordinates; Qt's events are converted once, here. The keyboard moves the focused handle by one
+// frame with Left and Right; Tab passes from the lower handle to the upper one.
 class View_Cut_Range : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit View_Cut_Range(QWidget* parent = nullptr);
 
-protected:
+    // The whole drawing, into a painter on this view's area.
+    void drawRect(QPainter& painter);
+    // Pointer positions in this control's lower-left coordinates.
+    void mouseDown(platform::PointF point);
+    void mouseDragged(platform::PointF point);
+    void mouseUp();
+    // Moves the focused handle by whole frames; ignored during playback or without frames.
+    void moveFocusedHandle(std::int64_t frames);
+
+    const trim::CutRangeTracker& tracker() const { return tracker_; }
+    trim::CutHandle focusedHandle() const { return focusedHandle_; }
+    void setFocusedHandle(trim::CutHandle handle);
+    // "Start of selection" or "End of selection".
+    static QString handleName(trim::CutHandle handle);
+    // The handle's end of the selection as a percentage of the recording.
+    float handlePercent(trim::CutHandle handle) const;
+
+  protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+  private:
+    platform::PointF fromQt(QPointF point) const;
+    void drawFocus(QPainter& painter);
+    void updateAccessibleText();
+    void redrawWithPreview();
+
+    trim::CutRangeTracker tracker_;
+    trim::CutHandle focusedHandle_ = trim::CutHandle::Menor;
 };
