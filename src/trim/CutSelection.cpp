@@ -12,5 +12,5 @@ trim::SelectionFrames AppDelegate::updateSelectionFrames() {
 }
 
 std::uint64_t AppDelegate::framesInMemory() const {
-    return array_Images ? array_Images->size() : 0;
+    return array_Images.size();
 }

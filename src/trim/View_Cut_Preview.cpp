@@ -72,7 +72,7 @@ void View_Cut_Preview::drawRect(QPainter& painter) {
         return;
     }
     const trim::SelectionFrames selection = app->updateSelectionFrames();
-    const recording::CompressedFrameList* list = app->array_Images.get();
+    const recording::CompressedFrameList* list = &app->array_Images;
     const std::uint64_t frameCount = list ? list->size() : 0;
     const trim::PlayStatus status = trim::playStatusFrom(app->m_PlayStatus);
     const std::optional<std::uint64_t> index =

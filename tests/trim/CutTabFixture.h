@@ -66,12 +66,11 @@ class CutTabTest : public ::testing::Test {
     }
 
     void putRecording(int frames, int width, int height) {
-        auto list = std::make_unique<recording::CompressedFrameList>();
+        app.array_Images.clear();
         for (int i = 0; i < frames; ++i) {
-            list->append(solidFrame(width, height, frameColour(i)));
+            app.array_Images.append(solidFrame(width, height, frameColour(i)));
         }
-        list->waitUntilPacked();
-        app.array_Images = std::move(list);
+        app.array_Images.waitUntilPacked();
         app.u_Record_Current_Frame = static_cast<std::uint64_t>(frames);
     }
 

@@ -10,12 +10,12 @@ namespace {
 
 // A short recording of the real screen (a ticking clock under Xvfb), one frame per change; none
 // where the platform cannot grab the screen.
-std::unique_ptr<recording::CompressedFrameList> recordScreen(int frames) {
+// Fills `list` with frames of the real screen; false where the platform cannot grab it.
+bool recordScreen(recording::CompressedFrameList& list, int frames) {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || screen->grabWindow(0).isNull()) {
-        return nullptr;
+        return false;
     }
-    auto list = std::make_unique<recording::CompressedFrameList>();
     QImage last;
     for (int i = 0; i < frames; ++i) {
         QImage image;
@@ -27,12 +27,12 @@ std::unique_ptr<recording::CompressedFrameList> recordScreen(int frames) {
         last = image;
         std::vector<std::uint8_t> pixels(image.sizeInBytes());
         std::memcpy(pixels.data(), image.constBits(), pixels.size());
-        list->append(platform::Image::fromBgra(image.width(), image.height(),
+        list.append(platform::Image::fromBgra(image.width(), image.height(),
                                                static_cast<int>(image.bytesPerLine()),
                                                std::move(pixels)));
     }
-    list->waitUntilPacked();
-    return list;
+    list.waitUntilPacked();
+    return true;
 }
 
 // Keeps pictures of the Cut tab where a person looks at them: set VANTELO_SCREENSHOT_DIR.
@@ -45,15 +45,12 @@ TEST(CutTabScreenshot, HandlesMovedAndPlaybackPaused) {
     testsupport::AppHarness harness;
     AppDelegate& app = harness.app();
     app.window->hide();
-    app.array_Images = recordScreen(8);
-    if (!app.array_Images) {
-        app.array_Images = std::make_unique<recording::CompressedFrameList>();
+    if (!recordScreen(app.array_Images, 8)) {
         for (int i = 0; i < 8; ++i) {
-            app.array_Images->append(
-                testsupport::solidFrame(640, 360, testsupport::frameColour(i)));
+            app.array_Images.append(testsupport::solidFrame(640, 360, testsupport::frameColour(i)));
         }
     }
-    app.u_Record_Current_Frame = app.array_Images->size();
+    app.u_Record_Current_Frame = app.array_Images.size();
     app.u_Record_Current_FPS = 1;
     harness.writeFrameZero();
     app.window->resize(900, 680);
