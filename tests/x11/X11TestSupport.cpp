@@ -211,57 +211,38 @@ platform::Image TestClient::grabRoot() {
     return platform::Image::fromBgra(width, height, width * 4, std::move(pixels));
 }
 
-bool PrivateServer::startXvfb(int number, const QStringList& extraArguments) {
-    const std::string display = ":" + std::to_string(number);
+bool PrivateServer::startXvfb(const QStringList& extraArguments) {
+    // The server picks a free display number itself and writes it to its standard output, so
+    // tests running side by side never meet on one server.
     xvfb_.setProgram("Xvfb");
-    xvfb_.setArguments(QStringList{QString::fromStdString(display), "-screen", "0", "800x600x24",
-                                   "-nolisten", "tcp", "-noreset"} +
+    xvfb_.setArguments(QStringList{"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten",
+                                   "tcp", "-noreset"} +
                        extraArguments);
-    xvfb_.setStandardOutputFile(QProcess::nullDevice());
     xvfb_.setStandardErrorFile(QProcess::nullDevice());
     xvfb_.start();
     if (!xvfb_.waitForStarted(5000)) {
         failure_ = "Xvfb is not installed";
         return false;
     }
-    // Up once it answers; gone at once when the number was taken meanwhile.
+    QByteArray announced;
     testsupport::waitUntil(
         [&] {
-            if (xvfb_.state() != QProcess::Running) {
-                return true;
-            }
-            xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-            const bool up = !xcb_connection_has_error(connection);
-            xcb_disconnect(connection);
-            return up;
+            announced += xvfb_.readAllStandardOutput();
+            return announced.contains('\n') || xvfb_.state() != QProcess::Running;
         },
         10000);
-    if (xvfb_.state() != QProcess::Running) {
-        xvfb_.waitForFinished(1000);
+    bool isNumber = false;
+    const int number = announced.trimmed().toInt(&isNumber);
+    if (!isNumber || xvfb_.state() != QProcess::Running) {
+        failure_ = "Xvfb did not start";
         return false;
     }
-    display_ = display;
+    display_ = ":" + std::to_string(number);
     return true;
 }
 
 PrivateServer::PrivateServer(const QStringList& extraArguments, bool withOpenbox) {
-    // Display numbers kept for these tests; VANTELO_TEST_DISPLAYS="first last" moves them.
-    int first = 40;
-    int last = 49;
-    const QStringList range = qEnvironmentVariable("VANTELO_TEST_DISPLAYS").split(' ');
-    if (range.size() == 2) {
-        first = range[0].toInt();
-        last = range[1].toInt();
-    }
-    for (int number = first; number <= last && display_.empty() && failure_.empty(); ++number) {
-        if (!QFile::exists(QString("/tmp/.X%1-lock").arg(number))) {
-            startXvfb(number, extraArguments);
-        }
-    }
-    if (display_.empty()) {
-        if (failure_.empty()) {
-            failure_ = "no free display number for a private Xvfb";
-        }
+    if (!startXvfb(extraArguments)) {
         return;
     }
     const std::string display = display_;

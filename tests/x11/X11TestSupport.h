@@ -72,7 +72,7 @@ class PrivateServer {
     std::string failure() const { return failure_; }
 
   private:
-    bool startXvfb(int number, const QStringList& extraArguments);
+    bool startXvfb(const QStringList& extraArguments);
     QProcess xvfb_;
     QProcess openbox_;
     std::string display_;
