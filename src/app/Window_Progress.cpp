@@ -51,6 +51,10 @@ void Window_Progress::beginSheet() {
 void Window_Progress::endSheet() {
     ending_ = true;
     hide();
+    // Without a window manager nobody else hands the keyboard back to the main window.
+    if (auto* owner = parentWidget()) {
+        owner->activateWindow();
+    }
 }
 
 void Window_Progress::setMinValue(double value) {

@@ -1,6 +1,9 @@
 #include "platform/Dialogs.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -33,6 +36,14 @@ std::optional<QString> QtDialogs::savePanel(QWidget* parent, const SavePanelRequ
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setWindowModality(Qt::ApplicationModal);
+    QString folder = lastFolder_;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    }
+    if (!QFileInfo(folder).isDir()) {
+        folder = QDir::homePath();
+    }
+    dialog.setDirectory(folder);
     dialog.selectFile(request.suggestedName);
     if (!request.canCreateDirectories) {
         dialog.setOption(QFileDialog::ReadOnly, true);
@@ -40,7 +51,9 @@ std::optional<QString> QtDialogs::savePanel(QWidget* parent, const SavePanelRequ
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastFolder_ = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 void QtDialogs::openUrl(const QUrl& url) {

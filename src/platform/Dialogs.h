@@ -29,13 +29,17 @@ public:
     virtual void openUrl(const QUrl& url) = 0;
 };
 
-// The real dialogs: QMessageBox, QFileDialog and QDesktopServices.
+// The real dialogs: QMessageBox, QFileDialog and QDesktopServices. Save panels open in the
+// folder chosen last, at first in the user's pictures folder.
 class QtDialogs : public Dialogs {
 public:
     void alert(QWidget* parent, const QString& message, const QString& informativeText,
                const QString& button) override;
     std::optional<QString> savePanel(QWidget* parent, const SavePanelRequest& request) override;
     void openUrl(const QUrl& url) override;
+
+private:
+    QString lastFolder_;
 };
 
 }  // namespace platform
