@@ -165,8 +165,41 @@ for _ in $(seq 1 100); do
 done
 ! overlay_window >/dev/null || fail "the overlay stayed after the confirm square was clicked"
 
-# A second selection goes straight to the overlay, and Escape ends it.
+# A short recording of the rectangle: its frames have the rectangle's size and show that part of
+# the screen, without the main window that overlaps its left part.
 xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers ctrl+r
+frames="$HOME/Documents/Kestrin"
+wait_for_frames_stop() {
+    # Stop once a second of preview has gone by, then wait for the writer to finish.
+    sleep 1.2
+    xdotool key --clearmodifiers ctrl+period
+    for _ in $(seq 1 300); do
+        grep -q "recording stopped" "$work/app.log" 2>/dev/null && break
+        sleep 0.1
+    done
+}
+wait_for_frames_stop
+count="$(sed -n 's/.*recording stopped: \([0-9]*\) frames.*/\1/p' "$work/app.log" | tail -n 1)"
+[ -n "$count" ] && [ "$count" -ge 1 ] || fail "the region recording logged no frames"
+last=$(printf '%s/frame%08d.png' "$frames" $((count - 1)))
+for _ in $(seq 1 300); do
+    [ -f "$last" ] && break
+    sleep 0.1
+done
+[ -f "$last" ] || fail "the region recording's frames were not written"
+size="$(identify -format '%wx%h' "$frames/frame00000000.png")"
+[ "$size" = "445x375" ] || fail "a region frame is $size, not the rectangle's 445x375"
+# The part right of the main window: screen x 730..1005, y 195..570 is frame x 170..445.
+convert "$work/before.png" -crop 275x375+730+195 +repage "$work/screen-part.png"
+convert "$frames/frame00000000.png" -crop 275x375+170+0 +repage "$work/frame-part.png"
+[ "$(compare -metric AE "$work/screen-part.png" "$work/frame-part.png" null: 2>&1)" = 0 ] ||
+    fail "the region frame does not show that part of the screen"
+cp "$frames/frame00000000.png" "$artifacts/region-frame.png"
+
+# A second selection, from the Record tab again, goes straight to the overlay; Escape ends it.
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers ctrl+1
 xdotool key --clearmodifiers ctrl+shift+r
 wait_for 100 overlay_window >/dev/null || fail "the second selection showed no overlay"
 ! xdotool search --onlyvisible --name '^How to Select a Region$' >/dev/null ||
