@@ -42,7 +42,7 @@ void AppDelegate::OnGIFExport(QObject* /*sender*/) {
         showErrorAlert(toolProblem("ffmpeg", sffmpegPath, {}, {}));
         return;
     }
-    if (!workingFoldersUsable()) {
+    if (!workingFoldersUsable({s_Output_Folder, s_Export_Folder, s_Pallete_Folder})) {
         return;
     }
 

@@ -41,7 +41,8 @@ void AppDelegate::Generate_WebP(QObject* /*sender*/) {
         showErrorAlert(toolProblem("img2webp", simg2webpPath, {}, {}));
         return;
     }
-    if (!workingFoldersUsable()) {
+    // The WebP is made beside the frames; the export folder is only emptied.
+    if (!workingFoldersUsable({s_Output_Folder})) {
         return;
     }
     RemoveAllContentInFolder(s_Export_Folder);
