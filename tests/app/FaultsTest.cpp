@@ -1,22 +1,25 @@
 // Faults the app must survive with nothing lost: encoders missing or killed, a full disk during the
 // save pass, working folders swapped for files. Each ends with an alert and a usable app.
 //
+// clang-format off
 // What each case does now:
-// | fault                                    | what the user gets |
-// |------------------------------------------|-----------------------------------------------------|
-// | ffmpeg / img2webp not on PATH            | Error "IDD_TOOL_MISSING" naming the tool, before any
-// | |                                          | folder is emptied; the other export still works |
-// | ffmpeg killed (SIGKILL) during run 3     | Error "IDD_TOOL_FAILED ... killed by signal 9", the
-// | |                                          | sheet gone, no save panel (the partial GIF is
-// never  | |                                          | offered); the next export succeeds | | disk
-// full while Stop writes frames       | the pass ends, Cut tab, Error "IDD_FRAMES_NOT_WRITTEN"| |
-// | with "N of M" and the folder; the written frames play | | | and a new recording writes once
-// space is free        | | saving to another file system            | see
-// export.GifExportSave.ToAnotherFileSystem and     | |                                          |
-// export.FileOps.MoveAcrossFileSystems (copy + remove) | | working folder replaced by a file |
-// Error "IDD_FOLDER_NOT_USABLE" naming it; the file is | | | kept; exports that do not need it
-// still work         | | working folder removed                   | made again silently; the export
-// works                | | quit during the save pass, start again   | tests/e2e/test_faults.sh |
+// | fault                         | what the user gets                                          |
+// |-------------------------------|-------------------------------------------------------------|
+// | ffmpeg / img2webp not on PATH | Error IDD_TOOL_MISSING naming the tool, before any folder   |
+// |                               | is emptied; the other export still works                    |
+// | ffmpeg SIGKILLed in run 3     | Error IDD_TOOL_FAILED "killed by signal 9", sheet gone, no  |
+// |                               | save panel (the partial GIF is never offered); next export  |
+// |                               | succeeds                                                    |
+// | disk full during the save     | pass ends on the Cut tab, Error IDD_FRAMES_NOT_WRITTEN with |
+// | pass                          | "N of M" and the folder; written frames play; a new         |
+// |                               | recording writes all its frames                             |
+// | saving to another file system | export.GifExportSave.ToAnotherFileSystem and                |
+// |                               | export.FileOps.MoveAcrossFileSystems (copy, then remove)    |
+// | working folder is now a file  | Error IDD_FOLDER_NOT_USABLE naming it; the file is kept;    |
+// |                               | an export that does not need that folder still works        |
+// | working folder removed        | made again silently; the export works                       |
+// | quit during the save pass     | tests/e2e/test_faults.sh                                    |
+// clang-format on
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
