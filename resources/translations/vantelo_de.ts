@@ -147,5 +147,17 @@
         <source>The image could not be saved as “%1”: %2.</source>
         <translation>Das Bild konnte nicht als „%1“ gespeichert werden: %2.</translation>
     </message>
+    <message id="IDD_FRAMES_NOT_WRITTEN">
+        <source>%1 of %2 frames could not be written to “%3”. The disk may be full. The Cut tab shows the recording, but only the written frames can be exported.</source>
+        <translation>%1 von %2 Bildern konnten nicht in „%3“ geschrieben werden. Möglicherweise ist der Datenträger voll. Der Reiter „Schneiden“ zeigt die Aufnahme, exportiert werden können aber nur die geschriebenen Bilder.</translation>
+    </message>
+    <message id="IDD_FOLDER_NOT_USABLE">
+        <source>The working folder “%1” cannot be used: something other than a folder is at its place. Move it away and export again.</source>
+        <translation>Der Arbeitsordner „%1“ kann nicht verwendet werden: An seiner Stelle befindet sich etwas anderes als ein Ordner. Verschieben Sie es und exportieren Sie erneut.</translation>
+    </message>
+    <message id="IDD_INVALID_LOOP_COUNT">
+        <source>The loop count must be a whole number from 0 to 65535 (0 loops forever).</source>
+        <translation>Die Anzahl der Wiederholungen muss eine ganze Zahl von 0 bis 65535 sein (0 wiederholt endlos).</translation>
+    </message>
 </context>
 </TS>

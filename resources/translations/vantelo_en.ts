@@ -147,5 +147,17 @@
         <source>The image could not be saved as “%1”: %2.</source>
         <translation>The image could not be saved as “%1”: %2.</translation>
     </message>
+    <message id="IDD_FRAMES_NOT_WRITTEN">
+        <source>%1 of %2 frames could not be written to “%3”. The disk may be full. The Cut tab shows the recording, but only the written frames can be exported.</source>
+        <translation>%1 of %2 frames could not be written to “%3”. The disk may be full. The Cut tab shows the recording, but only the written frames can be exported.</translation>
+    </message>
+    <message id="IDD_FOLDER_NOT_USABLE">
+        <source>The working folder “%1” cannot be used: something other than a folder is at its place. Move it away and export again.</source>
+        <translation>The working folder “%1” cannot be used: something other than a folder is at its place. Move it away and export again.</translation>
+    </message>
+    <message id="IDD_INVALID_LOOP_COUNT">
+        <source>The loop count must be a whole number from 0 to 65535 (0 loops forever).</source>
+        <translation>The loop count must be a whole number from 0 to 65535 (0 loops forever).</translation>
+    </message>
 </context>
 </TS>

@@ -147,5 +147,17 @@
         <source>The image could not be saved as “%1”: %2.</source>
         <translation>L’image n’a pas pu être enregistrée sous « %1 » : %2.</translation>
     </message>
+    <message id="IDD_FRAMES_NOT_WRITTEN">
+        <source>%1 of %2 frames could not be written to “%3”. The disk may be full. The Cut tab shows the recording, but only the written frames can be exported.</source>
+        <translation>%1 images sur %2 n’ont pas pu être écrites dans « %3 ». Le disque est peut-être plein. L’onglet « Couper » montre l’enregistrement, mais seules les images écrites peuvent être exportées.</translation>
+    </message>
+    <message id="IDD_FOLDER_NOT_USABLE">
+        <source>The working folder “%1” cannot be used: something other than a folder is at its place. Move it away and export again.</source>
+        <translation>Le dossier de travail « %1 » ne peut pas être utilisé : autre chose qu’un dossier se trouve à sa place. Déplacez-le et exportez de nouveau.</translation>
+    </message>
+    <message id="IDD_INVALID_LOOP_COUNT">
+        <source>The loop count must be a whole number from 0 to 65535 (0 loops forever).</source>
+        <translation>Le nombre de boucles doit être un nombre entier de 0 à 65535 (0 boucle sans fin).</translation>
+    </message>
 </context>
 </TS>

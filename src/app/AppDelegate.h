@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -234,6 +235,14 @@ public:
     // True from the first check of an export to its last alert; a second export waits for it.
     bool b_Export_In_Progress = false;
     QString s_IDD_TOOL_MISSING, s_IDD_TOOL_FAILED, s_IDD_NO_OUTPUT, s_IDD_MOVE_FAILED;
+
+    // Faults.
+    // Before an export, for the working folders it uses: recreates one that went missing; false,
+    // after an alert that names it, when something other than a folder is at its path.
+    bool workingFoldersUsable(std::initializer_list<QString> folders);
+    // After a save pass that could not write every frame: says how many, and where.
+    void reportUnwrittenFrames(std::size_t count);
+    QString s_IDD_FRAMES_NOT_WRITTEN, s_IDD_FOLDER_NOT_USABLE, s_IDD_INVALID_LOOP_COUNT;
 
     // Timers (owned here; "invalidate" stops one) and the screen observer's registration.
     platform::RepeatingTimer* timerVideoRefresh = nullptr;

@@ -58,6 +58,9 @@ const TextKey kTextKeys[] = {
     {QT_TRID_NOOP("IDD_TOOL_FAILED"), &AppDelegate::s_IDD_TOOL_FAILED},
     {QT_TRID_NOOP("IDD_NO_OUTPUT"), &AppDelegate::s_IDD_NO_OUTPUT},
     {QT_TRID_NOOP("IDD_MOVE_FAILED"), &AppDelegate::s_IDD_MOVE_FAILED},
+    {QT_TRID_NOOP("IDD_FRAMES_NOT_WRITTEN"), &AppDelegate::s_IDD_FRAMES_NOT_WRITTEN},
+    {QT_TRID_NOOP("IDD_FOLDER_NOT_USABLE"), &AppDelegate::s_IDD_FOLDER_NOT_USABLE},
+    {QT_TRID_NOOP("IDD_INVALID_LOOP_COUNT"), &AppDelegate::s_IDD_INVALID_LOOP_COUNT},
 };
 
 QString joined(const QString& first, const QString& second) {

@@ -2,29 +2,11 @@
 #include <cstring>
 
 #include "app/AppDelegate.h"
+#include "app/FilledInText.h"
 #include "app/MainWindow.h"
 #include "export/FileOps.h"
 #include "export/ProcessToolRunner.h"
 #include "platform/Dialogs.h"
-
-namespace {
-
-// A text with %1, %2 ... filled in; a text without them (an untranslated key) keeps the details
-// visible after it.
-QString filledIn(const QString& text, const QStringList& details) {
-    if (!text.contains(QLatin1String("%1"))) {
-        return details.isEmpty() ? text
-                                 : text + QStringLiteral(" (") +
-                                       details.join(QStringLiteral(", ")) + QStringLiteral(")");
-    }
-    // One pass, so a "%2" inside a path is not taken for a marker.
-    if (details.size() >= 2) {
-        return text.arg(details[0], details[1]);
-    }
-    return details.isEmpty() ? text : text.arg(details[0]);
-}
-
-}  // namespace
 
 exporting::ToolRunner& AppDelegate::toolRunner() {
     if (environment_.toolRunner) {
@@ -52,24 +34,26 @@ QString AppDelegate::toolProblem(const char* tool, const QString& toolPath,
     const QString name = QString::fromUtf8(tool);
     if (toolPath.isEmpty()) {
         qWarning("%s is neither in the app's libexec folder nor on PATH", tool);
-        return filledIn(s_IDD_TOOL_MISSING, {name});
+        return filledInText(s_IDD_TOOL_MISSING, {name});
     }
     if (!result.started()) {
         qWarning("Cannot start %s: %s", qPrintable(toolPath), result.errorText.c_str());
-        return filledIn(s_IDD_TOOL_MISSING, {name});
+        return filledInText(s_IDD_TOOL_MISSING, {name});
     }
-    if (QFileInfo(expectedOutput).isFile()) {
+    // A killed or failing run may leave a partial file behind: only a clean exit counts.
+    if (result.succeeded() && QFileInfo(expectedOutput).isFile()) {
         return {};
     }
-    qWarning("%s %s and made no %s", qPrintable(name), exporting::describe(result).c_str(),
+    qWarning("%s %s; no usable %s", qPrintable(name), exporting::describe(result).c_str(),
              qPrintable(expectedOutput));
     if (!result.output.empty()) {
         qWarning("%s", result.output.c_str());
     }
     if (result.succeeded()) {
-        return filledIn(s_IDD_NO_OUTPUT, {name});
+        return filledInText(s_IDD_NO_OUTPUT, {name});
     }
-    return filledIn(s_IDD_TOOL_FAILED, {name, QString::fromStdString(exporting::describe(result))});
+    return filledInText(s_IDD_TOOL_FAILED,
+                        {name, QString::fromStdString(exporting::describe(result))});
 }
 
 void AppDelegate::saveProducedImage(const QString& producedPath, const QString& title,
@@ -87,7 +71,7 @@ void AppDelegate::saveProducedImage(const QString& producedPath, const QString& 
     if (!moved) {
         qWarning("%s", moved.error.c_str());
         QString reason = QString::fromLocal8Bit(std::strerror(moved.errorCode));
-        showErrorAlert(filledIn(s_IDD_MOVE_FAILED, {*chosen, reason}));
+        showErrorAlert(filledInText(s_IDD_MOVE_FAILED, {*chosen, reason}));
         return;
     }
     dialogs().alert(window, QStringLiteral("Success"), successText, QStringLiteral("Close"));

@@ -42,6 +42,9 @@ void AppDelegate::OnGIFExport(QObject* /*sender*/) {
         showErrorAlert(toolProblem("ffmpeg", sffmpegPath, {}, {}));
         return;
     }
+    if (!workingFoldersUsable({s_Output_Folder, s_Export_Folder, s_Pallete_Folder})) {
+        return;
+    }
 
     const std::string exportFolder = s_Export_Folder.toStdString();
     const std::string paletteFolder = s_Pallete_Folder.toStdString();

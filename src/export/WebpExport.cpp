@@ -32,8 +32,17 @@ void AppDelegate::Generate_WebP(QObject* /*sender*/) {
         showErrorAlert(s_IDD_INVALID_DIMENSION);
         return;
     }
+    // img2webp refuses a count outside 0 .. 65535 with a bare exit status; say so beforehand.
+    if (!exporting::webpLoopCount(txtWebPLoops->text().toStdString())) {
+        showErrorAlert(s_IDD_INVALID_LOOP_COUNT);
+        return;
+    }
     if (simg2webpPath.isEmpty()) {
         showErrorAlert(toolProblem("img2webp", simg2webpPath, {}, {}));
+        return;
+    }
+    // The WebP is made beside the frames; the export folder is only emptied.
+    if (!workingFoldersUsable({s_Output_Folder})) {
         return;
     }
     RemoveAllContentInFolder(s_Export_Folder);

@@ -21,6 +21,15 @@ std::int64_t webpFrameDurationMs(std::uint64_t recordFps) {
     return ms < 1 ? 1 : ms;
 }
 
+std::optional<std::int32_t> webpLoopCount(std::string_view loopText) {
+    constexpr std::int32_t kMaxLoopCount = 65535;
+    const std::int32_t count = platform::intValue(loopText);
+    if (count < 0 || count > kMaxLoopCount) {
+        return std::nullopt;
+    }
+    return count;
+}
+
 std::vector<std::string> webpArguments(std::uint64_t firstFrame, std::uint64_t lastFrame,
                                        std::string_view loopText, std::uint64_t recordFps,
                                        const std::string& outputFolder,

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/AppDelegate.h"
+#include "app/FilledInText.h"
 #include "app/MainWindow.h"
 #include "app/Window_Progress.h"
 #include "framestore/PngEncoder.h"
@@ -174,12 +175,20 @@ void AppDelegate::completeSavePassStep(std::uint64_t frameIndex, bool written) {
     }
     windowProgress.reset();
     frameWriter.reset();
-    if (frameWriteFailures > 0) {
-        qWarning("Vantelo: %llu of %zu frames could not be written to %s",
-                 static_cast<unsigned long long>(frameWriteFailures), count,
-                 qPrintable(s_Output_Folder));
-    }
     recordState.finishSavePass();
     applyRecordControls(*this);
     selectTabViewItemAtIndex(1);
+    // Told on the Cut tab, which already shows what could be written.
+    if (frameWriteFailures > 0) {
+        reportUnwrittenFrames(count);
+    }
+}
+
+void AppDelegate::reportUnwrittenFrames(std::size_t count) {
+    qWarning("Vantelo: %llu of %zu frames could not be written to %s",
+             static_cast<unsigned long long>(frameWriteFailures), count,
+             qPrintable(s_Output_Folder));
+    showErrorAlert(filledInText(
+        s_IDD_FRAMES_NOT_WRITTEN,
+        {QString::number(frameWriteFailures), QString::number(count), s_Output_Folder}));
 }

@@ -23,15 +23,19 @@ public:
         std::filesystem::path settingsFile = {};
         // Starts the encoders; null lets the controller run the real ones.
         exporting::ToolRunner* toolRunner = nullptr;
+        // Where the tools are looked up when they are not bundled.
+        QString pathVariable = QStringLiteral("/usr/bin:/bin");
+        // The documents folder's name inside root.
+        std::string documentsName = "Documents";
     };
 
-    explicit AppHarness(Options options) {
+    explicit AppHarness(Options options) : documentsName_(options.documentsName) {
         AppEnvironment environment;
         environment.dialogs = &dialogs;
         environment.screenSource = &screen;
         environment.documentsFolder = QString::fromStdString(documents().string());
         environment.executableDir = QString::fromStdString((root / "bin").string());
-        environment.pathVariable = QStringLiteral("/usr/bin:/bin");
+        environment.pathVariable = options.pathVariable;
         settingsFile = options.settingsFile.empty() ? root / "settings.ini" : options.settingsFile;
         environment.settingsFile = QString::fromStdString(settingsFile.string());
         environment.exitProcess = [this](int status) { exitStatus = status; };
@@ -47,7 +51,7 @@ public:
         delegate->applicationDidFinishLaunching();
     }
 
-    std::filesystem::path documents() const { return root / "Documents"; }
+    std::filesystem::path documents() const { return root / documentsName_; }
     AppDelegate& app() { return *delegate; }
 
     // Writes a stand-in frame 0 so that the Cut and GIF tabs see a recording.
@@ -55,6 +59,7 @@ public:
         writeFile(delegate->framePath(0).toStdString(), "png");
     }
 
+    std::string documentsName_;
     TempDir root;
     std::filesystem::path settingsFile;
     ScriptedDialogs dialogs;

@@ -1,0 +1,471 @@
+// Faults the app must survive with nothing lost: encoders missing or killed, a full disk during the
+// save pass, working folders swapped for files. Each ends with an alert and a usable app.
+//
+// clang-format off
+// What each case does now:
+// | fault                         | what the user gets                                          |
+// |-------------------------------|-------------------------------------------------------------|
+// | ffmpeg / img2webp not on PATH | Error IDD_TOOL_MISSING naming the tool, before any folder   |
+// |                               | is emptied; the other export still works                    |
+// | ffmpeg SIGKILLed in run 3     | Error IDD_TOOL_FAILED "killed by signal 9", sheet gone, no  |
+// |                               | save panel (the partial GIF is never offered); next export  |
+// |                               | succeeds                                                    |
+// | disk full during the save     | pass ends on the Cut tab, Error IDD_FRAMES_NOT_WRITTEN with |
+// | pass                          | "N of M" and the folder; written frames play; a new         |
+// |                               | recording writes all its frames                             |
+// | saving to another file system | export.GifExportSave.ToAnotherFileSystem and                |
+// |                               | export.FileOps.MoveAcrossFileSystems (copy, then remove)    |
+// | working folder is now a file  | Error IDD_FOLDER_NOT_USABLE naming it; the file is kept;    |
+// |                               | an export that does not need that folder still works        |
+// | working folder removed        | made again silently; the export works                       |
+// | quit during the save pass     | tests/e2e/test_faults.sh                                    |
+// clang-format on
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include "app/FilledInText.h"
+#include "app/GatedTabWidget.h"
+#include "app/Window_Progress.h"
+#include "export/ExportHarness.h"
+#include "export/ProcessToolRunner.h"
+#include "framestore/PngEncoder.h"
+#include "framestore/SaveImage.h"
+#include "platform/ToolLookup.h"
+#include "recording/RecordingFixtures.h"
+
+namespace {
+
+using namespace testsupport;
+namespace fs = std::filesystem;
+
+constexpr int kToolLimitMs = 120000;
+
+std::string systemTool(const std::string& name) {
+    return platform::findTool(name, {}, qEnvironmentVariable("PATH").toStdString());
+}
+
+std::vector<fs::path> filesIn(const std::string& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool isFrameFile(const fs::path& path) {
+    const std::string name = path.filename().string();
+    return name.rfind("frame", 0) == 0 && path.extension() == ".png";
+}
+
+// Records `count` frames through the capture tick and presses Stop; returns once the pass ended.
+bool recordAndStop(RecordingHarness& h, int count, int size, unsigned seed) {
+    AppDelegate& app = h.app();
+    app.selectTabViewItemAtIndex(0);
+    app.OnRecordRecord(nullptr);
+    for (int k = 0; k < count; ++k) {
+        h.screen().queueImage(noiseImage(size, size, seed + static_cast<unsigned>(k)));
+        if (!h.tick()) {
+            return false;
+        }
+    }
+    app.OnRecordStop(nullptr);
+    return waitUntil([&] { return app.windowProgress == nullptr && !app.frameWriter; }, 30000);
+}
+
+// The Cut tab works with what is on disk: Play is offered and plays.
+void expectCutTabPlays(AppDelegate& app) {
+    EXPECT_EQ(app.tabviewMain->currentIndex(), 1);
+    ASSERT_TRUE(app.frameZeroExists());
+    ASSERT_TRUE(app.btnCutPlay->isEnabled());
+    app.OnCutPlay(nullptr);
+    EXPECT_EQ(app.m_PlayStatus, 1u);
+    app.OnCutStop(nullptr);
+    EXPECT_EQ(app.m_PlayStatus, 0u);
+}
+
+TEST(Faults, EncoderNotOnPathIsNamedAndNothingIsEmptied) {
+    struct Case {
+        const char* name;
+        bool ffmpegOnPath;
+        bool gif;  // which export is tried
+        const char* tool;
+    } const cases[] = {
+        {"no ffmpeg: GIF", false, true, "ffmpeg"},
+        {"no img2webp: WebP", true, false, "img2webp"},
+    };
+    const std::string realFfmpeg = systemTool("ffmpeg");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir bin;
+        if (c.ffmpegOnPath) {
+            if (realFfmpeg.empty()) {
+                GTEST_SKIP() << "ffmpeg not installed";
+            }
+            fs::create_symlink(realFfmpeg, bin.path() / "ffmpeg");
+        }
+        exporting::ScriptedToolRunner tools;
+        AppHarness harness(AppHarness::Options{.toolRunner = &tools,
+                                               .pathVariable = QString::fromStdString(bin.str())});
+        AppDelegate& app = harness.app();
+        ASSERT_EQ(app.sffmpegPath.isEmpty(), !c.ffmpegOnPath);
+        ASSERT_TRUE(app.simg2webpPath.isEmpty());
+        for (int n = 0; n < 5; ++n) {
+            writeFile(app.framePath(n).toStdString(), "frame");
+        }
+        // Left by an earlier export: nothing may be emptied for an export that cannot run.
+        const std::string keptGif = app.s_Export_Folder.toStdString() + "/output.gif";
+        const std::string keptSample = app.s_Pallete_Folder.toStdString() + "/image0.png";
+        writeFile(keptGif, "earlier");
+        writeFile(keptSample, "earlier");
+        app.uFirstFrame = 0;
+        app.uLastFrame = 4;
+        app.selectTabViewItemAtIndex(2);
+        app.textGIFWidth->setText("320");
+        app.textGIFHeigth->setText("240");
+
+        for (int attempt = 0; attempt < 2; ++attempt) {  // the second try is answered the same
+            harness.dialogs.alerts.clear();
+            c.gif ? app.OnGIFExport(nullptr) : app.Generate_WebP(nullptr);
+            ASSERT_EQ(harness.dialogs.alerts.size(), 1u);
+            EXPECT_EQ(harness.dialogs.alerts[0].message, "Error");
+            EXPECT_EQ(harness.dialogs.alerts[0].informativeText.toStdString(),
+                      filledInText(app.s_IDD_TOOL_MISSING, {c.tool}).toStdString());
+            EXPECT_TRUE(tools.calls().empty());
+            EXPECT_EQ(app.windowProgress, nullptr);
+            EXPECT_FALSE(app.b_Export_In_Progress);
+        }
+        EXPECT_EQ(filesIn(app.s_Output_Folder.toStdString()).size(), 5u);
+        EXPECT_EQ(readFile(keptGif), "earlier");
+        EXPECT_EQ(readFile(keptSample), "earlier");
+
+        // Still usable: the tabs move, and the export whose tool is there runs.
+        app.selectTabViewItemAtIndex(0);
+        EXPECT_EQ(app.tabviewMain->currentIndex(), 0);
+        app.selectTabViewItemAtIndex(2);
+        app.textGIFWidth->setText("320");
+        app.textGIFHeigth->setText("240");
+        if (c.ffmpegOnPath) {
+            harness.dialogs.alerts.clear();
+            for (int run = 0; run < 3; ++run) {
+                tools.push(writesOutput());
+            }
+            harness.dialogs.savePanelAnswers.push_back(
+                QString::fromStdString((harness.root / "out.gif").string()));
+            app.OnGIFExport(nullptr);
+            ASSERT_EQ(harness.dialogs.alerts.size(), 1u);
+            EXPECT_EQ(harness.dialogs.alerts[0].message, "Success")
+                << harness.dialogs.alerts[0].informativeText.toStdString();
+        }
+    }
+}
+
+// A frame of a screencast: a flat background with a bar that moves.
+platform::Image barFrame(int width, int height, int n) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+            const bool bar = x >= n * 6 && x < n * 6 + 10;
+            p[0] = bar ? 30 : 200;
+            p[1] = bar ? 60 : static_cast<std::uint8_t>(y * 2);
+            p[2] = bar ? 220 : 240;
+            p[3] = 255;
+        }
+    }
+    return platform::Image::fromBgra(width, height, width * 4, std::move(pixels));
+}
+
+// The real runner; during a monitored run it kills the child once the encoder reports frames,
+// when asked to. The tool is a wrapper that notes its pid and execs the real ffmpeg reading at
+// the input's own rate, so the encode is still running when the kill comes.
+class KillingRunner final : public exporting::ToolRunner {
+  public:
+    explicit KillingRunner(fs::path pidFile) : pidFile_(std::move(pidFile)) {}
+    exporting::ToolResult run(const std::string& program,
+                              const std::vector<std::string>& arguments) override {
+        return real_.run(program, arguments);
+    }
+    exporting::ToolResult runMonitored(const std::string& program,
+                                       const std::vector<std::string>& arguments,
+                                       const ChunkHandler& onStandardError) override {
+        return real_.runMonitored(program, arguments, [&](const std::string& bytes) {
+            onStandardError(bytes);
+            if (killNext && !killed && bytes.find("frame=") != std::string::npos) {
+                killed = true;
+                partialOutputAtKill = fs::exists(arguments.back());
+                const pid_t pid = static_cast<pid_t>(std::stol(readFile(pidFile_)));
+                ::kill(pid, SIGKILL);
+            }
+        });
+    }
+    bool killNext = false;
+    bool killed = false;
+    bool partialOutputAtKill = false;
+
+  private:
+    fs::path pidFile_;
+    exporting::ProcessToolRunner real_{kToolLimitMs};
+};
+
+TEST(Faults, FfmpegKilledDuringTheEncodeEndsWithAnErrorAndTheNextExportWorks) {
+    const std::string ffmpeg = systemTool("ffmpeg");
+    const std::string ffprobe = systemTool("ffprobe");
+    if (ffmpeg.empty() || ffprobe.empty()) {
+        GTEST_SKIP() << "ffmpeg or ffprobe not installed";
+    }
+    TempDir tools;
+    const fs::path pidFile = tools.path() / "ffmpeg.pid";
+    const fs::path wrapper = tools.path() / "ffmpeg";
+    writeFile(wrapper,
+              "#!/bin/sh\n"
+              "case \"$*\" in *output.gif*) echo $$ > '" +
+                  pidFile.string() + "'; exec '" + ffmpeg +
+                  "' -re \"$@\" ;; esac\n"
+                  "exec '" +
+                  ffmpeg + "' \"$@\"\n");
+    fs::permissions(wrapper, fs::perms::owner_all);
+
+    KillingRunner runner(pidFile);
+    ExportHarness h(&runner);
+    AppDelegate& app = h.app();
+    app.sffmpegPath = QString::fromStdString(wrapper.string());
+    for (int n = 0; n < 8; ++n) {
+        ASSERT_TRUE(app.saveImage(barFrame(64, 48, n), app.framePath(n)));
+    }
+    h.select(0, 8);
+    app.u_Record_Current_FPS = 2;
+    app.textGIFWidth->setText("64");
+    app.textGIFHeigth->setText("48");
+    app.comboGIFFPS->setCurrentIndex(1);  // 2 fps: at the input's own rate the encode takes 4 s
+    auto& alerts = h.harness.dialogs.alerts;
+
+    runner.killNext = true;
+    h.harness.dialogs.savePanelAnswers.push_back(
+        QString::fromStdString((h.harness.root / "never.gif").string()));
+    app.OnGIFExport(nullptr);
+    ASSERT_TRUE(runner.killed) << "the encoder ended before it could be killed";
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].message, "Error");
+    EXPECT_EQ(alerts[0].informativeText,
+              filledInText(app.s_IDD_TOOL_FAILED, {"ffmpeg", "killed by signal 9"}));
+    EXPECT_TRUE(h.harness.dialogs.savePanels.empty()) << "a partial GIF was offered for saving";
+    EXPECT_EQ(app.windowProgress, nullptr);
+    EXPECT_FALSE(app.b_Export_In_Progress);
+    EXPECT_EQ(filesIn(h.outputFolder()).size(), 8u) << "the frames stay";
+    // The case that matters: the killed encoder had already begun the GIF file.
+    EXPECT_TRUE(runner.partialOutputAtKill);
+
+    // The next export runs to the end and saves a whole GIF.
+    alerts.clear();
+    h.harness.dialogs.savePanelAnswers.clear();
+    runner.killNext = false;
+    app.comboGIFFPS->setCurrentIndex(29);
+    const std::string target = (h.harness.root / "second.gif").string();
+    h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(target));
+    app.OnGIFExport(nullptr);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].message, "Success") << alerts[0].informativeText.toStdString();
+    QProcess probe;
+    probe.start(QString::fromStdString(ffprobe),
+                {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                 "stream=nb_read_frames,width,height", "-of", "csv=p=0:s=x",
+                 QString::fromStdString(target)});
+    ASSERT_TRUE(probe.waitForFinished(kToolLimitMs));
+    EXPECT_EQ(probe.readAllStandardOutput().trimmed().toStdString(), "64x48x8");
+}
+
+// English wording, so the filled-in sentence can be checked as the user reads it.
+const char* const kFramesNotWritten =
+    "%1 of %2 frames could not be written to “%3”. The disk may be full.";
+
+TEST(Faults, FramesThatCouldNotBeWrittenAreCountedForTheUser) {
+    RecordingHarness h;
+    h.launch();
+    AppDelegate& app = h.app();
+    app.s_IDD_FRAMES_NOT_WRITTEN = kFramesNotWritten;
+    auto& alerts = h.harness.dialogs.alerts;
+    // Every write from the fourth frame on fails, as on a disk that filled up.
+    app.writeFrame = [](const platform::Image& image, const std::string& path) {
+        // ".../frameNNNNNNNN.png"
+        if (std::stoul(path.substr(path.size() - 12, 8)) >= 3) {
+            return false;
+        }
+        return framestore::saveImage(image, path, framestore::defaultPngEncoder());
+    };
+    ASSERT_TRUE(recordAndStop(h, 6, 16, 1));
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].message, "Error");
+    EXPECT_EQ(alerts[0].informativeText, "3 of 6 frames could not be written to “" +
+                                             app.s_Output_Folder + "”. The disk may be full.");
+    EXPECT_EQ(filesIn(app.s_Output_Folder.toStdString()).size(), 3u);
+    expectCutTabPlays(app);
+
+    // A recording whose frames all reach the disk says nothing.
+    alerts.clear();
+    app.writeFrame = nullptr;
+    ASSERT_TRUE(recordAndStop(h, 4, 16, 50));
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(app.frameWriteFailures, 0u);
+    EXPECT_EQ(filesIn(app.s_Output_Folder.toStdString()).size(), 4u);
+}
+
+// A small tmpfs mounted over a folder for the test's lifetime.
+class TmpfsMount {
+  public:
+    TmpfsMount(const fs::path& where, const char* options) : where_(where) {
+        fs::create_directories(where);
+        if (::mount("tmpfs", where.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options) == 0) {
+            mounted_ = true;
+        } else {
+            error_ = std::strerror(errno);
+        }
+    }
+    ~TmpfsMount() {
+        if (mounted_) {
+            ::umount2(where_.c_str(), MNT_DETACH);
+        }
+    }
+    bool mounted() const { return mounted_; }
+    const std::string& error() const { return error_; }
+
+  private:
+    fs::path where_;
+    bool mounted_ = false;
+    std::string error_;
+};
+
+TEST(Faults, DiskFullWhileStopWritesFrames) {
+    RecordingHarness h;
+    // The documents folder is a 2 MiB file system: twenty 256 × 256 noise frames (about 190 KiB
+    // each as PNG) do not fit.
+    TmpfsMount disk(h.harness.documents(), "size=2m,mode=0700");
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.error();
+    }
+    h.launch();
+    AppDelegate& app = h.app();
+    app.s_IDD_FRAMES_NOT_WRITTEN = kFramesNotWritten;
+    auto& alerts = h.harness.dialogs.alerts;
+
+    constexpr int kFrames = 20;
+    ASSERT_TRUE(recordAndStop(h, kFrames, 256, 7));
+    const std::string folder = app.s_Output_Folder.toStdString();
+    const std::vector<fs::path> files = filesIn(folder);
+    // Nothing half-written stays behind to hold the space.
+    for (const fs::path& file : files) {
+        EXPECT_TRUE(isFrameFile(file)) << file;
+    }
+    const auto written = static_cast<std::uint64_t>(files.size());
+    ASSERT_GT(app.frameWriteFailures, 0u);
+    ASSERT_GT(written, 0u);
+    EXPECT_EQ(written + app.frameWriteFailures, static_cast<std::uint64_t>(kFrames));
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].message, "Error");
+    EXPECT_EQ(alerts[0].informativeText,
+              filledInText(kFramesNotWritten, {QString::number(app.frameWriteFailures),
+                                               QString::number(kFrames), app.s_Output_Folder}));
+    // Every file there is a whole frame (the writers run in parallel, so which ones fit varies).
+    for (const fs::path& file : files) {
+        QImage frame(QString::fromStdString(file.string()));
+        EXPECT_EQ(frame.size(), QSize(256, 256)) << file;
+    }
+    expectCutTabPlays(app);
+
+    // A new recording empties the frame folder first, so it fits again.
+    alerts.clear();
+    ASSERT_TRUE(recordAndStop(h, 3, 256, 90));
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(app.frameWriteFailures, 0u);
+    EXPECT_EQ(filesIn(folder).size(), 3u);
+    expectCutTabPlays(app);
+}
+
+TEST(Faults, WorkingFolderReplacedBetweenTwoExports) {
+    enum class Swap { ByFile, Removed };
+    struct Case {
+        const char* name;
+        QString AppDelegate::*folder;
+        Swap swap;
+        bool gifRuns;
+        bool webpRuns;
+    } const cases[] = {
+        {"export folder is a file", &AppDelegate::s_Export_Folder, Swap::ByFile, false, true},
+        {"palette folder is a file", &AppDelegate::s_Pallete_Folder, Swap::ByFile, false, true},
+        {"frame folder is a file", &AppDelegate::s_Output_Folder, Swap::ByFile, false, false},
+        {"export folder removed", &AppDelegate::s_Export_Folder, Swap::Removed, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExportHarness h;
+        AppDelegate& app = h.app();
+        auto& alerts = h.harness.dialogs.alerts;
+        h.writeFrames(0, 4);
+        h.select(0, 4);
+        auto exportGif = [&] {
+            alerts.clear();
+            for (int run = 0; run < 3; ++run) {
+                h.tools.push(writesOutput());
+            }
+            h.harness.dialogs.savePanelAnswers.push_back(
+                QString::fromStdString((h.harness.root / "out.gif").string()));
+            app.OnGIFExport(nullptr);
+        };
+        exportGif();
+        ASSERT_EQ(alerts.size(), 1u);
+        ASSERT_EQ(alerts[0].message, "Success");
+
+        const std::string path = (app.*(c.folder)).toStdString();
+        fs::remove_all(path);
+        if (c.swap == Swap::ByFile) {
+            writeFile(path, "the user's own file");
+        }
+        const std::size_t callsBefore = h.tools.calls().size();
+        exportGif();
+        ASSERT_EQ(alerts.size(), 1u);
+        if (c.gifRuns) {
+            EXPECT_EQ(alerts[0].message, "Success");
+            EXPECT_TRUE(fs::is_directory(path));
+        } else {
+            EXPECT_EQ(alerts[0].message, "Error");
+            EXPECT_EQ(alerts[0].informativeText,
+                      filledInText(app.s_IDD_FOLDER_NOT_USABLE, {app.*(c.folder)}));
+            EXPECT_EQ(h.tools.calls().size(), callsBefore) << "no encoder was started";
+            EXPECT_EQ(readFile(path), "the user's own file");
+            h.harness.dialogs.savePanelAnswers.clear();
+        }
+        EXPECT_EQ(app.windowProgress, nullptr);
+        EXPECT_FALSE(app.b_Export_In_Progress);
+
+        alerts.clear();
+        h.tools.push(writesOutput());
+        h.harness.dialogs.savePanelAnswers.push_back(
+            QString::fromStdString((h.harness.root / "out.webp").string()));
+        app.Generate_WebP(nullptr);
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].message, c.webpRuns ? "Success" : "Error");
+        h.harness.dialogs.savePanelAnswers.clear();
+
+        // Once the file is moved away, the folder is made again and the GIF export works.
+        if (c.swap == Swap::ByFile) {
+            fs::remove(path);
+            if (c.folder == &AppDelegate::s_Output_Folder) {
+                fs::create_directories(path);
+                h.writeFrames(0, 4);
+            }
+            exportGif();
+            ASSERT_EQ(alerts.size(), 1u);
+            EXPECT_EQ(alerts[0].message, "Success");
+        }
+    }
+}
+
+}  // namespace
