@@ -53,11 +53,15 @@ focus() {
     fi
 }
 
-# Sets WX WY WW WH to a window's position on screen and size.
+# Sets WX WY WW WH to a window's position on screen and size. The position comes from
+# xwininfo: under a reparenting window manager xdotool adds the frame's offset twice.
 geometry_of() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+    local info
+    info="$(xwininfo -id "$1")"
+    WX=$(awk '/Absolute upper-left X:/ { print $NF }' <<<"$info")
+    WY=$(awk '/Absolute upper-left Y:/ { print $NF }' <<<"$info")
+    WW=$(awk '/^ *Width:/ { print $NF }' <<<"$info")
+    WH=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
 }
 
 # The app's visible window titled exactly $1, waiting up to $2 seconds for it.
