@@ -30,8 +30,10 @@ trap workflow_cleanup EXIT
 
 fail() {
     echo "FAIL ($wm_mode): $*" >&2
-    import -window root "$shots/$shot_prefix-failure.png" 2>/dev/null &&
+    if [ -n "${VANTELO_SCREENSHOT_DIR:-}" ] &&
+        import -window root "$shots/$shot_prefix-failure.png" 2>/dev/null; then
         echo "  screen at the failure: $shots/$shot_prefix-failure.png" >&2
+    fi
     [ -f "$E2E_ROOT/app.log" ] && sed 's/^/  app: /' "$E2E_ROOT/app.log" >&2
     exit 1
 }
@@ -241,6 +243,11 @@ record_two_seconds() {
 }
 
 # --- The workflow --------------------------------------------------------------------------
+
+# Every wait has its own bound; this one keeps the whole run under three minutes.
+trap 'fail "the workflow took longer than 170 s"' TERM
+(for _ in $(seq 1 170); do sleep 1; done; kill -TERM $$) >/dev/null 2>&1 &
+helper_pids+=($!)
 
 if [ "$wm_mode" = openbox ]; then
     openbox --sm-disable >"$E2E_ROOT/openbox.log" 2>&1 &
