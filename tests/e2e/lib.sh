@@ -46,7 +46,7 @@ start_app() {
 
 # The id of the app's visible window whose title is $1.
 app_window() {
-    xdotool search --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null | head -n 1
+    xdotool search --all --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null | head -n 1
 }
 
 has_app_window() {
