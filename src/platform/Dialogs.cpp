@@ -10,6 +10,16 @@
 #include <QPushButton>
 
 namespace platform {
+namespace {
+
+// Without a window manager nobody hands the keyboard back to the window under a closed dialog.
+void returnKeyboardTo(QWidget* parent) {
+    if (parent) {
+        parent->window()->activateWindow();
+    }
+}
+
+}  // namespace
 
 void QtDialogs::alert(QWidget* parent, const QString& message, const QString& informativeText,
                       const QString& button) {
@@ -29,6 +39,7 @@ void QtDialogs::alert(QWidget* parent, const QString& message, const QString& in
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
     box.exec();
+    returnKeyboardTo(parent);
 }
 
 std::optional<QString> QtDialogs::savePanel(QWidget* parent, const SavePanelRequest& request) {
@@ -48,7 +59,9 @@ std::optional<QString> QtDialogs::savePanel(QWidget* parent, const SavePanelRequ
     if (!request.canCreateDirectories) {
         dialog.setOption(QFileDialog::ReadOnly, true);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    returnKeyboardTo(parent);
+    if (!accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     const QString chosen = dialog.selectedFiles().constFirst();

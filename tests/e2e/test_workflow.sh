@@ -229,8 +229,15 @@ expect_probe() {  # file width height frames
 record_two_seconds() {
     press ctrl+r
     wait_for 20 recording_runs || fail "Ctrl+R did not start a recording"
-    local start_ns=$(date +%s%N)
-    while [ $(($(date +%s%N) - start_ns)) -lt 2000000000 ]; do sleep 0.05; done
+    local start_ns=$(date +%s%N) step=0
+    # xeyes steps to and fro so that consecutive frames differ and the WebP keeps its animation
+    # (img2webp merges identical frames); it ends where it started.
+    while [ $(($(date +%s%N) - start_ns)) -lt 2000000000 ]; do
+        step=$((step + 1))
+        xdotool windowmove "$eyes" $((600 + (step % 2) * 40)) 360
+        sleep 0.05
+    done
+    xdotool windowmove "$eyes" 600 360
     press ctrl+period
     local stops=$1
     wait_for 120 bash -c "[ \$(grep -c 'recording stopped' '$E2E_ROOT/app.log') -ge $stops ]" ||
@@ -267,6 +274,7 @@ for client in xlogo xclock xeyes; do
     timeout 20 xdotool search --sync --onlyvisible --class "$client" >/dev/null ||
         fail "$client did not show"
 done
+eyes="$(xdotool search --onlyvisible --class xeyes | head -n 1)"
 
 start_app
 main="$(wait_window Vantelo 30)"
@@ -325,7 +333,7 @@ export_gif_button="$((WW - 90)) 337"
 field_enabled() { shoot_main; [ "$(pixel "$E2E_ROOT/main.png" $width_field)" = "255,255,255" ]; }
 field_disabled() { shoot_main; [ "$(pixel "$E2E_ROOT/main.png" $width_field)" = "239,239,239" ]; }
 wait_for 20 field_disabled || fail "the Save tab did not open with the original size"
-press ctrl+e
+press ctrl+s
 save_as "Select a folder to save the GIF image" "$saved/full size.gif"
 expect_probe "$saved/full size.gif" 1440 900 "$selected"
 
@@ -339,8 +347,8 @@ xdotool type --delay 20 720
 xdotool key Return
 shoot_main
 keep_shot save
-# Not Ctrl+E: in a text field that is the line editor's "end of line".
-click_at $export_gif_button
+# Ctrl+S while the width field still has the keyboard: the shortcut must reach the export.
+press ctrl+s
 save_as "Select a folder to save the GIF image" "$saved/half size.gif"
 expect_probe "$saved/half size.gif" 720 450 "$selected"
 
@@ -361,7 +369,7 @@ webp_size=$(awk '/Canvas size/ { print $3 "x" $5 }' <<<"$info")
 webp_ms=$(awk '/^ *[0-9]+:/ { sum += $7 } END { print sum + 0 }' <<<"$info")
 frame_ms=$(((2000 / RATE + 1) / 2))
 [ "$webp_size" = 1440x900 ] || fail "loops.webp is $webp_size"
-[ "$webp_loops" = 3 ] || fail "loops.webp loops $webp_loops times, expected 3"
+[ "$webp_loops" = 3 ] || fail "loops.webp loops $webp_loops times, expected 3: $info"
 [ "$webp_ms" = $((selected * frame_ms)) ] && [ "$webp_frames" -ge 1 ] &&
     [ "$webp_frames" -le "$selected" ] ||
     fail "loops.webp: $webp_frames frames lasting $webp_ms ms, expected $selected frames of $frame_ms ms"
