@@ -378,7 +378,14 @@ TEST(Faults, DiskFullWhileStopWritesFrames) {
         QImage frame(QString::fromStdString(file.string()));
         EXPECT_EQ(frame.size(), QSize(256, 256)) << file;
     }
-    expectCutTabPlays(app);
+    // Frame 0 marks a recording: when it was among the frames that did not fit, the Cut tab
+    // rightly offers nothing to play; otherwise it plays what was written.
+    if (app.frameZeroExists()) {
+        expectCutTabPlays(app);
+    } else {
+        EXPECT_EQ(app.tabviewMain->currentIndex(), 1);
+        EXPECT_FALSE(app.btnCutPlay->isEnabled());
+    }
 
     // A new recording empties the frame folder first, so it fits again.
     alerts.clear();
