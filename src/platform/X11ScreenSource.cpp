@@ -102,6 +102,7 @@ struct X11ScreenSource::State {
     void processEvents();
     bool compositingManagerRuns();
     Image readScreen(xcb_drawable_t drawable);
+    Image readScreenPatched(xcb_drawable_t patches, const std::vector<xcb_rectangle_t>& boxes);
 };
 
 void X11ScreenSource::State::open(const std::string& displayName) {
@@ -173,10 +174,27 @@ bool X11ScreenSource::State::compositingManagerRuns() {
 }
 
 Image X11ScreenSource::State::readScreen(xcb_drawable_t drawable) {
-    const int stride = width * 4;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride) * height);
-    if (!reader->read(drawable, 0, 0, width, height, pixels.data(), stride)) {
+    std::vector<std::uint8_t> pixels = reader->readAll(drawable, width, height);
+    if (pixels.empty()) {
         return {};
+    }
+    return Image::fromBgra(width, height, width * 4, std::move(pixels));
+}
+
+// The root as it is on screen, with each box in `boxes` taken from `patches` instead: the
+// server copies the screen once, as a plain grab does, plus only the boxes.
+Image X11ScreenSource::State::readScreenPatched(xcb_drawable_t patches,
+                                                const std::vector<xcb_rectangle_t>& boxes) {
+    std::vector<std::uint8_t> pixels = reader->readAll(screen->root, width, height);
+    if (pixels.empty()) {
+        return {};
+    }
+    const int stride = width * 4;
+    for (const xcb_rectangle_t& box : boxes) {
+        std::uint8_t* at = pixels.data() + static_cast<std::ptrdiff_t>(box.y) * stride + box.x * 4;
+        if (!reader->read(patches, box.x, box.y, box.width, box.height, at, stride)) {
+            return {};
+        }
     }
     return Image::fromBgra(width, height, stride, std::move(pixels));
 }
@@ -256,10 +274,15 @@ Image X11ScreenSource::composedImage(const std::vector<std::uint64_t>& windowNum
     if (compositing) {
         leftOut = {xcb_rectangle_t{0, 0, static_cast<std::uint16_t>(d_->width),
                                    static_cast<std::uint16_t>(d_->height)}};
+        const xcb_pixmap_t composed =
+            d_->compositor->compose(listed, leftOut, true, true, d_->width, d_->height);
+        return d_->readScreen(composed);
     }
-    const xcb_pixmap_t composed =
-        d_->compositor->compose(listed, leftOut, compositing, compositing, d_->width, d_->height);
-    return d_->readScreen(composed);
+    // Without a compositing manager the screen shows every window as composed: only the boxes
+    // of the windows left out need composing, then patching into a plain grab.
+    const xcb_pixmap_t patches =
+        d_->compositor->compose(listed, leftOut, true, false, d_->width, d_->height);
+    return d_->readScreenPatched(patches, leftOut);
 }
 
 SizeF X11ScreenSource::screenSize() const {
