@@ -96,10 +96,15 @@ struct X11ScreenSource::State {
     int height = 0;
     std::unique_ptr<X11ImageReader> reader;
     std::unique_ptr<X11Compositor> compositor;
+    // The stack windowList() read, kept for the grab that follows it in the same tick: while no
+    // event arrives in between, nothing was mapped, unmapped, moved, resized or restacked.
+    std::vector<X11TopLevel> listedStack;
+    bool listedStackCurrent = false;
 
     bool usable() const { return reason.empty() && !xcb_connection_has_error(connection); }
     void open(const std::string& displayName);
     void processEvents();
+    std::vector<X11TopLevel> topLevelsForGrab();
     bool compositingManagerRuns();
     Image readScreen(xcb_drawable_t drawable);
     Image readScreenPatched(xcb_drawable_t patches, const std::vector<xcb_rectangle_t>& boxes);
@@ -150,6 +155,7 @@ void X11ScreenSource::State::open(const std::string& displayName) {
 // away in the middle of a tick arrive here too and are harmless.
 void X11ScreenSource::State::processEvents() {
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+        listedStackCurrent = false;
         if ((event->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY) {
             const auto* configure = reinterpret_cast<xcb_configure_notify_event_t*>(event);
             if (configure->window == screen->root) {
@@ -162,6 +168,15 @@ void X11ScreenSource::State::processEvents() {
         }
         std::free(event);
     }
+}
+
+std::vector<X11TopLevel> X11ScreenSource::State::topLevelsForGrab() {
+    processEvents();
+    if (listedStackCurrent) {
+        listedStackCurrent = false;  // once: the next tick lists again
+        return std::move(listedStack);
+    }
+    return queryViewableTopLevels(connection, screen->root);
 }
 
 bool X11ScreenSource::State::compositingManagerRuns() {
@@ -217,6 +232,8 @@ std::vector<WindowInfo> X11ScreenSource::windowList() {
     d_->processEvents();
     const std::vector<X11TopLevel> windows =
         queryViewableTopLevels(d_->connection, d_->screen->root);
+    d_->listedStack = windows;
+    d_->listedStackCurrent = true;
     std::vector<xcb_window_t> ids;
     ids.reserve(windows.size());
     for (const X11TopLevel& window : windows) {
@@ -248,15 +265,15 @@ Image X11ScreenSource::composedImage(const std::vector<std::uint64_t>& windowNum
     if (!d_->usable()) {
         return {};
     }
-    d_->processEvents();
     const xcb_window_t root = d_->screen->root;
     if (!d_->compositor) {
+        d_->processEvents();
         return d_->readScreen(root);
     }
     const std::unordered_set<std::uint64_t> wanted(windowNumbers.begin(), windowNumbers.end());
     std::vector<X11TopLevel> listed;
     std::vector<xcb_rectangle_t> leftOut;
-    for (const X11TopLevel& window : queryViewableTopLevels(d_->connection, root)) {
+    for (const X11TopLevel& window : d_->topLevelsForGrab()) {
         if (window.inputOnly) {
             continue;  // never drawn
         }
