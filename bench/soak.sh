@@ -4,7 +4,8 @@
 # and exports a GIF through the app's own windows. Prints peak memory, dropped ticks, how long
 # Stop took, how long the export took and the GIF's size. Figures only.
 # Usage: bench/soak.sh [build dir]   (SOAK_SECONDS, default 600; SOAK_FPS, default 30;
-#        SOAK_KEEP=dir keeps the log, the GIF and a screenshot of each stage there)
+#        SOAK_KEEP=dir keeps the log, the GIF and a screenshot of each stage there;
+#        SOAK_APP overrides the executable)
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
