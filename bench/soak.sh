@@ -129,6 +129,23 @@ wait_for 3600 bash -c "[ \$(find '$HOME/Documents/Kestrin' -maxdepth 1 -name 'fr
 written_ns=$(now_ns)
 hwm_after_stop=$(status_kib "$app_pid" VmHWM)
 import -window root "$work/after-stop.png"
+hz=$(getconf CLK_TCK)
+awk -v s="$start_ns" -v t="$stop_ns" -v w="$written_ns" -v n="$frames" -v r="$rate" -v fps="$fps" \
+    -v peak="$peak_rss" -v hstop="$hwm_after_stop" -v before="$rss_before" -v c0="$app_cpu0" \
+    -v c1="$app_cpu1" -v hz="$hz" -v cores="$(nproc)" 'BEGIN {
+    rec = (t - s) / 1e9
+    expected = rec * fps
+    dropped = expected - n
+    if (dropped < 0) dropped = 0
+    printf "machine: %d cores (shared), screen 1920x1080, %d fps asked, %.1f s recorded\n", cores, fps, rec
+    printf "frames: %d captured, %.0f ticks due, dropped ticks about %.0f (%.2f %%); measured rate %d fps\n",
+        n, expected, dropped, 100 * dropped / expected, r
+    printf "app CPU while recording: %.2f ms a frame (%.0f %% of one core)\n",
+        (c1 - c0) / hz * 1000 / n, 100 * (c1 - c0) / hz / rec
+    printf "memory: RSS %.0f MiB before recording, peak RSS sampled while recording %.0f MiB, VmHWM after Stop %.0f MiB\n",
+        before / 1024, peak / 1024, hstop / 1024
+    printf "Stop: %.1f s from Ctrl+. to the last frame file (%d files)\n", (w - t) / 1e9, n
+}'
 
 # The GIF at the recording's own size: Save tab, Export GIF, then the save dialog.
 xdotool windowfocus --sync "$win"
@@ -156,22 +173,8 @@ hwm=$(status_kib "$app_pid" VmHWM)
 gif_frames=$(ffprobe -v error -count_frames -select_streams v:0 -show_entries stream=nb_read_frames,width,height \
     -of csv=p=0 "$work/soak.gif")
 
-tick_s=$(getconf CLK_TCK)
-awk -v s="$start_ns" -v t="$stop_ns" -v w="$written_ns" -v x="$export_ns" -v e="$encoded_ns" \
-    -v n="$frames" -v r="$rate" -v fps="$fps" -v peak="$peak_rss" -v hwm="$hwm" -v hstop="$hwm_after_stop" \
-    -v before="$rss_before" -v c0="$app_cpu0" -v c1="$app_cpu1" -v hz="$tick_s" \
-    -v gif="$(stat -c %s "$work/soak.gif")" -v gf="$gif_frames" -v cores="$(nproc)" 'BEGIN {
-    rec = (t - s) / 1e9
-    expected = rec * fps
-    printf "machine: %d cores (shared), screen 1920x1080, %d fps asked, %.1f s recorded\n", cores, fps, rec
-    dropped = expected - n
-    if (dropped < 0) dropped = 0
-    printf "frames: %d captured, %.0f ticks due, dropped ticks about %.0f (%.2f %%); measured rate %d fps\n",
-        n, expected, dropped, 100 * dropped / expected, r
-    printf "app CPU while recording: %.2f ms a frame (%.0f %% of one core)\n",
-        (c1 - c0) / hz * 1000 / n, 100 * (c1 - c0) / hz / rec
-    printf "memory: RSS %.0f MiB before recording, peak RSS sampled while recording %.0f MiB, VmHWM after Stop %.0f MiB, VmHWM at the end %.0f MiB\n",
-        before / 1024, peak / 1024, hstop / 1024, hwm / 1024
-    printf "Stop: %.1f s from Ctrl+. to the last frame file (%d files)\n", (w - t) / 1e9, n
-    printf "GIF: encoded in %.1f s, %s (width,height,frames), %.1f MiB\n", (e - x) / 1e9, gf, gif / 1048576
+awk -v x="$export_ns" -v e="$encoded_ns" -v hwm="$hwm" -v gif="$(stat -c %s "$work/soak.gif")" \
+    -v gf="$gif_frames" 'BEGIN {
+    printf "GIF: encoded in %.1f s, %s (width,height,frames), %.1f MiB; VmHWM at the end %.0f MiB\n",
+        (e - x) / 1e9, gf, gif / 1048576, hwm / 1024
 }'
