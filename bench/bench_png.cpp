@@ -113,16 +113,19 @@ void encodeWith(benchmark::State& state, framestore::PngSettings settings) {
 }
 
 void BM_Png_FrameWriter_Level1_Up(benchmark::State& state) {
-    encodeWith(state, {1, true});
+    encodeWith(state, {});
 }
 void BM_Png_Level1_AllFilters(benchmark::State& state) {
-    encodeWith(state, {1, false});
+    encodeWith(state, {.filter = framestore::PngFilter::Adaptive});
 }
 void BM_Png_Level6_Up(benchmark::State& state) {
-    encodeWith(state, {6, true});
+    encodeWith(state, {.compressionLevel = 6});
 }
 void BM_Png_LibpngDefaults_Level6_AllFilters(benchmark::State& state) {
-    encodeWith(state, {6, false});
+    encodeWith(state, {.compressionLevel = 6,
+                       .filter = framestore::PngFilter::Adaptive,
+                       .strategy = framestore::ZlibStrategy::Filtered,
+                       .paletteWhenFewColours = false});
 }
 
 // The encoder's own share: the opacity scan and the row conversion, without libpng and zlib.

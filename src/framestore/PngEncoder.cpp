@@ -1,10 +1,12 @@
 #include "framestore/PngEncoder.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <new>
 
+#include "framestore/ColourPalette.h"
 #include "framestore/PixelRows.h"
 
 namespace framestore {
@@ -16,13 +18,48 @@ namespace {
 struct PngJob {
     const platform::Image* image;
     bool opaque;
+    const ColourPalette* palette;  // null: RGB or RGBA
     png_uint_32 pixelsPerMetreX;
     png_uint_32 pixelsPerMetreY;
-    int compressionLevel;
-    int filters;
+    const PngSettings* settings;
     std::uint8_t* rowBuffer;
     std::vector<std::uint8_t>* output;
 };
+
+int filterMask(PngFilter filter) {
+    switch (filter) {
+        case PngFilter::None:
+            return PNG_FILTER_NONE;
+        case PngFilter::Sub:
+            return PNG_FILTER_SUB;
+        case PngFilter::Up:
+            return PNG_FILTER_UP;
+        case PngFilter::Paeth:
+            return PNG_FILTER_PAETH;
+        case PngFilter::Adaptive:
+            break;
+    }
+    return PNG_ALL_FILTERS;
+}
+
+int zlibStrategy(ZlibStrategy strategy) {
+    switch (strategy) {
+        case ZlibStrategy::Filtered:
+            return Z_FILTERED;
+        case ZlibStrategy::Rle:
+            return Z_RLE;
+        case ZlibStrategy::Default:
+            break;
+    }
+    return Z_DEFAULT_STRATEGY;
+}
+
+int colourType(const PngJob& job) {
+    if (job.palette) {
+        return PNG_COLOR_TYPE_PALETTE;
+    }
+    return job.opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA;
+}
 
 // 72 points per inch: pixels per point scaled to pixels per metre, as PNG stores it.
 png_uint_32 pixelsPerMetre(int pixels, double points) {
@@ -63,6 +100,14 @@ void onWarning(png_structp, png_const_charp) {}
 
 void writeRows(png_structp png, const PngJob& job) {
     const platform::Image& image = *job.image;
+    if (job.palette) {
+        // libpng takes the rows as non-const pointers but only reads them.
+        auto* indices = const_cast<std::uint8_t*>(job.palette->indices.data());
+        for (int y = 0; y < image.pixelHeight(); ++y) {
+            png_write_row(png, indices + static_cast<std::size_t>(y) * image.pixelWidth());
+        }
+        return;
+    }
     for (int y = 0; y < image.pixelHeight(); ++y) {
         if (job.opaque) {
             bgraRowToRgb(image.row(y), image.pixelWidth(), job.rowBuffer);
@@ -89,12 +134,25 @@ bool writePng(const PngJob& job) {
         return false;
     }
     png_set_write_fn(png, job.output, onWrite, onFlush);
-    png_set_compression_level(png, job.compressionLevel);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, job.filters);
+    const PngSettings& settings = *job.settings;
+    png_set_compression_level(
+        png, job.palette ? settings.paletteCompressionLevel : settings.compressionLevel);
+    png_set_compression_strategy(png, zlibStrategy(settings.strategy));
+    png_set_compression_mem_level(png, settings.memLevel);
+    png_set_compression_window_bits(png, settings.windowBits);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE,
+                   filterMask(job.palette ? settings.paletteFilter : settings.filter));
     png_set_IHDR(png, info, static_cast<png_uint_32>(job.image->pixelWidth()),
-                 static_cast<png_uint_32>(job.image->pixelHeight()), 8,
-                 job.opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+                 static_cast<png_uint_32>(job.image->pixelHeight()), 8, colourType(job),
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    if (job.palette) {
+        png_color entries[256];
+        for (int i = 0; i < job.palette->size; ++i) {
+            entries[i] = png_color{job.palette->rgb[i * 3], job.palette->rgb[i * 3 + 1],
+                                   job.palette->rgb[i * 3 + 2]};
+        }
+        png_set_PLTE(png, info, entries, job.palette->size);
+    }
     png_set_pHYs(png, info, job.pixelsPerMetreX, job.pixelsPerMetreY, PNG_RESOLUTION_METER);
     png_write_info(png, info);
     writeRows(png, job);
@@ -111,18 +169,24 @@ std::optional<std::vector<std::uint8_t>> PngEncoder::encode(const platform::Imag
     }
     try {
         const bool opaque = isOpaque(image);
+        ColourPalette palette;
+        const bool indexed =
+            opaque && settings_.paletteWhenFewColours && indexColours(image, palette);
+        if (!indexed) {
+            palette.indices = {};  // a failed indexing leaves a frame's worth of bytes
+        }
         std::vector<std::uint8_t> rowBuffer(
-            static_cast<std::size_t>(image.pixelWidth()) * (opaque ? 3 : 4) + 1);
+            indexed ? 0 : static_cast<std::size_t>(image.pixelWidth()) * (opaque ? 3 : 4) + 1);
         std::vector<std::uint8_t> output;
         // A screencast frame compresses to a few percent of its raw size; start at that.
-        output.reserve(rowBuffer.size() * static_cast<std::size_t>(image.pixelHeight()) / 16 +
+        output.reserve(static_cast<std::size_t>(image.pixelWidth()) * image.pixelHeight() * 3 / 16 +
                        1024);
         const PngJob job{&image,
                          opaque,
+                         indexed ? &palette : nullptr,
                          pixelsPerMetre(image.pixelWidth(), image.size().width),
                          pixelsPerMetre(image.pixelHeight(), image.size().height),
-                         settings_.compressionLevel,
-                         settings_.upFilterOnly ? PNG_FILTER_UP : PNG_ALL_FILTERS,
+                         &settings_,
                          rowBuffer.data(),
                          &output};
         if (!writePng(job)) {

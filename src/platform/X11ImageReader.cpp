@@ -35,6 +35,15 @@ void copyOpaquePixels(const std::uint8_t* source, int sourceStride, std::uint8_t
     }
 }
 
+void makeOpaque(std::uint8_t* pixels, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, pixels + 4 * i, 4);
+        pixel |= 0xFF000000u;
+        std::memcpy(pixels + 4 * i, &pixel, 4);
+    }
+}
+
 X11ImageReader::X11ImageReader(xcb_connection_t* connection, bool serverIsMsbFirst)
     : connection_(connection), msbFirst_(serverIsMsbFirst) {
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_shm_id);
@@ -65,8 +74,28 @@ bool X11ImageReader::read(xcb_drawable_t drawable, int x, int y, int width, int 
     return readPlain(drawable, x, y, width, height, out, outStride);
 }
 
-bool X11ImageReader::readShared(xcb_drawable_t drawable, int x, int y, int width, int height,
-                                std::uint8_t* out, int outStride) {
+std::vector<std::uint8_t> X11ImageReader::readAll(xcb_drawable_t drawable, int width, int height) {
+    const std::size_t pixels = static_cast<std::size_t>(width) * height;
+    if (width <= 0 || height <= 0) {
+        return {};
+    }
+    // In place only works in the server's own byte order; the other order goes the long way.
+    if (shmAvailable_ && !msbFirst_ && ensureSegment(pixels * 4)) {
+        if (!getShared(drawable, 0, 0, width, height)) {
+            return {};
+        }
+        std::vector<std::uint8_t> out(shmMemory_, shmMemory_ + pixels * 4);
+        makeOpaque(out.data(), pixels);
+        return out;
+    }
+    std::vector<std::uint8_t> out(pixels * 4);
+    if (!read(drawable, 0, 0, width, height, out.data(), width * 4)) {
+        return {};
+    }
+    return out;
+}
+
+bool X11ImageReader::getShared(xcb_drawable_t drawable, int x, int y, int width, int height) {
     xcb_generic_error_t* error = nullptr;
     X11Reply<xcb_shm_get_image_reply_t> reply(
         xcb_shm_get_image_reply(connection_,
@@ -74,7 +103,12 @@ bool X11ImageReader::readShared(xcb_drawable_t drawable, int x, int y, int width
                                                   XCB_IMAGE_FORMAT_Z_PIXMAP, segment_, 0),
                                 &error));
     X11Reply<xcb_generic_error_t> errorHolder(error);
-    if (!reply || reply->depth < 24) {
+    return reply && reply->depth >= 24;
+}
+
+bool X11ImageReader::readShared(xcb_drawable_t drawable, int x, int y, int width, int height,
+                                std::uint8_t* out, int outStride) {
+    if (!getShared(drawable, x, y, width, height)) {
         return false;
     }
     copyOpaquePixels(shmMemory_, width * 4, out, outStride, width, height, msbFirst_);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
@@ -23,9 +24,15 @@ class X11ImageReader {
     bool read(xcb_drawable_t drawable, int x, int y, int width, int height, std::uint8_t* out,
               int outStride);
 
+    // The whole `width` x `height` area at the origin of `drawable` as tightly packed BGRA, or
+    // nothing when it cannot be read. Through shared memory the pixels are copied once into the
+    // new buffer and made opaque there, with no zero-filled allocation before.
+    std::vector<std::uint8_t> readAll(xcb_drawable_t drawable, int width, int height);
+
     bool usesSharedMemory() const { return shmAvailable_; }
 
   private:
+    bool getShared(xcb_drawable_t drawable, int x, int y, int width, int height);
     bool readShared(xcb_drawable_t drawable, int x, int y, int width, int height, std::uint8_t* out,
                     int outStride);
     bool readPlain(xcb_drawable_t drawable, int x, int y, int width, int height, std::uint8_t* out,
@@ -41,6 +48,9 @@ class X11ImageReader {
     std::uint8_t* shmMemory_ = nullptr;
     std::size_t shmSize_ = 0;
 };
+
+// Sets the alpha byte of `count` BGRA pixels to 0xFF, in place.
+void makeOpaque(std::uint8_t* pixels, std::size_t count);
 
 // Copies 32-bit pixels to BGRA with alpha 0xFF; `msbFirst` swaps from the server's byte order.
 void copyOpaquePixels(const std::uint8_t* source, int sourceStride, std::uint8_t* out,

@@ -96,12 +96,18 @@ struct X11ScreenSource::State {
     int height = 0;
     std::unique_ptr<X11ImageReader> reader;
     std::unique_ptr<X11Compositor> compositor;
+    // The stack windowList() read, kept for the grab that follows it in the same tick: while no
+    // event arrives in between, nothing was mapped, unmapped, moved, resized or restacked.
+    std::vector<X11TopLevel> listedStack;
+    bool listedStackCurrent = false;
 
     bool usable() const { return reason.empty() && !xcb_connection_has_error(connection); }
     void open(const std::string& displayName);
     void processEvents();
+    std::vector<X11TopLevel> topLevelsForGrab();
     bool compositingManagerRuns();
     Image readScreen(xcb_drawable_t drawable);
+    Image readScreenPatched(xcb_drawable_t patches, const std::vector<xcb_rectangle_t>& boxes);
 };
 
 void X11ScreenSource::State::open(const std::string& displayName) {
@@ -149,6 +155,7 @@ void X11ScreenSource::State::open(const std::string& displayName) {
 // away in the middle of a tick arrive here too and are harmless.
 void X11ScreenSource::State::processEvents() {
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+        listedStackCurrent = false;
         if ((event->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY) {
             const auto* configure = reinterpret_cast<xcb_configure_notify_event_t*>(event);
             if (configure->window == screen->root) {
@@ -163,6 +170,15 @@ void X11ScreenSource::State::processEvents() {
     }
 }
 
+std::vector<X11TopLevel> X11ScreenSource::State::topLevelsForGrab() {
+    processEvents();
+    if (listedStackCurrent) {
+        listedStackCurrent = false;  // once: the next tick lists again
+        return std::move(listedStack);
+    }
+    return queryViewableTopLevels(connection, screen->root);
+}
+
 bool X11ScreenSource::State::compositingManagerRuns() {
     if (atoms.compositingManager == XCB_ATOM_NONE) {
         return false;
@@ -173,10 +189,27 @@ bool X11ScreenSource::State::compositingManagerRuns() {
 }
 
 Image X11ScreenSource::State::readScreen(xcb_drawable_t drawable) {
-    const int stride = width * 4;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride) * height);
-    if (!reader->read(drawable, 0, 0, width, height, pixels.data(), stride)) {
+    std::vector<std::uint8_t> pixels = reader->readAll(drawable, width, height);
+    if (pixels.empty()) {
         return {};
+    }
+    return Image::fromBgra(width, height, width * 4, std::move(pixels));
+}
+
+// The root as it is on screen, with each box in `boxes` taken from `patches` instead: the
+// server copies the screen once, as a plain grab does, plus only the boxes.
+Image X11ScreenSource::State::readScreenPatched(xcb_drawable_t patches,
+                                                const std::vector<xcb_rectangle_t>& boxes) {
+    std::vector<std::uint8_t> pixels = reader->readAll(screen->root, width, height);
+    if (pixels.empty()) {
+        return {};
+    }
+    const int stride = width * 4;
+    for (const xcb_rectangle_t& box : boxes) {
+        std::uint8_t* at = pixels.data() + static_cast<std::ptrdiff_t>(box.y) * stride + box.x * 4;
+        if (!reader->read(patches, box.x, box.y, box.width, box.height, at, stride)) {
+            return {};
+        }
     }
     return Image::fromBgra(width, height, stride, std::move(pixels));
 }
@@ -199,6 +232,8 @@ std::vector<WindowInfo> X11ScreenSource::windowList() {
     d_->processEvents();
     const std::vector<X11TopLevel> windows =
         queryViewableTopLevels(d_->connection, d_->screen->root);
+    d_->listedStack = windows;
+    d_->listedStackCurrent = true;
     std::vector<xcb_window_t> ids;
     ids.reserve(windows.size());
     for (const X11TopLevel& window : windows) {
@@ -230,15 +265,15 @@ Image X11ScreenSource::composedImage(const std::vector<std::uint64_t>& windowNum
     if (!d_->usable()) {
         return {};
     }
-    d_->processEvents();
     const xcb_window_t root = d_->screen->root;
     if (!d_->compositor) {
+        d_->processEvents();
         return d_->readScreen(root);
     }
     const std::unordered_set<std::uint64_t> wanted(windowNumbers.begin(), windowNumbers.end());
     std::vector<X11TopLevel> listed;
     std::vector<xcb_rectangle_t> leftOut;
-    for (const X11TopLevel& window : queryViewableTopLevels(d_->connection, root)) {
+    for (const X11TopLevel& window : d_->topLevelsForGrab()) {
         if (window.inputOnly) {
             continue;  // never drawn
         }
@@ -256,10 +291,15 @@ Image X11ScreenSource::composedImage(const std::vector<std::uint64_t>& windowNum
     if (compositing) {
         leftOut = {xcb_rectangle_t{0, 0, static_cast<std::uint16_t>(d_->width),
                                    static_cast<std::uint16_t>(d_->height)}};
+        const xcb_pixmap_t composed =
+            d_->compositor->compose(listed, leftOut, true, true, d_->width, d_->height);
+        return d_->readScreen(composed);
     }
-    const xcb_pixmap_t composed =
-        d_->compositor->compose(listed, leftOut, compositing, compositing, d_->width, d_->height);
-    return d_->readScreen(composed);
+    // Without a compositing manager the screen shows every window as composed: only the boxes
+    // of the windows left out need composing, then patching into a plain grab.
+    const xcb_pixmap_t patches =
+        d_->compositor->compose(listed, leftOut, true, false, d_->width, d_->height);
+    return d_->readScreenPatched(patches, leftOut);
 }
 
 SizeF X11ScreenSource::screenSize() const {

@@ -196,8 +196,7 @@ void CompressedFrameList::clear() {
     pendingBytes_ = 0;
     sinceKey_ = 0;
     lastAppended_ = {};
-    cacheValid_ = false;
-    cachedImage_ = {};
+    cache_ = {};
     workDone_.notify_all();
 }
 
@@ -213,8 +212,10 @@ std::size_t CompressedFrameList::storedFrameCount() const {
 
 std::size_t CompressedFrameList::memoryUsed() const {
     std::lock_guard lock(mutex_);
-    const std::size_t cache =
-        cacheValid_ ? tightSize(cachedImage_.pixelWidth(), cachedImage_.pixelHeight()) : 0;
+    std::size_t cache = 0;
+    for (const CacheSlot& slot : cache_) {
+        cache += tightSize(slot.image.pixelWidth(), slot.image.pixelHeight());
+    }
     return packedBytes_ + pendingBytes_ + cache +
            frameToStored_.capacity() * sizeof(std::uint32_t) +
            nominalSizes_.capacity() * sizeof(platform::SizeF) + stored_.size() * sizeof(Stored);
@@ -255,6 +256,32 @@ void CompressedFrameList::workerLoop() {
     }
 }
 
+const platform::Image* CompressedFrameList::cached(std::uint32_t storedIndex) const {
+    for (CacheSlot& slot : cache_) {
+        if (!slot.image.isEmpty() && slot.stored == storedIndex) {
+            slot.lastUse = ++cacheClock_;
+            return &slot.image;
+        }
+    }
+    return nullptr;
+}
+
+void CompressedFrameList::remember(std::uint32_t storedIndex, const platform::Image& image) const {
+    CacheSlot* target = &cache_[0];
+    for (CacheSlot& slot : cache_) {
+        if (!slot.image.isEmpty() && slot.stored == storedIndex) {
+            target = &slot;
+            break;
+        }
+        if (slot.lastUse < target->lastUse) {
+            target = &slot;
+        }
+    }
+    target->stored = storedIndex;
+    target->image = image;
+    target->lastUse = ++cacheClock_;
+}
+
 CompressedFrameList::Chain CompressedFrameList::chainFor(std::uint32_t storedIndex) const {
     Chain chain;
     chain.width = stored_[storedIndex].width;
@@ -264,8 +291,8 @@ CompressedFrameList::Chain CompressedFrameList::chainFor(std::uint32_t storedInd
     }
     for (std::uint32_t j = storedIndex;; --j) {
         const Stored& stored = stored_[j];
-        if (cacheValid_ && cachedStored_ == j) {
-            chain.base = cachedImage_;
+        if (const platform::Image* image = cached(j)) {
+            chain.base = *image;
             break;
         }
         if (!stored.raw.isEmpty()) {
@@ -344,9 +371,7 @@ platform::Image CompressedFrameList::frame(std::size_t index) const {
     if (!chain.deltas.empty() || chain.key) {
         std::lock_guard lock(mutex_);
         if (generation == generation_) {
-            cachedStored_ = storedIndex;
-            cachedImage_ = image;
-            cacheValid_ = true;
+            remember(storedIndex, image);
         }
     }
     return image.withSize(nominal);

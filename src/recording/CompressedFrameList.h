@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -79,9 +80,18 @@ class CompressedFrameList {
     bool stopping_ = false;
     platform::Image lastAppended_;  // owner thread
 
-    mutable std::uint32_t cachedStored_ = 0;
-    mutable bool cacheValid_ = false;
-    mutable platform::Image cachedImage_;
+    // Recently decoded frames: the frame writer's threads read neighbouring frames at once, and
+    // each finds a neighbour here to start from instead of its key frame.
+    struct CacheSlot {
+        std::uint32_t stored = 0;
+        std::uint64_t lastUse = 0;
+        platform::Image image;  // empty: unused
+    };
+    static constexpr std::size_t kCacheSlots = 4;
+    mutable std::array<CacheSlot, kCacheSlots> cache_;
+    mutable std::uint64_t cacheClock_ = 0;
+    const platform::Image* cached(std::uint32_t storedIndex) const;  // caller holds mutex_
+    void remember(std::uint32_t storedIndex, const platform::Image& image) const;  // same
 
     std::vector<std::thread> workers_;
 };

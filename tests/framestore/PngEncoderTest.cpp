@@ -13,6 +13,7 @@ using platform::Image;
 using platform::SizeF;
 
 constexpr int kColourTypeRgb = 2;
+constexpr int kColourTypePalette = 3;
 constexpr int kColourTypeRgba = 6;
 
 // An opaque test card with padding at the end of each row, as grabbed screen rows have.
@@ -31,23 +32,63 @@ Image opaqueCard(int width, int height, int padding) {
     return Image::fromBgra(width, height, stride, std::move(bgra));
 }
 
-TEST(PngEncoder, OpaqueImageIsRgbWithExactPixels) {
-    const Image image = opaqueCard(7, 5, 12);
-    for (const framestore::PngSettings settings :
-         {framestore::PngSettings{}, framestore::PngSettings{6, false}}) {
-        SCOPED_TRACE(settings.compressionLevel);
-        auto bytes = framestore::PngEncoder(settings).encode(image);
+// `colours` distinct opaque colours, one a pixel in order, then the first ones repeated.
+Image distinctColours(int width, int height, int colours) {
+    std::vector<std::uint8_t> bgra(static_cast<std::size_t>(width) * height * 4);
+    for (int i = 0; i < width * height; ++i) {
+        const int colour = i % colours;
+        bgra[i * 4 + 0] = static_cast<std::uint8_t>(colour * 7);
+        bgra[i * 4 + 1] = static_cast<std::uint8_t>(colour >> 8);
+        bgra[i * 4 + 2] = static_cast<std::uint8_t>(255 - colour);
+        bgra[i * 4 + 3] = 255;
+    }
+    return Image::fromBgra(width, height, width * 4, std::move(bgra));
+}
+
+TEST(PngEncoder, OpaqueImageKeepsExactPixelsIndexedOrRgb) {
+    using framestore::PngFilter;
+    using framestore::PngSettings;
+    struct Case {
+        const char* what;
+        Image image;
+        PngSettings settings;
+        int colourType;
+    };
+    const Case cases[] = {
+        {"few colours, padded rows: indexed", opaqueCard(7, 5, 12), {}, kColourTypePalette},
+        {"indexed with every filter",
+         opaqueCard(7, 5, 12),
+         {.paletteFilter = PngFilter::Adaptive, .paletteCompressionLevel = 9},
+         kColourTypePalette},
+        {"palette switched off: RGB",
+         opaqueCard(7, 5, 12),
+         {.paletteWhenFewColours = false},
+         kColourTypeRgb},
+        {"libpng defaults, RGB",
+         opaqueCard(7, 5, 12),
+         {.compressionLevel = 6, .filter = PngFilter::Adaptive, .paletteWhenFewColours = false},
+         kColourTypeRgb},
+        {"exactly 256 colours: indexed", distinctColours(32, 9, 256), {}, kColourTypePalette},
+        {"257 colours: RGB", distinctColours(32, 9, 257), {}, kColourTypeRgb},
+        {"257th colour in the last pixel: RGB", distinctColours(257, 1, 257), {}, kColourTypeRgb},
+        {"one colour", distinctColours(5, 3, 1), {}, kColourTypePalette},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto bytes = framestore::PngEncoder(c.settings).encode(c.image);
         ASSERT_TRUE(bytes);
         auto png = decodePng(*bytes);
         ASSERT_TRUE(png);
-        EXPECT_EQ(png->colourType, kColourTypeRgb);
+        EXPECT_EQ(png->colourType, c.colourType);
         EXPECT_FALSE(png->hasAlpha);
-        ASSERT_EQ(png->width, 7);
-        ASSERT_EQ(png->height, 5);
-        for (int y = 0; y < 5; ++y) {
-            for (int x = 0; x < 7; ++x) {
-                const std::uint8_t* in = image.row(y) + x * 4;
-                const std::uint8_t* out = &png->rgba[(y * 7 + x) * 4];
+        const int width = c.image.pixelWidth();
+        const int height = c.image.pixelHeight();
+        ASSERT_EQ(png->width, width);
+        ASSERT_EQ(png->height, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint8_t* in = c.image.row(y) + x * 4;
+                const std::uint8_t* out = &png->rgba[(y * width + x) * 4];
                 ASSERT_EQ((std::array{out[0], out[1], out[2], out[3]}),
                           (std::array<std::uint8_t, 4>{in[2], in[1], in[0], 255}))
                     << "at " << x << "," << y;

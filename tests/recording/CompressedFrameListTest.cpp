@@ -104,6 +104,9 @@ TEST(CompressedFrameList, RandomAccessAcrossKeyFrameBoundaries) {
         {"backwards", 3, backwards},
         {"every frame a key frame", 1, shuffled},
         {"one long chain", 1000, shuffled},
+        // As the frame writer's threads read: neighbours out of order, more than the cache holds.
+        {"pool threads interleaved", 8, {1, 0, 3, 2, 6, 4, 5, 9, 7, 8, 12, 10, 11, 15, 13, 14, 20}},
+        {"six readers a chain apart", 1000, {0, 6, 12, 18, 1, 7, 13, 19, 2, 8, 14, 20, 3, 9, 15}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

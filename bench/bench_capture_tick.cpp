@@ -1,0 +1,129 @@
+// The capture tick's X11 work without the preview: the window list, our own windows left out,
+// the composed grab. Runs on $DISPLAY (bench/capture_tick_vs_x11grab.sh starts it beside the
+// clients) with a 720 x 560 window of class "Vantelo" of its own over them. With XVFB_PID set it
+// also reports the X server's CPU time a tick, read from /proc.
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
+
+#include "platform/X11ScreenSource.h"
+#include "recording/OwnWindowFilter.h"
+#include "recording/WindowEntries.h"
+#include "recording/WindowIdList.h"
+
+namespace {
+
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+// utime + stime of the X server, in seconds; 0 when unknown.
+double serverCpuSeconds() {
+    const char* pid = std::getenv("XVFB_PID");
+    if (!pid || !*pid) {
+        return 0.0;
+    }
+    std::ifstream stat(std::string("/proc/") + pid + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto afterName = line.rfind(')');
+    if (afterName == std::string::npos) {
+        return 0.0;
+    }
+    // After the name: the state (field 3), then numbers; utime and stime are fields 14 and 15.
+    std::istringstream fields(line.substr(afterName + 2));
+    std::string skip;
+    for (int index = 3; index < 14; ++index) {
+        fields >> skip;
+    }
+    unsigned long long utime = 0, stime = 0;
+    fields >> utime >> stime;
+    return double(utime + stime) / sysconf(_SC_CLK_TCK);
+}
+
+struct OwnWindow {
+    xcb_connection_t* connection = nullptr;
+
+    bool open() {
+        connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(connection)) {
+            return false;
+        }
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        const xcb_window_t window = xcb_generate_id(connection);
+        const std::uint32_t values[] = {0xd0d0d0};
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 300, 420, 720,
+                          560, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          XCB_CW_BACK_PIXEL, values);
+        const char wmClass[] = "vantelo\0Vantelo";
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS,
+                            XCB_ATOM_STRING, 8, sizeof wmClass, wmClass);
+        xcb_map_window(connection, window);
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        return true;
+    }
+    ~OwnWindow() {
+        if (connection) {
+            xcb_disconnect(connection);
+        }
+    }
+};
+
+std::vector<std::uint32_t> idsWithoutOwn(platform::X11ScreenSource& source) {
+    std::vector<recording::WindowInfoRecord> records;
+    for (const platform::WindowInfo& info : source.windowList()) {
+        recording::WindowInfoRecord record;
+        record.sharingState = info.sharingState;
+        if (!info.ownerName.empty()) {
+            record.ownerName = info.ownerName;
+        }
+        record.ownerPid = info.ownerPid;
+        record.bounds = info.bounds;
+        record.number = info.number;
+        record.layer = info.layer;
+        records.push_back(record);
+    }
+    const auto data = recording::collectWindowEntries(records);
+    return recording::newWindowListFromSelection(recording::windowsMinusOwn(*data->outputArray));
+}
+
+void BM_CaptureTickWithoutPreview(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY");
+        return;
+    }
+    static OwnWindow own;
+    static const bool opened = own.open();
+    platform::X11ScreenSource source("");
+    if (!opened || !source.unavailableReason().empty()) {
+        state.SkipWithError("no X server");
+        return;
+    }
+    const std::size_t leftOut = source.windowList().size() - idsWithoutOwn(source).size();
+    const double client0 = processCpuSeconds();
+    const double server0 = serverCpuSeconds();
+    for (auto _ : state) {
+        const std::vector<std::uint32_t> ids = idsWithoutOwn(source);
+        platform::Image image = source.composedImage({ids.begin(), ids.end()});
+        benchmark::DoNotOptimize(image.bits());
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["client_cpu_ms"] = (processCpuSeconds() - client0) * 1000 / n;
+    state.counters["server_cpu_ms"] = (serverCpuSeconds() - server0) * 1000 / n;
+    state.counters["windows_left_out"] = static_cast<double>(leftOut);
+}
+BENCHMARK(BM_CaptureTickWithoutPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

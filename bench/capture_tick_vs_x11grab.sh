@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The capture tick's CPU cost a frame at 60 fps on a 1920 x 1080 Xvfb screen with eight client
+# windows and the app's own window on screen (overlapping one of them), beside ffmpeg's x11grab
+# on the same display. Each figure is client plus X server CPU time (utime + stime from
+# /proc/PID/stat) over a measured interval, divided by the frames taken in it. Figures only.
+# Usage: bench/capture_tick_vs_x11grab.sh [build dir]   (TICK_SECONDS, default 15;
+#        TICK_APP overrides the executable)
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-build}" && pwd)"
+if [ -z "${TICK_INSIDE_XVFB:-}" ]; then
+    export TICK_INSIDE_XVFB=1 VANTELO_XVFB_SIZE=1920x1080x24
+    exec "$here/tools/with-xvfb.sh" "$0" "$build"
+fi
+
+seconds="${TICK_SECONDS:-15}"
+app="${TICK_APP:-$build/bin/vantelo}"
+work="$(mktemp -d /tmp/vantelo-tick-XXXXXX)"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME/Documents" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+hz=$(getconf CLK_TCK)
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+now_ns() { date +%s%N; }
+xvfb_pid="$(pgrep -P "$PPID" -x Xvfb | head -1)"
+[ -n "$xvfb_pid" ] || fail "the Xvfb of this run was not found"
+
+# Eight clients, a few of them redrawing.
+xclock -update 1 -geometry 300x300+40+40 & pids+=($!)
+xclock -digital -update 1 -geometry 400x60+400+40 & pids+=($!)
+oclock -geometry 200x200+900+40 & pids+=($!)
+xeyes -geometry 200x150+1150+40 & pids+=($!)
+ico -faces -sleep 0.05 -geometry 300x300+1500+40 & pids+=($!)
+xlogo -geometry 400x400+60+500 & pids+=($!)
+xcalc -geometry +1300+500 & pids+=($!)
+xload -update 1 -geometry 300x200+1550+800 & pids+=($!)
+wait_for 20 xdotool search --onlyvisible --class xload || fail "the clients did not show"
+
+"$app" >"$work/app.log" 2>&1 & app_pid=$!
+pids+=("$app_pid")
+wait_for 30 xdotool search --onlyvisible --class Vantelo || fail "no app window"
+win="$(xdotool search --onlyvisible --class Vantelo | head -1)"
+# Over the xlogo and part of the desktop, so the grab must leave the app out.
+xdotool windowmove --sync "$win" 300 420
+xdotool windowfocus --sync "$win"
+xdotool key --clearmodifiers ctrl+shift+f
+sleep 0.5
+dialog="$(xdotool search --onlyvisible --pid "$app_pid" --name . | grep -v "^$win\$" | tail -1)"
+[ -n "$dialog" ] || fail "no frame-rate dialog"
+xdotool windowfocus --sync "$dialog"
+xdotool key --clearmodifiers End Return
+sleep 1
+xdotool windowfocus --sync "$win"
+
+# measure PID FRAMES_COMMAND: CPU ms of PID and of Xvfb over the interval, per frame, where
+# FRAMES_COMMAND prints the frame count so far.
+report() {
+    awk -v label="$1" -v c="$2" -v x="$3" -v n="$4" -v t="$5" -v hz="$hz" 'BEGIN {
+        printf "%-34s %6d frames in %5.1f s = %5.1f fps; client %5.2f + X server %5.2f = %5.2f CPU ms a frame\n",
+            label, n, t, n / t, c / hz * 1000 / n, x / hz * 1000 / n, (c + x) / hz * 1000 / n }'
+}
+
+echo "machine: $(nproc) cores (shared, loaded: $(cut -d' ' -f1-3 /proc/loadavg)); screen 1920x1080; $seconds s a run"
+
+# 1. The app's tick with the preview drawn, not recording (60 ticks a second asked).
+sleep 2
+a0=$(cpu_ticks "$app_pid"); x0=$(cpu_ticks "$xvfb_pid"); t0=$(now_ns)
+sleep "$seconds"
+a1=$(cpu_ticks "$app_pid"); x1=$(cpu_ticks "$xvfb_pid"); t1=$(now_ns)
+elapsed=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print (b - a) / 1e9 }')
+report "vantelo preview (60 asked)" $((a1 - a0)) $((x1 - x0)) \
+    "$(awk -v e="$elapsed" 'BEGIN { printf "%d", e * 60 }')" "$elapsed"
+
+# 2. Recording: the same tick plus the frame's compression; the app says how many frames.
+a0=$(cpu_ticks "$app_pid"); x0=$(cpu_ticks "$xvfb_pid"); t0=$(now_ns)
+xdotool key --clearmodifiers ctrl+r
+sleep "$seconds"
+xdotool key --clearmodifiers ctrl+period
+a1=$(cpu_ticks "$app_pid"); x1=$(cpu_ticks "$xvfb_pid"); t1=$(now_ns)
+wait_for 30 grep -q "recording stopped" "$work/app.log" || fail "Stop not seen"
+frames=$(sed -nE 's/.*recording stopped: ([0-9]+) frames.*/\1/p' "$work/app.log" | tail -1)
+elapsed=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print (b - a) / 1e9 }')
+report "vantelo recording" $((a1 - a0)) $((x1 - x0)) "$frames" "$elapsed"
+# Let the save pass finish before ffmpeg runs, so it does not share the cores.
+wait_for 300 bash -c "[ \$(find '$HOME/Documents/Kestrin' -name 'frame*.png' | wc -l) -ge $frames ]" || true
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+sleep 1
+
+# 3. The tick's X11 work alone (window list, own window left out, composed grab), with a window
+#    of class Vantelo of the benchmark's own where the app's was.
+tick_bench="${TICK_BENCH:-$build/bench/bench_capture_tick}"
+if [ -x "$tick_bench" ]; then
+    XVFB_PID="$xvfb_pid" "$tick_bench" --benchmark_min_time=$((seconds / 3 + 1)) 2>/dev/null |
+        awk '/BM_CaptureTick/ {
+            for (i = 1; i <= NF; i++) { split($i, kv, "="); value[kv[1]] = kv[2] }
+            printf "%-34s %6d grabs, %.2f ms each; client %5.2f + X server %5.2f = %5.2f CPU ms a frame\n",
+                "tick without preview (bench)", $6, $2,
+                value["client_cpu_ms"], value["server_cpu_ms"], value["client_cpu_ms"] + value["server_cpu_ms"] }'
+fi
+
+# 4. ffmpeg's x11grab on the same screen (the app gone, the clients still there).
+ffmpeg -nostdin -loglevel error -progress "$work/progress" -f x11grab -framerate 60 \
+    -video_size 1920x1080 -i "$DISPLAY" -t $((seconds + 6)) -f null - & ff_pid=$!
+pids+=("$ff_pid")
+frames_so_far() { grep '^frame=' "$work/progress" 2>/dev/null | tail -1 | cut -d= -f2; }
+sleep 3
+f0=$(frames_so_far); a0=$(cpu_ticks "$ff_pid"); x0=$(cpu_ticks "$xvfb_pid"); t0=$(now_ns)
+sleep "$seconds"
+f1=$(frames_so_far); a1=$(cpu_ticks "$ff_pid"); x1=$(cpu_ticks "$xvfb_pid"); t1=$(now_ns)
+elapsed=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print (b - a) / 1e9 }')
+report "ffmpeg x11grab" $((a1 - a0)) $((x1 - x0)) $((f1 - f0)) "$elapsed"
+wait "$ff_pid" 2>/dev/null || true
