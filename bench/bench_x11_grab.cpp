@@ -56,14 +56,14 @@ struct Server {
                        {100, 100, 900, 700, 0xc0c0c0},
                        {600, 300, 600, 400, 0xff8000},
                        {1000, 200, 800, 600, 0x4080ff}};
-        for (const auto& spec : windows) {
+        for (const auto& wanted : windows) {
             const xcb_window_t window = xcb_generate_id(client);
-            const std::uint32_t values[] = {spec.colour, 1};
-            xcb_create_window(client, XCB_COPY_FROM_PARENT, window, screen->root, spec.x, spec.y,
-                              spec.w, spec.h, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+            const std::uint32_t values[] = {wanted.colour, 1};
+            xcb_create_window(client, XCB_COPY_FROM_PARENT, window, screen->root, wanted.x, wanted.y,
+                              wanted.w, wanted.h, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
                               XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
             xcb_map_window(client, window);
-            if (spec.colour == 0xff8000) {
+            if (wanted.colour == 0xff8000) {
                 leftOut = window;
             }
         }

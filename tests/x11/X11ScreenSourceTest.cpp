@@ -80,8 +80,8 @@ class X11ScreenSourceTest : public ::testing::Test {
         ASSERT_EQ(source_->unavailableReason(), "");
     }
 
-    xcb_window_t show(const WindowSpec& spec) {
-        const xcb_window_t window = client_->create(spec);
+    xcb_window_t show(const WindowSpec& wanted) {
+        const xcb_window_t window = client_->create(wanted);
         EXPECT_TRUE(client_->waitViewable(window));
         return window;
     }

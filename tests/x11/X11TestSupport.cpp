@@ -78,11 +78,11 @@ xcb_visualid_t TestClient::argbVisual() {
     return 0;
 }
 
-xcb_window_t TestClient::create(const WindowSpec& spec) {
+xcb_window_t TestClient::create(const WindowSpec& wanted) {
     const xcb_window_t window = xcb_generate_id(connection_);
     std::uint8_t depth = XCB_COPY_FROM_PARENT;
     xcb_visualid_t visual = screen_->root_visual;
-    if (spec.argb) {
+    if (wanted.argb) {
         visual = argbVisual();
         depth = 32;
         argbColormap_ = xcb_generate_id(connection_);
@@ -91,37 +91,37 @@ xcb_window_t TestClient::create(const WindowSpec& spec) {
     }
     std::uint32_t mask = 0;
     std::vector<std::uint32_t> values;
-    if (!spec.inputOnly) {
+    if (!wanted.inputOnly) {
         mask = XCB_CW_BACK_PIXEL | XCB_CW_BORDER_PIXEL;
-        values = {spec.colour, spec.borderColour};
+        values = {wanted.colour, wanted.borderColour};
     }
     mask |= XCB_CW_OVERRIDE_REDIRECT;
-    values.push_back(spec.overrideRedirect ? 1 : 0);
-    if (spec.argb) {
+    values.push_back(wanted.overrideRedirect ? 1 : 0);
+    if (wanted.argb) {
         mask |= XCB_CW_COLORMAP;
         values.push_back(argbColormap_);
     }
-    xcb_create_window(connection_, spec.inputOnly ? 0 : depth, window, screen_->root, spec.x,
-                      spec.y, spec.width, spec.height, spec.inputOnly ? 0 : spec.border,
-                      spec.inputOnly ? XCB_WINDOW_CLASS_INPUT_ONLY : XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      spec.inputOnly ? XCB_COPY_FROM_PARENT : visual, mask, values.data());
-    if (!spec.wmClass.empty()) {
+    xcb_create_window(connection_, wanted.inputOnly ? 0 : depth, window, screen_->root, wanted.x,
+                      wanted.y, wanted.width, wanted.height, wanted.inputOnly ? 0 : wanted.border,
+                      wanted.inputOnly ? XCB_WINDOW_CLASS_INPUT_ONLY : XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      wanted.inputOnly ? XCB_COPY_FROM_PARENT : visual, mask, values.data());
+    if (!wanted.wmClass.empty()) {
         std::string wmClass = "x11test";
         wmClass.push_back('\0');
-        wmClass += spec.wmClass;
+        wmClass += wanted.wmClass;
         wmClass.push_back('\0');
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS,
                             XCB_ATOM_STRING, 8, wmClass.size(), wmClass.data());
     }
-    if (spec.setPid) {
+    if (wanted.setPid) {
         const std::uint32_t pid = static_cast<std::uint32_t>(getpid());
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window,
                             atom(connection_, "_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
     }
-    if (!spec.shape.empty()) {
+    if (!wanted.shape.empty()) {
         xcb_shape_rectangles(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING,
-                             XCB_CLIP_ORDERING_UNSORTED, window, -spec.border, -spec.border,
-                             spec.shape.size(), spec.shape.data());
+                             XCB_CLIP_ORDERING_UNSORTED, window, -wanted.border, -wanted.border,
+                             wanted.shape.size(), wanted.shape.data());
     }
     xcb_map_window(connection_, window);
     xcb_flush(connection_);

@@ -40,7 +40,7 @@ class TestClient {
     int screenHeight() const { return screen_->height_in_pixels; }
 
     // Creates and maps the window; it is on top of the stack.
-    xcb_window_t create(const WindowSpec& spec);
+    xcb_window_t create(const WindowSpec& wanted);
     void destroy(xcb_window_t window);
     // Waits until the window (or, under a window manager, its frame) is viewable.
     bool waitViewable(xcb_window_t window);
