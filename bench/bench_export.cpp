@@ -6,11 +6,11 @@
 #include <fstream>
 #include <string>
 
-#include "framestore/FrameFiles.h"
 #include "export/ExportPaths.h"
 #include "export/FileOps.h"
 #include "export/GifExportPlan.h"
 #include "export/ProgressParser.h"
+#include "framestore/FrameFiles.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ const fs::path& frameStore() {
         fs::create_directories(made / "frames");
         std::string content(600 * 1024, '\x5a');
         for (int n = 0; n < 300; ++n) {
-            std::ofstream(framestore::frameFilePath((made / "frames").string(), n), std::ios::binary)
+            std::ofstream(framestore::frameFilePath((made / "frames").string(), n),
+                          std::ios::binary)
                 << content;
         }
         return made;

@@ -59,9 +59,10 @@ struct Server {
         for (const auto& wanted : windows) {
             const xcb_window_t window = xcb_generate_id(client);
             const std::uint32_t values[] = {wanted.colour, 1};
-            xcb_create_window(client, XCB_COPY_FROM_PARENT, window, screen->root, wanted.x, wanted.y,
-                              wanted.w, wanted.h, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
-                              XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+            xcb_create_window(client, XCB_COPY_FROM_PARENT, window, screen->root, wanted.x,
+                              wanted.y, wanted.w, wanted.h, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                              screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT,
+                              values);
             xcb_map_window(client, window);
             if (wanted.colour == 0xff8000) {
                 leftOut = window;

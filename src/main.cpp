@@ -1,11 +1,11 @@
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QSocketNotifier>
 #include <QTranslator>
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "app/AppDelegate.h"
 #include "app/Translations.h"
@@ -47,8 +47,7 @@ void routeTerminationSignals(AppDelegate& delegate) {
 int main(int argc, char** argv) {
     // Capture goes through X11: on a Wayland desktop the window must be an XWayland one too, so
     // the capture can tell it apart and say clearly what it cannot see.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("DISPLAY")) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
     QApplication::setApplicationName(QStringLiteral("Vantelo"));
@@ -63,8 +62,9 @@ int main(int argc, char** argv) {
                        "or WebP image."));
     parser.addHelpOption();
     parser.addVersionOption();
-    QCommandLineOption textKeys(QStringLiteral("text-keys"),
-                                QStringLiteral("Show the interface text keys instead of the texts."));
+    QCommandLineOption textKeys(
+        QStringLiteral("text-keys"),
+        QStringLiteral("Show the interface text keys instead of the texts."));
     parser.addOption(textKeys);
     parser.process(app);
 

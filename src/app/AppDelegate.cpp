@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include <unistd.h>
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
@@ -12,7 +13,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <cstdio>
-#include <unistd.h>
 
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
@@ -47,9 +47,10 @@ AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
         environment_.documentsFolder =
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     }
-    settings_ = environment_.settingsFile.isEmpty()
-                    ? std::make_unique<QSettings>(QStringLiteral("Vantelo"), QStringLiteral("Vantelo"))
-                    : std::make_unique<QSettings>(environment_.settingsFile, QSettings::IniFormat);
+    settings_ =
+        environment_.settingsFile.isEmpty()
+            ? std::make_unique<QSettings>(QStringLiteral("Vantelo"), QStringLiteral("Vantelo"))
+            : std::make_unique<QSettings>(environment_.settingsFile, QSettings::IniFormat);
 
     timerVideoRefresh = new platform::RepeatingTimer(this);
     timerdebug1Second = new platform::RepeatingTimer(this);
@@ -157,7 +158,8 @@ void AppDelegate::connectControls() {
 
 void AppDelegate::connectActions() {
     auto onClick = [this](QPushButton* button, void (AppDelegate::*action)(QObject*)) {
-        connect(button, &QPushButton::clicked, this, [this, button, action] { (this->*action)(button); });
+        connect(button, &QPushButton::clicked, this,
+                [this, button, action] { (this->*action)(button); });
     };
     onClick(btnRecordFullScreen, &AppDelegate::OnRecordFullScreen);
     onClick(btnRecordRegion, &AppDelegate::OnRecordRegion);

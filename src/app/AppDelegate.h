@@ -46,18 +46,18 @@ class Window_Transparent_Region;
 namespace platform {
 class RepeatingTimer;
 class ScreenSource;
-}
+}  // namespace platform
 namespace recording {
 class CompressedFrameList;
 }
 
 // The one object that holds the application's whole state: paths, capture settings, the recording,
-// the trim range, playback and export bookkeeping, the interface texts, the timers and references to
-// every control. Views and dialogs read and write its fields directly. Main thread only.
+// the trim range, playback and export bookkeeping, the interface texts, the timers and references
+// to every control. Views and dialogs read and write its fields directly. Main thread only.
 class AppDelegate : public QObject {
     Q_OBJECT
 
-public:
+  public:
     explicit AppDelegate(AppEnvironment environment, QObject* parent = nullptr);
     ~AppDelegate() override;
 
@@ -320,7 +320,7 @@ public:
     QActionGroup* commandsCut = nullptr;
     QActionGroup* commandsGIF = nullptr;
 
-private:
+  private:
     void connectControls();
     void connectActions();
     void lookUpInterfaceTexts();

@@ -81,8 +81,8 @@ bool GatedTabBar::event(QEvent* event) {
         }
         case QEvent::Wheel: {
             auto* wheel = static_cast<QWheelEvent*>(event);
-            int delta = wheel->angleDelta().y() != 0 ? wheel->angleDelta().y()
-                                                     : wheel->angleDelta().x();
+            int delta =
+                wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->angleDelta().x();
             if (delta != 0) {
                 target = neighbourTab(currentIndex(), delta > 0 ? -1 : 1);
             }

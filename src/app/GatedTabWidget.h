@@ -9,7 +9,7 @@
 class GatedTabWidget : public QTabWidget {
     Q_OBJECT
 
-public:
+  public:
     using Gate = std::function<bool(int index)>;
 
     explicit GatedTabWidget(QWidget* parent = nullptr);
@@ -20,14 +20,14 @@ public:
     // Whether the gate would let the selection move to `index` now.
     bool allows(int index) const;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // Emitted once for each change the gate accepted.
     void tabSelected(int index);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void onCurrentChanged(int index);
 
     Gate gate_;
@@ -40,13 +40,13 @@ private:
 class GatedTabBar : public QTabBar {
     Q_OBJECT
 
-public:
+  public:
     explicit GatedTabBar(GatedTabWidget* owner);
 
-protected:
+  protected:
     bool event(QEvent* event) override;
 
-private:
+  private:
     int neighbourTab(int from, int step) const;
 
     GatedTabWidget* owner_;

@@ -178,8 +178,8 @@ void AppDelegate::setUpIcons() {
         {btnCutStop, "media-playback-stop", ":/icons/stop.svg"},
     };
     for (const auto& entry : icons) {
-        QIcon icon = QIcon::fromTheme(QLatin1String(entry.themeName),
-                                      QIcon(QLatin1String(entry.fallback)));
+        QIcon icon =
+            QIcon::fromTheme(QLatin1String(entry.themeName), QIcon(QLatin1String(entry.fallback)));
         entry.button->setIcon(icon);
     }
     window->setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.vantelo.Vantelo"),

@@ -12,17 +12,17 @@ class MainWindow;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Ui::MainWindow& ui() const { return *ui_; }
     void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     std::unique_ptr<Ui::MainWindow> ui_;
     std::function<void()> closeHandler_;
 };

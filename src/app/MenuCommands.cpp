@@ -18,7 +18,8 @@ const HelpLink kPrivacyPolicy{"Help/PrivacyPolicy", "https://vantelo.github.io/p
 const HelpLink kSubmitTicket{"Help/SubmitTicket", "https://github.com/vantelo/vantelo/issues/new"};
 
 const char* defaultAddressFor(const QString& key) {
-    for (const HelpLink* link : {&kAppHomePage, &kCompanyHomePage, &kPrivacyPolicy, &kSubmitTicket}) {
+    for (const HelpLink* link :
+         {&kAppHomePage, &kCompanyHomePage, &kPrivacyPolicy, &kSubmitTicket}) {
         if (key == QLatin1String(link->key)) {
             return link->defaultAddress;
         }
@@ -121,7 +122,8 @@ void AppDelegate::OnMenuHelpSubmitTicket(QObject* /*sender*/) {
 }
 
 void AppDelegate::OnMenuAbout(QObject* /*sender*/) {
-    dialogs().alert(window, QStringLiteral("%1 %2").arg(s_App_Name, QStringLiteral(VANTELO_VERSION)),
+    dialogs().alert(window,
+                    QStringLiteral("%1 %2").arg(s_App_Name, QStringLiteral(VANTELO_VERSION)),
                     QStringLiteral("Records the screen, trims the recording and saves it as an "
                                    "animated GIF or WebP image.\n\n%1")
                         .arg(helpAddress(QLatin1String(kAppHomePage.key))),

@@ -56,11 +56,12 @@ void AppDelegate::applicationDidFinishLaunching() {
     setUpIcons();
     u_FPS = 5;
 
-    sffmpegPath = QString::fromStdString(platform::findTool(
-        "ffmpeg", environment_.executableDir.toStdString(), environment_.pathVariable.toStdString()));
-    simg2webpPath = QString::fromStdString(platform::findTool(
-        "img2webp", environment_.executableDir.toStdString(),
-        environment_.pathVariable.toStdString()));
+    sffmpegPath = QString::fromStdString(
+        platform::findTool("ffmpeg", environment_.executableDir.toStdString(),
+                           environment_.pathVariable.toStdString()));
+    simg2webpPath = QString::fromStdString(
+        platform::findTool("img2webp", environment_.executableDir.toStdString(),
+                           environment_.pathVariable.toStdString()));
 
     if (!createWorkingFolders()) {
         return;
@@ -74,10 +75,12 @@ void AppDelegate::applicationDidFinishLaunching() {
     arrayScreenPointSquare.clear();
 
     const QString howToKey = QLatin1String(region::kShowSelectRegionHowToKey);
-    auto howTo = region::readShowSelectRegionHowTo(settings_->value(howToKey).toString().toStdString());
+    auto howTo =
+        region::readShowSelectRegionHowTo(settings_->value(howToKey).toString().toStdString());
     b_Show_Select_Region_How_To = howTo.b_Show_Select_Region_How_To;
     if (howTo.storeDefault) {
-        settings_->setValue(howToKey, QString::fromStdString(region::formatShowSelectRegionHowTo(1)));
+        settings_->setValue(howToKey,
+                            QString::fromStdString(region::formatShowSelectRegionHowTo(1)));
         settings_->sync();
     }
 
@@ -189,13 +192,13 @@ void AppDelegate::Terminate_App() {
 
 void AppDelegate::registerScreenObserver() {
     auto* app = qApp;
-    localeChangeObserver.push_back(connect(app, &QGuiApplication::screenAdded, this,
-                                           [this](QScreen* screen) {
-                                               watchScreen(screen);
-                                               screenParametersChanged();
-                                           }));
-    localeChangeObserver.push_back(connect(app, &QGuiApplication::screenRemoved, this,
-                                           &AppDelegate::screenParametersChanged));
+    localeChangeObserver.push_back(
+        connect(app, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+            watchScreen(screen);
+            screenParametersChanged();
+        }));
+    localeChangeObserver.push_back(
+        connect(app, &QGuiApplication::screenRemoved, this, &AppDelegate::screenParametersChanged));
     localeChangeObserver.push_back(connect(app, &QGuiApplication::primaryScreenChanged, this,
                                            &AppDelegate::screenParametersChanged));
     for (QScreen* screen : QGuiApplication::screens()) {
@@ -204,8 +207,8 @@ void AppDelegate::registerScreenObserver() {
 }
 
 void AppDelegate::watchScreen(QScreen* screen) {
-    localeChangeObserver.push_back(connect(screen, &QScreen::geometryChanged, this,
-                                           &AppDelegate::screenParametersChanged));
+    localeChangeObserver.push_back(
+        connect(screen, &QScreen::geometryChanged, this, &AppDelegate::screenParametersChanged));
 }
 
 void AppDelegate::screenParametersChanged() {
@@ -227,9 +230,8 @@ void AppDelegate::screenParametersChanged() {
 }
 
 void AppDelegate::RemoveAllContentInFolder(const QString& folder) {
-    framestore::removeAllContentInFolder(folder.toStdString(), [](const std::string& line) {
-        qWarning("%s", line.c_str());
-    });
+    framestore::removeAllContentInFolder(
+        folder.toStdString(), [](const std::string& line) { qWarning("%s", line.c_str()); });
 }
 
 bool AppDelegate::saveImage(const platform::Image& image, const QString& path) const {
@@ -237,7 +239,8 @@ bool AppDelegate::saveImage(const platform::Image& image, const QString& path) c
 }
 
 QString AppDelegate::framePath(std::uint64_t frameNumber) const {
-    return QString::fromStdString(framestore::frameFilePath(s_Output_Folder.toStdString(), frameNumber));
+    return QString::fromStdString(
+        framestore::frameFilePath(s_Output_Folder.toStdString(), frameNumber));
 }
 
 bool AppDelegate::frameZeroExists() const {
@@ -252,7 +255,8 @@ void AppDelegate::startOneSecondTimer() {
 
 void AppDelegate::startRefreshTimer() {
     timerVideoRefresh->invalidate();
-    // The interval is computed in single precision; a rate of 0 would never fire, so it counts as 1.
+    // The interval is computed in single precision; a rate of 0 would never fire, so it counts
+    // as 1.
     float interval = 1.0f / static_cast<float>(std::max<std::uint64_t>(u_FPS, 1));
     timerVideoRefresh->startSeconds(static_cast<double>(interval));
 }

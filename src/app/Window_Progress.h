@@ -15,7 +15,7 @@ class Window_Progress;
 class Window_Progress : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit Window_Progress(QWidget* mainWindow);
     ~Window_Progress() override;
 
@@ -35,11 +35,11 @@ public:
     double maxValue() const { return max_; }
     double doubleValue() const { return value_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void applyToBar();
 
     std::unique_ptr<Ui::Window_Progress> ui_;

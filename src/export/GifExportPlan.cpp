@@ -1,5 +1,5 @@
-#include "framestore/FrameFiles.h"
 #include "export/GifExportPlan.h"
+#include "framestore/FrameFiles.h"
 
 #include <cmath>
 #include <limits>

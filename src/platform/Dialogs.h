@@ -17,7 +17,7 @@ struct SavePanelRequest {
 // The user-facing dialogs and desktop services the app needs, behind one seam so that tests can
 // script the answers and record what was shown. Main thread only.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     // An application-modal alert with one button; returns when it is pressed.
@@ -32,13 +32,13 @@ public:
 // The real dialogs: QMessageBox, QFileDialog and QDesktopServices. Save panels open in the
 // folder chosen last, at first in the user's pictures folder.
 class QtDialogs : public Dialogs {
-public:
+  public:
     void alert(QWidget* parent, const QString& message, const QString& informativeText,
                const QString& button) override;
     std::optional<QString> savePanel(QWidget* parent, const SavePanelRequest& request) override;
     void openUrl(const QUrl& url) override;
 
-private:
+  private:
     QString lastFolder_;
 };
 

@@ -14,12 +14,13 @@ namespace platform {
 class RepeatingTimer : public QObject {
     Q_OBJECT
 
-public:
+  public:
     using Clock = std::chrono::steady_clock;
 
     explicit RepeatingTimer(QObject* parent = nullptr);
 
-    // Starts, or restarts from now, with the given interval (non-positive intervals stop the timer).
+    // Starts, or restarts from now, with the given interval (non-positive intervals stop the
+    // timer).
     void start(std::chrono::nanoseconds interval);
     void startSeconds(double seconds);
     // Stops the timer; stopping a stopped timer does nothing.
@@ -30,10 +31,10 @@ public:
     std::uint64_t firings() const { return firings_; }
     std::uint64_t skippedFirings() const { return skipped_; }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void fired();
 
-private:
+  private:
     void onTimeout();
     void armFor(Clock::time_point deadline);
 

@@ -14,7 +14,7 @@ namespace testsupport {
 // A real controller and main window over a temporary documents folder and settings file, with
 // scripted dialogs and an exit that is recorded instead of taken.
 class AppHarness {
-public:
+  public:
     AppHarness() : AppHarness(Options{}) {}
 
     struct Options {
@@ -55,9 +55,7 @@ public:
     AppDelegate& app() { return *delegate; }
 
     // Writes a stand-in frame 0 so that the Cut and GIF tabs see a recording.
-    void writeFrameZero() {
-        writeFile(delegate->framePath(0).toStdString(), "png");
-    }
+    void writeFrameZero() { writeFile(delegate->framePath(0).toStdString(), "png"); }
 
     std::string documentsName_;
     TempDir root;

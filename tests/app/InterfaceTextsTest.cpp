@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -6,7 +7,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTranslator>
-#include <gtest/gtest.h>
 
 #include "app/AppHarness.h"
 #include "app/GatedTabWidget.h"
@@ -42,15 +42,18 @@ TEST(InterfaceTexts, EachKeyLandsEverywhereItBelongs) {
     } cases[] = {
         {"IDD_RECORD",
          {app.menuitemTabRecord->text(), app.menuitemActionRecordRecord->text(),
-          app.submenuitemRecord->text(), app.tabviewMain->tabText(0), app.btnRecordRecord->toolTip()}},
+          app.submenuitemRecord->text(), app.tabviewMain->tabText(0),
+          app.btnRecordRecord->toolTip()}},
         {"IDD_PAUSE",
          {app.menuitemActionRecordPause->text(), app.menuitemActionCutPause->text(),
           app.btnRecordPause->toolTip(), app.btnCutPause->toolTip()}},
         {"IDD_STOP",
          {app.menuitemActionRecordStop->text(), app.menuitemActionCutStop->text(),
           app.btnRecordStop->toolTip(), app.btnCutStop->toolTip()}},
-        {"IDD_CUT", {app.menuitemTabCut->text(), app.submenuitemCut->text(), app.tabviewMain->tabText(1)}},
-        {"IDD_SAVE", {app.menuitemTabGIF->text(), app.submenuitemGIF->text(), app.tabviewMain->tabText(2)}},
+        {"IDD_CUT",
+         {app.menuitemTabCut->text(), app.submenuitemCut->text(), app.tabviewMain->tabText(1)}},
+        {"IDD_SAVE",
+         {app.menuitemTabGIF->text(), app.submenuitemGIF->text(), app.tabviewMain->tabText(2)}},
         {"IDD_FULL_SCREEN",
          {app.menuitemActionRecordFullScreen->text(), app.btnRecordFullScreen->toolTip()}},
         {"IDD_REGION", {app.menuitemActionRecordRegion->text(), app.btnRecordRegion->toolTip()}},

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QSettings>
-#include <gtest/gtest.h>
 
 #include "app/AppHarness.h"
 #include "app/GatedTabWidget.h"

@@ -1,16 +1,16 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSettings>
 #include <filesystem>
-#include <gtest/gtest.h>
 
+#include "app/AppHarness.h"
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
 #include "platform/RepeatingTimer.h"
 #include "region/Window_Transparent_Region.h"
 #include "support/Wait.h"
-#include "app/AppHarness.h"
 
 namespace fs = std::filesystem;
 using testsupport::AppHarness;
@@ -156,7 +156,8 @@ TEST(Startup, HowToFlagIsReadOrStoredAsOne) {
         std::int64_t flag;
         const char* afterwards;
     } cases[] = {
-        {nullptr, 1, "1"}, {"", 1, "1"}, {"0", 0, "0"}, {"1", 1, "1"}, {"abc", 0, "abc"}, {"2", 2, "2"},
+        {nullptr, 1, "1"}, {"", 1, "1"},      {"0", 0, "0"},
+        {"1", 1, "1"},     {"abc", 0, "abc"}, {"2", 2, "2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(none)");

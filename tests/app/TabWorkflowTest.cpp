@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,7 +9,6 @@
 #include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
-#include <gtest/gtest.h>
 
 #include "app/AppHarness.h"
 #include "app/GatedTabWidget.h"
@@ -80,8 +80,8 @@ TEST(TabGate, HoldsForClicksMenuAndProgramInEveryState) {
                 if (target == c.from) {
                     continue;
                 }
-                SCOPED_TRACE(testing::Message() << c.name << ", " << pathName(path) << " to tab "
-                                                << target);
+                SCOPED_TRACE(testing::Message()
+                             << c.name << ", " << pathName(path) << " to tab " << target);
                 AppHarness harness;
                 auto& app = harness.app();
                 arrange(app, c.from, c.record, c.play);
@@ -119,7 +119,9 @@ TEST(TabGate, HoldsForKeyboardAndWheel) {
         {"arrow key on the tab bar",
          [](AppDelegate& app) { QTest::keyClick(app.tabviewMain->tabBar(), Qt::Key_Right); }},
         {"Ctrl+Tab",
-         [](AppDelegate& app) { QTest::keyClick(app.tabviewMain, Qt::Key_Tab, Qt::ControlModifier); }},
+         [](AppDelegate& app) {
+             QTest::keyClick(app.tabviewMain, Qt::Key_Tab, Qt::ControlModifier);
+         }},
         {"wheel over the tab bar", [&](AppDelegate& app) { wheelDown(app.tabviewMain->tabBar()); }},
     };
     for (const auto& c : cases) {
@@ -174,9 +176,15 @@ TEST(TabSetUp, CutTabWithoutAndWithARecording) {
 }
 
 std::vector<QWidget*> gifControls(AppDelegate& app) {
-    return {app.radioGIFOriginalDimension, app.radioGIFCustomDimension, app.textGIFWidth,
-            app.textGIFHeigth, app.checkGIFKeepAspectRatio, app.radioGIFOriginalFPS,
-            app.radioGIFCustomFPS, app.comboGIFFPS, app.btnGIFExport};
+    return {app.radioGIFOriginalDimension,
+            app.radioGIFCustomDimension,
+            app.textGIFWidth,
+            app.textGIFHeigth,
+            app.checkGIFKeepAspectRatio,
+            app.radioGIFOriginalFPS,
+            app.radioGIFCustomFPS,
+            app.comboGIFFPS,
+            app.btnGIFExport};
 }
 
 TEST(TabSetUp, GIFTabWithoutARecordingDisablesEverything) {
@@ -215,8 +223,8 @@ TEST(TabSetUp, GIFTabStartsFromTheRecordingsOwnSizeAndRate) {
         harness.writeFrameZero();
         app.i_Type_Screen_Capture = c.mode;
         app.rect_Screen_Region = c.region;
-        app.imgScreenCapture =
-            platform::Image::fromBgra(2, 2, 8, std::vector<std::uint8_t>(16)).withSize(c.screenImage);
+        app.imgScreenCapture = platform::Image::fromBgra(2, 2, 8, std::vector<std::uint8_t>(16))
+                                   .withSize(c.screenImage);
         app.u_Record_Current_FPS = c.rate;
         // Custom choices left over from an earlier visit are reset.
         app.radioGIFCustomDimension->setChecked(true);
@@ -231,17 +239,17 @@ TEST(TabSetUp, GIFTabStartsFromTheRecordingsOwnSizeAndRate) {
         EXPECT_TRUE(app.radioGIFOriginalFPS->isChecked());
         EXPECT_FALSE(app.radioGIFCustomFPS->isChecked());
         EXPECT_EQ(app.comboGIFFPS->currentIndex(), c.rateIndex);
-        for (QWidget* control : {static_cast<QWidget*>(app.textGIFWidth),
-                                 static_cast<QWidget*>(app.textGIFHeigth),
-                                 static_cast<QWidget*>(app.checkGIFKeepAspectRatio),
-                                 static_cast<QWidget*>(app.comboGIFFPS)}) {
+        for (QWidget* control :
+             {static_cast<QWidget*>(app.textGIFWidth), static_cast<QWidget*>(app.textGIFHeigth),
+              static_cast<QWidget*>(app.checkGIFKeepAspectRatio),
+              static_cast<QWidget*>(app.comboGIFFPS)}) {
             EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
         }
-        for (QWidget* control :
-             {static_cast<QWidget*>(app.radioGIFOriginalDimension),
-              static_cast<QWidget*>(app.radioGIFCustomDimension),
-              static_cast<QWidget*>(app.radioGIFOriginalFPS),
-              static_cast<QWidget*>(app.radioGIFCustomFPS), static_cast<QWidget*>(app.btnGIFExport)}) {
+        for (QWidget* control : {static_cast<QWidget*>(app.radioGIFOriginalDimension),
+                                 static_cast<QWidget*>(app.radioGIFCustomDimension),
+                                 static_cast<QWidget*>(app.radioGIFOriginalFPS),
+                                 static_cast<QWidget*>(app.radioGIFCustomFPS),
+                                 static_cast<QWidget*>(app.btnGIFExport)}) {
             EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
         }
         EXPECT_TRUE(app.menuitemActionGIFExport->isEnabled());

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 #include <QTranslator>
-#include <gtest/gtest.h>
 
 #include "app/AppHarness.h"
 #include "app/GatedTabWidget.h"

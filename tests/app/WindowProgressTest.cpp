@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/Window_Progress.h"
 

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "framestore/FrameFiles.h"
 #include "export/ExportPaths.h"
 #include "export/FileOps.h"
 #include "export/GifExportPlan.h"
 #include "export/ProcessToolRunner.h"
 #include "export/WebpExportPlan.h"
+#include "framestore/FrameFiles.h"
 #include "platform/ToolLookup.h"
 #include "support/TempDir.h"
 
@@ -29,9 +29,10 @@ void writeFrames(ProcessToolRunner& runner, const std::string& ffmpeg, const fs:
                  std::uint64_t first, std::uint64_t count) {
     for (std::uint64_t n = first; n < first + count; ++n) {
         std::string color = "0x" + std::to_string(100000 + n * 40000);
-        ToolResult made = runner.run(
-            ffmpeg, {"-v", "error", "-f", "lavfi", "-i", "color=c=" + color + ":s=48x36",
-                     "-frames:v", "1", "-update", "1", framestore::frameFilePath(folder.string(), n)});
+        ToolResult made =
+            runner.run(ffmpeg, {"-v", "error", "-f", "lavfi", "-i", "color=c=" + color + ":s=48x36",
+                                "-frames:v", "1", "-update", "1",
+                                framestore::frameFilePath(folder.string(), n)});
         ASSERT_TRUE(made.succeeded()) << made.output;
     }
 }

@@ -1,8 +1,8 @@
 #include "platform/RepeatingTimer.h"
 
+#include <gtest/gtest.h>
 #include <QDialog>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "support/Wait.h"
 

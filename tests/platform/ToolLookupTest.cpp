@@ -29,7 +29,8 @@ TEST(ToolLookup, FallsBackToTheFirstExecutableOnPath) {
     makeTool(root / "a/img2webp", /*executable=*/false);
     makeTool(root / "b/img2webp");
     makeTool(root / "c/img2webp");
-    std::string path = (root / "a").string() + ":" + (root / "b").string() + ":" + (root / "c").string();
+    std::string path =
+        (root / "a").string() + ":" + (root / "b").string() + ":" + (root / "c").string();
     EXPECT_EQ(platform::findTool("img2webp", (root / "bin").string(), path),
               (root / "b/img2webp").string());
 }

@@ -13,7 +13,7 @@ namespace testsupport {
 
 // Records every alert and link, and answers save panels from a script (cancel when it runs out).
 class ScriptedDialogs : public platform::Dialogs {
-public:
+  public:
     struct Alert {
         QString message;
         QString informativeText;

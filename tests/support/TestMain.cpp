@@ -1,5 +1,5 @@
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 // Widget and timer tests need an application object; the offscreen platform keeps them headless.
 int main(int argc, char** argv) {

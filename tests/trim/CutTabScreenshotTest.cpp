@@ -28,8 +28,8 @@ bool recordScreen(recording::CompressedFrameList& list, int frames) {
         std::vector<std::uint8_t> pixels(image.sizeInBytes());
         std::memcpy(pixels.data(), image.constBits(), pixels.size());
         list.append(platform::Image::fromBgra(image.width(), image.height(),
-                                               static_cast<int>(image.bytesPerLine()),
-                                               std::move(pixels)));
+                                              static_cast<int>(image.bytesPerLine()),
+                                              std::move(pixels)));
     }
     list.waitUntilPacked();
     return true;

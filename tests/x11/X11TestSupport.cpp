@@ -101,10 +101,11 @@ xcb_window_t TestClient::create(const WindowSpec& wanted) {
         mask |= XCB_CW_COLORMAP;
         values.push_back(argbColormap_);
     }
-    xcb_create_window(connection_, wanted.inputOnly ? 0 : depth, window, screen_->root, wanted.x,
-                      wanted.y, wanted.width, wanted.height, wanted.inputOnly ? 0 : wanted.border,
-                      wanted.inputOnly ? XCB_WINDOW_CLASS_INPUT_ONLY : XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      wanted.inputOnly ? XCB_COPY_FROM_PARENT : visual, mask, values.data());
+    xcb_create_window(
+        connection_, wanted.inputOnly ? 0 : depth, window, screen_->root, wanted.x, wanted.y,
+        wanted.width, wanted.height, wanted.inputOnly ? 0 : wanted.border,
+        wanted.inputOnly ? XCB_WINDOW_CLASS_INPUT_ONLY : XCB_WINDOW_CLASS_INPUT_OUTPUT,
+        wanted.inputOnly ? XCB_COPY_FROM_PARENT : visual, mask, values.data());
     if (!wanted.wmClass.empty()) {
         std::string wmClass = "x11test";
         wmClass.push_back('\0');
