@@ -347,8 +347,14 @@ xdotool type --delay 20 720
 xdotool key Return
 shoot_main
 keep_shot save
-# Ctrl+S while the width field still has the keyboard: the shortcut must reach the export.
-press ctrl+s
+# Without a window manager, Ctrl+S while the width field still has the keyboard: a line edit
+# must not swallow the export's shortcut (on X11 Ctrl+E would be its "end of line"). Under
+# openbox a key press right after typing races the window manager's focus: the button then.
+if [ "$wm_mode" = none ]; then
+    press ctrl+s
+else
+    click_at $export_gif_button
+fi
 save_as "Select a folder to save the GIF image" "$saved/half size.gif"
 expect_probe "$saved/half size.gif" 720 450 "$selected"
 
