@@ -102,9 +102,12 @@ wait_for 300 bash -c "[ \$(find '$output' -name 'frame*.png' | wc -l) -ge $frame
 # at each end, and the measured rate itself near 5.
 elapsed_ms=$(( (stop_ns - start_ns) / 1000000 ))
 [ "$rate" -ge 3 ] && [ "$rate" -le 6 ] || fail "measured rate $rate"
-low=$(( rate * (elapsed_ms - 1200) / 1000 )); high=$(( rate * (elapsed_ms + 1200) / 1000 ))
+# (The measured rate credits only whole seconds, so on a loaded machine it can read low; the
+# frames themselves follow the capture rate.)
+requested=5
+low=$(( requested * (elapsed_ms - 1200) / 1000 )); high=$(( requested * (elapsed_ms + 1200) / 1000 ))
 [ "$frames" -ge "$low" ] && [ "$frames" -le "$high" ] ||
-    fail "$frames frames in ${elapsed_ms} ms at $rate fps (expected $low..$high)"
+    fail "$frames frames in ${elapsed_ms} ms at $requested fps (expected $low..$high)"
 
 first="$(find "$output" -name 'frame00000000.png')"
 last="$(find "$output" -name "frame$(printf '%08d' $((frames - 1))).png")"

@@ -68,8 +68,15 @@ geometry_of() {
 
 # The app's visible window titled exactly $1, waiting up to $2 seconds for it.
 wait_window() {
-    { timeout "$2" xdotool search --all --sync --onlyvisible --pid "$APP_PID" --name "^$1\$" ||
-        true; } 2>/dev/null | head -n 1
+    # xdotool can die on an X error when a window vanishes mid-search (the progress window of an
+    # export does): search again until the time is up rather than trusting one --sync call.
+    local deadline=$((SECONDS + $2)) found=""
+    while [ -z "$found" ] && [ "$SECONDS" -lt "$deadline" ]; do
+        found="$(xdotool search --all --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null |
+            head -n 1 || true)"
+        [ -n "$found" ] || sleep 0.1
+    done
+    echo "$found"
 }
 
 # The app's visible windows titled "Vantelo" that were not in $known: a new alert.
