@@ -18,6 +18,7 @@
 #include "recording/OwnWindowFilter.h"
 #include "recording/WindowEntries.h"
 #include "recording/WindowIdList.h"
+#include "recording/WindowInfoRecords.h"
 
 namespace {
 
@@ -80,20 +81,8 @@ struct OwnWindow {
 };
 
 std::vector<std::uint32_t> idsWithoutOwn(platform::X11ScreenSource& source) {
-    std::vector<recording::WindowInfoRecord> records;
-    for (const platform::WindowInfo& info : source.windowList()) {
-        recording::WindowInfoRecord record;
-        record.sharingState = info.sharingState;
-        if (!info.ownerName.empty()) {
-            record.ownerName = info.ownerName;
-        }
-        record.ownerPid = info.ownerPid;
-        record.bounds = info.bounds;
-        record.number = info.number;
-        record.layer = info.layer;
-        records.push_back(record);
-    }
-    const auto data = recording::collectWindowEntries(records);
+    const auto data =
+        recording::collectWindowEntries(recording::windowInfoRecordsFrom(source.windowList()));
     return recording::newWindowListFromSelection(recording::windowsMinusOwn(*data->outputArray));
 }
 

@@ -7,25 +7,9 @@
 #include "recording/OwnWindowFilter.h"
 #include "recording/View_Record_Preview.h"
 #include "recording/WindowIdList.h"
+#include "recording/WindowInfoRecords.h"
 
 // The capture tick: list the windows, leave ours out, grab the rest, store it, redraw.
-
-namespace {
-
-recording::WindowInfoRecord recordFor(const platform::WindowInfo& info) {
-    recording::WindowInfoRecord record;
-    record.sharingState = info.sharingState;
-    if (!info.ownerName.empty()) {
-        record.ownerName = info.ownerName;
-    }
-    record.ownerPid = info.ownerPid;
-    record.bounds = info.bounds;
-    record.number = info.number;
-    record.layer = info.layer;
-    return record;
-}
-
-}  // namespace
 
 void AppDelegate::TimerRefreshVideoRoutine() {
     updateWindowList();
@@ -44,11 +28,7 @@ void AppDelegate::TimerRefreshVideoRoutine() {
 void AppDelegate::updateWindowList() {
     std::vector<recording::WindowInfoRecord> records;
     if (auto* source = screenSource()) {
-        const auto windows = source->windowList();
-        records.reserve(windows.size());
-        for (const auto& info : windows) {
-            records.push_back(recordFor(info));
-        }
+        records = recording::windowInfoRecordsFrom(source->windowList());
     }
     windowListData = recording::collectWindowEntries(records);
     arrayController = *windowListData->outputArray;

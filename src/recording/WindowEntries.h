@@ -10,7 +10,7 @@
 
 namespace recording {
 
-// What the window list delivers for one on-screen window, in stacking order (bottom first).
+// What the window list delivers for one on-screen window, in the list's order (frontmost first).
 struct WindowInfoRecord {
     std::int64_t sharingState = 1;  // 0: the window's contents cannot be read
     std::optional<std::string> ownerName;

@@ -40,6 +40,7 @@
 #include "framestore/SaveImage.h"
 #include "platform/ToolLookup.h"
 #include "recording/RecordingFixtures.h"
+#include "support/SyntheticFrames.h"
 
 namespace {
 
@@ -168,22 +169,6 @@ TEST(Faults, EncoderNotOnPathIsNamedAndNothingIsEmptied) {
     }
 }
 
-// A frame of a screencast: a flat background with a bar that moves.
-platform::Image barFrame(int width, int height, int n) {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
-            const bool bar = x >= n * 6 && x < n * 6 + 10;
-            p[0] = bar ? 30 : 200;
-            p[1] = bar ? 60 : static_cast<std::uint8_t>(y * 2);
-            p[2] = bar ? 220 : 240;
-            p[3] = 255;
-        }
-    }
-    return platform::Image::fromBgra(width, height, width * 4, std::move(pixels));
-}
-
 // The real runner; during a monitored run it kills the child once the encoder reports frames,
 // when asked to. The tool is a wrapper that notes its pid and execs the real ffmpeg reading at
 // the input's own rate, so the encode is still running when the kill comes.
@@ -239,7 +224,7 @@ TEST(Faults, FfmpegKilledDuringTheEncodeEndsWithAnErrorAndTheNextExportWorks) {
     AppDelegate& app = h.app();
     app.sffmpegPath = QString::fromStdString(wrapper.string());
     for (int n = 0; n < 8; ++n) {
-        ASSERT_TRUE(app.saveImage(barFrame(64, 48, n), app.framePath(n)));
+        ASSERT_TRUE(app.saveImage(testsupport::movingBarFrame(64, 48, n), app.framePath(n)));
     }
     h.select(0, 8);
     app.u_Record_Current_FPS = 2;

@@ -10,6 +10,7 @@
 #include "export/ExportHarness.h"
 #include "export/ProcessToolRunner.h"
 #include "platform/ToolLookup.h"
+#include "support/SyntheticFrames.h"
 
 namespace {
 
@@ -34,22 +35,6 @@ std::string probe(const std::string& path) {
     return runTool("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
                                "-show_entries", "stream=nb_read_frames,width,height", "-of",
                                "csv=p=0:s=x", QString::fromStdString(path)});
-}
-
-// A frame of a screencast: a flat background with a bar that moves.
-platform::Image syntheticFrame(int width, int height, int n) {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
-            bool bar = x >= n * 4 && x < n * 4 + 10;
-            p[0] = bar ? 30 : 200;
-            p[1] = bar ? 60 : static_cast<std::uint8_t>(y * 2);
-            p[2] = bar ? 220 : 240;
-            p[3] = 255;
-        }
-    }
-    return platform::Image::fromBgra(width, height, width * 4, std::move(pixels));
 }
 
 // Passes every run to the real encoders and notes the bar after each progress chunk.
@@ -98,7 +83,7 @@ class RealExport : public ::testing::Test {
         }
         // Six 64 × 48 frames at 2 fps: three seconds, so the encoder reports progress.
         for (int n = 0; n < 6; ++n) {
-            ASSERT_TRUE(a.saveImage(syntheticFrame(64, 48, n), a.framePath(n)));
+            ASSERT_TRUE(a.saveImage(testsupport::movingBarFrame(64, 48, n), a.framePath(n)));
         }
         a.u_Record_Current_FPS = 2;
         a.i_Type_Screen_Capture = 1;
