@@ -19,12 +19,17 @@ class Image {
     static Image fromBgra(int width, int height, int stride, std::vector<std::uint8_t> pixels);
     static Image fromBgra(int width, int height, int stride, std::vector<std::uint8_t> pixels,
                           SizeF nominalSize);
+    // Shares `pixels`, which must hold `height` rows of `stride` bytes and never change while
+    // any copy of the image lives; the pointer's deleter runs when the last copy goes, on
+    // whichever thread drops it.
+    static Image fromSharedBgra(int width, int height, int stride,
+                                std::shared_ptr<const std::uint8_t> pixels);
 
     bool isEmpty() const { return !pixels_ || width_ <= 0 || height_ <= 0; }
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
     int stride() const { return stride_; }
-    const std::uint8_t* bits() const { return pixels_ ? pixels_->data() : nullptr; }
+    const std::uint8_t* bits() const { return pixels_.get(); }
     const std::uint8_t* row(int y) const {
         return bits() + static_cast<std::ptrdiff_t>(y) * stride_;
     }
@@ -37,7 +42,7 @@ class Image {
     bool sharesPixelsWith(const Image& other) const { return pixels_ && pixels_ == other.pixels_; }
 
   private:
-    std::shared_ptr<const std::vector<std::uint8_t>> pixels_;
+    std::shared_ptr<const std::uint8_t> pixels_;
     int width_ = 0;
     int height_ = 0;
     int stride_ = 0;

@@ -189,9 +189,9 @@ void X11Compositor::dropUnused(const std::vector<X11TopLevel>& windows) {
     }
 }
 
-void X11Compositor::ensureTarget(int width, int height) {
+xcb_pixmap_t X11Compositor::ownTarget(int width, int height) {
     if (targetPicture_ && targetWidth_ == width && targetHeight_ == height) {
-        return;
+        return target_;
     }
     if (targetPicture_) {
         xcb_render_free_picture(connection_, targetPicture_);
@@ -203,10 +203,16 @@ void X11Compositor::ensureTarget(int width, int height) {
     xcb_render_create_picture(connection_, targetPicture_, target_, rootFormat_, 0, nullptr);
     targetWidth_ = width;
     targetHeight_ = height;
+    return target_;
+}
+
+xcb_render_pictformat_t X11Compositor::argbFormat() const {
+    auto found = depthFormats_.find(32);
+    return found == depthFormats_.end() ? 0 : found->second;
 }
 
 // The wallpaper a desktop set with _XROOTPMAP_ID (or the older ESETROOT_PMAP_ID); 0 for none.
-xcb_render_picture_t X11Compositor::backgroundPicture() {
+xcb_render_picture_t X11Compositor::backgroundPicture(bool* hasAlpha) {
     xcb_pixmap_t pixmap = 0;
     for (xcb_atom_t atom : {atoms_.xrootpmapId, atoms_.esetrootPmapId}) {
         if (atom == XCB_ATOM_NONE) {
@@ -221,6 +227,7 @@ xcb_render_picture_t X11Compositor::backgroundPicture() {
         }
     }
     if (pixmap == wallpaper_) {
+        *hasAlpha = wallpaperHasAlpha_;
         return wallpaperPicture_;
     }
     if (wallpaperPicture_) {
@@ -253,6 +260,8 @@ xcb_render_picture_t X11Compositor::backgroundPicture() {
     if (error) {
         wallpaperPicture_ = 0;
     }
+    wallpaperHasAlpha_ = geometry->depth == 32;
+    *hasAlpha = wallpaperHasAlpha_;
     return wallpaperPicture_;
 }
 
@@ -282,7 +291,20 @@ xcb_render_picture_t X11Compositor::windowPicture(const X11TopLevel& window) {
     return entry.picture;
 }
 
+namespace {
+
+// Saturates the alpha of what `target` shows inside its clip, leaving the colours: an ARGB
+// source copied into a picture with alpha keeps its own, which the screen never shows.
+void makeOpaqueWithin(xcb_connection_t* connection, xcb_render_picture_t target,
+                      const xcb_rectangle_t& box) {
+    const xcb_render_color_t alphaOnly{0, 0, 0, 0xffff};
+    xcb_render_fill_rectangles(connection, XCB_RENDER_PICT_OP_ADD, target, alphaOnly, 1, &box);
+}
+
+}  // namespace
+
 void X11Compositor::composeWindow(const X11TopLevel& window, xcb_xfixes_region_t areas,
+                                  xcb_render_picture_t target, bool targetHasAlpha,
                                   bool blendAlpha) {
     const xcb_render_picture_t picture = windowPicture(window);
     if (!picture) {
@@ -294,46 +316,58 @@ void X11Compositor::composeWindow(const X11TopLevel& window, xcb_xfixes_region_t
     xcb_xfixes_translate_region(connection_, shape, window.x + window.border,
                                 window.y + window.border);
     xcb_xfixes_intersect_region(connection_, shape, areas, shape);
-    xcb_xfixes_set_picture_clip_region(connection_, targetPicture_, shape, 0, 0);
+    xcb_xfixes_set_picture_clip_region(connection_, target, shape, 0, 0);
     xcb_xfixes_destroy_region(connection_, shape);
-    const bool blend = blendAlpha && window.depth == 32;
+    const bool hasAlpha = window.depth == 32;
+    const bool blend = blendAlpha && hasAlpha;
+    const auto outerWidth = static_cast<std::uint16_t>(window.outerWidth());
+    const auto outerHeight = static_cast<std::uint16_t>(window.outerHeight());
     xcb_render_composite(connection_, blend ? XCB_RENDER_PICT_OP_OVER : XCB_RENDER_PICT_OP_SRC,
-                         picture, XCB_RENDER_PICTURE_NONE, targetPicture_, 0, 0, 0, 0, window.x,
-                         window.y, window.outerWidth(), window.outerHeight());
+                         picture, XCB_RENDER_PICTURE_NONE, target, 0, 0, 0, 0, window.x, window.y,
+                         outerWidth, outerHeight);
+    // Blending over the opaque background stays opaque; a copied ARGB window does not.
+    if (targetHasAlpha && hasAlpha && !blend) {
+        makeOpaqueWithin(connection_, target,
+                         {static_cast<std::int16_t>(window.x), static_cast<std::int16_t>(window.y),
+                          outerWidth, outerHeight});
+    }
 }
 
-xcb_pixmap_t X11Compositor::compose(const std::vector<X11TopLevel>& windowsBottomToTop,
-                                    const std::vector<xcb_rectangle_t>& areas, bool coversScreen,
-                                    bool blendAlpha, int screenWidth, int screenHeight) {
+void X11Compositor::copyScreen(xcb_render_picture_t target, int screenWidth, int screenHeight) {
+    // The root has no alpha, so a target with alpha comes out opaque.
+    xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, rootPicture_, XCB_RENDER_PICTURE_NONE,
+                         target, 0, 0, 0, 0, 0, 0, static_cast<std::uint16_t>(screenWidth),
+                         static_cast<std::uint16_t>(screenHeight));
+}
+
+void X11Compositor::compose(const std::vector<X11TopLevel>& windowsBottomToTop,
+                            const std::vector<xcb_rectangle_t>& areas, xcb_render_picture_t target,
+                            bool targetHasAlpha, bool blendAlpha, int screenWidth,
+                            int screenHeight) {
     dropUnused(windowsBottomToTop);
-    ensureTarget(screenWidth, screenHeight);
     const auto width = static_cast<std::uint16_t>(screenWidth);
     const auto height = static_cast<std::uint16_t>(screenHeight);
-    if (!coversScreen) {
-        xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, rootPicture_,
-                             XCB_RENDER_PICTURE_NONE, targetPicture_, 0, 0, 0, 0, 0, 0, width,
-                             height);
-    }
+    const xcb_rectangle_t all{0, 0, width, height};
     const xcb_xfixes_region_t region = xcb_generate_id(connection_);
     xcb_xfixes_create_region(connection_, region, areas.size(), areas.data());
-    xcb_xfixes_set_picture_clip_region(connection_, targetPicture_, region, 0, 0);
-    if (xcb_render_picture_t wallpaper = backgroundPicture()) {
+    xcb_xfixes_set_picture_clip_region(connection_, target, region, 0, 0);
+    bool wallpaperHasAlpha = false;
+    if (xcb_render_picture_t wallpaper = backgroundPicture(&wallpaperHasAlpha)) {
         xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, wallpaper,
-                             XCB_RENDER_PICTURE_NONE, targetPicture_, 0, 0, 0, 0, 0, 0, width,
-                             height);
+                             XCB_RENDER_PICTURE_NONE, target, 0, 0, 0, 0, 0, 0, width, height);
+        if (targetHasAlpha && wallpaperHasAlpha) {
+            makeOpaqueWithin(connection_, target, all);
+        }
     } else {
         const xcb_render_color_t black{0, 0, 0, 0xffff};
-        const xcb_rectangle_t all{0, 0, width, height};
-        xcb_render_fill_rectangles(connection_, XCB_RENDER_PICT_OP_SRC, targetPicture_, black, 1,
-                                   &all);
+        xcb_render_fill_rectangles(connection_, XCB_RENDER_PICT_OP_SRC, target, black, 1, &all);
     }
     for (const X11TopLevel& window : windowsBottomToTop) {
-        composeWindow(window, region, blendAlpha);
+        composeWindow(window, region, target, targetHasAlpha, blendAlpha);
     }
     xcb_xfixes_destroy_region(connection_, region);
     const std::uint32_t noClip = XCB_NONE;
-    xcb_render_change_picture(connection_, targetPicture_, XCB_RENDER_CP_CLIP_MASK, &noClip);
-    return target_;
+    xcb_render_change_picture(connection_, target, XCB_RENDER_CP_CLIP_MASK, &noClip);
 }
 
 }  // namespace platform

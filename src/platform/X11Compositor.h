@@ -15,7 +15,7 @@
 namespace platform {
 
 // Composes chosen top-level windows from their Composite pixmaps with Render, clipped to their
-// bounding shapes, over the desktop background, into a screen-sized pixmap of its own.
+// bounding shapes, over the desktop background, into a screen-sized picture.
 // It keeps one named pixmap per window and names it anew after the window is mapped, unmapped,
 // resized, reparented or destroyed (fed through noteEvent). Errors from windows that vanish
 // meanwhile only make those windows missing. Main thread only.
@@ -31,13 +31,24 @@ class X11Compositor {
     // Drops the pixmap of a window whose contents or size the event says have changed.
     void noteEvent(const xcb_generic_event_t* event);
 
-    // Draws, inside `areas` (root coordinates), the background and then `windowsBottomToTop`;
-    // outside `areas` the target holds a copy of the screen. `areas` covering the screen skip
-    // the copy. `blendAlpha` blends ARGB windows (as a compositing manager shows them) instead
-    // of copying them (as a server without one shows them). Returns the target to read.
-    xcb_pixmap_t compose(const std::vector<X11TopLevel>& windowsBottomToTop,
-                         const std::vector<xcb_rectangle_t>& areas, bool coversScreen,
-                         bool blendAlpha, int screenWidth, int screenHeight);
+    // The screen as shown into `target`, which covers it.
+    void copyScreen(xcb_render_picture_t target, int screenWidth, int screenHeight);
+
+    // Draws, inside `areas` (root coordinates), the background and then `windowsBottomToTop`
+    // into `target`; outside `areas` the target is left as it is. `blendAlpha` blends ARGB
+    // windows (as a compositing manager shows them) instead of copying them (as a server
+    // without one shows them). With `targetHasAlpha` what is drawn is left opaque.
+    void compose(const std::vector<X11TopLevel>& windowsBottomToTop,
+                 const std::vector<xcb_rectangle_t>& areas, xcb_render_picture_t target,
+                 bool targetHasAlpha, bool blendAlpha, int screenWidth, int screenHeight);
+
+    // A screen-sized pixmap of the root's depth owned by the compositor, with its picture, for
+    // servers that cannot draw into shared memory.
+    xcb_pixmap_t ownTarget(int screenWidth, int screenHeight);
+    xcb_render_picture_t ownTargetPicture() const { return targetPicture_; }
+
+    // The 32-bit ARGB picture format; 0 when the server has none.
+    xcb_render_pictformat_t argbFormat() const;
 
   private:
     struct WindowPicture {
@@ -52,11 +63,12 @@ class X11Compositor {
     bool loadFormats();
     xcb_render_pictformat_t formatForVisual(xcb_visualid_t visual) const;
     void ensureTarget(int width, int height);
-    xcb_render_picture_t backgroundPicture();
+    xcb_render_picture_t backgroundPicture(bool* hasAlpha);
     xcb_render_picture_t windowPicture(const X11TopLevel& window);
     void dropWindow(xcb_window_t window);
     void dropUnused(const std::vector<X11TopLevel>& windows);
-    void composeWindow(const X11TopLevel& window, xcb_xfixes_region_t areas, bool blendAlpha);
+    void composeWindow(const X11TopLevel& window, xcb_xfixes_region_t areas,
+                       xcb_render_picture_t target, bool targetHasAlpha, bool blendAlpha);
 
     xcb_connection_t* connection_;
     xcb_screen_t* screen_;
@@ -71,6 +83,7 @@ class X11Compositor {
     int targetHeight_ = 0;
     xcb_pixmap_t wallpaper_ = 0;  // the _XROOTPMAP_ID pixmap the picture was made for
     xcb_render_picture_t wallpaperPicture_ = 0;
+    bool wallpaperHasAlpha_ = false;
     std::map<xcb_window_t, WindowPicture> windows_;
 };
 

@@ -5,11 +5,37 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <QtGlobal>
 
 #include "platform/X11Reply.h"
 
 namespace platform {
+
+namespace {
+
+// dst[i] = src[i] | 0xFF000000 for `count` 32-bit pixels; four at a time where SSE2 is there.
+void orOpaque(const std::uint8_t* source, std::uint8_t* out, std::size_t count) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 4 * i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * i), _mm_or_si128(pixels, alpha));
+    }
+#endif
+    for (; i < count; ++i) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, source + 4 * i, 4);
+        pixel |= 0xFF000000u;
+        std::memcpy(out + 4 * i, &pixel, 4);
+    }
+}
+
+}  // namespace
 
 void copyOpaquePixels(const std::uint8_t* source, int sourceStride, std::uint8_t* out,
                       int outStride, int width, int height, bool msbFirst) {
@@ -25,23 +51,12 @@ void copyOpaquePixels(const std::uint8_t* source, int sourceStride, std::uint8_t
             }
             continue;
         }
-        // Word-wise so that the compiler vectorises it; memcpy keeps it free of aliasing issues.
-        for (int x = 0; x < width; ++x) {
-            std::uint32_t pixel;
-            std::memcpy(&pixel, from + 4 * x, 4);
-            pixel |= 0xFF000000u;
-            std::memcpy(to + 4 * x, &pixel, 4);
-        }
+        orOpaque(from, to, static_cast<std::size_t>(width));
     }
 }
 
 void makeOpaque(std::uint8_t* pixels, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        std::uint32_t pixel;
-        std::memcpy(&pixel, pixels + 4 * i, 4);
-        pixel |= 0xFF000000u;
-        std::memcpy(pixels + 4 * i, &pixel, 4);
-    }
+    orOpaque(pixels, pixels, count);
 }
 
 X11ImageReader::X11ImageReader(xcb_connection_t* connection, bool serverIsMsbFirst)
@@ -74,22 +89,15 @@ bool X11ImageReader::read(xcb_drawable_t drawable, int x, int y, int width, int 
     return readPlain(drawable, x, y, width, height, out, outStride);
 }
 
-std::vector<std::uint8_t> X11ImageReader::readAll(xcb_drawable_t drawable, int width, int height) {
-    const std::size_t pixels = static_cast<std::size_t>(width) * height;
+std::unique_ptr<std::uint8_t[]> X11ImageReader::readAll(xcb_drawable_t drawable, int width,
+                                                        int height) {
     if (width <= 0 || height <= 0) {
         return {};
     }
-    // In place only works in the server's own byte order; the other order goes the long way.
-    if (shmAvailable_ && !msbFirst_ && ensureSegment(pixels * 4)) {
-        if (!getShared(drawable, 0, 0, width, height)) {
-            return {};
-        }
-        std::vector<std::uint8_t> out(shmMemory_, shmMemory_ + pixels * 4);
-        makeOpaque(out.data(), pixels);
-        return out;
-    }
-    std::vector<std::uint8_t> out(pixels * 4);
-    if (!read(drawable, 0, 0, width, height, out.data(), width * 4)) {
+    // Left uninitialised: every byte is written below.
+    std::unique_ptr<std::uint8_t[]> out(
+        new std::uint8_t[static_cast<std::size_t>(width) * height * 4]);
+    if (!read(drawable, 0, 0, width, height, out.get(), width * 4)) {
         return {};
     }
     return out;

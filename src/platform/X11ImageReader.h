@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
@@ -25,9 +25,8 @@ class X11ImageReader {
               int outStride);
 
     // The whole `width` x `height` area at the origin of `drawable` as tightly packed BGRA, or
-    // nothing when it cannot be read. Through shared memory the pixels are copied once into the
-    // new buffer and made opaque there, with no zero-filled allocation before.
-    std::vector<std::uint8_t> readAll(xcb_drawable_t drawable, int width, int height);
+    // null when it cannot be read. The pixels are copied once, made opaque on the way.
+    std::unique_ptr<std::uint8_t[]> readAll(xcb_drawable_t drawable, int width, int height);
 
     bool usesSharedMemory() const { return shmAvailable_; }
 

@@ -15,6 +15,7 @@
 #include "platform/X11Compositor.h"
 #include "platform/X11ImageReader.h"
 #include "platform/X11Reply.h"
+#include "platform/X11SharedFramePool.h"
 #include "platform/X11TopLevels.h"
 
 namespace platform {
@@ -96,21 +97,27 @@ struct X11ScreenSource::State {
     int height = 0;
     std::unique_ptr<X11ImageReader> reader;
     std::unique_ptr<X11Compositor> compositor;
+    std::unique_ptr<X11SharedFramePool> frames;  // null: frames are read back and copied
     // The stack windowList() read, kept for the grab that follows it in the same tick: while no
     // event arrives in between, nothing was mapped, unmapped, moved, resized or restacked.
     std::vector<X11TopLevel> listedStack;
     bool listedStackCurrent = false;
 
     bool usable() const { return reason.empty() && !xcb_connection_has_error(connection); }
-    void open(const std::string& displayName);
+    void open(const std::string& displayName, FrameMemory memory);
     void processEvents();
     std::vector<X11TopLevel> topLevelsForGrab();
     bool compositingManagerRuns();
     Image readScreen(xcb_drawable_t drawable);
     Image readScreenPatched(xcb_drawable_t patches, const std::vector<xcb_rectangle_t>& boxes);
+    bool waitForServer();
+    Image composeShared(const std::vector<X11TopLevel>& listed,
+                        const std::vector<xcb_rectangle_t>& leftOut, bool compositing);
+    Image composeCopied(const std::vector<X11TopLevel>& listed,
+                        const std::vector<xcb_rectangle_t>& leftOut, bool compositing);
 };
 
-void X11ScreenSource::State::open(const std::string& displayName) {
+void X11ScreenSource::State::open(const std::string& displayName, FrameMemory memory) {
     int screenNumber = 0;
     connection = xcb_connect(displayName.empty() ? nullptr : displayName.c_str(), &screenNumber);
     if (xcb_connection_has_error(connection)) {
@@ -147,6 +154,9 @@ void X11ScreenSource::State::open(const std::string& displayName) {
             "Screen capture: %s; grabs show the whole screen, Vantelo's own windows "
             "included.",
             whyNot.c_str());
+    }
+    if (compositor && memory == FrameMemory::SharedWithServer) {
+        frames = X11SharedFramePool::create(connection, screen->root, compositor->argbFormat());
     }
     xcb_flush(connection);
 }
@@ -188,38 +198,103 @@ bool X11ScreenSource::State::compositingManagerRuns() {
     return owner && owner->owner != XCB_WINDOW_NONE;
 }
 
+namespace {
+
+Image imageOf(std::unique_ptr<std::uint8_t[]> pixels, int width, int height) {
+    return Image::fromSharedBgra(width, height, width * 4,
+                                 std::shared_ptr<const std::uint8_t>(
+                                     pixels.release(), std::default_delete<std::uint8_t[]>()));
+}
+
+}  // namespace
+
 Image X11ScreenSource::State::readScreen(xcb_drawable_t drawable) {
-    std::vector<std::uint8_t> pixels = reader->readAll(drawable, width, height);
-    if (pixels.empty()) {
+    std::unique_ptr<std::uint8_t[]> pixels = reader->readAll(drawable, width, height);
+    if (!pixels) {
         return {};
     }
-    return Image::fromBgra(width, height, width * 4, std::move(pixels));
+    return imageOf(std::move(pixels), width, height);
 }
 
 // The root as it is on screen, with each box in `boxes` taken from `patches` instead: the
 // server copies the screen once, as a plain grab does, plus only the boxes.
 Image X11ScreenSource::State::readScreenPatched(xcb_drawable_t patches,
                                                 const std::vector<xcb_rectangle_t>& boxes) {
-    std::vector<std::uint8_t> pixels = reader->readAll(screen->root, width, height);
-    if (pixels.empty()) {
+    std::unique_ptr<std::uint8_t[]> pixels = reader->readAll(screen->root, width, height);
+    if (!pixels) {
         return {};
     }
     const int stride = width * 4;
     for (const xcb_rectangle_t& box : boxes) {
-        std::uint8_t* at = pixels.data() + static_cast<std::ptrdiff_t>(box.y) * stride + box.x * 4;
+        std::uint8_t* at = pixels.get() + static_cast<std::ptrdiff_t>(box.y) * stride + box.x * 4;
         if (!reader->read(patches, box.x, box.y, box.width, box.height, at, stride)) {
             return {};
         }
     }
-    return Image::fromBgra(width, height, stride, std::move(pixels));
+    return imageOf(std::move(pixels), width, height);
 }
 
-X11ScreenSource::X11ScreenSource(const std::string& displayName) : d_(std::make_unique<State>()) {
-    d_->open(displayName);
+// A round trip: once it returns, the server has carried out every request sent before.
+bool X11ScreenSource::State::waitForServer() {
+    X11Reply<xcb_get_input_focus_reply_t> reply(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    return reply != nullptr;
+}
+
+// The server draws the frame straight into memory shared with it; empty when no frame is free.
+Image X11ScreenSource::State::composeShared(const std::vector<X11TopLevel>& listed,
+                                            const std::vector<xcb_rectangle_t>& leftOut,
+                                            bool compositing) {
+    X11SharedFramePool::Frame frame = frames->acquire(width, height);
+    if (!frame.pixels) {
+        return {};
+    }
+    if (compositing) {
+        const std::vector<xcb_rectangle_t> all{
+            {0, 0, static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height)}};
+        compositor->compose(listed, all, frame.picture, true, true, width, height);
+    } else {
+        // Without a compositing manager the screen shows every window as composed: only the
+        // boxes of the windows left out need composing over the copy.
+        compositor->copyScreen(frame.picture, width, height);
+        if (!leftOut.empty()) {
+            compositor->compose(listed, leftOut, frame.picture, true, false, width, height);
+        }
+    }
+    if (!waitForServer()) {
+        return {};
+    }
+    return Image::fromSharedBgra(width, height, width * 4, std::move(frame.pixels));
+}
+
+// The same pictures composed in a pixmap of the server's and read back through the connection.
+Image X11ScreenSource::State::composeCopied(const std::vector<X11TopLevel>& listed,
+                                            const std::vector<xcb_rectangle_t>& leftOut,
+                                            bool compositing) {
+    if (!compositing && leftOut.empty()) {
+        return readScreen(screen->root);
+    }
+    const xcb_pixmap_t target = compositor->ownTarget(width, height);
+    if (compositing) {
+        const std::vector<xcb_rectangle_t> all{
+            {0, 0, static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height)}};
+        compositor->compose(listed, all, compositor->ownTargetPicture(), false, true, width,
+                            height);
+        return readScreen(target);
+    }
+    compositor->compose(listed, leftOut, compositor->ownTargetPicture(), false, false, width,
+                        height);
+    return readScreenPatched(target, leftOut);
+}
+
+X11ScreenSource::X11ScreenSource(const std::string& displayName, FrameMemory memory)
+    : d_(std::make_unique<State>()) {
+    d_->open(displayName, memory);
 }
 
 X11ScreenSource::~X11ScreenSource() {
-    // The compositor and the reader release server resources, so they go before the connection.
+    // These release server resources, so they go before the connection.
+    d_->frames.reset();
     d_->compositor.reset();
     d_->reader.reset();
     xcb_disconnect(d_->connection);
@@ -285,21 +360,12 @@ Image X11ScreenSource::composedImage(const std::vector<std::uint64_t>& windowNum
         }
     }
     const bool compositing = d_->compositingManagerRuns();
-    if (!compositing && leftOut.empty()) {
-        return d_->readScreen(root);
+    if (d_->frames) {
+        if (Image image = d_->composeShared(listed, leftOut, compositing); !image.isEmpty()) {
+            return image;
+        }
     }
-    if (compositing) {
-        leftOut = {xcb_rectangle_t{0, 0, static_cast<std::uint16_t>(d_->width),
-                                   static_cast<std::uint16_t>(d_->height)}};
-        const xcb_pixmap_t composed =
-            d_->compositor->compose(listed, leftOut, true, true, d_->width, d_->height);
-        return d_->readScreen(composed);
-    }
-    // Without a compositing manager the screen shows every window as composed: only the boxes
-    // of the windows left out need composing, then patching into a plain grab.
-    const xcb_pixmap_t patches =
-        d_->compositor->compose(listed, leftOut, true, false, d_->width, d_->height);
-    return d_->readScreenPatched(patches, leftOut);
+    return d_->composeCopied(listed, leftOut, compositing);
 }
 
 SizeF X11ScreenSource::screenSize() const {
@@ -322,6 +388,14 @@ bool X11ScreenSource::canLeaveWindowsOut() const {
 
 bool X11ScreenSource::usesSharedMemory() const {
     return d_->reader && d_->reader->usesSharedMemory();
+}
+
+bool X11ScreenSource::drawsIntoSharedFrames() const {
+    return d_->frames != nullptr;
+}
+
+int X11ScreenSource::sharedFrameCount() const {
+    return d_->frames ? d_->frames->frameCount() : 0;
 }
 
 }  // namespace platform

@@ -14,15 +14,22 @@ namespace platform {
 // names the owner: WM_CLASS class, else /proc/PID/comm, the pid coming from _NET_WM_PID.
 // InputOnly windows are listed with sharing state 0.
 //
-// Grabs: when no window left out covers any of the screen, and no compositing manager runs, the
-// screen itself is read (MIT-SHM when possible). Otherwise the screen is copied and the areas
-// under the left-out windows are composed anew from the background and the listed windows; with
-// a compositing manager the whole screen is composed. Without Composite every grab is the plain
-// screen, so left-out windows show; this is logged once.
+// Grabs: without a compositing manager the screen is copied and only the areas under the
+// left-out windows are composed anew from the background and the listed windows; with one the
+// whole screen is composed. Where the server can, it draws the frame straight into memory shared
+// with the app (a small pool of MIT-SHM pixmaps), so no pixel is copied on this side; else the
+// frame is read back (MIT-SHM when possible). Without Composite every grab is the plain screen,
+// so left-out windows show; this is logged once.
 class X11ScreenSource : public ScreenSource {
   public:
+    enum class FrameMemory {
+        SharedWithServer,  // when the server offers shared pixmaps
+        Copied,            // always read back
+    };
+
     // Connects to `displayName`, or to $DISPLAY when it is empty.
-    explicit X11ScreenSource(const std::string& displayName = {});
+    explicit X11ScreenSource(const std::string& displayName = {},
+                             FrameMemory memory = FrameMemory::SharedWithServer);
     ~X11ScreenSource() override;
     X11ScreenSource(const X11ScreenSource&) = delete;
     X11ScreenSource& operator=(const X11ScreenSource&) = delete;
@@ -36,6 +43,9 @@ class X11ScreenSource : public ScreenSource {
     bool canLeaveWindowsOut() const;
     // True when grabs are read through shared memory. Main thread.
     bool usesSharedMemory() const;
+    // True when the server draws grabs into shared frames; how many such frames exist now.
+    bool drawsIntoSharedFrames() const;
+    int sharedFrameCount() const;
 
   private:
     struct State;

@@ -75,7 +75,7 @@ class X11ScreenSourceTest : public ::testing::Test {
 
     void open(const std::string& display) {
         client_ = std::make_unique<TestClient>(display);
-        source_ = std::make_unique<X11ScreenSource>(display);
+        source_ = std::make_unique<X11ScreenSource>(display, memory_);
         ASSERT_TRUE(client_->ok());
         ASSERT_EQ(source_->unavailableReason(), "");
     }
@@ -97,9 +97,25 @@ class X11ScreenSourceTest : public ::testing::Test {
     }
 
     std::string display_;
+    X11ScreenSource::FrameMemory memory_ = X11ScreenSource::FrameMemory::SharedWithServer;
     std::unique_ptr<TestClient> client_;
     std::unique_ptr<X11ScreenSource> source_;
 };
+
+// Every grab once drawn by the server into shared frames, once read back and copied.
+class X11GrabTest : public X11ScreenSourceTest,
+                    public ::testing::WithParamInterface<X11ScreenSource::FrameMemory> {
+  protected:
+    void SetUp() override {
+        memory_ = GetParam();
+        X11ScreenSourceTest::SetUp();
+    }
+};
+
+std::string frameMemoryName(const ::testing::TestParamInfo<X11ScreenSource::FrameMemory>& info) {
+    return info.param == X11ScreenSource::FrameMemory::SharedWithServer ? "SharedFrames"
+                                                                        : "CopiedFrames";
+}
 
 TEST_F(X11ScreenSourceTest, ListsWindowsFrontmostFirstWithOwnerPidAndLowerLeftBounds) {
     const xcb_window_t named = show(
@@ -156,7 +172,7 @@ TEST_F(X11ScreenSourceTest, ListsWindowsFrontmostFirstWithOwnerPidAndLowerLeftBo
     EXPECT_LT(findWindow(list, inputOnly) - list.data(), findWindow(list, named) - list.data());
 }
 
-TEST_F(X11ScreenSourceTest, ComposingEveryWindowGivesTheScreenAndOpaqueAlpha) {
+TEST_P(X11GrabTest, ComposingEveryWindowGivesTheScreenAndOpaqueAlpha) {
     stackedScene();
     show({.x = 520, .y = 100, .width = 80, .height = 80, .colour = 0x80112233, .argb = true});
     // Other clients may be drawing: compare with a screen that stayed the same around the grab.
@@ -177,7 +193,7 @@ TEST_F(X11ScreenSourceTest, ComposingEveryWindowGivesTheScreenAndOpaqueAlpha) {
     EXPECT_TRUE(areaHas(image, 520, 100, 80, 80, 0x112233));
 }
 
-TEST_F(X11ScreenSourceTest, LeftOutWindowsShowWhatIsBeneathThem) {
+TEST_P(X11GrabTest, LeftOutWindowsShowWhatIsBeneathThem) {
     const Scene scene = stackedScene();
     const std::vector<WindowInfo> list = source_->windowList();
     struct Case {
@@ -202,7 +218,23 @@ TEST_F(X11ScreenSourceTest, LeftOutWindowsShowWhatIsBeneathThem) {
     }
 }
 
-TEST_F(X11ScreenSourceTest, ShapesAndBordersAreComposedAsShown) {
+TEST_P(X11GrabTest, AnArgbWindowUnderALeftOutWindowIsRedrawnOpaque) {
+    show({.x = 100, .y = 100, .width = 200, .height = 200, .colour = kBlue});
+    show({.x = 150, .y = 150, .width = 100, .height = 100, .colour = 0x80112233, .argb = true});
+    const xcb_window_t over = show({.x = 120, .y = 120, .width = 160, .height = 160});
+    const Image image = source_->composedImage(allBut(source_->windowList(), {over}));
+    ASSERT_FALSE(image.isEmpty());
+    // Copied as the server shows it without a compositing manager: its colour, alpha opaque.
+    EXPECT_TRUE(areaHas(image, 150, 150, 100, 100, 0x112233));
+    EXPECT_TRUE(areaHas(image, 120, 120, 30, 160, kBlue));
+    for (int y = 100; y < 300; y += 5) {
+        for (int x = 100; x < 300; x += 5) {
+            ASSERT_EQ(pixelAt(image, x, y) >> 24, 0xffu) << x << "," << y;
+        }
+    }
+}
+
+TEST_P(X11GrabTest, ShapesAndBordersAreComposedAsShown) {
     show({.x = 100, .y = 100, .width = 400, .height = 300, .colour = kBlue});
     const xcb_window_t hidden =
         show({.x = 100, .y = 100, .width = 400, .height = 300, .colour = kGreen});
@@ -226,7 +258,7 @@ TEST_F(X11ScreenSourceTest, ShapesAndBordersAreComposedAsShown) {
     EXPECT_TRUE(areaHas(shown, 155, 155, 95, 190, kYellow));
 }
 
-TEST_F(X11ScreenSourceTest, WindowsThatChangeOrVanishBetweenListAndGrab) {
+TEST_P(X11GrabTest, WindowsThatChangeOrVanishBetweenListAndGrab) {
     const Scene scene = stackedScene();
     const xcb_window_t hidden = show({.x = 520, .y = 100, .width = 50, .height = 50});
     std::vector<std::uint64_t> numbers = allBut(source_->windowList(), {hidden});
@@ -252,6 +284,46 @@ TEST_F(X11ScreenSourceTest, WindowsThatChangeOrVanishBetweenListAndGrab) {
     }));
 }
 
+// The server draws each grab into a frame nobody holds: frames kept by the app never change,
+// whatever is grabbed after them, and stay readable after the source is gone.
+TEST_F(X11ScreenSourceTest, SharedFramesHeldByTheAppNeverChange) {
+    if (!source_->drawsIntoSharedFrames()) {
+        GTEST_SKIP() << "this X server draws into no shared pixmaps";
+    }
+    const Scene scene = stackedScene();
+    const std::vector<std::uint64_t> all = allBut(source_->windowList(), {});
+    const Image withRed = source_->composedImage(all);
+    ASSERT_TRUE(areaHas(withRed, 150, 150, 100, 100, kRed));
+    client_->destroy(scene.red);
+    Image withoutRed;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        withoutRed = source_->composedImage(allBut(source_->windowList(), {}));
+        return areaHas(withoutRed, 150, 150, 100, 100, kBlue);
+    }));
+    EXPECT_FALSE(withoutRed.sharesPixelsWith(withRed));
+    EXPECT_TRUE(areaHas(withRed, 150, 150, 100, 100, kRed));
+
+    // More frames held than the pool keeps: the grabs beyond it are copies, just as right.
+    std::vector<Image> held;
+    for (int i = 0; i < 40; ++i) {
+        held.push_back(source_->composedImage(allBut(source_->windowList(), {scene.green})));
+        ASSERT_TRUE(areaHas(held.back(), 250, 200, 150, 100, kBlue)) << i;
+    }
+    const int framesWhileHeld = source_->sharedFrameCount();
+    EXPECT_GE(framesWhileHeld, 3);
+    EXPECT_LE(framesWhileHeld, 12);
+    held.clear();
+    source_->composedImage(all);
+    // The two frames still held and three kept free; the rest went back to the system.
+    EXPECT_LE(source_->sharedFrameCount(), 5);
+
+    // Released after the source: the pixels stay mapped until the last holder lets go.
+    held.push_back(source_->composedImage(all));
+    source_.reset();
+    EXPECT_TRUE(areaHas(held.back(), 100, 100, 40, 40, kBlue));
+    EXPECT_TRUE(areaHas(withRed, 150, 150, 100, 100, kRed));
+}
+
 TEST_F(X11ScreenSourceTest, RedirectingForTheGrabChangesNothingOnScreen) {
     source_.reset();
     stackedScene();
@@ -269,9 +341,10 @@ TEST_F(X11ScreenSourceTest, RedirectingForTheGrabChangesNothingOnScreen) {
 }
 
 // Server-wide changes (wallpaper, compositing manager, window manager) go to private servers.
-class X11PrivateServerTest : public X11ScreenSourceTest {
+class X11PrivateServerTest : public X11ScreenSourceTest,
+                             public ::testing::WithParamInterface<X11ScreenSource::FrameMemory> {
   protected:
-    void SetUp() override {}
+    void SetUp() override { memory_ = GetParam(); }
     bool start(const QStringList& arguments = {}, bool withOpenbox = false) {
         server_ = std::make_unique<x11test::PrivateServer>(arguments, withOpenbox);
         if (!server_->ok()) {
@@ -290,7 +363,7 @@ class X11PrivateServerTest : public X11ScreenSourceTest {
     }
 };
 
-TEST_F(X11PrivateServerTest, LeftOutAreasShowTheWallpaperOrBlack) {
+TEST_P(X11PrivateServerTest, LeftOutAreasShowTheWallpaperOrBlack) {
     if (!start({"-br"})) {
         GTEST_SKIP() << server_->failure();
     }
@@ -303,7 +376,7 @@ TEST_F(X11PrivateServerTest, LeftOutAreasShowTheWallpaperOrBlack) {
     EXPECT_TRUE(areaHas(client_->grabRoot(), 0, 0, 50, 50, 0x336699));
 }
 
-TEST_F(X11PrivateServerTest, WithACompositingManagerEverythingIsComposedAndAlphaBlended) {
+TEST_P(X11PrivateServerTest, WithACompositingManagerEverythingIsComposedAndAlphaBlended) {
     if (!start({"-br"})) {
         GTEST_SKIP() << server_->failure();
     }
@@ -323,7 +396,7 @@ TEST_F(X11PrivateServerTest, WithACompositingManagerEverythingIsComposedAndAlpha
                         100, 100, kBlue));
 }
 
-TEST_F(X11PrivateServerTest, WithoutCompositeGrabsShowTheWholeScreen) {
+TEST_P(X11PrivateServerTest, WithoutCompositeGrabsShowTheWholeScreen) {
     if (!start({"-extension", "Composite"})) {
         GTEST_SKIP() << server_->failure();
     }
@@ -337,7 +410,7 @@ TEST_F(X11PrivateServerTest, WithoutCompositeGrabsShowTheWholeScreen) {
 // Needs a display where a reparenting window manager runs, named by VANTELO_X11_WM_DISPLAY
 // (e.g. `Xvfb :43 -br` with `openbox` started from a shell). Openbox started from inside this
 // test process never framed windows, so the test does not start one itself.
-TEST_F(X11PrivateServerTest, UnderAReparentingWindowManagerFramesAreListedForTheirClients) {
+TEST_P(X11PrivateServerTest, UnderAReparentingWindowManagerFramesAreListedForTheirClients) {
     display_ = qEnvironmentVariable("VANTELO_X11_WM_DISPLAY").toStdString();
     if (display_.empty()) {
         GTEST_SKIP() << "VANTELO_X11_WM_DISPLAY is not set";
@@ -385,6 +458,15 @@ TEST_F(X11PrivateServerTest, UnderAReparentingWindowManagerFramesAreListedForThe
     xlogo.terminate();
     xlogo.waitForFinished(5000);
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameMemory, X11GrabTest,
+                         ::testing::Values(X11ScreenSource::FrameMemory::SharedWithServer,
+                                           X11ScreenSource::FrameMemory::Copied),
+                         frameMemoryName);
+INSTANTIATE_TEST_SUITE_P(FrameMemory, X11PrivateServerTest,
+                         ::testing::Values(X11ScreenSource::FrameMemory::SharedWithServer,
+                                           X11ScreenSource::FrameMemory::Copied),
+                         frameMemoryName);
 
 TEST(X11ScreenSourceUnavailable, SaysWhyWhenThereIsNoXServer) {
     const QByteArray display = qgetenv("DISPLAY");
