@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libqt6svg6 qt6-svg-dev qt6-gtk-platformtheme libgl-dev
     libxcb1-dev libxcb-composite0-dev libxcb-render0-dev libxcb-shm0-dev libxcb-xfixes0-dev
-    libxcb-shape0-dev libxcb-image0-dev libxcb-icccm4-dev libxcb-ewmh-dev
+    libxcb-shape0-dev libxcb-damage0-dev libxcb-image0-dev libxcb-icccm4-dev libxcb-ewmh-dev
     libpng-dev libzstd-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     ffmpeg webp

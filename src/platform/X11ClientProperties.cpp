@@ -58,8 +58,10 @@ bool hasWmState(xcb_connection_t* connection, xcb_get_property_cookie_t cookie) 
 
 // Breadth-first search below each top-level for the window with WM_STATE, all windows at once.
 std::vector<xcb_window_t> findClients(xcb_connection_t* connection, const X11Atoms& atoms,
-                                      const std::vector<xcb_window_t>& topLevels) {
+                                      const std::vector<xcb_window_t>& topLevels,
+                                      std::vector<std::vector<xcb_window_t>>* searched) {
     std::vector<xcb_window_t> clients(topLevels.size(), XCB_WINDOW_NONE);
+    searched->assign(topLevels.size(), {});
     // (index of the top-level, candidate window)
     std::vector<std::pair<std::size_t, xcb_window_t>> level;
     for (std::size_t i = 0; i < topLevels.size(); ++i) {
@@ -82,6 +84,7 @@ std::vector<xcb_window_t> findClients(xcb_connection_t* connection, const X11Ato
             if (clients[index] != XCB_WINDOW_NONE) {
                 continue;
             }
+            (*searched)[index].push_back(window);
             if (found) {
                 clients[index] = window;
                 continue;
@@ -108,7 +111,8 @@ std::vector<xcb_window_t> findClients(xcb_connection_t* connection, const X11Ato
 std::vector<X11ClientProperties> readClientProperties(xcb_connection_t* connection,
                                                       const X11Atoms& atoms,
                                                       const std::vector<xcb_window_t>& topLevels) {
-    const std::vector<xcb_window_t> clients = findClients(connection, atoms, topLevels);
+    std::vector<std::vector<xcb_window_t>> searched;
+    const std::vector<xcb_window_t> clients = findClients(connection, atoms, topLevels, &searched);
     struct Cookies {
         xcb_get_property_cookie_t wmClass, machine, pid, netName, name, state, type;
     };
@@ -129,6 +133,7 @@ std::vector<X11ClientProperties> readClientProperties(xcb_connection_t* connecti
     for (std::size_t i = 0; i < clients.size(); ++i) {
         X11ClientProperties& properties = result[i];
         properties.client = clients[i];
+        properties.searched = std::move(searched[i]);
         properties.wmClass =
             classPart(propertyText(propertyReply(connection, cookies[i].wmClass).get()));
         properties.clientMachine =

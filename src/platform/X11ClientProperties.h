@@ -21,6 +21,8 @@ struct X11ClientProperties {
     bool below = false;
     bool desktop = false;
     bool dock = false;
+    // The windows looked at to find the client: what they hold or contain decides the answer.
+    std::vector<xcb_window_t> searched;
 };
 
 // For each top-level: finds its client (itself when it has WM_STATE, else the nearest descendant

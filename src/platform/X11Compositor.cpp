@@ -148,6 +148,14 @@ xcb_render_pictformat_t X11Compositor::formatForVisual(xcb_visualid_t visual) co
 }
 
 void X11Compositor::noteEvent(const xcb_generic_event_t* event) {
+    if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+        const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (property->window == screen_->root &&
+            (property->atom == atoms_.xrootpmapId || property->atom == atoms_.esetrootPmapId)) {
+            wallpaperKnown_ = false;
+        }
+        return;
+    }
     if ((event->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY) {
         const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
         auto found = windows_.find(configure->window);
@@ -213,17 +221,29 @@ xcb_render_pictformat_t X11Compositor::argbFormat() const {
 
 // The wallpaper a desktop set with _XROOTPMAP_ID (or the older ESETROOT_PMAP_ID); 0 for none.
 xcb_render_picture_t X11Compositor::backgroundPicture(bool* hasAlpha) {
+    if (wallpaperKnown_) {
+        *hasAlpha = wallpaperHasAlpha_;
+        return wallpaperPicture_;
+    }
+    wallpaperKnown_ = true;  // until the root says the property changed
     xcb_pixmap_t pixmap = 0;
-    for (xcb_atom_t atom : {atoms_.xrootpmapId, atoms_.esetrootPmapId}) {
-        if (atom == XCB_ATOM_NONE) {
+    const xcb_atom_t properties[] = {atoms_.xrootpmapId, atoms_.esetrootPmapId};
+    xcb_get_property_cookie_t cookies[2];
+    for (int i = 0; i < 2; ++i) {
+        if (properties[i] != XCB_ATOM_NONE) {
+            cookies[i] = xcb_get_property(connection_, 0, screen_->root, properties[i],
+                                          XCB_ATOM_PIXMAP, 0, 1);
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (properties[i] == XCB_ATOM_NONE) {
             continue;
         }
-        X11Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-            connection_,
-            xcb_get_property(connection_, 0, screen_->root, atom, XCB_ATOM_PIXMAP, 0, 1), nullptr));
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4) {
+        X11Reply<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(connection_, cookies[i], nullptr));
+        if (!pixmap && reply && reply->format == 32 &&
+            xcb_get_property_value_length(reply.get()) >= 4) {
             pixmap = *static_cast<const xcb_pixmap_t*>(xcb_get_property_value(reply.get()));
-            break;
         }
     }
     if (pixmap == wallpaper_) {

@@ -28,7 +28,9 @@ class X11Compositor {
     X11Compositor(const X11Compositor&) = delete;
     X11Compositor& operator=(const X11Compositor&) = delete;
 
-    // Drops the pixmap of a window whose contents or size the event says have changed.
+    // Drops the pixmap of a window whose contents or size the event says have changed, and the
+    // wallpaper when the root's wallpaper property changes (the caller watches the root's
+    // properties).
     void noteEvent(const xcb_generic_event_t* event);
 
     // The screen as shown into `target`, which covers it.
@@ -84,6 +86,7 @@ class X11Compositor {
     xcb_pixmap_t wallpaper_ = 0;  // the _XROOTPMAP_ID pixmap the picture was made for
     xcb_render_picture_t wallpaperPicture_ = 0;
     bool wallpaperHasAlpha_ = false;
+    bool wallpaperKnown_ = false;  // the root's wallpaper property was read and has not changed
     std::map<xcb_window_t, WindowPicture> windows_;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/X11Reply.h"
 #include "platform/X11SharedFramePool.h"
 #include "platform/X11TopLevels.h"
+#include "platform/X11WindowCache.h"
 
 namespace platform {
 
@@ -98,15 +99,21 @@ struct X11ScreenSource::State {
     std::unique_ptr<X11ImageReader> reader;
     std::unique_ptr<X11Compositor> compositor;
     std::unique_ptr<X11SharedFramePool> frames;  // null: frames are read back and copied
-    // The stack windowList() read, kept for the grab that follows it in the same tick: while no
-    // event arrives in between, nothing was mapped, unmapped, moved, resized or restacked.
-    std::vector<X11TopLevel> listedStack;
-    bool listedStackCurrent = false;
+    std::unique_ptr<X11WindowCache> windows;
+    // Set by windowList() for the grab that follows it in the same tick: the events it waited
+    // for are in, so the cache needs no second round trip.
+    bool justListed = false;
+    // Whether a compositing manager owns its selection; XFixes says when the owner changes.
+    std::uint8_t selectionNotifyEvent = 0;
+    bool compositingKnown = false;
+    bool compositing = false;
 
     bool usable() const { return reason.empty() && !xcb_connection_has_error(connection); }
     void open(const std::string& displayName, FrameMemory memory);
     void processEvents();
+    bool catchUp();
     std::vector<X11TopLevel> topLevelsForGrab();
+    void watchCompositingManager();
     bool compositingManagerRuns();
     Image readScreen(xcb_drawable_t drawable);
     Image readScreenPatched(xcb_drawable_t patches, const std::vector<xcb_rectangle_t>& boxes);
@@ -141,10 +148,13 @@ void X11ScreenSource::State::open(const std::string& displayName, FrameMemory me
     width = screen->width_in_pixels;
     height = screen->height_in_pixels;
     atoms = internX11Atoms(connection, screenNumber);
-    // Substructure events tell when a window's pixmap must be named anew; structure events
-    // tell when the screen changes size.
-    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    // Substructure events tell when the stack changes and a window's pixmap must be named
+    // anew; structure events tell when the screen changes size; property events tell when the
+    // wallpaper does.
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY |
+                               XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+    windows = std::make_unique<X11WindowCache>(connection, screen->root, atoms, hostName);
     reader = std::make_unique<X11ImageReader>(connection,
                                               setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST);
     std::string whyNot;
@@ -155,24 +165,31 @@ void X11ScreenSource::State::open(const std::string& displayName, FrameMemory me
             "included.",
             whyNot.c_str());
     }
+    if (compositor) {
+        watchCompositingManager();
+    }
     if (compositor && memory == FrameMemory::SharedWithServer) {
         frames = X11SharedFramePool::create(connection, screen->root, compositor->argbFormat());
     }
     xcb_flush(connection);
 }
 
-// Events only keep the pixmaps and the screen size current; errors about windows that went
-// away in the middle of a tick arrive here too and are harmless.
+// Events keep the cached windows, the pixmaps and the screen size current; errors about windows
+// that went away in the middle of a tick arrive here too and are harmless.
 void X11ScreenSource::State::processEvents() {
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
-        listedStackCurrent = false;
-        if ((event->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY) {
+        const std::uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_CONFIGURE_NOTIFY) {
             const auto* configure = reinterpret_cast<xcb_configure_notify_event_t*>(event);
             if (configure->window == screen->root) {
                 width = configure->width;
                 height = configure->height;
             }
         }
+        if (selectionNotifyEvent && type == selectionNotifyEvent) {
+            compositingKnown = false;
+        }
+        windows->noteEvent(event);
         if (compositor) {
             compositor->noteEvent(event);
         }
@@ -180,22 +197,48 @@ void X11ScreenSource::State::processEvents() {
     }
 }
 
-std::vector<X11TopLevel> X11ScreenSource::State::topLevelsForGrab() {
+// One round trip, then the events: every change the server made before it is then known.
+bool X11ScreenSource::State::catchUp() {
+    X11Reply<xcb_get_input_focus_reply_t> reply(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     processEvents();
-    if (listedStackCurrent) {
-        listedStackCurrent = false;  // once: the next tick lists again
-        return std::move(listedStack);
+    return reply != nullptr;
+}
+
+std::vector<X11TopLevel> X11ScreenSource::State::topLevelsForGrab() {
+    if (justListed) {
+        justListed = false;  // once: the next tick catches up again
+        processEvents();
+    } else {
+        catchUp();
     }
-    return queryViewableTopLevels(connection, screen->root);
+    return windows->topLevels();
+}
+
+void X11ScreenSource::State::watchCompositingManager() {
+    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(connection, &xcb_xfixes_id);
+    if (atoms.compositingManager == XCB_ATOM_NONE || !xfixes || !xfixes->present) {
+        return;
+    }
+    xcb_xfixes_select_selection_input(connection, screen->root, atoms.compositingManager,
+                                      XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+    selectionNotifyEvent = xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY;
 }
 
 bool X11ScreenSource::State::compositingManagerRuns() {
     if (atoms.compositingManager == XCB_ATOM_NONE) {
         return false;
     }
+    if (compositingKnown && selectionNotifyEvent) {
+        return compositing;
+    }
     X11Reply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
         connection, xcb_get_selection_owner(connection, atoms.compositingManager), nullptr));
-    return owner && owner->owner != XCB_WINDOW_NONE;
+    compositing = owner && owner->owner != XCB_WINDOW_NONE;
+    compositingKnown = true;
+    return compositing;
 }
 
 namespace {
@@ -296,6 +339,7 @@ X11ScreenSource::~X11ScreenSource() {
     // These release server resources, so they go before the connection.
     d_->frames.reset();
     d_->compositor.reset();
+    d_->windows.reset();
     d_->reader.reset();
     xcb_disconnect(d_->connection);
 }
@@ -304,33 +348,25 @@ std::vector<WindowInfo> X11ScreenSource::windowList() {
     if (!d_->usable()) {
         return {};
     }
-    d_->processEvents();
-    const std::vector<X11TopLevel> windows =
-        queryViewableTopLevels(d_->connection, d_->screen->root);
-    d_->listedStack = windows;
-    d_->listedStackCurrent = true;
-    std::vector<xcb_window_t> ids;
-    ids.reserve(windows.size());
-    for (const X11TopLevel& window : windows) {
-        ids.push_back(window.window);
-    }
-    const std::vector<X11ClientProperties> clients =
-        readClientProperties(d_->connection, d_->atoms, ids);
+    d_->catchUp();
+    const std::vector<X11TopLevel> windows = d_->windows->topLevels();
+    const std::vector<X11WindowCache::Client> clients = d_->windows->clients();
+    d_->justListed = true;
     std::vector<WindowInfo> list;
     list.reserve(windows.size());
     for (std::size_t i = windows.size(); i-- > 0;) {
         const X11TopLevel& window = windows[i];
         list.push_back(WindowInfo{
             .number = window.window,
-            .layer = windowLayer(clients[i], window.overrideRedirect),
-            .ownerName = ownerName(clients[i], d_->hostName),
-            .ownerPid = clients[i].pid,
+            .layer = windowLayer(clients[i].properties, window.overrideRedirect),
+            .ownerName = clients[i].ownerName,
+            .ownerPid = clients[i].properties.pid,
             .bounds = RectF{static_cast<double>(window.x),
                             static_cast<double>(d_->height - window.y - window.outerHeight()),
                             static_cast<double>(window.outerWidth()),
                             static_cast<double>(window.outerHeight())},
             .sharingState = window.inputOnly ? 0 : 1,
-            .name = clients[i].title,
+            .name = clients[i].properties.title,
         });
     }
     return list;

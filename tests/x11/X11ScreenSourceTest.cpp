@@ -172,6 +172,54 @@ TEST_F(X11ScreenSourceTest, ListsWindowsFrontmostFirstWithOwnerPidAndLowerLeftBo
     EXPECT_LT(findWindow(list, inputOnly) - list.data(), findWindow(list, named) - list.data());
 }
 
+// The list is read once and then kept while nothing changes; every change made before a call is
+// in its answer, including changes right after the window was first seen.
+TEST_F(X11ScreenSourceTest, TheListFollowsEveryChangeBeforeEachCall) {
+    const xcb_window_t renamed =
+        show({.x = 100, .y = 100, .width = 80, .height = 80, .wmClass = "Before"});
+    const xcb_window_t raised = show({.x = 150, .y = 150, .width = 80, .height = 80});
+    const xcb_window_t top = show({.x = 200, .y = 200, .width = 80, .height = 80});
+    const auto ownerOf = [&](xcb_window_t window) {
+        const std::vector<WindowInfo> list = source_->windowList();
+        const WindowInfo* info = findWindow(list, window);
+        return info ? info->ownerName : std::string("(not listed)");
+    };
+    const auto indexOf = [&](xcb_window_t window) {
+        const std::vector<WindowInfo> list = source_->windowList();
+        return findWindow(list, window) - list.data();
+    };
+    EXPECT_EQ(ownerOf(renamed), "Before");
+    client_->setWmClass(renamed, "Vantelo");  // as soon as it was first seen
+    client_->settle();
+    EXPECT_EQ(ownerOf(renamed), "Vantelo");
+    client_->setWmClass(renamed, "After");
+    client_->settle();
+    EXPECT_EQ(ownerOf(renamed), "After");
+
+    EXPECT_LT(indexOf(top), indexOf(raised));
+    client_->raise(raised);
+    client_->settle();
+    EXPECT_LT(indexOf(raised), indexOf(top));
+
+    // A frame listed before its client arrives, as under a reparenting window manager: the
+    // client's class names the frame once it is inside.
+    const xcb_window_t frame = show({.x = 300, .y = 100, .width = 120, .height = 120});
+    EXPECT_EQ(ownerOf(frame), ownCommandName());
+    ownerOf(frame);
+    const xcb_window_t client =
+        client_->create({.x = 400, .y = 400, .width = 100, .height = 100, .wmClass = "Framed"});
+    client_->settle();
+    client_->reparent(client, frame, 10, 10);
+    client_->settle();
+    EXPECT_EQ(ownerOf(frame), ownCommandName());  // no WM_STATE yet
+    client_->setWmState(client);
+    client_->settle();
+    EXPECT_EQ(ownerOf(frame), "Framed");
+    client_->destroy(frame);
+    client_->settle();
+    EXPECT_EQ(ownerOf(frame), "(not listed)");
+}
+
 TEST_P(X11GrabTest, ComposingEveryWindowGivesTheScreenAndOpaqueAlpha) {
     stackedScene();
     show({.x = 520, .y = 100, .width = 80, .height = 80, .colour = 0x80112233, .argb = true});

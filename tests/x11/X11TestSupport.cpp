@@ -107,12 +107,7 @@ xcb_window_t TestClient::create(const WindowSpec& wanted) {
         wanted.inputOnly ? XCB_WINDOW_CLASS_INPUT_ONLY : XCB_WINDOW_CLASS_INPUT_OUTPUT,
         wanted.inputOnly ? XCB_COPY_FROM_PARENT : visual, mask, values.data());
     if (!wanted.wmClass.empty()) {
-        std::string wmClass = "x11test";
-        wmClass.push_back('\0');
-        wmClass += wanted.wmClass;
-        wmClass.push_back('\0');
-        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS,
-                            XCB_ATOM_STRING, 8, wmClass.size(), wmClass.data());
+        setWmClass(window, wanted.wmClass);
     }
     if (wanted.setPid) {
         const std::uint32_t pid = static_cast<std::uint32_t>(getpid());
@@ -128,6 +123,41 @@ xcb_window_t TestClient::create(const WindowSpec& wanted) {
     xcb_flush(connection_);
     windows_.push_back(window);
     return window;
+}
+
+void TestClient::setWmClass(xcb_window_t window, const std::string& className) {
+    std::string wmClass = "x11test";
+    wmClass.push_back('\0');
+    wmClass += className;
+    wmClass.push_back('\0');
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS,
+                        XCB_ATOM_STRING, 8, wmClass.size(), wmClass.data());
+    xcb_flush(connection_);
+}
+
+void TestClient::setWmState(xcb_window_t window) {
+    const xcb_atom_t wmState = atom(connection_, "WM_STATE");
+    const std::uint32_t normal[] = {1, XCB_WINDOW_NONE};
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, wmState, wmState, 32, 2,
+                        normal);
+    xcb_flush(connection_);
+}
+
+void TestClient::reparent(xcb_window_t window, xcb_window_t parent, int x, int y) {
+    xcb_reparent_window(connection_, window, parent, static_cast<std::int16_t>(x),
+                        static_cast<std::int16_t>(y));
+    xcb_map_window(connection_, window);
+    xcb_flush(connection_);
+}
+
+void TestClient::raise(xcb_window_t window) {
+    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    xcb_flush(connection_);
+}
+
+void TestClient::settle() {
+    std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }
 
 void TestClient::destroy(xcb_window_t window) {

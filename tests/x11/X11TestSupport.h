@@ -42,6 +42,14 @@ class TestClient {
     // Creates and maps the window; it is on top of the stack.
     xcb_window_t create(const WindowSpec& wanted);
     void destroy(xcb_window_t window);
+    void setWmClass(xcb_window_t window, const std::string& className);
+    // Marks the window as a managed client, as a window manager does.
+    void setWmState(xcb_window_t window);
+    // Moves the window into `parent` (as a window manager frames a client) and maps it.
+    void reparent(xcb_window_t window, xcb_window_t parent, int x, int y);
+    void raise(xcb_window_t window);
+    // Returns once the server has carried out every request sent so far.
+    void settle();
     // Waits until the window (or, under a window manager, its frame) is viewable.
     bool waitViewable(xcb_window_t window);
     // The child of the root that holds `window` (its frame under a reparenting manager).
