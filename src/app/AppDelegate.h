@@ -17,6 +17,7 @@
 #include "platform/Image.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/FrameWriter.h"
+#include "recording/PreviewCrop.h"
 #include "recording/RecordStateMachine.h"
 #include "recording/WindowEntries.h"
 #include "region/FrameDimension.h"
@@ -172,6 +173,9 @@ class AppDelegate : public QObject {
     void checkScreenSource();
     // The preview's capture step: makes the frame and appends it while recording.
     void captureFrame();
+    // The frame from the last grab, cropped in region mode.
+    void makeFinalFrame();
+    recording::RegionCrop regionCrop;
     void completeSavePassStep(std::uint64_t frameIndex, bool written);
     platform::ScreenSource* screenSource() const { return environment_.screenSource; }
     std::vector<recording::WindowEntry> arrayController;

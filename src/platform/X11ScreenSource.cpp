@@ -13,6 +13,7 @@
 #include "platform/X11Atoms.h"
 #include "platform/X11ClientProperties.h"
 #include "platform/X11Compositor.h"
+#include "platform/X11DamageTracker.h"
 #include "platform/X11ImageReader.h"
 #include "platform/X11Reply.h"
 #include "platform/X11SharedFramePool.h"
@@ -107,6 +108,19 @@ struct X11ScreenSource::State {
     std::uint8_t selectionNotifyEvent = 0;
     bool compositingKnown = false;
     bool compositing = false;
+    // The last grab, handed out again while nothing it shows has changed.
+    struct GrabKey {
+        std::uint64_t stack = 0;
+        std::vector<xcb_window_t> listed;
+        bool compositing = false;
+        int width = 0;
+        int height = 0;
+        friend bool operator==(const GrabKey&, const GrabKey&) = default;
+    };
+    std::unique_ptr<X11DamageTracker> damage;  // null: every grab is taken anew
+    bool sceneChanged = true;                  // an event other than damage since the last grab
+    GrabKey lastKey;
+    Image lastGrab;
 
     bool usable() const { return reason.empty() && !xcb_connection_has_error(connection); }
     void open(const std::string& displayName, FrameMemory memory);
@@ -114,6 +128,8 @@ struct X11ScreenSource::State {
     bool catchUp();
     std::vector<X11TopLevel> topLevelsForGrab();
     void watchCompositingManager();
+    bool lastGrabStillShows(const std::vector<X11TopLevel>& listed,
+                            const std::vector<xcb_rectangle_t>& leftOut, bool compositing);
     bool compositingManagerRuns();
     Image readScreen(xcb_drawable_t drawable);
     Image readScreenPatched(xcb_drawable_t patches, const std::vector<xcb_rectangle_t>& boxes);
@@ -167,6 +183,7 @@ void X11ScreenSource::State::open(const std::string& displayName, FrameMemory me
     }
     if (compositor) {
         watchCompositingManager();
+        damage = X11DamageTracker::create(connection, screen->root);
     }
     if (compositor && memory == FrameMemory::SharedWithServer) {
         frames = X11SharedFramePool::create(connection, screen->root, compositor->argbFormat());
@@ -186,6 +203,11 @@ void X11ScreenSource::State::processEvents() {
                 height = configure->height;
             }
         }
+        if (damage && damage->noteEvent(event)) {
+            std::free(event);
+            continue;
+        }
+        sceneChanged = true;
         if (selectionNotifyEvent && type == selectionNotifyEvent) {
             compositingKnown = false;
         }
@@ -225,6 +247,28 @@ void X11ScreenSource::State::watchCompositingManager() {
                                           XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
                                           XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
     selectionNotifyEvent = xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY;
+}
+
+// True when nothing the last grab shows can have changed: no event but damage since, the same
+// windows in the same places, and no drawing that the grab would show. Else the damage so far
+// is cleared for the grab that follows.
+bool X11ScreenSource::State::lastGrabStillShows(const std::vector<X11TopLevel>& listed,
+                                                const std::vector<xcb_rectangle_t>& leftOut,
+                                                bool compositingNow) {
+    if (!damage) {
+        return false;
+    }
+    damage->follow(listed);
+    GrabKey key{windows->stackGeneration(), {}, compositingNow, width, height};
+    for (const X11TopLevel& window : listed) {
+        key.listed.push_back(window.window);
+    }
+    if (!sceneChanged && key == lastKey && !lastGrab.isEmpty() && !damage->changed(leftOut)) {
+        return true;
+    }
+    damage->startGrab();
+    lastKey = std::move(key);
+    return false;
 }
 
 bool X11ScreenSource::State::compositingManagerRuns() {
@@ -337,6 +381,8 @@ X11ScreenSource::X11ScreenSource(const std::string& displayName, FrameMemory mem
 
 X11ScreenSource::~X11ScreenSource() {
     // These release server resources, so they go before the connection.
+    d_->lastGrab = {};
+    d_->damage.reset();
     d_->frames.reset();
     d_->compositor.reset();
     d_->windows.reset();
@@ -396,12 +442,21 @@ Image X11ScreenSource::composedImage(const std::vector<std::uint64_t>& windowNum
         }
     }
     const bool compositing = d_->compositingManagerRuns();
-    if (d_->frames) {
-        if (Image image = d_->composeShared(listed, leftOut, compositing); !image.isEmpty()) {
-            return image;
-        }
+    if (d_->lastGrabStillShows(listed, leftOut, compositing)) {
+        return d_->lastGrab;
     }
-    return d_->composeCopied(listed, leftOut, compositing);
+    d_->sceneChanged = false;
+    Image image;
+    if (d_->frames) {
+        image = d_->composeShared(listed, leftOut, compositing);
+    }
+    if (image.isEmpty()) {
+        image = d_->composeCopied(listed, leftOut, compositing);
+    }
+    if (d_->damage) {
+        d_->lastGrab = image;
+    }
+    return image;
 }
 
 SizeF X11ScreenSource::screenSize() const {

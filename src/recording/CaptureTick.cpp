@@ -17,7 +17,10 @@ void AppDelegate::TimerRefreshVideoRoutine() {
     createMultiWindowShot(arrayWindowsMinusScreenCamera);
     frameDue = true;
     // A minimised window is not drawn, yet the recording goes on: capture without drawing.
-    if (window->isMinimized() || !viewRecordPreview->isVisible()) {
+    // Likewise when the screen did not change: the preview already shows this very frame.
+    makeFinalFrame();
+    if (window->isMinimized() || !viewRecordPreview->isVisible() ||
+        viewRecordPreview->shows(imageScreenCaptureFinal)) {
         captureFrame();
         frameDue = false;
         return;

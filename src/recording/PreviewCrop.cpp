@@ -79,4 +79,16 @@ platform::Image partOfImage(const platform::Image& image, platform::RectF region
                                      std::move(pixels), region.size());
 }
 
+platform::Image RegionCrop::of(const platform::Image& image, platform::RectF region) {
+    const bool same = image.sharesPixelsWith(source_) && image.size() == source_.size() &&
+                      image.pixelWidth() == source_.pixelWidth() &&
+                      image.pixelHeight() == source_.pixelHeight() && region == region_;
+    if (!same) {
+        source_ = image;
+        region_ = region;
+        result_ = partOfImage(image, region);
+    }
+    return result_;
+}
+
 }  // namespace recording

@@ -36,4 +36,16 @@ CropMapping mapRegionToPixels(platform::SizeF imageSize, int pixelWidth, int pix
 // outside the source are transparent. No image, or an empty or absurdly large region, gives none.
 platform::Image partOfImage(const platform::Image& image, platform::RectF region);
 
+// partOfImage() that hands out its last result again for the same pixels and region, so an
+// unchanged screen gives the same frame (stored once, drawn once) in region mode too.
+class RegionCrop {
+  public:
+    platform::Image of(const platform::Image& image, platform::RectF region);
+
+  private:
+    platform::Image source_;
+    platform::RectF region_;
+    platform::Image result_;
+};
+
 }  // namespace recording

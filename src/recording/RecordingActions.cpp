@@ -60,10 +60,14 @@ void AppDelegate::TimerDebug1SecondRoutine() {
     }
 }
 
-void AppDelegate::captureFrame() {
+void AppDelegate::makeFinalFrame() {
     imageScreenCaptureFinal = i_Type_Screen_Capture == 1
-                                  ? recording::partOfImage(imgScreenCapture, rect_Screen_Region)
+                                  ? regionCrop.of(imgScreenCapture, rect_Screen_Region)
                                   : imgScreenCapture;
+}
+
+void AppDelegate::captureFrame() {
+    makeFinalFrame();
     // An empty frame (no grab yet, or a zero-sized region) cannot become a file: not appended.
     if (m_RecordStatus != 1 || memoryBudgetReached || imageScreenCaptureFinal.isEmpty()) {
         return;

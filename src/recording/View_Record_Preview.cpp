@@ -48,8 +48,14 @@ platform::RectF View_Record_Preview::fitRectangle() const {
         {static_cast<double>(width()), static_cast<double>(height())});
 }
 
+bool View_Record_Preview::shows(const platform::Image& frame) const {
+    return !frame.isEmpty() && frame.sharesPixelsWith(shown_) && frame.size() == shown_.size() &&
+           shownAt_ == size();
+}
+
 void View_Record_Preview::drawRect(QPainter& painter, const QRect& area) {
     ++drawings_;
+    shown_ = {};
     painter.fillRect(area, Qt::black);
     AppDelegate* app = AppDelegate::instance();
     if (!app) {
@@ -74,4 +80,9 @@ void View_Record_Preview::drawRect(QPainter& painter, const QRect& area) {
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(topLeftRect(fit, height()), wrap(frame));
+    // A partial repaint shows only part of it; the next tick then draws the whole view again.
+    if (area.contains(rect())) {
+        shown_ = frame;
+        shownAt_ = size();
+    }
 }

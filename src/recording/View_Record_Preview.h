@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 
 #include "platform/Geometry.h"
+#include "platform/Image.h"
 
 class AppDelegate;
 
 // The Record tab's live preview: the last grab (cropped to the capture rectangle in region mode),
 // fitted and centred on black. Its drawing is where a recording takes its frames: a drawing the
 // capture tick asked for appends one frame while recording; exposes, resizes and other repaints
-// only draw. It keeps no state of its own: everything lives in the controller.
+// only draw. A tick whose frame the view already shows appends it without drawing. Apart from
+// what it last drew, everything lives in the controller.
 class View_Record_Preview : public QWidget {
     Q_OBJECT
 
@@ -25,9 +28,14 @@ class View_Record_Preview : public QWidget {
 
     std::uint64_t drawings() const { return drawings_; }
 
+    // True when the last drawing showed `frame` (the same pixels) at the view's present size.
+    bool shows(const platform::Image& frame) const;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     std::uint64_t drawings_ = 0;
+    platform::Image shown_;
+    QSize shownAt_;
 };

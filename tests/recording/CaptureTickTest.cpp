@@ -92,6 +92,45 @@ TEST(CaptureTick, UnavailableSourceSaysSoOnceAndTheAppStaysUsable) {
 
 // The region is a lower-left rectangle on the screen image: (100, 200, 320, 240) on 1440 x 900
 // covers rows 460 to 699 counted from the top. The preview shows it fitted and centred on black.
+// A grab that hands out the frame the preview already shows needs no drawing; the recording
+// still gets its frame every tick, stored once.
+TEST(LivePreview, AnUnchangedGrabIsAppendedWithoutDrawing) {
+    RecordingHarness h;
+    h.launch();
+    AppDelegate& app = h.app();
+    View_Record_Preview* view = app.viewRecordPreview;
+    const auto drawingsAfter = [&](int ticks) {
+        const auto before = view->drawings();
+        for (int i = 0; i < ticks; ++i) {
+            EXPECT_TRUE(h.tick());
+        }
+        QCoreApplication::processEvents();
+        return view->drawings() - before;
+    };
+    h.screen().queueImage(solidImage(64, 48, {10, 20, 30, 255}));
+    EXPECT_EQ(drawingsAfter(1), 1u);
+    app.OnRecordRecord(app.btnRecordRecord);
+    EXPECT_EQ(drawingsAfter(3), 0u);
+    EXPECT_EQ(app.u_Record_Current_Frame, 3u);
+
+    // Region mode crops the same pixels to the same frame each time.
+    app.i_Type_Screen_Capture = 1;
+    app.rect_Screen_Region = {8, 8, 32, 24};
+    EXPECT_EQ(drawingsAfter(1), 1u);
+    EXPECT_EQ(drawingsAfter(2), 0u);
+    app.rect_Screen_Region = {0, 0, 32, 24};
+    EXPECT_EQ(drawingsAfter(2), 1u);
+
+    // A new grab is drawn; a redraw of the whole view keeps it counted as shown.
+    h.screen().queueImage(solidImage(64, 48, {90, 20, 30, 255}));
+    EXPECT_EQ(drawingsAfter(2), 1u);
+    view->repaint();
+    EXPECT_EQ(drawingsAfter(1), 0u);
+    EXPECT_EQ(app.u_Record_Current_Frame, 11u);
+    app.array_Images.waitUntilPacked();
+    EXPECT_EQ(app.array_Images.storedFrameCount(), 4u);
+}
+
 TEST(LivePreview, RegionCropIsTakenFromTheBottomAndFittedOnBlack) {
     RecordingHarness h;
     h.launch();

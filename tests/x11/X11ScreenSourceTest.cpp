@@ -282,6 +282,53 @@ TEST_P(X11GrabTest, AnArgbWindowUnderALeftOutWindowIsRedrawnOpaque) {
     }
 }
 
+// Nothing drawn that the grab would show: the grab before is handed out again, pixels shared.
+TEST_P(X11GrabTest, AnUnchangedScreenGivesThePreviousGrabAgain) {
+    const xcb_window_t under =
+        show({.x = 100, .y = 100, .width = 300, .height = 200, .colour = kBlue});
+    const xcb_window_t own = show({.x = 200, .y = 150, .width = 100, .height = 100});
+    const std::vector<std::uint64_t> wanted = allBut(source_->windowList(), {own});
+    // The server brings the screen up to date with newly mapped windows as it is read, so the
+    // first grab after a change may be followed by one more.
+    Image first;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const Image before = source_->composedImage(wanted);
+        first = source_->composedImage(wanted);
+        return first.sharesPixelsWith(before);
+    }));
+    ASSERT_TRUE(areaHas(first, 200, 150, 100, 100, kBlue));
+    EXPECT_TRUE(source_->composedImage(wanted).sharesPixelsWith(first));
+
+    // The window left out redraws, as the app's own preview does all the time: no change.
+    client_->paint(own, kYellow);
+    client_->settle();
+    EXPECT_TRUE(source_->composedImage(wanted).sharesPixelsWith(first));
+
+    // The window beneath it draws where only the grab sees it: a new grab shows that.
+    client_->paint(under, kGreen);
+    client_->settle();
+    const Image redrawn = source_->composedImage(wanted);
+    EXPECT_FALSE(redrawn.sharesPixelsWith(first));
+    EXPECT_TRUE(areaHas(redrawn, 200, 150, 100, 100, kGreen));
+    EXPECT_TRUE(areaHas(first, 200, 150, 100, 100, kBlue));
+
+    // Other windows chosen, or the stack changed: grabbed anew.
+    const Image everything = source_->composedImage(allBut(source_->windowList(), {}));
+    EXPECT_FALSE(everything.sharesPixelsWith(redrawn));
+    EXPECT_TRUE(areaHas(everything, 200, 150, 100, 100, kYellow));
+    client_->raise(under);
+    client_->settle();
+    EXPECT_FALSE(
+        source_->composedImage(allBut(source_->windowList(), {})).sharesPixelsWith(everything));
+
+    // The background drawn where the screen shows it counts too.
+    const std::uint32_t rootColour = 0x204060;
+    client_->paint(client_->root(), rootColour);
+    client_->settle();
+    EXPECT_TRUE(areaHas(source_->composedImage(allBut(source_->windowList(), {})), 0, 0, 50, 50,
+                        rootColour));
+}
+
 TEST_P(X11GrabTest, ShapesAndBordersAreComposedAsShown) {
     show({.x = 100, .y = 100, .width = 400, .height = 300, .colour = kBlue});
     const xcb_window_t hidden =
@@ -352,18 +399,22 @@ TEST_F(X11ScreenSourceTest, SharedFramesHeldByTheAppNeverChange) {
     EXPECT_TRUE(areaHas(withRed, 150, 150, 100, 100, kRed));
 
     // More frames held than the pool keeps: the grabs beyond it are copies, just as right.
+    // Leaving the green window out every other time makes each grab a new one.
     std::vector<Image> held;
     for (int i = 0; i < 40; ++i) {
-        held.push_back(source_->composedImage(allBut(source_->windowList(), {scene.green})));
-        ASSERT_TRUE(areaHas(held.back(), 250, 200, 150, 100, kBlue)) << i;
+        const bool greenOut = i % 2 == 0;
+        held.push_back(source_->composedImage(
+            allBut(source_->windowList(), greenOut ? std::vector<std::uint64_t>{scene.green}
+                                                   : std::vector<std::uint64_t>{})));
+        ASSERT_TRUE(areaHas(held.back(), 300, 250, 100, 50, greenOut ? kBlue : kGreen)) << i;
     }
     const int framesWhileHeld = source_->sharedFrameCount();
     EXPECT_GE(framesWhileHeld, 3);
     EXPECT_LE(framesWhileHeld, 12);
     held.clear();
     source_->composedImage(all);
-    // The two frames still held and three kept free; the rest went back to the system.
-    EXPECT_LE(source_->sharedFrameCount(), 5);
+    // The two frames still held, the last grab and three kept free; the rest went back.
+    EXPECT_LE(source_->sharedFrameCount(), 6);
 
     // Released after the source: the pixels stay mapped until the last holder lets go.
     held.push_back(source_->composedImage(all));

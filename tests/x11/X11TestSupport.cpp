@@ -156,6 +156,12 @@ void TestClient::raise(xcb_window_t window) {
     xcb_flush(connection_);
 }
 
+void TestClient::paint(xcb_window_t window, std::uint32_t colour) {
+    xcb_change_window_attributes(connection_, window, XCB_CW_BACK_PIXEL, &colour);
+    xcb_clear_area(connection_, 0, window, 0, 0, 0, 0);
+    xcb_flush(connection_);
+}
+
 void TestClient::settle() {
     std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }
