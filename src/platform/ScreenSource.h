@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ class ScreenSource {
     // stacked as they are on screen now whatever the order of `windowNumbers`; numbers of windows
     // that have gone are ignored. Alpha is opaque. Empty when the grab fails. Main thread only.
     virtual Image composedImage(const std::vector<std::uint64_t>& windowNumbers) = 0;
+
+    // Where the last composedImage() may differ from the one before it, in its pixels (x from
+    // the left, y the row from the top); an empty rectangle when it is the same picture, nothing
+    // when that is not known. Main thread only.
+    virtual std::optional<RectF> changedInLastGrab() const { return std::nullopt; }
 
     // The size of the whole screen (all monitors) in pixels. Main thread only.
     virtual SizeF screenSize() const = 0;

@@ -17,11 +17,14 @@ class ScriptedScreenSource : public ScreenSource {
     void queueImage(Image image);
     void setUnavailableReason(std::string reason) { reason_ = std::move(reason); }
     void setScreenSize(SizeF size) { screenSize_ = size; }
+    // What changedInLastGrab() answers from now on.
+    void setChangedInLastGrab(std::optional<RectF> changed) { changed_ = changed; }
 
     std::vector<WindowInfo> windowList() override;
     Image composedImage(const std::vector<std::uint64_t>& windowNumbers) override;
     SizeF screenSize() const override { return screenSize_; }
     std::string unavailableReason() const override { return reason_; }
+    std::optional<RectF> changedInLastGrab() const override { return changed_; }
 
     // The calls made so far.
     int windowListCalls() const { return windowListCalls_; }
@@ -30,6 +33,7 @@ class ScriptedScreenSource : public ScreenSource {
   private:
     SizeF screenSize_;
     std::string reason_;
+    std::optional<RectF> changed_;
     std::deque<std::vector<WindowInfo>> lists_;
     std::deque<Image> images_;
     std::vector<WindowInfo> lastList_;

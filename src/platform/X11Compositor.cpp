@@ -353,23 +353,34 @@ void X11Compositor::composeWindow(const X11TopLevel& window, xcb_xfixes_region_t
     }
 }
 
-void X11Compositor::copyScreen(xcb_render_picture_t target, int screenWidth, int screenHeight) {
+void X11Compositor::copyScreen(xcb_render_picture_t target, int screenWidth, int screenHeight,
+                               xcb_xfixes_region_t limit) {
+    if (limit) {
+        xcb_xfixes_set_picture_clip_region(connection_, target, limit, 0, 0);
+    }
     // The root has no alpha, so a target with alpha comes out opaque.
     xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, rootPicture_, XCB_RENDER_PICTURE_NONE,
                          target, 0, 0, 0, 0, 0, 0, static_cast<std::uint16_t>(screenWidth),
                          static_cast<std::uint16_t>(screenHeight));
+    if (limit) {
+        const std::uint32_t noClip = XCB_NONE;
+        xcb_render_change_picture(connection_, target, XCB_RENDER_CP_CLIP_MASK, &noClip);
+    }
 }
 
 void X11Compositor::compose(const std::vector<X11TopLevel>& windowsBottomToTop,
                             const std::vector<xcb_rectangle_t>& areas, xcb_render_picture_t target,
-                            bool targetHasAlpha, bool blendAlpha, int screenWidth,
-                            int screenHeight) {
+                            bool targetHasAlpha, bool blendAlpha, int screenWidth, int screenHeight,
+                            xcb_xfixes_region_t limit) {
     dropUnused(windowsBottomToTop);
     const auto width = static_cast<std::uint16_t>(screenWidth);
     const auto height = static_cast<std::uint16_t>(screenHeight);
     const xcb_rectangle_t all{0, 0, width, height};
     const xcb_xfixes_region_t region = xcb_generate_id(connection_);
     xcb_xfixes_create_region(connection_, region, areas.size(), areas.data());
+    if (limit) {
+        xcb_xfixes_intersect_region(connection_, region, limit, region);
+    }
     xcb_xfixes_set_picture_clip_region(connection_, target, region, 0, 0);
     bool wallpaperHasAlpha = false;
     if (xcb_render_picture_t wallpaper = backgroundPicture(&wallpaperHasAlpha)) {

@@ -33,16 +33,19 @@ class X11Compositor {
     // properties).
     void noteEvent(const xcb_generic_event_t* event);
 
-    // The screen as shown into `target`, which covers it.
-    void copyScreen(xcb_render_picture_t target, int screenWidth, int screenHeight);
+    // The screen as shown into `target`, which covers it; only inside `limit` unless that is 0.
+    void copyScreen(xcb_render_picture_t target, int screenWidth, int screenHeight,
+                    xcb_xfixes_region_t limit = 0);
 
     // Draws, inside `areas` (root coordinates), the background and then `windowsBottomToTop`
     // into `target`; outside `areas` the target is left as it is. `blendAlpha` blends ARGB
     // windows (as a compositing manager shows them) instead of copying them (as a server
-    // without one shows them). With `targetHasAlpha` what is drawn is left opaque.
+    // without one shows them). With `targetHasAlpha` what is drawn is left opaque. A `limit`
+    // other than 0 narrows the areas further.
     void compose(const std::vector<X11TopLevel>& windowsBottomToTop,
                  const std::vector<xcb_rectangle_t>& areas, xcb_render_picture_t target,
-                 bool targetHasAlpha, bool blendAlpha, int screenWidth, int screenHeight);
+                 bool targetHasAlpha, bool blendAlpha, int screenWidth, int screenHeight,
+                 xcb_xfixes_region_t limit = 0);
 
     // A screen-sized pixmap of the root's depth owned by the compositor, with its picture, for
     // servers that cannot draw into shared memory.

@@ -43,6 +43,10 @@ std::unique_ptr<X11DamageTracker> X11DamageTracker::create(xcb_connection_t* con
         new X11DamageTracker(connection, root, damage->first_event + XCB_DAMAGE_NOTIFY));
     tracker->screenDamage_ = xcb_generate_id(connection);
     xcb_damage_create(connection, tracker->screenDamage_, root, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    tracker->scratch_ = xcb_generate_id(connection);
+    xcb_xfixes_create_region(connection, tracker->scratch_, 0, nullptr);
+    tracker->screenParts_ = xcb_generate_id(connection);
+    xcb_xfixes_create_region(connection, tracker->screenParts_, 0, nullptr);
     return tracker;
 }
 
@@ -56,6 +60,8 @@ X11DamageTracker::~X11DamageTracker() {
         xcb_damage_destroy(connection_, damage);
     }
     xcb_damage_destroy(connection_, screenDamage_);
+    xcb_xfixes_destroy_region(connection_, scratch_);
+    xcb_xfixes_destroy_region(connection_, screenParts_);
     xcb_flush(connection_);
 }
 
@@ -105,12 +111,10 @@ bool X11DamageTracker::changed(const std::vector<xcb_rectangle_t>& ignoredBoxes)
     // Where the screen was drawn: the app's own windows redraw all the time, and left out they
     // change nothing in the grab.
     screenDrawn_ = false;
-    const xcb_xfixes_region_t parts = xcb_generate_id(connection_);
-    xcb_xfixes_create_region(connection_, parts, 0, nullptr);
-    xcb_damage_subtract(connection_, screenDamage_, XCB_NONE, parts);
+    xcb_damage_subtract(connection_, screenDamage_, XCB_NONE, scratch_);
+    xcb_xfixes_union_region(connection_, screenParts_, scratch_, screenParts_);
     X11Reply<xcb_xfixes_fetch_region_reply_t> region(xcb_xfixes_fetch_region_reply(
-        connection_, xcb_xfixes_fetch_region(connection_, parts), nullptr));
-    xcb_xfixes_destroy_region(connection_, parts);
+        connection_, xcb_xfixes_fetch_region(connection_, scratch_), nullptr));
     if (!region) {
         return true;
     }
@@ -124,14 +128,39 @@ bool X11DamageTracker::changed(const std::vector<xcb_rectangle_t>& ignoredBoxes)
     return false;
 }
 
-void X11DamageTracker::startGrab() {
+void X11DamageTracker::collect(xcb_xfixes_region_t into, const std::vector<X11TopLevel>& followed,
+                               const std::vector<xcb_rectangle_t>& leftOut) {
+    std::unordered_map<xcb_damage_damage_t, const X11TopLevel*> windowOf;
+    for (const X11TopLevel& window : followed) {
+        if (auto found = windows_.find(window.window); found != windows_.end()) {
+            windowOf[found->second] = &window;
+        }
+    }
+    std::unordered_set<xcb_damage_damage_t> done;
     for (xcb_damage_damage_t damage : reported_) {
-        xcb_damage_subtract(connection_, damage, XCB_NONE, XCB_NONE);
+        auto found = windowOf.find(damage);
+        if (found == windowOf.end() || !done.insert(damage).second) {
+            continue;  // no longer followed, or already taken
+        }
+        // Damage is reported inside the window; the border lies around that.
+        const X11TopLevel& window = *found->second;
+        xcb_damage_subtract(connection_, damage, XCB_NONE, scratch_);
+        xcb_xfixes_translate_region(connection_, scratch_,
+                                    static_cast<std::int16_t>(window.x + window.border),
+                                    static_cast<std::int16_t>(window.y + window.border));
+        xcb_xfixes_union_region(connection_, into, scratch_, into);
     }
     reported_.clear();
     if (screenDrawn_) {
-        xcb_damage_subtract(connection_, screenDamage_, XCB_NONE, XCB_NONE);
+        xcb_damage_subtract(connection_, screenDamage_, XCB_NONE, scratch_);
+        xcb_xfixes_union_region(connection_, screenParts_, scratch_, screenParts_);
     }
+    // The app's own windows redraw inside their boxes, which the grab composes anew anyway
+    // from the windows beneath, whose own damage counts.
+    xcb_xfixes_set_region(connection_, scratch_, leftOut.size(), leftOut.data());
+    xcb_xfixes_subtract_region(connection_, screenParts_, scratch_, screenParts_);
+    xcb_xfixes_union_region(connection_, into, screenParts_, into);
+    xcb_xfixes_set_region(connection_, screenParts_, 0, nullptr);
     windowsDrawn_ = false;
     screenDrawn_ = false;
 }

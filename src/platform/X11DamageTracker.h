@@ -7,6 +7,7 @@
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 #include "platform/X11TopLevels.h"
 
@@ -38,9 +39,12 @@ class X11DamageTracker {
     // the screen was drawn on.
     bool changed(const std::vector<xcb_rectangle_t>& ignoredBoxes);
 
-    // Clears what was reported; send right before the grab's requests, so drawing after this
-    // is reported again and drawing before it is in the grab.
-    void startGrab();
+    // Moves what was drawn since the last grab into `into` (a server-side region, root
+    // coordinates): the followed windows' damage where they are now, and the screen's outside
+    // `leftOut`. Send right before the grab's requests, so drawing after it is reported again
+    // and drawing before it is in the grab.
+    void collect(xcb_xfixes_region_t into, const std::vector<X11TopLevel>& followed,
+                 const std::vector<xcb_rectangle_t>& leftOut);
 
   private:
     X11DamageTracker(xcb_connection_t* connection, xcb_window_t root, std::uint8_t notifyEvent);
@@ -49,6 +53,8 @@ class X11DamageTracker {
     xcb_window_t root_;
     std::uint8_t notifyEvent_;
     xcb_damage_damage_t screenDamage_ = 0;
+    xcb_xfixes_region_t scratch_ = 0;
+    xcb_xfixes_region_t screenParts_ = 0;  // screen damage taken out but not yet collected
     std::unordered_map<xcb_window_t, xcb_damage_damage_t> windows_;
     std::vector<xcb_damage_damage_t> reported_;  // window damage to clear at the next grab
     bool windowsDrawn_ = true;                   // nothing grabbed yet

@@ -118,9 +118,12 @@ struct X11ScreenSource::State {
         friend bool operator==(const GrabKey&, const GrabKey&) = default;
     };
     std::unique_ptr<X11DamageTracker> damage;  // null: every grab is taken anew
+    xcb_xfixes_region_t changedSinceGrab = 0;  // server side, for the grab being taken
     bool sceneChanged = true;                  // an event other than damage since the last grab
     GrabKey lastKey;
     Image lastGrab;
+    std::optional<RectF> lastChange;
+    bool partialChange = false;  // the grab being taken differs from the last in changedSinceGrab
 
     bool usable() const { return reason.empty() && !xcb_connection_has_error(connection); }
     void open(const std::string& displayName, FrameMemory memory);
@@ -128,6 +131,7 @@ struct X11ScreenSource::State {
     bool catchUp();
     std::vector<X11TopLevel> topLevelsForGrab();
     void watchCompositingManager();
+    void noteChange();
     bool lastGrabStillShows(const std::vector<X11TopLevel>& listed,
                             const std::vector<xcb_rectangle_t>& leftOut, bool compositing);
     bool compositingManagerRuns();
@@ -184,6 +188,10 @@ void X11ScreenSource::State::open(const std::string& displayName, FrameMemory me
     if (compositor) {
         watchCompositingManager();
         damage = X11DamageTracker::create(connection, screen->root);
+        if (damage) {
+            changedSinceGrab = xcb_generate_id(connection);
+            xcb_xfixes_create_region(connection, changedSinceGrab, 0, nullptr);
+        }
     }
     if (compositor && memory == FrameMemory::SharedWithServer) {
         frames = X11SharedFramePool::create(connection, screen->root, compositor->argbFormat());
@@ -263,12 +271,35 @@ bool X11ScreenSource::State::lastGrabStillShows(const std::vector<X11TopLevel>& 
     for (const X11TopLevel& window : listed) {
         key.listed.push_back(window.window);
     }
-    if (!sceneChanged && key == lastKey && !lastGrab.isEmpty() && !damage->changed(leftOut)) {
+    const bool sameScene = !sceneChanged && key == lastKey && !lastGrab.isEmpty();
+    if (sameScene && !damage->changed(leftOut)) {
+        lastChange = RectF{};
         return true;
     }
-    damage->startGrab();
+    lastChange = std::nullopt;
+    partialChange = sameScene;
+    // What the grab must bring up to date in a frame that was current at the last grab.
+    const xcb_rectangle_t all{0, 0, static_cast<std::uint16_t>(width),
+                              static_cast<std::uint16_t>(height)};
+    xcb_xfixes_set_region(connection, changedSinceGrab, sameScene ? 0 : 1, &all);
+    damage->collect(changedSinceGrab, listed, leftOut);
     lastKey = std::move(key);
     return false;
+}
+
+// After a grab: where it differs from the one before, for redrawing only that much of it.
+void X11ScreenSource::State::noteChange() {
+    lastChange = std::nullopt;
+    if (!partialChange) {
+        return;
+    }
+    X11Reply<xcb_xfixes_fetch_region_reply_t> region(xcb_xfixes_fetch_region_reply(
+        connection, xcb_xfixes_fetch_region(connection, changedSinceGrab), nullptr));
+    if (region) {
+        const xcb_rectangle_t& box = region->extents;
+        lastChange = RectF{static_cast<double>(box.x), static_cast<double>(box.y),
+                           static_cast<double>(box.width), static_cast<double>(box.height)};
+    }
 }
 
 bool X11ScreenSource::State::compositingManagerRuns() {
@@ -332,22 +363,28 @@ bool X11ScreenSource::State::waitForServer() {
 Image X11ScreenSource::State::composeShared(const std::vector<X11TopLevel>& listed,
                                             const std::vector<xcb_rectangle_t>& leftOut,
                                             bool compositing) {
+    // With damage known, a frame only needs what changed since it was last drawn into.
+    if (damage) {
+        frames->addStale(changedSinceGrab);
+    }
     X11SharedFramePool::Frame frame = frames->acquire(width, height);
     if (!frame.pixels) {
         return {};
     }
+    const xcb_xfixes_region_t limit = damage ? frame.stale : 0;
     if (compositing) {
         const std::vector<xcb_rectangle_t> all{
             {0, 0, static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height)}};
-        compositor->compose(listed, all, frame.picture, true, true, width, height);
+        compositor->compose(listed, all, frame.picture, true, true, width, height, limit);
     } else {
         // Without a compositing manager the screen shows every window as composed: only the
         // boxes of the windows left out need composing over the copy.
-        compositor->copyScreen(frame.picture, width, height);
+        compositor->copyScreen(frame.picture, width, height, limit);
         if (!leftOut.empty()) {
-            compositor->compose(listed, leftOut, frame.picture, true, false, width, height);
+            compositor->compose(listed, leftOut, frame.picture, true, false, width, height, limit);
         }
     }
+    xcb_xfixes_set_region(connection, frame.stale, 0, nullptr);
     if (!waitForServer()) {
         return {};
     }
@@ -382,6 +419,9 @@ X11ScreenSource::X11ScreenSource(const std::string& displayName, FrameMemory mem
 X11ScreenSource::~X11ScreenSource() {
     // These release server resources, so they go before the connection.
     d_->lastGrab = {};
+    if (d_->changedSinceGrab) {
+        xcb_xfixes_destroy_region(d_->connection, d_->changedSinceGrab);
+    }
     d_->damage.reset();
     d_->frames.reset();
     d_->compositor.reset();
@@ -419,6 +459,7 @@ std::vector<WindowInfo> X11ScreenSource::windowList() {
 }
 
 Image X11ScreenSource::composedImage(const std::vector<std::uint64_t>& windowNumbers) {
+    d_->lastChange = std::nullopt;
     if (!d_->usable()) {
         return {};
     }
@@ -455,8 +496,13 @@ Image X11ScreenSource::composedImage(const std::vector<std::uint64_t>& windowNum
     }
     if (d_->damage) {
         d_->lastGrab = image;
+        d_->noteChange();
     }
     return image;
+}
+
+std::optional<RectF> X11ScreenSource::changedInLastGrab() const {
+    return d_->lastChange;
 }
 
 SizeF X11ScreenSource::screenSize() const {

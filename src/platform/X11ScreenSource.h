@@ -37,6 +37,7 @@ class X11ScreenSource : public ScreenSource {
     std::vector<WindowInfo> windowList() override;
     Image composedImage(const std::vector<std::uint64_t>& windowNumbers) override;
     SizeF screenSize() const override;
+    std::optional<RectF> changedInLastGrab() const override;
     std::string unavailableReason() const override;
 
     // False when the server cannot compose windows: grabs then show every window. Main thread.

@@ -44,6 +44,7 @@ struct X11SharedFramePool::Control {
         xcb_shm_seg_t segment = 0;
         xcb_pixmap_t pixmap = 0;
         xcb_render_picture_t picture = 0;
+        xcb_xfixes_region_t stale = 0;
         bool held = false;
     };
     std::mutex mutex;
@@ -52,6 +53,7 @@ struct X11SharedFramePool::Control {
 
     // Caller holds the mutex; the slot is not held.
     void destroy(xcb_connection_t* connection, Slot& slot) {
+        xcb_xfixes_destroy_region(connection, slot.stale);
         xcb_render_free_picture(connection, slot.picture);
         xcb_free_pixmap(connection, slot.pixmap);
         xcb_shm_detach(connection, slot.segment);
@@ -108,6 +110,7 @@ X11SharedFramePool::~X11SharedFramePool() {
             continue;
         }
         // The server lets go of it now; the memory stays mapped for its holder.
+        xcb_xfixes_destroy_region(connection_, slot.stale);
         xcb_render_free_picture(connection_, slot.picture);
         xcb_free_pixmap(connection_, slot.pixmap);
         xcb_shm_detach(connection_, slot.segment);
@@ -149,10 +152,10 @@ X11SharedFramePool::Frame X11SharedFramePool::acquire(int width, int height) {
             slot.held = true;
             // The pool's control block outlives the pool while frames are out.
             auto control = control_;
-            return Frame{slot.picture, std::shared_ptr<const std::uint8_t>(
-                                           slot.memory, [control, chosen](const std::uint8_t*) {
-                                               control->release(chosen);
-                                           })};
+            return Frame{slot.picture, slot.stale,
+                         std::shared_ptr<const std::uint8_t>(
+                             slot.memory,
+                             [control, chosen](const std::uint8_t*) { control->release(chosen); })};
         }
         lock.unlock();
         if (attempt > 0 || live >= limit || !addFrame(width, height)) {
@@ -200,6 +203,10 @@ bool X11SharedFramePool::addFrame(int width, int height) {
     }
     slot.picture = xcb_generate_id(connection_);
     xcb_render_create_picture(connection_, slot.picture, slot.pixmap, argbFormat_, 0, nullptr);
+    slot.stale = xcb_generate_id(connection_);
+    const xcb_rectangle_t all{0, 0, static_cast<std::uint16_t>(width),
+                              static_cast<std::uint16_t>(height)};
+    xcb_xfixes_create_region(connection_, slot.stale, 1, &all);
     std::lock_guard lock(control_->mutex);
     auto unused = std::find_if(control_->slots.begin(), control_->slots.end(),
                                [](const Control::Slot& s) { return s.memory == nullptr; });
@@ -209,6 +216,15 @@ bool X11SharedFramePool::addFrame(int width, int height) {
         control_->slots.push_back(slot);
     }
     return true;
+}
+
+void X11SharedFramePool::addStale(xcb_xfixes_region_t changed) {
+    std::lock_guard lock(control_->mutex);
+    for (const Control::Slot& slot : control_->slots) {
+        if (slot.memory) {
+            xcb_xfixes_union_region(connection_, slot.stale, changed, slot.stale);
+        }
+    }
 }
 
 int X11SharedFramePool::frameCount() const {

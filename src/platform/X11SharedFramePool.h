@@ -5,6 +5,7 @@
 
 #include <xcb/render.h>
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 namespace platform {
 
@@ -28,6 +29,9 @@ class X11SharedFramePool {
 
     struct Frame {
         xcb_render_picture_t picture = 0;  // draw here, then wait for the server
+        // Where the frame's pixels may differ from the screen now (server side): all of it for
+        // a new frame. The caller redraws what it must and empties the region.
+        xcb_xfixes_region_t stale = 0;
         // Rows of width * 4 bytes; dropping the last copy returns the frame to the pool.
         std::shared_ptr<const std::uint8_t> pixels;
     };
@@ -37,6 +41,10 @@ class X11SharedFramePool {
 
     // Frames alive now, held or free.
     int frameCount() const;
+
+    // Adds `changed` (server side, root coordinates) to the stale region of every frame, held
+    // or free, so each knows what to redraw when it is drawn into next.
+    void addStale(xcb_xfixes_region_t changed);
 
   private:
     struct Control;

@@ -18,11 +18,21 @@ void AppDelegate::TimerRefreshVideoRoutine() {
     frameDue = true;
     // A minimised window is not drawn, yet the recording goes on: capture without drawing.
     // Likewise when the screen did not change: the preview already shows this very frame.
+    const platform::Image previous = imageScreenCaptureFinal;
     makeFinalFrame();
     if (window->isMinimized() || !viewRecordPreview->isVisible() ||
         viewRecordPreview->shows(imageScreenCaptureFinal)) {
         captureFrame();
         frameDue = false;
+        return;
+    }
+    // The full-screen frame differs from the last only where the screen changed: only that
+    // part of the preview is drawn again.
+    const std::optional<platform::RectF> changed =
+        screenSource() ? screenSource()->changedInLastGrab() : std::nullopt;
+    if (changed && i_Type_Screen_Capture == 0 &&
+        imageScreenCaptureFinal.sharesPixelsWith(imgScreenCapture)) {
+        viewRecordPreview->updateChangedPart(previous, imageScreenCaptureFinal, *changed);
         return;
     }
     viewRecordPreview->update();

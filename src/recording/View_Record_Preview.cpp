@@ -53,8 +53,39 @@ bool View_Record_Preview::shows(const platform::Image& frame) const {
            shownAt_ == size();
 }
 
+void View_Record_Preview::updateChangedPart(const platform::Image& previous,
+                                            const platform::Image& frame,
+                                            const platform::RectF& changed) {
+    const platform::RectF fit = recording::return_Best_Fit_Frame(
+        frame.size(), {static_cast<double>(width()), static_cast<double>(height())});
+    if (!shows(previous) || previous.size() != frame.size() || frame.pixelWidth() <= 0 ||
+        frame.pixelHeight() <= 0 || fit.width <= 0 || fit.height <= 0) {
+        update();
+        return;
+    }
+    // From pixels to the view, with a margin for the smoothing that reaches past the edges.
+    const double sx = fit.width / frame.pixelWidth();
+    const double sy = fit.height / frame.pixelHeight();
+    const QRectF onView(fit.x + changed.x * sx, height() - fit.y - fit.height + changed.y * sy,
+                        changed.width * sx, changed.height * sy);
+    const QRect area = onView.toAlignedRect().adjusted(-2, -2, 2, 2) & rect();
+    if (area.isEmpty()) {
+        update();
+        return;
+    }
+    pendingPartial_ = pendingPartial_.isEmpty() ? area : pendingPartial_ | area;
+    partialBase_ = previous;
+    update(area);
+}
+
 void View_Record_Preview::drawRect(QPainter& painter, const QRect& area) {
     ++drawings_;
+    // Drawn over the frame shown, the asked-for part makes the new frame whole; any other
+    // partial repaint leaves the view's picture unknown, so the next tick draws all of it.
+    const bool completesPartial =
+        !pendingPartial_.isEmpty() && area.contains(pendingPartial_) && shows(partialBase_);
+    pendingPartial_ = {};
+    partialBase_ = {};
     shown_ = {};
     painter.fillRect(area, Qt::black);
     AppDelegate* app = AppDelegate::instance();
@@ -80,8 +111,7 @@ void View_Record_Preview::drawRect(QPainter& painter, const QRect& area) {
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(topLeftRect(fit, height()), wrap(frame));
-    // A partial repaint shows only part of it; the next tick then draws the whole view again.
-    if (area.contains(rect())) {
+    if (area.contains(rect()) || completesPartial) {
         shown_ = frame;
         shownAt_ = size();
     }

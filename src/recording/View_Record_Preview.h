@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -31,6 +32,12 @@ class View_Record_Preview : public QWidget {
     // True when the last drawing showed `frame` (the same pixels) at the view's present size.
     bool shows(const platform::Image& frame) const;
 
+    // Asks for a drawing of `frame` that repaints only where it differs from `previous`, the
+    // frame the view shows now: `changed` in `frame`'s pixels (x from the left, y from the top).
+    // Repaints all of the view when it shows something else. Main thread only.
+    void updateChangedPart(const platform::Image& previous, const platform::Image& frame,
+                           const platform::RectF& changed);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -38,4 +45,8 @@ class View_Record_Preview : public QWidget {
     std::uint64_t drawings_ = 0;
     platform::Image shown_;
     QSize shownAt_;
+    // A partial repaint asked for: drawing at least this area on top of `partialBase_` shows
+    // the whole new frame.
+    QRect pendingPartial_;
+    platform::Image partialBase_;
 };

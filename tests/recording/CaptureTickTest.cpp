@@ -1,7 +1,14 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 #include <QImage>
+#include <QPaintEvent>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 
+#include "app/MainWindow.h"
 #include "recording/RecordingFixtures.h"
 #include "recording/View_Record_Preview.h"
 
@@ -129,6 +136,84 @@ TEST(LivePreview, AnUnchangedGrabIsAppendedWithoutDrawing) {
     EXPECT_EQ(app.u_Record_Current_Frame, 11u);
     app.array_Images.waitUntilPacked();
     EXPECT_EQ(app.array_Images.storedFrameCount(), 4u);
+}
+
+// A frame that differs from the one shown in a small part repaints only that part, and what
+// the view then shows is the new frame, as a full drawing would show it.
+TEST(LivePreview, AChangedPartOfTheScreenRepaintsOnlyThatPart) {
+    RecordingHarness h;
+    h.launch();
+    AppDelegate& app = h.app();
+    View_Record_Preview* view = app.viewRecordPreview;
+    struct PaintLog : QObject {
+        std::vector<QRect> rects;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                rects.push_back(static_cast<QPaintEvent*>(event)->rect());
+            }
+            return false;
+        }
+    } log;
+    view->installEventFilter(&log);
+    QImage picture(640, 400, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(0, 0, 200));
+    const auto asFrame = [](const QImage& image) {
+        std::vector<std::uint8_t> pixels(image.constBits(),
+                                         image.constBits() + image.sizeInBytes());
+        return platform::Image::fromBgra(image.width(), image.height(), image.bytesPerLine(),
+                                         std::move(pixels));
+    };
+    const auto onScreen = [&] {
+        QCoreApplication::processEvents();
+        QWidget* top = view->window();
+        const QPoint at = view->mapTo(top, QPoint(0, 0));
+        return view->screen()
+            ->grabWindow(top->winId(), at.x(), at.y(), view->width(), view->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    h.screen().queueImage(asFrame(picture));
+    ASSERT_TRUE(h.tick());
+    onScreen();
+    log.rects.clear();
+
+    for (int y = 40; y < 80; ++y) {
+        for (int x = 300; x < 360; ++x) {
+            picture.setPixel(x, y, qRgb(250, 200, 0));
+        }
+    }
+    h.screen().queueImage(asFrame(picture));
+    h.screen().setChangedInLastGrab(platform::RectF{300, 40, 60, 40});
+    ASSERT_TRUE(h.tick());
+    const QImage partly = onScreen();
+    ASSERT_EQ(log.rects.size(), 1u);
+    EXPECT_LT(log.rects[0].width() * log.rects[0].height(), view->width() * view->height() / 10);
+    EXPECT_TRUE(view->shows(app.imageScreenCaptureFinal));
+    view->repaint();
+    // Qt's smoothing may round a clipped edge one step differently.
+    const QImage whole = onScreen();
+    ASSERT_EQ(whole.size(), partly.size());
+    int worst = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const QRgb a = whole.pixel(x, y);
+            const QRgb b = partly.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    EXPECT_LE(worst, 2);
+
+    // Another partial repaint in between: the view no longer knows what it shows, so all of it.
+    view->update(QRect(0, 0, 10, 10));
+    QCoreApplication::processEvents();
+    log.rects.clear();
+    h.screen().queueImage(asFrame(picture));
+    ASSERT_TRUE(h.tick());
+    onScreen();
+    ASSERT_FALSE(log.rects.empty());
+    EXPECT_EQ(log.rects.back(), view->rect());
+    view->removeEventFilter(&log);
 }
 
 TEST(LivePreview, RegionCropIsTakenFromTheBottomAndFittedOnBlack) {

@@ -329,6 +329,57 @@ TEST_P(X11GrabTest, AnUnchangedScreenGivesThePreviousGrabAgain) {
                         rootColour));
 }
 
+// Frames are brought up to date with only what was drawn since each was last drawn into; held
+// and reused frames in turn must still match a grab made from scratch every time.
+TEST_P(X11GrabTest, EveryGrabMatchesAGrabFromScratch) {
+    const xcb_window_t back =
+        show({.x = 60, .y = 60, .width = 500, .height = 400, .colour = kBlue});
+    const xcb_window_t under =
+        show({.x = 120, .y = 100, .width = 200, .height = 150, .colour = kRed});
+    const xcb_window_t side =
+        show({.x = 400, .y = 300, .width = 120, .height = 90, .colour = kGreen});
+    const xcb_window_t own = show({.x = 180, .y = 130, .width = 160, .height = 120});
+    X11ScreenSource scratch(display_, X11ScreenSource::FrameMemory::Copied);
+    xcb_connection_t* c = client_->connection();
+    std::vector<Image> held;
+    const std::uint32_t colours[] = {0x102030, 0x405060, 0x708090, 0xa0b0c0, 0xd0e0f0};
+    for (int step = 0; step < 15; ++step) {
+        SCOPED_TRACE(step);
+        switch (step % 5) {
+            case 0:
+                client_->paint(under, colours[step % 5]);  // partly hidden by the own window
+                break;
+            case 1:
+                client_->paint(side, colours[(step + 2) % 5]);
+                break;
+            case 2: {
+                const std::uint32_t place[] = {static_cast<std::uint32_t>(150 + 10 * step), 140};
+                xcb_configure_window(c, own, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+                xcb_flush(c);
+                break;
+            }
+            case 3:
+                client_->paint(own, colours[step % 5]);
+                client_->paint(back, colours[(step + 1) % 5]);
+                break;
+            default:
+                client_->paint(client_->root(), colours[(step + 3) % 5]);
+                break;
+        }
+        client_->settle();
+        const Image image = source_->composedImage(allBut(source_->windowList(), {own}));
+        const Image expected = scratch.composedImage(allBut(scratch.windowList(), {own}));
+        ASSERT_FALSE(image.isEmpty());
+        EXPECT_TRUE(sameImage(image, expected));
+        if (step % 3 == 0) {
+            held.push_back(image);  // frames out of the pool for a while
+        }
+        if (step % 7 == 6) {
+            held.clear();
+        }
+    }
+}
+
 TEST_P(X11GrabTest, ShapesAndBordersAreComposedAsShown) {
     show({.x = 100, .y = 100, .width = 400, .height = 300, .colour = kBlue});
     const xcb_window_t hidden =
