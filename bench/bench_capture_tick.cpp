@@ -1,7 +1,8 @@
 // The capture tick's X11 work without the preview: the window list, our own windows left out,
-// the composed grab. Runs on $DISPLAY (bench/capture_tick_vs_x11grab.sh starts it beside the
-// clients) with a 720 x 560 window of class "Vantelo" of its own over them. With XVFB_PID set it
-// also reports the X server's CPU time a tick, read from /proc.
+// the composed grab, 60 times a second as the app does it, the frame before held as the app holds
+// it. Runs on $DISPLAY (bench/capture_tick_vs_x11grab.sh starts it beside the clients) with a
+// 720 x 560 window of class "Vantelo" of its own over them. With XVFB_PID set it also reports the
+// X server's CPU time a tick, read from /proc.
 #include <time.h>
 #include <unistd.h>
 
@@ -101,17 +102,27 @@ void BM_CaptureTickWithoutPreview(benchmark::State& state) {
     const std::size_t leftOut = source.windowList().size() - idsWithoutOwn(source).size();
     const double client0 = processCpuSeconds();
     const double server0 = serverCpuSeconds();
+    platform::Image previous;
+    timespec next{};
+    clock_gettime(CLOCK_MONOTONIC, &next);
     for (auto _ : state) {
         const std::vector<std::uint32_t> ids = idsWithoutOwn(source);
         platform::Image image = source.composedImage({ids.begin(), ids.end()});
         benchmark::DoNotOptimize(image.bits());
+        previous = std::move(image);
+        next.tv_nsec += 1'000'000'000 / 60;
+        if (next.tv_nsec >= 1'000'000'000) {
+            next.tv_nsec -= 1'000'000'000;
+            ++next.tv_sec;
+        }
+        clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["client_cpu_ms"] = (processCpuSeconds() - client0) * 1000 / n;
     state.counters["server_cpu_ms"] = (serverCpuSeconds() - server0) * 1000 / n;
     state.counters["windows_left_out"] = static_cast<double>(leftOut);
 }
-BENCHMARK(BM_CaptureTickWithoutPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_CaptureTickWithoutPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

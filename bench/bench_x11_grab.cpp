@@ -1,5 +1,7 @@
-// Time of one grab at 1920x1080: the plain screen read versus a grab that leaves out one
-// 600x400 window. Uses $DISPLAY, or a private Xvfb on :45 when DISPLAY is unset.
+// Time of one grab at 1920x1080 with the whole screen changed before it (a full-screen window
+// repainted), with one 800x600 window changed, and with nothing changed; each with nothing left
+// out and leaving out one 600x400 window. Uses $DISPLAY, or a private Xvfb on :45 when DISPLAY
+// is unset.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -8,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
@@ -23,6 +26,7 @@ struct Server {
     xcb_connection_t* client = nullptr;
     std::string display;
     std::uint64_t leftOut = 0;
+    std::vector<xcb_window_t> windows;
 
     bool start() {
         const char* existing = std::getenv("DISPLAY");
@@ -64,6 +68,7 @@ struct Server {
                               screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT,
                               values);
             xcb_map_window(client, window);
+            this->windows.push_back(window);
             if (wanted.colour == 0xff8000) {
                 leftOut = window;
             }
@@ -90,7 +95,16 @@ Server& server() {
     return instance;
 }
 
-void grab(benchmark::State& state, bool leaveOneOut) {
+enum class Change { WholeScreen, OneWindow, Nothing };
+
+// Repaints a window in another colour and waits until the server has done so.
+void repaint(Server& s, xcb_window_t window, std::uint32_t colour) {
+    xcb_change_window_attributes(s.client, window, XCB_CW_BACK_PIXEL, &colour);
+    xcb_clear_area(s.client, 0, window, 0, 0, 0, 0);
+    std::free(xcb_get_input_focus_reply(s.client, xcb_get_input_focus(s.client), nullptr));
+}
+
+void grab(benchmark::State& state, bool leaveOneOut, Change change) {
     Server& s = server();
     if (!s.client) {
         state.SkipWithError("no X server (Xvfb missing?)");
@@ -107,24 +121,41 @@ void grab(benchmark::State& state, bool leaveOneOut) {
             numbers.push_back(info.number);
         }
     }
+    platform::Image previous;  // held as the app holds the frame on show
+    std::uint32_t colour = 0x203040;
     for (auto _ : state) {
+        if (change != Change::Nothing) {
+            state.PauseTiming();
+            colour ^= 0x0f0f0f;
+            repaint(s, s.windows[change == Change::WholeScreen ? 0 : 3], colour);
+            state.ResumeTiming();
+        }
         platform::Image image = source.composedImage(numbers);
         benchmark::DoNotOptimize(image.bits());
+        previous = std::move(image);
     }
     const platform::SizeF size = source.screenSize();
     state.SetLabel(std::to_string(int(size.width)) + "x" + std::to_string(int(size.height)) +
                    (source.usesSharedMemory() ? " shm" : " no-shm"));
 }
 
-void BM_PlainScreenGrab(benchmark::State& state) {
-    grab(state, false);
+void BM_WholeScreenChanged(benchmark::State& state) {
+    grab(state, false, Change::WholeScreen);
 }
-void BM_GrabLeavingOut600x400(benchmark::State& state) {
-    grab(state, true);
+void BM_WholeScreenChangedLeavingOut600x400(benchmark::State& state) {
+    grab(state, true, Change::WholeScreen);
+}
+void BM_OneWindowChangedLeavingOut600x400(benchmark::State& state) {
+    grab(state, true, Change::OneWindow);
+}
+void BM_NothingChangedLeavingOut600x400(benchmark::State& state) {
+    grab(state, true, Change::Nothing);
 }
 
-BENCHMARK(BM_PlainScreenGrab)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GrabLeavingOut600x400)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeScreenChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeScreenChangedLeavingOut600x400)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OneWindowChangedLeavingOut600x400)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NothingChangedLeavingOut600x400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -4,7 +4,9 @@
 # on the same display. Each figure is client plus X server CPU time (utime + stime from
 # /proc/PID/stat) over a measured interval, divided by the frames taken in it. Figures only.
 # Usage: bench/capture_tick_vs_x11grab.sh [build dir]   (TICK_SECONDS, default 15;
-#        TICK_APP overrides the executable)
+#        TICK_APP overrides the executable; TICK_SCENE: desktop (default, the clients drawing at
+#        their own pace), animated (ico redrawing about 80 times a second) or video (a
+#        full-screen 60 fps test video under the app's window: every frame changes everywhere))
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -49,11 +51,19 @@ xclock -update 1 -geometry 300x300+40+40 & pids+=($!)
 xclock -digital -update 1 -geometry 400x60+400+40 & pids+=($!)
 oclock -geometry 200x200+900+40 & pids+=($!)
 xeyes -geometry 200x150+1150+40 & pids+=($!)
-ico -faces -sleep "${TICK_ICO_SLEEP:-0.05}" -geometry 300x300+1500+40 & pids+=($!)
+scene="${TICK_SCENE:-desktop}"
+ico_sleep=0.05
+[ "$scene" = animated ] && ico_sleep=0.012
+ico -faces -sleep "$ico_sleep" -geometry 300x300+1500+40 & pids+=($!)
 xlogo -geometry 400x400+60+500 & pids+=($!)
 xcalc -geometry +1300+500 & pids+=($!)
 xload -update 1 -geometry 300x200+1550+800 & pids+=($!)
 wait_for 20 xdotool search --onlyvisible --class xload || fail "the clients did not show"
+if [ "$scene" = video ]; then
+    ffplay -loglevel quiet -an -noborder -left 0 -top 0 -x 1920 -y 1080 \
+        -f lavfi -i testsrc2=s=1920x1080:r=60 & pids+=($!)
+    wait_for 20 xdotool search --onlyvisible --name testsrc2 || fail "the video did not show"
+fi
 
 "$app" >"$work/app.log" 2>&1 & app_pid=$!
 pids+=("$app_pid")
@@ -79,7 +89,7 @@ report() {
             label, n, t, n / t, c / hz * 1000 / n, x / hz * 1000 / n, (c + x) / hz * 1000 / n }'
 }
 
-echo "machine: $(nproc) cores (shared, loaded: $(cut -d' ' -f1-3 /proc/loadavg)); screen 1920x1080; $seconds s a run"
+echo "machine: $(nproc) cores (shared, loaded: $(cut -d' ' -f1-3 /proc/loadavg)); screen 1920x1080; scene $scene; $seconds s a run"
 
 # 1. The app's tick with the preview drawn, not recording (60 ticks a second asked).
 sleep 2
@@ -110,11 +120,11 @@ sleep 1
 #    of class Vantelo of the benchmark's own where the app's was.
 tick_bench="${TICK_BENCH:-$build/bench/bench_capture_tick}"
 if [ -x "$tick_bench" ]; then
-    XVFB_PID="$xvfb_pid" "$tick_bench" --benchmark_min_time=$((seconds / 3 + 1)) 2>/dev/null |
+    XVFB_PID="$xvfb_pid" "$tick_bench" --benchmark_min_time="$seconds" 2>/dev/null |
         awk '/BM_CaptureTick/ {
             for (i = 1; i <= NF; i++) { split($i, kv, "="); value[kv[1]] = kv[2] }
-            printf "%-34s %6d grabs, %.2f ms each; client %5.2f + X server %5.2f = %5.2f CPU ms a frame\n",
-                "tick without preview (bench)", $6, $2,
+            printf "%-34s %6d ticks at 60 a second;   client %5.2f + X server %5.2f = %5.2f CPU ms a frame\n",
+                "tick without preview (bench)", $6,
                 value["client_cpu_ms"], value["server_cpu_ms"], value["client_cpu_ms"] + value["server_cpu_ms"] }'
 fi
 
