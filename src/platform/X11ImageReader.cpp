@@ -55,10 +55,6 @@ void copyOpaquePixels(const std::uint8_t* source, int sourceStride, std::uint8_t
     }
 }
 
-void makeOpaque(std::uint8_t* pixels, std::size_t count) {
-    orOpaque(pixels, pixels, count);
-}
-
 X11ImageReader::X11ImageReader(xcb_connection_t* connection, bool serverIsMsbFirst)
     : connection_(connection), msbFirst_(serverIsMsbFirst) {
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_shm_id);

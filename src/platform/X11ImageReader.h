@@ -48,9 +48,6 @@ class X11ImageReader {
     std::size_t shmSize_ = 0;
 };
 
-// Sets the alpha byte of `count` BGRA pixels to 0xFF, in place.
-void makeOpaque(std::uint8_t* pixels, std::size_t count);
-
 // Copies 32-bit pixels to BGRA with alpha 0xFF; `msbFirst` swaps from the server's byte order.
 void copyOpaquePixels(const std::uint8_t* source, int sourceStride, std::uint8_t* out,
                       int outStride, int width, int height, bool msbFirst);

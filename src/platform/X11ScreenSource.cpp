@@ -131,7 +131,7 @@ struct X11ScreenSource::State {
     bool catchUp();
     std::vector<X11TopLevel> topLevelsForGrab();
     void watchCompositingManager();
-    void noteChange();
+    bool finishGrab();
     bool lastGrabStillShows(const std::vector<X11TopLevel>& listed,
                             const std::vector<xcb_rectangle_t>& leftOut, bool compositing);
     bool compositingManagerRuns();
@@ -258,8 +258,8 @@ void X11ScreenSource::State::watchCompositingManager() {
 }
 
 // True when nothing the last grab shows can have changed: no event but damage since, the same
-// windows in the same places, and no drawing that the grab would show. Else the damage so far
-// is cleared for the grab that follows.
+// windows in the same places, and no drawing that the grab would show. Else what changed since
+// the last grab is collected in changedSinceGrab (all of the screen when the scene changed).
 bool X11ScreenSource::State::lastGrabStillShows(const std::vector<X11TopLevel>& listed,
                                                 const std::vector<xcb_rectangle_t>& leftOut,
                                                 bool compositingNow) {
@@ -287,19 +287,23 @@ bool X11ScreenSource::State::lastGrabStillShows(const std::vector<X11TopLevel>& 
     return false;
 }
 
-// After a grab: where it differs from the one before, for redrawing only that much of it.
-void X11ScreenSource::State::noteChange() {
+// After a grab's requests: waits for the server and notes where the grab differs from the one
+// before, so that only that much of it needs drawing anew. False when the server is gone.
+bool X11ScreenSource::State::finishGrab() {
     lastChange = std::nullopt;
-    if (!partialChange) {
-        return;
+    if (!damage || !partialChange) {
+        return waitForServer();
     }
+    // The reply comes after every request sent before, so it also waits for the grab.
     X11Reply<xcb_xfixes_fetch_region_reply_t> region(xcb_xfixes_fetch_region_reply(
         connection, xcb_xfixes_fetch_region(connection, changedSinceGrab), nullptr));
-    if (region) {
-        const xcb_rectangle_t& box = region->extents;
-        lastChange = RectF{static_cast<double>(box.x), static_cast<double>(box.y),
-                           static_cast<double>(box.width), static_cast<double>(box.height)};
+    if (!region) {
+        return false;
     }
+    const xcb_rectangle_t& box = region->extents;
+    lastChange = RectF{static_cast<double>(box.x), static_cast<double>(box.y),
+                       static_cast<double>(box.width), static_cast<double>(box.height)};
+    return true;
 }
 
 bool X11ScreenSource::State::compositingManagerRuns() {
@@ -385,7 +389,7 @@ Image X11ScreenSource::State::composeShared(const std::vector<X11TopLevel>& list
         }
     }
     xcb_xfixes_set_region(connection, frame.stale, 0, nullptr);
-    if (!waitForServer()) {
+    if (!finishGrab()) {
         return {};
     }
     return Image::fromSharedBgra(width, height, width * 4, std::move(frame.pixels));
@@ -493,10 +497,10 @@ Image X11ScreenSource::composedImage(const std::vector<std::uint64_t>& windowNum
     }
     if (image.isEmpty()) {
         image = d_->composeCopied(listed, leftOut, compositing);
+        d_->finishGrab();
     }
     if (d_->damage) {
         d_->lastGrab = image;
-        d_->noteChange();
     }
     return image;
 }

@@ -1,5 +1,8 @@
 #include "platform/Image.h"
 
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +28,25 @@ TEST(Image, RejectsABufferShorterThanTheBitmap) {
                  std::invalid_argument);
     EXPECT_THROW(platform::Image::fromBgra(4, 1, 8, std::vector<std::uint8_t>(64)),
                  std::invalid_argument);
+}
+
+// Pixels lent by their owner (a shared-memory frame) go back exactly once, when the last copy
+// goes, whichever thread drops it.
+TEST(Image, SharedPixelsGoBackOnceWhenTheLastCopyGoes) {
+    static std::uint8_t pixels[16] = {};
+    std::atomic<int> returned{0};
+    auto image = platform::Image::fromSharedBgra(
+        2, 2, 8, std::shared_ptr<const std::uint8_t>(pixels, [&](const std::uint8_t*) {
+            returned.fetch_add(1);
+        }));
+    EXPECT_EQ(image.bits(), pixels);
+    EXPECT_EQ(image.size(), (platform::SizeF{2, 2}));
+    platform::Image copy = image.withSize({1, 1});
+    EXPECT_TRUE(copy.sharesPixelsWith(image));
+    image = {};
+    EXPECT_EQ(returned.load(), 0);
+    std::thread([held = std::move(copy)]() mutable { held = {}; }).join();
+    EXPECT_EQ(returned.load(), 1);
 }
 
 }  // namespace
