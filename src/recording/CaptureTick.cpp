@@ -53,7 +53,9 @@ void AppDelegate::createMultiWindowShot(const std::vector<recording::WindowEntry
         return;
     }
     const std::vector<std::uint32_t> ids = recording::newWindowListFromSelection(entries);
+    grabBeforeLast = imgScreenCapture;
     setOutputImage(source->composedImage({ids.begin(), ids.end()}));
+    lastGrabChange = source->changedInLastGrab();
 }
 
 void AppDelegate::setOutputImage(const platform::Image& image) {

@@ -65,12 +65,19 @@ bool unpackInto(const Packed& packed, std::uint8_t* out, std::size_t size) {
 
 }  // namespace
 
+// What a delta covers: the whole frame, or a rectangle of it.
+struct DeltaArea {
+    bool whole = true;
+    PixelRect part;
+};
+
 struct CompressedFrameList::Stored {
     int width = 0;
     int height = 0;
     bool key = true;
     Packed packed;        // null while waiting, and for an empty frame
     platform::Image raw;  // the frame until it is packed
+    DeltaArea area;       // for a delta
 };
 
 struct CompressedFrameList::Job {
@@ -79,6 +86,7 @@ struct CompressedFrameList::Job {
     platform::Image frame;
     platform::Image previous;  // empty for a key frame
     int level = 1;
+    DeltaArea area;
 };
 
 // What decoding one stored frame needs: a starting picture (a raw or cached frame, or a key
@@ -88,28 +96,31 @@ struct CompressedFrameList::Chain {
     int height = 0;
     platform::Image base;
     Packed key;
-    std::vector<Packed> deltas;
+    std::vector<std::pair<Packed, DeltaArea>> deltas;
 };
 
 namespace {
 
-// Packs one frame (or its XOR with the previous frame) into a right-sized buffer.
-Packed packFrame(const platform::Image& frame, const platform::Image& previous, int level,
-                 std::vector<std::uint8_t>& scratch) {
-    const int width = frame.pixelWidth();
-    const int height = frame.pixelHeight();
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    const std::size_t size = tightSize(width, height);
+// Packs one frame, or its XOR with the previous frame over `area`, into a right-sized buffer.
+Packed packFrame(const platform::Image& frame, const platform::Image& previous, DeltaArea area,
+                 int level, std::vector<std::uint8_t>& scratch) {
+    if (previous.isEmpty() || area.whole) {
+        area.part = {0, 0, frame.pixelWidth(), frame.pixelHeight()};
+    }
+    const PixelRect& part = area.part;
+    const std::size_t rowBytes = static_cast<std::size_t>(part.width) * 4;
+    const std::size_t size = tightSize(part.width, part.height);
     const std::uint8_t* source = frame.bits();
     if (!previous.isEmpty()) {
         scratch.resize(size);
-        for (int y = 0; y < height; ++y) {
-            xorBytes(scratch.data() + y * rowBytes, frame.row(y), previous.row(y), rowBytes);
+        for (int y = 0; y < part.height; ++y) {
+            xorBytes(scratch.data() + y * rowBytes, frame.row(part.y + y) + part.x * 4,
+                     previous.row(part.y + y) + part.x * 4, rowBytes);
         }
         source = scratch.data();
     } else if (frame.stride() != static_cast<int>(rowBytes)) {
         scratch.resize(size);
-        for (int y = 0; y < height; ++y) {
+        for (int y = 0; y < part.height; ++y) {
             std::memcpy(scratch.data() + y * rowBytes, frame.row(y), rowBytes);
         }
         source = scratch.data();
@@ -123,6 +134,19 @@ Packed packFrame(const platform::Image& frame, const platform::Image& previous, 
         return nullptr;
     }
     return std::make_shared<const std::vector<std::uint8_t>>(out.begin(), out.begin() + n);
+}
+
+// The part of a frame of `width` x `height` a caller said changed, within the frame; never
+// empty, so that every delta holds at least a pixel.
+DeltaArea deltaAreaOf(const std::optional<PixelRect>& changed, int width, int height) {
+    if (!changed) {
+        return {};
+    }
+    const int left = std::clamp(changed->x, 0, width - 1);
+    const int top = std::clamp(changed->y, 0, height - 1);
+    const int right = std::clamp(changed->x + changed->width, left + 1, width);
+    const int bottom = std::clamp(changed->y + changed->height, top + 1, height);
+    return {false, {left, top, right - left, bottom - top}};
 }
 
 }  // namespace
@@ -153,7 +177,7 @@ CompressedFrameList::~CompressedFrameList() {
     }
 }
 
-void CompressedFrameList::append(const platform::Image& frame) {
+void CompressedFrameList::append(const platform::Image& frame, std::optional<PixelRect> changed) {
     std::unique_lock lock(mutex_);
     const platform::SizeF nominal = frame.isEmpty() ? platform::SizeF{} : frame.size();
     if (!frameToStored_.empty() && samePicture(frame, lastAppended_)) {
@@ -170,10 +194,12 @@ void CompressedFrameList::append(const platform::Image& frame) {
         const bool key = sinceKey_ == 0 || sinceKey_ >= options_.keyFrameInterval ||
                          lastAppended_.isEmpty() || !sameDimensions(frame, lastAppended_);
         sinceKey_ = key ? 1 : sinceKey_ + 1;
-        stored = {frame.pixelWidth(), frame.pixelHeight(), key, nullptr, frame};
+        const DeltaArea area =
+            key ? DeltaArea{} : deltaAreaOf(changed, frame.pixelWidth(), frame.pixelHeight());
+        stored = {frame.pixelWidth(), frame.pixelHeight(), key, nullptr, frame, area};
         pendingBytes_ += tightSize(frame.pixelWidth(), frame.pixelHeight());
         queue_.push_back({index, generation_, frame, key ? platform::Image{} : lastAppended_,
-                          options_.compressionLevel});
+                          options_.compressionLevel, area});
         workAvailable_.notify_one();
     } else {
         sinceKey_ = 0;
@@ -238,7 +264,7 @@ void CompressedFrameList::workerLoop() {
         queue_.pop_front();
         ++inFlight_;
         lock.unlock();
-        Packed packed = packFrame(job.frame, job.previous, job.level, scratch);
+        Packed packed = packFrame(job.frame, job.previous, job.area, job.level, scratch);
         const std::uint32_t index = job.index;
         const std::uint64_t generation = job.generation;
         job = {};  // release the raw frames outside the lock
@@ -303,7 +329,7 @@ CompressedFrameList::Chain CompressedFrameList::chainFor(std::uint32_t storedInd
             chain.key = stored.packed;
             break;
         }
-        chain.deltas.push_back(stored.packed);
+        chain.deltas.emplace_back(stored.packed, stored.area);
     }
     std::reverse(chain.deltas.begin(), chain.deltas.end());
     return chain;
@@ -324,9 +350,9 @@ platform::Image CompressedFrameList::decode(const Chain& chain) {
         if (!unpackInto(chain.key, out.data(), size)) {
             return {};
         }
-    } else {
+    } else if (chain.deltas[0].second.whole) {
         // Unpack the first delta straight into the result and XOR the base in.
-        if (!unpackInto(chain.deltas[0], out.data(), size)) {
+        if (!unpackInto(chain.deltas[0].first, out.data(), size)) {
             return {};
         }
         for (int y = 0; y < chain.height; ++y) {
@@ -334,16 +360,27 @@ platform::Image CompressedFrameList::decode(const Chain& chain) {
             xorBytes(row, row, chain.base.row(y), rowBytes);
         }
         next = 1;
+    } else {
+        for (int y = 0; y < chain.height; ++y) {
+            std::memcpy(out.data() + y * rowBytes, chain.base.row(y), rowBytes);
+        }
     }
     thread_local std::vector<std::uint8_t> delta;
-    if (next < chain.deltas.size() && delta.size() < size) {
-        delta.resize(size);
-    }
     for (; next < chain.deltas.size(); ++next) {
-        if (!unpackInto(chain.deltas[next], delta.data(), size)) {
+        const auto& [packed, area] = chain.deltas[next];
+        const PixelRect part = area.whole ? PixelRect{0, 0, chain.width, chain.height} : area.part;
+        const std::size_t partRow = static_cast<std::size_t>(part.width) * 4;
+        const std::size_t partSize = tightSize(part.width, part.height);
+        if (delta.size() < partSize) {
+            delta.resize(partSize);
+        }
+        if (!unpackInto(packed, delta.data(), partSize)) {
             return {};
         }
-        xorBytes(out.data(), out.data(), delta.data(), size);
+        for (int y = 0; y < part.height; ++y) {
+            std::uint8_t* row = out.data() + (part.y + y) * rowBytes + part.x * 4;
+            xorBytes(row, row, delta.data() + y * partRow, partRow);
+        }
     }
     return platform::Image::fromBgra(chain.width, chain.height, static_cast<int>(rowBytes),
                                      std::move(out));

@@ -7,16 +7,19 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "platform/Image.h"
+#include "recording/PreviewCrop.h"
 
 namespace recording {
 
 // The frames of a recording, held in memory compressed: each frame is stored as the zstd-packed
 // XOR with the frame before it, with a key frame (packed on its own) every `keyFrameInterval`
-// stored frames so any frame decodes from at most that many deltas. Packing runs on worker
+// stored frames so any frame decodes from at most that many deltas. A delta covers the whole
+// frame, or only the part the caller says changed. Packing runs on worker
 // threads; a frame is readable at once, from its raw pixels until it is packed. A frame that
 // shares its pixels with the frame appended before it is stored once.
 //
@@ -38,7 +41,9 @@ class CompressedFrameList {
     CompressedFrameList& operator=(const CompressedFrameList&) = delete;
 
     // Owner thread. Takes a reference, no copy; waits only while the backlog is full.
-    void append(const platform::Image& frame);
+    // `changed`, when given, is where `frame` may differ from the frame appended before it
+    // (pixels, x from the left, y from the top): only that part is packed as its delta.
+    void append(const platform::Image& frame, std::optional<PixelRect> changed = std::nullopt);
     // Owner thread. Drops every frame and the work not yet started; waits for packing in progress.
     void clear();
 

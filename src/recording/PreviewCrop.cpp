@@ -79,6 +79,14 @@ platform::Image partOfImage(const platform::Image& image, platform::RectF region
                                      std::move(pixels), region.size());
 }
 
+PixelRect enclosingPixels(const platform::RectF& rect) {
+    const int left = static_cast<int>(std::floor(rect.x));
+    const int top = static_cast<int>(std::floor(rect.y));
+    const int right = static_cast<int>(std::ceil(rect.x + rect.width));
+    const int bottom = static_cast<int>(std::ceil(rect.y + rect.height));
+    return {left, top, right - left, bottom - top};
+}
+
 platform::Image RegionCrop::of(const platform::Image& image, platform::RectF region) {
     const bool same = image.sharesPixelsWith(source_) && image.size() == source_.size() &&
                       image.pixelWidth() == source_.pixelWidth() &&

@@ -26,6 +26,9 @@ struct CropMapping {
     friend bool operator==(const CropMapping&, const CropMapping&) = default;
 };
 
+// The whole pixels that `rect` (pixels, x from the left, y from the top) touches.
+PixelRect enclosingPixels(const platform::RectF& rect);
+
 // Maps a region in points (lower-left origin, y up, as the image's nominal size) onto the pixel
 // rows of an image of `pixelWidth` x `pixelHeight` whose nominal size is `imageSize`.
 // Edges are rounded to whole pixels so neighbouring regions tile without gaps.

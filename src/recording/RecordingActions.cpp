@@ -86,7 +86,16 @@ void AppDelegate::captureFrame() {
         });
         return;
     }
-    array_Images.append(imageScreenCaptureFinal);
+    // A full-screen frame that follows the frame appended before differs from it only where the
+    // screen changed: only that part is packed.
+    std::optional<recording::PixelRect> changed;
+    if (lastGrabChange && i_Type_Screen_Capture == 0 &&
+        imageScreenCaptureFinal.sharesPixelsWith(imgScreenCapture) &&
+        lastAppendedFrame.sharesPixelsWith(grabBeforeLast)) {
+        changed = recording::enclosingPixels(*lastGrabChange);
+    }
+    array_Images.append(imageScreenCaptureFinal, changed);
+    lastAppendedFrame = imageScreenCaptureFinal;
     u_Record_Current_Frame += 1;
     i_debug_number_of_view_refresh += 1;
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -214,6 +215,54 @@ TEST(LivePreview, AChangedPartOfTheScreenRepaintsOnlyThatPart) {
     ASSERT_FALSE(log.rects.empty());
     EXPECT_EQ(log.rects.back(), view->rect());
     view->removeEventFilter(&log);
+}
+
+// Only a frame that follows the frame appended before it, grab after grab, is packed as the
+// part the screen source says changed; after a pause the whole frame is packed again.
+TEST(CaptureTick, OnlyConsecutiveFramesArePackedAsTheirChangedPart) {
+    RecordingHarness h;
+    h.launch();
+    AppDelegate& app = h.app();
+    const auto withBlock = [](Bgra background, Bgra block) {
+        platform::Image base = solidImage(64, 48, background);
+        std::vector<std::uint8_t> pixels(base.bits(), base.bits() + 64 * 48 * 4);
+        for (int y = 10; y < 20; ++y) {
+            for (int x = 30; x < 40; ++x) {
+                std::memcpy(&pixels[(y * 64 + x) * 4], &block, 4);
+            }
+        }
+        return platform::Image::fromBgra(64, 48, 64 * 4, std::move(pixels));
+    };
+    const platform::Image red = solidImage(64, 48, {0, 0, 200, 255});
+    const platform::Image redWithBlock = withBlock({0, 0, 200, 255}, {0, 200, 0, 255});
+    const platform::Image green = solidImage(64, 48, {0, 200, 0, 255});
+    const platform::Image blue = solidImage(64, 48, {200, 0, 0, 255});
+    app.OnRecordRecord(app.btnRecordRecord);
+    h.screen().queueImage(red);
+    ASSERT_TRUE(h.tick());
+    h.screen().queueImage(redWithBlock);
+    h.screen().setChangedInLastGrab(platform::RectF{30, 10, 10, 10});
+    ASSERT_TRUE(h.tick());
+    app.OnRecordPause(app.btnRecordPause);
+    h.screen().queueImage(green);
+    h.screen().setChangedInLastGrab(std::nullopt);
+    ASSERT_TRUE(h.tick());
+    app.OnRecordRecord(app.btnRecordRecord);
+    // Said to have changed in a corner only, but the frame appended before it is two grabs back.
+    h.screen().queueImage(blue);
+    h.screen().setChangedInLastGrab(platform::RectF{0, 0, 2, 2});
+    ASSERT_TRUE(h.tick());
+    app.array_Images.waitUntilPacked();
+    const platform::Image expected[] = {red, redWithBlock, blue};
+    ASSERT_EQ(app.array_Images.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const platform::Image frame = app.array_Images.frame(i);
+        ASSERT_EQ(frame.pixelWidth(), 64);
+        for (int y = 0; y < 48; ++y) {
+            ASSERT_EQ(std::memcmp(frame.row(y), expected[i].row(y), 64 * 4), 0)
+                << "frame " << i << " row " << y;
+        }
+    }
 }
 
 TEST(LivePreview, RegionCropIsTakenFromTheBottomAndFittedOnBlack) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -118,6 +119,79 @@ TEST(CompressedFrameList, RandomAccessAcrossKeyFrameBoundaries) {
         for (std::size_t index : c.order) {
             SCOPED_TRACE(index);
             EXPECT_TRUE(samePixels(list.frame(index), frames[index]));
+        }
+    }
+}
+
+// A screen where only a box moves, each frame appended with the part that changed (the old and
+// the new place of the box): every frame decodes exactly, in order and at random, across key
+// frames, packed or not, with hints that say nothing changed or reach past the frame.
+TEST(CompressedFrameList, DeltasOfOnlyTheChangedPartDecodeExactly) {
+    const int width = 96;
+    const int height = 64;
+    const platform::Image backdrop = makeFrame(width, height, 3);
+    const auto withBoxAt = [&](int x, int y) {
+        std::vector<std::uint8_t> pixels(backdrop.bits(), backdrop.bits() + width * height * 4);
+        for (int row = y; row < std::min(y + 10, height); ++row) {
+            for (int column = x; column < std::min(x + 12, width); ++column) {
+                std::uint8_t* p = &pixels[(std::size_t(row) * width + column) * 4];
+                p[0] = std::uint8_t(0x30 + x);
+                p[1] = std::uint8_t(0x90 + y);
+            }
+        }
+        return platform::Image::fromBgra(width, height, width * 4, std::move(pixels));
+    };
+    std::vector<platform::Image> frames;
+    std::vector<std::optional<recording::PixelRect>> hints;
+    int x = 0;
+    int y = 0;
+    frames.push_back(withBoxAt(x, y));
+    hints.push_back(std::nullopt);
+    for (int i = 1; i < 20; ++i) {
+        const int nextX = (x + 7) % (width - 4);
+        const int nextY = (y + 3) % (height - 4);
+        const int left = std::min(x, nextX);
+        const int top = std::min(y, nextY);
+        recording::PixelRect changed{left, top, std::max(x, nextX) + 12 - left,
+                                     std::max(y, nextY) + 10 - top};
+        if (i == 9) {
+            changed = {left - 500, -5, 4000, top + 300};  // reaches past the frame: clamped
+        }
+        x = nextX;
+        y = nextY;
+        frames.push_back(withBoxAt(x, y));
+        hints.push_back(changed);
+        if (i == 13) {
+            // The same picture again in new pixels: nothing changed.
+            frames.push_back(withBoxAt(x, y));
+            hints.push_back(recording::PixelRect{});
+        }
+    }
+    for (int interval : {4, 1000}) {
+        SCOPED_TRACE(interval);
+        CompressedFrameList list({.keyFrameInterval = interval, .workerThreads = 1});
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            list.append(frames[i], hints[i]);
+        }
+        for (std::size_t i : {std::size_t{5}, std::size_t{0}}) {
+            EXPECT_TRUE(samePixels(list.frame(i), frames[i])) << "before packing, " << i;
+        }
+        list.waitUntilPacked();
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            EXPECT_TRUE(samePixels(list.frame(i), frames[i])) << i;
+        }
+        std::vector<std::size_t> order(frames.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            order[i] = i;
+        }
+        std::shuffle(order.begin(), order.end(), std::mt19937(interval));
+        CompressedFrameList fresh({.keyFrameInterval = interval, .workerThreads = 1});
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            fresh.append(frames[i], hints[i]);
+        }
+        fresh.waitUntilPacked();
+        for (std::size_t i : order) {
+            EXPECT_TRUE(samePixels(fresh.frame(i), frames[i])) << "at random, " << i;
         }
     }
 }
