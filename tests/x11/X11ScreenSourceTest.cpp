@@ -411,6 +411,7 @@ TEST_P(X11GrabTest, WindowsThatChangeOrVanishBetweenListAndGrab) {
     ASSERT_FALSE(source_->composedImage(numbers).isEmpty());  // names the pixmaps
 
     client_->destroy(scene.green);
+    client_->settle();              // another connection: done once the server has carried it out
     numbers.push_back(0x7fffffff);  // never existed
     Image image = source_->composedImage(numbers);
     ASSERT_FALSE(image.isEmpty());
