@@ -113,15 +113,16 @@ void BM_DecodeRandom(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeRandom)->Arg(8)->Arg(16)->Arg(32)->ArgName("key")->Unit(benchmark::kMillisecond);
 
-// The longest chain: the frame just before a key frame, with nothing useful cached.
+// The longest chain: the frame just before a key frame, with nothing useful cached (six such
+// frames in turn, more than the decode cache holds).
 void BM_DecodeWorstCase(benchmark::State& state) {
     const int key = int(state.range(0));
     auto& list = packedScreencast(key);
-    bool flip = false;
+    std::size_t turn = 0;
     for (auto _ : state) {
-        const std::size_t index = flip ? std::size_t(2 * key - 1) : std::size_t(3 * key - 1);
+        const std::size_t index = std::size_t((2 + turn % 6) * key - 1) % list.size();
         benchmark::DoNotOptimize(list.frame(index).bits());
-        flip = !flip;
+        ++turn;
     }
 }
 BENCHMARK(BM_DecodeWorstCase)
