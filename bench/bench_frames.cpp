@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -67,6 +68,53 @@ BENCHMARK(BM_PackOneCore)
     ->ArgsProduct({{8, 16, 32}, {0}})
     ->Args({16, 1})
     ->ArgNames({"key", "noise"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(240);
+
+// The box around every pixel that differs, as the screen source's damage reports it.
+recording::PixelRect changedBox(const platform::Image& a, const platform::Image& b) {
+    int left = a.pixelWidth(), top = a.pixelHeight(), right = 0, bottom = 0;
+    for (int y = 0; y < a.pixelHeight(); ++y) {
+        const auto* rowA = reinterpret_cast<const std::uint32_t*>(a.row(y));
+        const auto* rowB = reinterpret_cast<const std::uint32_t*>(b.row(y));
+        for (int x = 0; x < a.pixelWidth(); ++x) {
+            if (rowA[x] != rowB[x]) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    return right > left ? recording::PixelRect{left, top, right - left, bottom - top}
+                        : recording::PixelRect{};
+}
+
+// As the app packs a full-screen recording: each frame with the part that changed since the last.
+void BM_PackOneCoreChangedPartOnly(benchmark::State& state) {
+    recording::CompressedFrameList list(
+        {.keyFrameInterval = int(state.range(0)), .workerThreads = 1});
+    int i = 0;
+    platform::Image previous;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const platform::Image frame = contentFrame(false, i++);
+        std::optional<recording::PixelRect> changed;
+        if (!previous.isEmpty()) {
+            changed = changedBox(previous, frame);
+        }
+        previous = frame;
+        state.ResumeTiming();
+        list.append(frame, changed);
+        list.waitUntilPacked();
+    }
+    state.counters["held_%raw"] =
+        100.0 * double(list.memoryUsed()) / (double(list.size()) * kRawBytes);
+    state.counters["KB/frame"] = double(list.memoryUsed()) / 1024.0 / double(list.size());
+}
+BENCHMARK(BM_PackOneCoreChangedPartOnly)
+    ->Arg(8)
+    ->ArgName("key")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(240);
 
