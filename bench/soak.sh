@@ -152,7 +152,7 @@ xdotool windowfocus --sync "$win"
 xdotool key --clearmodifiers ctrl+3
 sleep 0.5
 export_ns=$(now_ns)
-xdotool key --clearmodifiers ctrl+e
+xdotool key --clearmodifiers ctrl+s
 wait_for 7200 has_window_named "Select a folder to save the GIF image" || fail "no save dialog"
 encoded_ns=$(now_ns)
 dialog="$(app_window_named "Select a folder to save the GIF image")"
