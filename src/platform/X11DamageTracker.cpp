@@ -1,5 +1,6 @@
 #include "platform/X11DamageTracker.h"
 
+#include <xcb/shape.h>
 #include <xcb/xfixes.h>
 
 #include <unordered_set>
@@ -41,6 +42,8 @@ std::unique_ptr<X11DamageTracker> X11DamageTracker::create(xcb_connection_t* con
     }
     std::unique_ptr<X11DamageTracker> tracker(
         new X11DamageTracker(connection, root, damage->first_event + XCB_DAMAGE_NOTIFY));
+    const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);
+    tracker->shapeEvents_ = shape && shape->present;
     tracker->screenDamage_ = xcb_generate_id(connection);
     xcb_damage_create(connection, tracker->screenDamage_, root, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
     tracker->scratch_ = xcb_generate_id(connection);
@@ -89,6 +92,11 @@ void X11DamageTracker::follow(const std::vector<X11TopLevel>& windows) {
                               XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
             windows_[window.window] = damage;
             windowsDrawn_ = true;  // drawn before it was followed, for all we know
+            // A new shape shows more or less of what is beneath without drawing anything: the
+            // caller takes the ShapeNotify as a change of the scene.
+            if (shapeEvents_) {
+                xcb_shape_select_input(connection_, window.window, 1);
+            }
         }
     }
     for (auto entry = windows_.begin(); entry != windows_.end();) {

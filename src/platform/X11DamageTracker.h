@@ -16,8 +16,9 @@ namespace platform {
 // Tells whether a grab could show anything new since the last one, from DAMAGE reports: on the
 // contents of the windows composed (redirected, so drawing hidden behind other windows counts
 // too) and on the screen itself outside the windows left out (the background, anything not
-// redirected). The caller feeds every event to noteEvent() and says when a grab starts; the
-// stack, the windows chosen and everything else that events report are the caller's to watch.
+// redirected). Followed windows also send ShapeNotify, which the caller counts as any other
+// event. The caller feeds every event to noteEvent() and collects what changed right before each
+// grab; the stack, the windows chosen and everything else that events report are its to watch.
 // Main thread only.
 class X11DamageTracker {
   public:
@@ -34,7 +35,7 @@ class X11DamageTracker {
     // Follows exactly `windows` from now on; a window not followed before counts as changed.
     void follow(const std::vector<X11TopLevel>& windows);
 
-    // Whether anything followed was drawn since the last startGrab(). Screen damage that lies
+    // Whether anything followed was drawn since the last collect(). Screen damage that lies
     // inside one of `ignoredBoxes` (the windows left out) does not count. One round trip when
     // the screen was drawn on.
     bool changed(const std::vector<xcb_rectangle_t>& ignoredBoxes);
@@ -58,6 +59,7 @@ class X11DamageTracker {
     std::unordered_map<xcb_window_t, xcb_damage_damage_t> windows_;
     std::vector<xcb_damage_damage_t> reported_;  // window damage to clear at the next grab
     bool windowsDrawn_ = true;                   // nothing grabbed yet
+    bool shapeEvents_ = false;  // SHAPE is there: followed windows report new shapes
     bool screenDrawn_ = true;
 };
 

@@ -321,6 +321,22 @@ TEST_P(X11GrabTest, AnUnchangedScreenGivesThePreviousGrabAgain) {
     EXPECT_FALSE(
         source_->composedImage(allBut(source_->windowList(), {})).sharesPixelsWith(everything));
 
+    // A window beneath the left-out one that changes its shape draws nothing, yet shows less.
+    client_->raise(own);
+    const xcb_window_t shaped =
+        show({.x = 220, .y = 170, .width = 60, .height = 60, .colour = kRed});
+    client_->raise(own);
+    client_->settle();
+    const std::vector<std::uint64_t> withShaped = allBut(source_->windowList(), {own});
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const Image before = source_->composedImage(withShaped);
+        return source_->composedImage(withShaped).sharesPixelsWith(before);
+    }));
+    ASSERT_TRUE(areaHas(source_->composedImage(withShaped), 250, 200, 20, 20, kRed));
+    client_->reshape(shaped, {{0, 0, 20, 20}});
+    client_->settle();
+    EXPECT_TRUE(areaHas(source_->composedImage(withShaped), 250, 200, 20, 20, kGreen));
+
     // The background drawn where the screen shows it counts too.
     const std::uint32_t rootColour = 0x204060;
     client_->paint(client_->root(), rootColour);

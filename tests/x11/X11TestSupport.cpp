@@ -162,6 +162,12 @@ void TestClient::paint(xcb_window_t window, std::uint32_t colour) {
     xcb_flush(connection_);
 }
 
+void TestClient::reshape(xcb_window_t window, const std::vector<xcb_rectangle_t>& shape) {
+    xcb_shape_rectangles(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING,
+                         XCB_CLIP_ORDERING_UNSORTED, window, 0, 0, shape.size(), shape.data());
+    xcb_flush(connection_);
+}
+
 void TestClient::settle() {
     std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }

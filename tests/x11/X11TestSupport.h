@@ -48,6 +48,8 @@ class TestClient {
     // Moves the window into `parent` (as a window manager frames a client) and maps it.
     void reparent(xcb_window_t window, xcb_window_t parent, int x, int y);
     void raise(xcb_window_t window);
+    // Sets the window's bounding shape (relative to its inside corner).
+    void reshape(xcb_window_t window, const std::vector<xcb_rectangle_t>& shape);
     // Fills the whole window with `colour` (0xRRGGBB), hidden parts included.
     void paint(xcb_window_t window, std::uint32_t colour);
     // Returns once the server has carried out every request sent so far.
