@@ -99,13 +99,13 @@ void BM_PackOneCoreChangedPartOnly(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         const platform::Image frame = contentFrame(false, i++);
-        std::optional<recording::PixelRect> changed;
+        std::optional<recording::CompressedFrameList::Change> change;
         if (!previous.isEmpty()) {
-            changed = changedBox(previous, frame);
+            change = recording::CompressedFrameList::Change{previous, changedBox(previous, frame)};
         }
         previous = frame;
         state.ResumeTiming();
-        list.append(frame, changed);
+        list.append(frame, change);
         list.waitUntilPacked();
     }
     state.counters["held_%raw"] =

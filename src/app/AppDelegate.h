@@ -177,11 +177,10 @@ class AppDelegate : public QObject {
     // The frame from the last grab, cropped in region mode.
     void makeFinalFrame();
     recording::RegionCrop regionCrop;
-    // For packing only what changed: the grab before the last one, where the last one differs
-    // from it, and the last frame appended.
+    // For packing only what changed: the grab before the last one, and where the last one
+    // differs from it.
     platform::Image grabBeforeLast;
     std::optional<platform::RectF> lastGrabChange;
-    platform::Image lastAppendedFrame;
     void completeSavePassStep(std::uint64_t frameIndex, bool written);
     platform::ScreenSource* screenSource() const { return environment_.screenSource; }
     std::vector<recording::WindowEntry> arrayController;

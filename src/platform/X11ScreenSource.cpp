@@ -126,12 +126,15 @@ struct X11ScreenSource::State {
     bool partialChange = false;  // the grab being taken differs from the last in changedSinceGrab
 
     bool usable() const { return reason.empty() && !xcb_connection_has_error(connection); }
+    xcb_rectangle_t wholeScreen() const {
+        return {0, 0, static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height)};
+    }
     void open(const std::string& displayName, FrameMemory memory);
     void processEvents();
     bool catchUp();
     std::vector<X11TopLevel> topLevelsForGrab();
     void watchCompositingManager();
-    bool finishGrab();
+    bool finishGrab(bool wait);
     bool lastGrabStillShows(const std::vector<X11TopLevel>& listed,
                             const std::vector<xcb_rectangle_t>& leftOut, bool compositing);
     bool compositingManagerRuns();
@@ -229,10 +232,9 @@ void X11ScreenSource::State::processEvents() {
 
 // One round trip, then the events: every change the server made before it is then known.
 bool X11ScreenSource::State::catchUp() {
-    X11Reply<xcb_get_input_focus_reply_t> reply(
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    const bool answered = waitForServer();
     processEvents();
-    return reply != nullptr;
+    return answered;
 }
 
 std::vector<X11TopLevel> X11ScreenSource::State::topLevelsForGrab() {
@@ -276,23 +278,21 @@ bool X11ScreenSource::State::lastGrabStillShows(const std::vector<X11TopLevel>& 
         lastChange = RectF{};
         return true;
     }
-    lastChange = std::nullopt;
     partialChange = sameScene;
     // What the grab must bring up to date in a frame that was current at the last grab.
-    const xcb_rectangle_t all{0, 0, static_cast<std::uint16_t>(width),
-                              static_cast<std::uint16_t>(height)};
+    const xcb_rectangle_t all = wholeScreen();
     xcb_xfixes_set_region(connection, changedSinceGrab, sameScene ? 0 : 1, &all);
     damage->collect(changedSinceGrab, listed, leftOut);
     lastKey = std::move(key);
     return false;
 }
 
-// After a grab's requests: waits for the server and notes where the grab differs from the one
-// before, so that only that much of it needs drawing anew. False when the server is gone.
-bool X11ScreenSource::State::finishGrab() {
-    lastChange = std::nullopt;
+// After a grab's requests: notes where the grab differs from the one before, so that only that
+// much of it needs drawing anew, and (with `wait`, or when asking for that anyway) waits for the
+// server to have carried them out. False when the server is gone.
+bool X11ScreenSource::State::finishGrab(bool wait) {
     if (!damage || !partialChange) {
-        return waitForServer();
+        return !wait || waitForServer();
     }
     // The reply comes after every request sent before, so it also waits for the grab.
     X11Reply<xcb_xfixes_fetch_region_reply_t> region(xcb_xfixes_fetch_region_reply(
@@ -377,9 +377,8 @@ Image X11ScreenSource::State::composeShared(const std::vector<X11TopLevel>& list
     }
     const xcb_xfixes_region_t limit = damage ? frame.stale : 0;
     if (compositing) {
-        const std::vector<xcb_rectangle_t> all{
-            {0, 0, static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height)}};
-        compositor->compose(listed, all, frame.picture, true, true, width, height, limit);
+        compositor->compose(listed, {wholeScreen()}, frame.picture, true, true, width, height,
+                            limit);
     } else {
         // Without a compositing manager the screen shows every window as composed: only the
         // boxes of the windows left out need composing over the copy.
@@ -389,7 +388,7 @@ Image X11ScreenSource::State::composeShared(const std::vector<X11TopLevel>& list
         }
     }
     xcb_xfixes_set_region(connection, frame.stale, 0, nullptr);
-    if (!finishGrab()) {
+    if (!finishGrab(true)) {
         return {};
     }
     return Image::fromSharedBgra(width, height, width * 4, std::move(frame.pixels));
@@ -404,10 +403,8 @@ Image X11ScreenSource::State::composeCopied(const std::vector<X11TopLevel>& list
     }
     const xcb_pixmap_t target = compositor->ownTarget(width, height);
     if (compositing) {
-        const std::vector<xcb_rectangle_t> all{
-            {0, 0, static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height)}};
-        compositor->compose(listed, all, compositor->ownTargetPicture(), false, true, width,
-                            height);
+        compositor->compose(listed, {wholeScreen()}, compositor->ownTargetPicture(), false, true,
+                            width, height);
         return readScreen(target);
     }
     compositor->compose(listed, leftOut, compositor->ownTargetPicture(), false, false, width,
@@ -497,7 +494,7 @@ Image X11ScreenSource::composedImage(const std::vector<std::uint64_t>& windowNum
     }
     if (image.isEmpty()) {
         image = d_->composeCopied(listed, leftOut, compositing);
-        d_->finishGrab();
+        d_->finishGrab(false);  // read back through the connection: done already
     }
     if (d_->damage) {
         d_->lastGrab = image;

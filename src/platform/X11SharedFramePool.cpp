@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include <xcb/shm.h>
@@ -34,19 +35,27 @@ bool has32BitPixmaps(const xcb_setup_t* setup) {
     return false;
 }
 
+struct FrameSlot {
+    std::uint8_t* memory = nullptr;  // null: the slot is unused
+    int width = 0;
+    int height = 0;
+    xcb_shm_seg_t segment = 0;
+    xcb_pixmap_t pixmap = 0;
+    xcb_render_picture_t picture = 0;
+    xcb_xfixes_region_t stale = 0;
+    bool held = false;
+};
+
+// A new shared frame, all of it stale; nothing when there is no shared memory to be had now,
+// or when the server refuses it (then `refused` is set).
+std::optional<FrameSlot> createSlot(xcb_connection_t* connection, xcb_window_t root,
+                                    xcb_render_pictformat_t argbFormat, int width, int height,
+                                    bool* refused);
+
 }  // namespace
 
 struct X11SharedFramePool::Control {
-    struct Slot {
-        std::uint8_t* memory = nullptr;  // null: the slot is unused
-        int width = 0;
-        int height = 0;
-        xcb_shm_seg_t segment = 0;
-        xcb_pixmap_t pixmap = 0;
-        xcb_render_picture_t picture = 0;
-        xcb_xfixes_region_t stale = 0;
-        bool held = false;
-    };
+    using Slot = FrameSlot;
     std::mutex mutex;
     std::vector<Slot> slots;
     bool closed = false;  // the pool is gone: whoever lets go of a frame last unmaps it
@@ -125,9 +134,9 @@ X11SharedFramePool::Frame X11SharedFramePool::acquire(int width, int height) {
     }
     const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
     const int limit = std::max(kMinFrames, std::min<int>(kMaxFrames, kMaxBytes / bytes));
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        std::unique_lock lock(control_->mutex);
-        int live = 0;
+    int live = 0;
+    {
+        std::lock_guard lock(control_->mutex);
         int free = 0;
         std::size_t chosen = control_->slots.size();
         for (std::size_t i = 0; i < control_->slots.size(); ++i) {
@@ -148,75 +157,90 @@ X11SharedFramePool::Frame X11SharedFramePool::acquire(int width, int height) {
             }
         }
         if (chosen < control_->slots.size()) {
-            Control::Slot& slot = control_->slots[chosen];
-            slot.held = true;
-            // The pool's control block outlives the pool while frames are out.
-            auto control = control_;
-            return Frame{slot.picture, slot.stale,
-                         std::shared_ptr<const std::uint8_t>(
-                             slot.memory,
-                             [control, chosen](const std::uint8_t*) { control->release(chosen); })};
-        }
-        lock.unlock();
-        if (attempt > 0 || live >= limit || !addFrame(width, height)) {
-            return {};
+            return lend(chosen);
         }
     }
-    return {};
+    if (live >= limit) {
+        return {};
+    }
+    std::optional<FrameSlot> slot =
+        createSlot(connection_, root_, argbFormat_, width, height, &refused_);
+    if (!slot) {
+        return {};
+    }
+    std::lock_guard lock(control_->mutex);
+    auto unused = std::find_if(control_->slots.begin(), control_->slots.end(),
+                               [](const Control::Slot& s) { return s.memory == nullptr; });
+    if (unused == control_->slots.end()) {
+        unused = control_->slots.insert(unused, *slot);
+    } else {
+        *unused = *slot;
+    }
+    return lend(static_cast<std::size_t>(unused - control_->slots.begin()));
 }
 
-bool X11SharedFramePool::addFrame(int width, int height) {
+// Caller holds the mutex; the slot is free.
+X11SharedFramePool::Frame X11SharedFramePool::lend(std::size_t index) {
+    Control::Slot& slot = control_->slots[index];
+    slot.held = true;
+    // The pool's control block outlives the pool while frames are out.
+    auto control = control_;
+    return Frame{
+        slot.picture, slot.stale,
+        std::shared_ptr<const std::uint8_t>(
+            slot.memory, [control, index](const std::uint8_t*) { control->release(index); })};
+}
+
+namespace {
+
+std::optional<FrameSlot> createSlot(xcb_connection_t* connection, xcb_window_t root,
+                                    xcb_render_pictformat_t argbFormat, int width, int height,
+                                    bool* refused) {
     const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
     const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
     if (id < 0) {
-        return false;  // out of shared memory for now; the caller reads another way
+        return std::nullopt;  // out of shared memory for now; the caller reads another way
     }
     void* memory = shmat(id, nullptr, 0);
     if (memory == reinterpret_cast<void*>(-1)) {
         shmctl(id, IPC_RMID, nullptr);
-        return false;
+        return std::nullopt;
     }
-    Control::Slot slot;
+    FrameSlot slot;
     slot.memory = static_cast<std::uint8_t*>(memory);
     slot.width = width;
     slot.height = height;
-    slot.segment = xcb_generate_id(connection_);
-    slot.pixmap = xcb_generate_id(connection_);
+    slot.segment = xcb_generate_id(connection);
+    slot.pixmap = xcb_generate_id(connection);
     const auto attached =
-        xcb_shm_attach_checked(connection_, slot.segment, static_cast<std::uint32_t>(id), 0);
+        xcb_shm_attach_checked(connection, slot.segment, static_cast<std::uint32_t>(id), 0);
     const auto created = xcb_shm_create_pixmap_checked(
-        connection_, slot.pixmap, root_, static_cast<std::uint16_t>(width),
+        connection, slot.pixmap, root, static_cast<std::uint16_t>(width),
         static_cast<std::uint16_t>(height), 32, slot.segment, 0);
-    X11Reply<xcb_generic_error_t> attachError(xcb_request_check(connection_, attached));
-    X11Reply<xcb_generic_error_t> pixmapError(xcb_request_check(connection_, created));
+    X11Reply<xcb_generic_error_t> attachError(xcb_request_check(connection, attached));
+    X11Reply<xcb_generic_error_t> pixmapError(xcb_request_check(connection, created));
     // Marked for removal now: the memory goes with the last detach, even after a crash.
     shmctl(id, IPC_RMID, nullptr);
     if (attachError || pixmapError) {
         if (!attachError) {
-            xcb_shm_detach(connection_, slot.segment);
+            xcb_shm_detach(connection, slot.segment);
         }
         shmdt(memory);
         // A remote server, or one that will not map our memory: it will not change its mind.
-        refused_ = true;
+        *refused = true;
         qWarning("Screen capture: the X server refused shared pixmaps; frames are copied.");
-        return false;
+        return std::nullopt;
     }
-    slot.picture = xcb_generate_id(connection_);
-    xcb_render_create_picture(connection_, slot.picture, slot.pixmap, argbFormat_, 0, nullptr);
-    slot.stale = xcb_generate_id(connection_);
+    slot.picture = xcb_generate_id(connection);
+    xcb_render_create_picture(connection, slot.picture, slot.pixmap, argbFormat, 0, nullptr);
+    slot.stale = xcb_generate_id(connection);
     const xcb_rectangle_t all{0, 0, static_cast<std::uint16_t>(width),
                               static_cast<std::uint16_t>(height)};
-    xcb_xfixes_create_region(connection_, slot.stale, 1, &all);
-    std::lock_guard lock(control_->mutex);
-    auto unused = std::find_if(control_->slots.begin(), control_->slots.end(),
-                               [](const Control::Slot& s) { return s.memory == nullptr; });
-    if (unused != control_->slots.end()) {
-        *unused = slot;
-    } else {
-        control_->slots.push_back(slot);
-    }
-    return true;
+    xcb_xfixes_create_region(connection, slot.stale, 1, &all);
+    return slot;
 }
+
+}  // namespace
 
 void X11SharedFramePool::addStale(xcb_xfixes_region_t changed) {
     std::lock_guard lock(control_->mutex);

@@ -50,7 +50,7 @@ class X11SharedFramePool {
     struct Control;
     X11SharedFramePool(xcb_connection_t* connection, xcb_window_t root,
                        xcb_render_pictformat_t argbFormat);
-    bool addFrame(int width, int height);
+    Frame lend(std::size_t index);
 
     xcb_connection_t* connection_;
     xcb_window_t root_;

@@ -177,7 +177,7 @@ CompressedFrameList::~CompressedFrameList() {
     }
 }
 
-void CompressedFrameList::append(const platform::Image& frame, std::optional<PixelRect> changed) {
+void CompressedFrameList::append(const platform::Image& frame, std::optional<Change> change) {
     std::unique_lock lock(mutex_);
     const platform::SizeF nominal = frame.isEmpty() ? platform::SizeF{} : frame.size();
     if (!frameToStored_.empty() && samePicture(frame, lastAppended_)) {
@@ -194,6 +194,10 @@ void CompressedFrameList::append(const platform::Image& frame, std::optional<Pix
         const bool key = sinceKey_ == 0 || sinceKey_ >= options_.keyFrameInterval ||
                          lastAppended_.isEmpty() || !sameDimensions(frame, lastAppended_);
         sinceKey_ = key ? 1 : sinceKey_ + 1;
+        std::optional<PixelRect> changed;
+        if (change && samePicture(change->since, lastAppended_)) {
+            changed = change->area;
+        }
         const DeltaArea area =
             key ? DeltaArea{} : deltaAreaOf(changed, frame.pixelWidth(), frame.pixelHeight());
         stored = {frame.pixelWidth(), frame.pixelHeight(), key, nullptr, frame, area};

@@ -41,9 +41,13 @@ class CompressedFrameList {
     CompressedFrameList& operator=(const CompressedFrameList&) = delete;
 
     // Owner thread. Takes a reference, no copy; waits only while the backlog is full.
-    // `changed`, when given, is where `frame` may differ from the frame appended before it
-    // (pixels, x from the left, y from the top): only that part is packed as its delta.
-    void append(const platform::Image& frame, std::optional<PixelRect> changed = std::nullopt);
+    // `change`, when given, says where `frame` may differ from another frame; when that is the
+    // frame appended before it, only that part is packed as its delta.
+    struct Change {
+        platform::Image since;
+        PixelRect area;  // pixels, x from the left, y from the top
+    };
+    void append(const platform::Image& frame, std::optional<Change> change = std::nullopt);
     // Owner thread. Drops every frame and the work not yet started; waits for packing in progress.
     void clear();
 

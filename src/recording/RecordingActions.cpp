@@ -86,16 +86,14 @@ void AppDelegate::captureFrame() {
         });
         return;
     }
-    // A full-screen frame that follows the frame appended before differs from it only where the
-    // screen changed: only that part is packed.
-    std::optional<recording::PixelRect> changed;
+    // A full-screen frame differs from the grab before it only where the screen changed; when
+    // that grab is the frame appended before, only that part is packed.
+    std::optional<recording::CompressedFrameList::Change> change;
     if (lastGrabChange && i_Type_Screen_Capture == 0 &&
-        imageScreenCaptureFinal.sharesPixelsWith(imgScreenCapture) &&
-        lastAppendedFrame.sharesPixelsWith(grabBeforeLast)) {
-        changed = recording::enclosingPixels(*lastGrabChange);
+        imageScreenCaptureFinal.sharesPixelsWith(imgScreenCapture)) {
+        change = {grabBeforeLast, recording::enclosingPixels(*lastGrabChange)};
     }
-    array_Images.append(imageScreenCaptureFinal, changed);
-    lastAppendedFrame = imageScreenCaptureFinal;
+    array_Images.append(imageScreenCaptureFinal, change);
     u_Record_Current_Frame += 1;
     i_debug_number_of_view_refresh += 1;
 }

@@ -40,12 +40,12 @@ void View_Record_Preview::paintEvent(QPaintEvent* event) {
 
 platform::RectF View_Record_Preview::fitRectangle() const {
     AppDelegate* app = AppDelegate::instance();
-    if (!app) {
-        return {};
-    }
+    return app ? fitOf(app->imageScreenCaptureFinal.size()) : platform::RectF{};
+}
+
+platform::RectF View_Record_Preview::fitOf(platform::SizeF imageSize) const {
     return recording::return_Best_Fit_Frame(
-        app->imageScreenCaptureFinal.size(),
-        {static_cast<double>(width()), static_cast<double>(height())});
+        imageSize, {static_cast<double>(width()), static_cast<double>(height())});
 }
 
 bool View_Record_Preview::shows(const platform::Image& frame) const {
@@ -56,8 +56,7 @@ bool View_Record_Preview::shows(const platform::Image& frame) const {
 void View_Record_Preview::updateChangedPart(const platform::Image& previous,
                                             const platform::Image& frame,
                                             const platform::RectF& changed) {
-    const platform::RectF fit = recording::return_Best_Fit_Frame(
-        frame.size(), {static_cast<double>(width()), static_cast<double>(height())});
+    const platform::RectF fit = fitOf(frame.size());
     if (!shows(previous) || previous.size() != frame.size() || frame.pixelWidth() <= 0 ||
         frame.pixelHeight() <= 0 || fit.width <= 0 || fit.height <= 0) {
         update();
@@ -66,7 +65,8 @@ void View_Record_Preview::updateChangedPart(const platform::Image& previous,
     // From pixels to the view, with a margin for the smoothing that reaches past the edges.
     const double sx = fit.width / frame.pixelWidth();
     const double sy = fit.height / frame.pixelHeight();
-    const QRectF onView(fit.x + changed.x * sx, height() - fit.y - fit.height + changed.y * sy,
+    const QRectF fitOnView = topLeftRect(fit, height());
+    const QRectF onView(fitOnView.x() + changed.x * sx, fitOnView.y() + changed.y * sy,
                         changed.width * sx, changed.height * sy);
     const QRect area = onView.toAlignedRect().adjusted(-2, -2, 2, 2) & rect();
     if (area.isEmpty()) {

@@ -42,6 +42,8 @@ class View_Record_Preview : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    platform::RectF fitOf(platform::SizeF imageSize) const;
+
     std::uint64_t drawings_ = 0;
     platform::Image shown_;
     QSize shownAt_;

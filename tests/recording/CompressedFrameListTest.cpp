@@ -167,11 +167,17 @@ TEST(CompressedFrameList, DeltasOfOnlyTheChangedPartDecodeExactly) {
             hints.push_back(recording::PixelRect{});
         }
     }
+    const auto hintFor = [&](std::size_t i) -> std::optional<CompressedFrameList::Change> {
+        if (!hints[i]) {
+            return std::nullopt;
+        }
+        return CompressedFrameList::Change{frames[i - 1], *hints[i]};
+    };
     for (int interval : {4, 1000}) {
         SCOPED_TRACE(interval);
         CompressedFrameList list({.keyFrameInterval = interval, .workerThreads = 1});
         for (std::size_t i = 0; i < frames.size(); ++i) {
-            list.append(frames[i], hints[i]);
+            list.append(frames[i], hintFor(i));
         }
         for (std::size_t i : {std::size_t{5}, std::size_t{0}}) {
             EXPECT_TRUE(samePixels(list.frame(i), frames[i])) << "before packing, " << i;
@@ -187,7 +193,7 @@ TEST(CompressedFrameList, DeltasOfOnlyTheChangedPartDecodeExactly) {
         std::shuffle(order.begin(), order.end(), std::mt19937(interval));
         CompressedFrameList fresh({.keyFrameInterval = interval, .workerThreads = 1});
         for (std::size_t i = 0; i < frames.size(); ++i) {
-            fresh.append(frames[i], hints[i]);
+            fresh.append(frames[i], hintFor(i));
         }
         fresh.waitUntilPacked();
         for (std::size_t i : order) {
