@@ -19,6 +19,7 @@
 #include "recording/CompressedFrameList.h"
 #include "recording/FrameWriter.h"
 #include "recording/PreviewCrop.h"
+#include "recording/RateMeasurement.h"
 #include "recording/RecordStateMachine.h"
 #include "recording/WindowEntries.h"
 #include "region/FrameDimension.h"
@@ -162,11 +163,13 @@ class AppDelegate : public QObject {
 
     // Recording.
     std::uint64_t m_RecordStatus = 0;
-    std::uint64_t u_Record_Current_Frame = 0;
+    // The rate counters live in one place; these names are theirs.
+    recording::RateMeasurement rateMeasurement;
+    std::uint64_t& u_Record_Current_Frame = rateMeasurement.u_Record_Current_Frame;
     std::uint64_t u_Record_Current_FPS = 0;
-    std::uint64_t i_debug_number_of_view_refresh = 0;
-    std::int64_t i_Actual_FPS_while_Recording = 0;
-    std::uint64_t u_number_of_seconds = 0;
+    std::uint64_t& i_debug_number_of_view_refresh = rateMeasurement.i_debug_number_of_view_refresh;
+    std::int64_t& i_Actual_FPS_while_Recording = rateMeasurement.i_Actual_FPS_while_Recording;
+    std::uint64_t& u_number_of_seconds = rateMeasurement.u_number_of_seconds;
     void updateWindowList();
     void createMultiWindowShot(const std::vector<recording::WindowEntry>& entries);
     void setOutputImage(const platform::Image& image);
@@ -181,6 +184,8 @@ class AppDelegate : public QObject {
     // differs from it.
     platform::Image grabBeforeLast;
     std::optional<platform::RectF> lastGrabChange;
+    // In full-screen mode, where the frame differs from the grab before it; else nothing.
+    std::optional<platform::RectF> fullScreenChange() const;
     void completeSavePassStep(std::uint64_t frameIndex, bool written);
     platform::ScreenSource* screenSource() const { return environment_.screenSource; }
     std::vector<recording::WindowEntry> arrayController;

@@ -22,6 +22,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RepeatingTimer.h"
 #include "platform/ToolLookup.h"
+#include "recording/RefreshInterval.h"
 #include "region/HowToFlag.h"
 #include "region/Window_Transparent_Region.h"
 
@@ -123,7 +124,8 @@ void AppDelegate::applicationDidFinishLaunching() {
 }
 
 bool AppDelegate::createWorkingFolders() {
-    auto folders = framestore::workingFoldersIn(environment_.documentsFolder.toStdString());
+    auto folders = framestore::workingFoldersIn(
+        framestore::documentsFolderExpanded(environment_.documentsFolder.toStdString()));
     s_Output_Folder = QString::fromStdString(folders.output);
     s_Export_Folder = QString::fromStdString(folders.exportFolder);
     s_Pallete_Folder = QString::fromStdString(folders.pallete);
@@ -255,8 +257,5 @@ void AppDelegate::startOneSecondTimer() {
 
 void AppDelegate::startRefreshTimer() {
     timerVideoRefresh->invalidate();
-    // The interval is computed in single precision; a rate of 0 would never fire, so it counts
-    // as 1.
-    float interval = 1.0f / static_cast<float>(std::max<std::uint64_t>(u_FPS, 1));
-    timerVideoRefresh->startSeconds(static_cast<double>(interval));
+    timerVideoRefresh->startSeconds(static_cast<double>(recording::refreshIntervalSeconds(u_FPS)));
 }

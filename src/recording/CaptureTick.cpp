@@ -28,10 +28,7 @@ void AppDelegate::TimerRefreshVideoRoutine() {
     }
     // The full-screen frame differs from the last only where the screen changed: only that
     // part of the preview is drawn again.
-    const std::optional<platform::RectF> changed =
-        screenSource() ? screenSource()->changedInLastGrab() : std::nullopt;
-    if (changed && i_Type_Screen_Capture == 0 &&
-        imageScreenCaptureFinal.sharesPixelsWith(imgScreenCapture)) {
+    if (const std::optional<platform::RectF> changed = fullScreenChange()) {
         viewRecordPreview->updateChangedPart(previous, imageScreenCaptureFinal, *changed);
         return;
     }
@@ -56,6 +53,13 @@ void AppDelegate::createMultiWindowShot(const std::vector<recording::WindowEntry
     grabBeforeLast = imgScreenCapture;
     setOutputImage(source->composedImage({ids.begin(), ids.end()}));
     lastGrabChange = source->changedInLastGrab();
+}
+
+std::optional<platform::RectF> AppDelegate::fullScreenChange() const {
+    if (i_Type_Screen_Capture != 0 || !imageScreenCaptureFinal.sharesPixelsWith(imgScreenCapture)) {
+        return std::nullopt;
+    }
+    return lastGrabChange;
 }
 
 void AppDelegate::setOutputImage(const platform::Image& image) {

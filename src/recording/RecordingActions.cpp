@@ -53,11 +53,7 @@ bool writePng(const platform::Image& image, const std::string& path) {
 }  // namespace
 
 void AppDelegate::TimerDebug1SecondRoutine() {
-    if (m_RecordStatus == 1) {
-        i_Actual_FPS_while_Recording += static_cast<std::int64_t>(i_debug_number_of_view_refresh);
-        u_number_of_seconds += 1;
-        i_debug_number_of_view_refresh = 0;
-    }
+    rateMeasurement.secondElapsed(m_RecordStatus == 1);
 }
 
 void AppDelegate::makeFinalFrame() {
@@ -89,13 +85,11 @@ void AppDelegate::captureFrame() {
     // A full-screen frame differs from the grab before it only where the screen changed; when
     // that grab is the frame appended before, only that part is packed.
     std::optional<recording::CompressedFrameList::Change> change;
-    if (lastGrabChange && i_Type_Screen_Capture == 0 &&
-        imageScreenCaptureFinal.sharesPixelsWith(imgScreenCapture)) {
-        change = {grabBeforeLast, recording::enclosingPixels(*lastGrabChange)};
+    if (const std::optional<platform::RectF> changed = fullScreenChange()) {
+        change = {grabBeforeLast, recording::enclosingPixels(*changed)};
     }
     array_Images.append(imageScreenCaptureFinal, change);
-    u_Record_Current_Frame += 1;
-    i_debug_number_of_view_refresh += 1;
+    rateMeasurement.frameCaptured();
 }
 
 void AppDelegate::OnRecordRecord(QObject* /*sender*/) {
@@ -105,10 +99,7 @@ void AppDelegate::OnRecordRecord(QObject* /*sender*/) {
     }
     if (effect == recording::RecordEffect::NewRecording) {
         RemoveAllContentInFolder(s_Output_Folder);
-        u_Record_Current_Frame = 0;
-        i_Actual_FPS_while_Recording = 0;
-        u_number_of_seconds = 0;
-        i_debug_number_of_view_refresh = 0;
+        rateMeasurement.startRecording();
         array_Images.clear();
         memoryBudgetReached = false;
         frameWriteFailures = 0;
@@ -137,7 +128,7 @@ void AppDelegate::OnRecordStop(QObject* /*sender*/) {
     m_RecordStatus = recordState.m_RecordStatus();
     memoryBudgetReached = false;
 
-    u_FPS = recording::measuredFrameRate(i_Actual_FPS_while_Recording, u_number_of_seconds, u_FPS);
+    u_FPS = rateMeasurement.measuredRate(u_FPS);
     u_Record_Current_FPS = u_FPS;
 
     const std::size_t count = array_Images.size();

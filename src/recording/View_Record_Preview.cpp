@@ -5,23 +5,8 @@
 #include <QPainter>
 
 #include "app/AppDelegate.h"
+#include "platform/QtDrawing.h"
 #include "recording/BestFitFrame.h"
-
-namespace {
-
-// Wraps the frame's pixels without copying; BGRA premultiplied is Qt's ARGB32 premultiplied on a
-// little-endian machine.
-QImage wrap(const platform::Image& image) {
-    return QImage(image.bits(), image.pixelWidth(), image.pixelHeight(), image.stride(),
-                  QImage::Format_ARGB32_Premultiplied);
-}
-
-// A lower-left rectangle within a view of `height` as Qt's top-left rectangle.
-QRectF topLeftRect(const platform::RectF& rect, double height) {
-    return {rect.x, height - rect.y - rect.height, rect.width, rect.height};
-}
-
-}  // namespace
 
 View_Record_Preview::View_Record_Preview(QWidget* parent) : QWidget(parent) {
     // Every pixel is painted each time, and nothing but the tick and the window system repaints
@@ -65,7 +50,7 @@ void View_Record_Preview::updateChangedPart(const platform::Image& previous,
     // From pixels to the view, with a margin for the smoothing that reaches past the edges.
     const double sx = fit.width / frame.pixelWidth();
     const double sy = fit.height / frame.pixelHeight();
-    const QRectF fitOnView = topLeftRect(fit, height());
+    const QRectF fitOnView = platform::topLeftRect(fit, height());
     const QRectF onView(fitOnView.x() + changed.x * sx, fitOnView.y() + changed.y * sy,
                         changed.width * sx, changed.height * sy);
     const QRect area = onView.toAlignedRect().adjusted(-2, -2, 2, 2) & rect();
@@ -110,7 +95,7 @@ void View_Record_Preview::drawRect(QPainter& painter, const QRect& area) {
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(topLeftRect(fit, height()), wrap(frame));
+    painter.drawImage(platform::topLeftRect(fit, height()), platform::wrapImage(frame));
     if (area.contains(rect()) || completesPartial) {
         shown_ = frame;
         shownAt_ = size();

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "app/AppDelegate.h"
+#include "platform/QtDrawing.h"
 #include "trim/View_Cut_Range.h"
 
 namespace trim {
@@ -47,7 +48,7 @@ class CutHandleAccessible : public QAccessibleInterface, public QAccessibleValue
         }
         const platform::RectF& r = handle_ == CutHandle::Menor ? view_->tracker().rectMenor()
                                                                : view_->tracker().rectMaior();
-        const QRectF local(r.x, view_->height() - r.y - r.height, r.width, r.height);
+        const QRectF local = platform::topLeftRect(r, view_->height());
         return QRect(view_->mapToGlobal(local.topLeft().toPoint()), local.size().toSize());
     }
 

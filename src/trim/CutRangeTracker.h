@@ -18,8 +18,6 @@ class CutRangeTracker {
     bool b_Dragging_Maior() const { return b_Dragging_Maior_; }
     const platform::RectF& rectMenor() const { return rectMenor_; }
     const platform::RectF& rectMaior() const { return rectMaior_; }
-    void setRectMenor(const platform::RectF& rect) { rectMenor_ = rect; }
-    void setRectMaior(const platform::RectF& rect) { rectMaior_ = rect; }
 
     // Lays the control out for this state and remembers the rectangles drawn.
     CutRangeDrawing drawRect(platform::SizeF area, PlayStatus m_PlayStatus, CutPercents percents,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "recording/RefreshInterval.h"
+
 namespace trim {
 
 CutControlStates cutControlStates(PlayStatus m_PlayStatus) {
@@ -17,8 +19,7 @@ CutControlStates cutControlStates(PlayStatus m_PlayStatus) {
 }
 
 float playTimerIntervalSeconds(std::uint64_t u_Record_Current_FPS) {
-    const std::uint64_t fps = std::max<std::uint64_t>(u_Record_Current_FPS, 1);
-    return 1.0f / static_cast<float>(fps);
+    return recording::refreshIntervalSeconds(u_Record_Current_FPS);
 }
 
 std::uint64_t frameAfter(std::uint64_t current, SelectionFrames playable) {

@@ -5,28 +5,12 @@
 #include <QPainter>
 
 #include "app/AppDelegate.h"
+#include "platform/QtDrawing.h"
 #include "recording/BestFitFrame.h"
 #include "recording/CompressedFrameList.h"
 #include "trim/FramePrefetcher.h"
 #include "trim/PlayStateMachine.h"
 #include "trim/SelectionFrames.h"
-
-namespace {
-
-// A lower-left rectangle of a view of height `viewHeight` in Qt's top-left system.
-QRectF topLeftRect(const platform::RectF& rect, double viewHeight) {
-    return {rect.x, viewHeight - rect.y - rect.height, rect.width, rect.height};
-}
-
-// The frame's pixels as a QImage without a copy; valid while `frame` lives. The bytes are
-// B, G, R, A premultiplied, which is ARGB32 premultiplied on a little-endian machine.
-QImage wrap(const platform::Image& frame) {
-    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "frames are BGRA in memory");
-    return QImage(frame.bits(), frame.pixelWidth(), frame.pixelHeight(), frame.stride(),
-                  QImage::Format_ARGB32_Premultiplied);
-}
-
-}  // namespace
 
 View_Cut_Preview::View_Cut_Preview(QWidget* parent)
     : QWidget(parent), prefetcher_(std::make_unique<trim::FramePrefetcher>()) {
@@ -72,28 +56,28 @@ void View_Cut_Preview::drawRect(QPainter& painter) {
         return;
     }
     const trim::SelectionFrames selection = app->updateSelectionFrames();
-    const recording::CompressedFrameList* list = &app->array_Images;
-    const std::uint64_t frameCount = list ? list->size() : 0;
+    const recording::CompressedFrameList& list = app->array_Images;
+    const std::uint64_t frameCount = list.size();
     const trim::PlayStatus status = trim::playStatusFrom(app->m_PlayStatus);
     const std::optional<std::uint64_t> index =
         trim::cutPreviewFrameIndex(status, app->uCurrentFrame, selection, frameCount);
     if (!index) {
         return;
     }
-    const platform::Image& frame = frameAt(*list, static_cast<std::size_t>(*index));
+    const platform::Image& frame = frameAt(list, static_cast<std::size_t>(*index));
     if (frame.isEmpty()) {
         return;
     }
     const platform::RectF fit = recording::return_Best_Fit_Frame(
         frame.size(), {static_cast<double>(width()), static_cast<double>(height())});
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(topLeftRect(fit, height()), wrap(frame));
+    painter.drawImage(platform::topLeftRect(fit, height()), platform::wrapImage(frame));
     shownFrameIndex_ = *index;
 
     if (status == trim::PlayStatus::Playing) {
         const std::optional<trim::SelectionFrames> playable =
             trim::playableSelection(selection, frameCount);
-        prefetcher_->prefetch(*list, static_cast<std::size_t>(trim::frameAfter(*index, *playable)));
+        prefetcher_->prefetch(list, static_cast<std::size_t>(trim::frameAfter(*index, *playable)));
     }
 }
 
@@ -104,8 +88,8 @@ void View_Cut_Preview::drawNoVideo(QPainter& painter) {
     const double tw = metrics.horizontalAdvance(text);
     const double th = metrics.height();
     // The text's box has its lower-left corner at (W/2 - tw/2, H/2 - th/2), y up.
-    const QRectF box =
-        topLeftRect({width() / 2.0 - tw / 2.0, height() / 2.0 - th / 2.0, tw, th}, height());
+    const QRectF box = platform::topLeftRect(
+        {width() / 2.0 - tw / 2.0, height() / 2.0 - th / 2.0, tw, th}, height());
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(QPointF(box.left(), box.top() + metrics.ascent()), text);

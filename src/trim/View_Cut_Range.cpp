@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "app/AppDelegate.h"
+#include "platform/QtDrawing.h"
 #include "trim/CutRangeAccessible.h"
 #include "trim/SelectionFrames.h"
 #include "trim/View_Cut_Preview.h"
@@ -25,10 +26,6 @@ QColor colourOf(trim::RangeColour colour) {
             return QColor(0, 0, 255);
     }
     return Qt::black;
-}
-
-QRectF topLeftRect(const platform::RectF& rect, double viewHeight) {
-    return {rect.x, viewHeight - rect.y - rect.height, rect.width, rect.height};
 }
 
 trim::CutPercents percentsOf(const AppDelegate& app) {
@@ -71,7 +68,7 @@ void View_Cut_Range::drawRect(QPainter& painter) {
         {static_cast<double>(width()), static_cast<double>(height())}, status, percentsOf(*app),
         app->uCurrentFrame, selection.uFirstFrame, selection.uLastFrame);
     for (const trim::RangeFill& fill : drawing.fills) {
-        painter.fillRect(topLeftRect(fill.rect, height()), colourOf(fill.colour));
+        painter.fillRect(platform::topLeftRect(fill.rect, height()), colourOf(fill.colour));
     }
     if (hasFocus()) {
         drawFocus(painter);
@@ -86,7 +83,7 @@ void View_Cut_Range::drawFocus(QPainter& painter) {
     if (app && app->m_PlayStatus == 0) {
         const platform::RectF& handle =
             focusedHandle_ == trim::CutHandle::Menor ? tracker_.rectMenor() : tracker_.rectMaior();
-        painter.drawRect(topLeftRect(handle, height()).adjusted(-1.0, 1.0, 1.0, -1.0));
+        painter.drawRect(platform::topLeftRect(handle, height()).adjusted(-1.0, 1.0, 1.0, -1.0));
     } else {
         painter.drawRect(QRectF(rect()).adjusted(1.0, 1.0, -1.0, -1.0));
     }
