@@ -13,6 +13,7 @@
 #include "app/AppDelegate.h"
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
+#include "export/GifSettings.h"
 #include "framestore/FolderCreation.h"
 #include "framestore/FolderEmptying.h"
 #include "framestore/FrameFiles.h"
@@ -150,10 +151,10 @@ bool AppDelegate::createWorkingFolders() {
 }
 
 void AppDelegate::fillFrameRateList() {
-    for (std::int64_t rate = 1; rate <= 60; ++rate) {
+    for (int rate = 1; rate <= exporting::kGifRateCount; ++rate) {
         comboGIFFPS->addItem(QString::number(rate));
     }
-    comboGIFFPS->setCurrentIndex(static_cast<int>(std::clamp<std::uint64_t>(u_FPS, 1, 60) - 1));
+    comboGIFFPS->setCurrentIndex(exporting::originalRateIndex(u_FPS));
 }
 
 void AppDelegate::GetScreenSize() {

@@ -9,6 +9,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/GatedTabWidget.h"
+#include "export/GifSettings.h"
 #include "platform/RepeatingTimer.h"
 
 namespace {
@@ -19,7 +20,7 @@ QString tabIdentifier(const QWidget* item) {
 
 // "%ld" of a size truncated toward zero.
 QString wholeNumberText(double value) {
-    return QString::number(static_cast<std::int64_t>(value));
+    return QString::number(exporting::truncateToInt64(value));
 }
 
 }  // namespace
@@ -123,8 +124,7 @@ void AppDelegate::setUpGIFTab() {
     radioGIFOriginalFPS->setChecked(true);
     radioGIFCustomFPS->setChecked(false);
     // A measured rate outside the list shows its nearest entry.
-    auto rate = std::clamp<std::uint64_t>(u_Record_Current_FPS, 1, 60);
-    comboGIFFPS->setCurrentIndex(static_cast<int>(rate - 1));
+    comboGIFFPS->setCurrentIndex(exporting::originalRateIndex(u_Record_Current_FPS));
     comboGIFFPS->setEnabled(false);
     setSubmenus(false, false, true);
 }

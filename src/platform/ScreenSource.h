@@ -46,6 +46,9 @@ class ScreenSource {
     // The size of the whole screen (all monitors) in pixels. Main thread only.
     virtual SizeF screenSize() const = 0;
 
+    // True when a compositing manager blends windows with what is beneath them. Main thread.
+    virtual bool compositingManagerRuns() { return false; }
+
     // Empty while capture works; otherwise a sentence for the user saying why it cannot.
     // Main thread only.
     virtual std::string unavailableReason() const { return {}; }

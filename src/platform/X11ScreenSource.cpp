@@ -502,6 +502,14 @@ Image X11ScreenSource::composedImage(const std::vector<std::uint64_t>& windowNum
     return image;
 }
 
+bool X11ScreenSource::compositingManagerRuns() {
+    if (!d_->usable()) {
+        return false;
+    }
+    d_->catchUp();  // a manager that just started or quit is known
+    return d_->compositingManagerRuns();
+}
+
 std::optional<RectF> X11ScreenSource::changedInLastGrab() const {
     return d_->lastChange;
 }

@@ -38,6 +38,7 @@ class X11ScreenSource : public ScreenSource {
     Image composedImage(const std::vector<std::uint64_t>& windowNumbers) override;
     SizeF screenSize() const override;
     std::optional<RectF> changedInLastGrab() const override;
+    bool compositingManagerRuns() override;
     std::string unavailableReason() const override;
 
     // False when the server cannot compose windows: grabs then show every window. Main thread.

@@ -72,7 +72,8 @@ ScreenPointSquares placeHandleSquares(platform::SizeF size_Screen, platform::Siz
     const std::int64_t x0 = truncToInt32((size_Screen.width - static_cast<double>(w)) * 0.5);
     const std::int64_t y0 = truncToInt32((size_Screen.height - static_cast<double>(h)) * 0.5);
     const auto corner = [](std::int64_t x, std::int64_t y) {
-        return FrameDimension(static_cast<double>(x - 5), static_cast<double>(y - 5));
+        return FrameDimension(static_cast<double>(x) - kHandleCentreOffset,
+                              static_cast<double>(y) - kHandleCentreOffset);
     };
     return {
         corner(x0, y0),     corner(x0 + w, y0),     corner(x0 + w / 2, y0 + h / 2),
@@ -138,8 +139,8 @@ RectF boundingRectOfHandleSquares(const ScreenPointSquares& arrayScreenPointSqua
             maxY = truncToInt32(square.y());
         }
     }
-    return {static_cast<double>(std::int64_t{minX} + 5),
-            static_cast<double>(std::int64_t{minY} + 5),
+    return {static_cast<double>(minX) + kHandleCentreOffset,
+            static_cast<double>(minY) + kHandleCentreOffset,
             static_cast<double>(std::int64_t{maxX} - minX),
             static_cast<double>(std::int64_t{maxY} - minY)};
 }

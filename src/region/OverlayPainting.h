@@ -5,6 +5,7 @@
 #include <QRegion>
 
 #include "platform/Geometry.h"
+#include "platform/QtDrawing.h"
 #include "region/OverlayGeometry.h"
 
 class QPainter;
@@ -18,9 +19,7 @@ class OverlayCoordinates {
     explicit OverlayCoordinates(double viewHeight) : height_(viewHeight) {}
 
     QPointF toView(platform::PointF p) const { return {p.x, height_ - p.y}; }
-    QRectF toView(const platform::RectF& r) const {
-        return {r.x, height_ - r.y - r.height, r.width, r.height};
-    }
+    QRectF toView(const platform::RectF& r) const { return platform::topLeftRect(r, height_); }
     platform::PointF fromView(QPointF p) const { return {p.x(), height_ - p.y()}; }
 
   private:

@@ -7,7 +7,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/MainWindow.h"
-#include "region/CompositingManager.h"
+#include "platform/ScreenSource.h"
 #include "region/OverlayGeometry.h"
 #include "region/View_Transparent_Region.h"
 #include "ui_Window_Transparent_Region.h"
@@ -35,7 +35,9 @@ void Window_Transparent_Region::awakeFromNib() {
     // stacked below by the window manager.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::X11BypassWindowManagerHint | Qt::NoDropShadowWindowHint);
-    const bool translucent = region::compositingManagerRuns();
+    // Translucency needs a compositing manager to blend the overlay with the screen.
+    platform::ScreenSource* source = app_.screenSource();
+    const bool translucent = source && source->compositingManagerRuns();
     setAttribute(Qt::WA_TranslucentBackground, translucent);
     viewTransparentRegion_->setShaped(!translucent);
 
