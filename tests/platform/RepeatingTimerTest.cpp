@@ -41,8 +41,10 @@ TEST(RepeatingTimer, KeepsTheExactIntervalAndStopsWhenInvalidated) {
     timer.invalidate();
     int atStop = fired;
     EXPECT_FALSE(timer.isActive());
-    QTimer::singleShot(60, [] {});
-    testsupport::waitUntil([] { return false; }, 80);
+    // Several intervals later, measured by a timer of its own, nothing more has fired.
+    bool later = false;
+    QTimer::singleShot(80, [&] { later = true; });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return later; }));
     EXPECT_EQ(fired, atStop);
     timer.invalidate();  // a second invalidate does nothing
 }

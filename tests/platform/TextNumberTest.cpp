@@ -30,6 +30,15 @@ TEST(TextNumber, IntegerValueReadsTheLeadingNumber) {
         {"- 5", 0},
         {"x12", 0},
         {"007", 7},
+        {"1", 1},
+        {"2", 2},
+        {"  12px", 12},
+        {"\t-5", -5},
+        {"- 3", 0},
+        {"1e9", 1},
+        {"400.7", 400},
+        {"0", 0},
+        {"９", 0},  // full-width digits are not decimal digits
         {"9223372036854775807", kMax},
         {"99999999999999999999", kMax},
         {"-9223372036854775808", kMin},
@@ -43,6 +52,8 @@ TEST(TextNumber, IntegerValueReadsTheLeadingNumber) {
 
 TEST(TextNumber, IntValueSaturatesAtThe32BitRange) {
     EXPECT_EQ(intValue("3"), 3);
+    EXPECT_EQ(intValue("99999999999"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(intValue("-99999999999"), std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(intValue("4294967297"), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(intValue("-4294967297"), std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(intValue("99999999999999999999"), std::numeric_limits<std::int32_t>::max());

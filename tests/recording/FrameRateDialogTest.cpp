@@ -7,6 +7,7 @@
 
 #include "recording/RecordingFixtures.h"
 #include "recording/Window_FPS.h"
+#include "region/ModalScript.h"
 
 using namespace testsupport;
 
@@ -38,36 +39,41 @@ TEST(FrameRateDialog, OpensOnTheRateAndOnlyOKChangesIt) {
         h.launch();
         AppDelegate& app = h.app();
         app.u_FPS = c.rateBefore;
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<Window_FPS*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            seen = true;
-            QComboBox* combo = dialog->comboScreenFPS();
-            EXPECT_EQ(combo->count(), 60);
-            EXPECT_FALSE(combo->isEditable());
-            EXPECT_EQ(combo->itemText(0), "1");
-            EXPECT_EQ(combo->itemText(59), "60");
-            EXPECT_EQ(combo->currentIndex(), c.shownIndex);
-            EXPECT_EQ(dialog->labelFPS()->text(), app.s_IDD_FPS);
-            EXPECT_EQ(dialog->labelNote()->text(), app.s_IDD_NOTE);
-            if (c.chooseIndex >= 0) {
-                combo->setCurrentIndex(c.chooseIndex);
-            }
-            switch (c.answer) {
-                case Answer::OK:
-                    dialog->buttonOK()->click();
-                    break;
-                case Answer::Cancel:
-                    dialog->buttonCancel()->click();
-                    break;
-                case Answer::Close:
-                    dialog->close();
-                    break;
-            }
-        });
+        // Answers the dialog once it is up; one that never comes fails the script, which then
+        // closes any modal window so the test cannot hang.
+        testsupport::ModalScript script(
+            {{"answer the frame-rate dialog", [&] {
+                  auto* dialog = qobject_cast<Window_FPS*>(QApplication::activeModalWidget());
+                  if (!dialog) {
+                      return false;
+                  }
+                  QComboBox* combo = dialog->comboScreenFPS();
+                  EXPECT_EQ(combo->count(), 60);
+                  EXPECT_FALSE(combo->isEditable());
+                  EXPECT_EQ(combo->itemText(0), "1");
+                  EXPECT_EQ(combo->itemText(59), "60");
+                  EXPECT_EQ(combo->currentIndex(), c.shownIndex);
+                  EXPECT_EQ(dialog->labelFPS()->text(), app.s_IDD_FPS);
+                  EXPECT_EQ(dialog->labelNote()->text(), app.s_IDD_NOTE);
+                  if (c.chooseIndex >= 0) {
+                      combo->setCurrentIndex(c.chooseIndex);
+                  }
+                  switch (c.answer) {
+                      case Answer::OK:
+                          dialog->buttonOK()->click();
+                          break;
+                      case Answer::Cancel:
+                          dialog->buttonCancel()->click();
+                          break;
+                      case Answer::Close:
+                          dialog->close();
+                          break;
+                  }
+                  return true;
+              }}});
+        script.start();
         app.OnRecordFPS(app.btnRecordFPS);
-        EXPECT_TRUE(seen);
+        EXPECT_TRUE(script.finished()) << script.failedStep();
         EXPECT_EQ(app.u_FPS, c.rateAfter);
         EXPECT_EQ(app.timerVideoRefresh->isActive(), c.timerRestarted);
         if (c.timerRestarted) {
@@ -83,7 +89,20 @@ TEST(FrameRateDialog, NotOfferedWhileRecording) {
     h.launch();
     AppDelegate& app = h.app();
     app.OnRecordRecord(nullptr);
-    app.OnRecordFPS(nullptr);  // would wait in its dialog if it opened
+    // A dialog that opened would be closed again here, so the test ends either way.
+    bool opened = false;
+    testsupport::ModalScript guard({{"close a dialog that must not open", [&] {
+                                         QWidget* modal = QApplication::activeModalWidget();
+                                         if (!modal) {
+                                             return false;
+                                         }
+                                         opened = true;
+                                         modal->close();
+                                         return true;
+                                     }}});
+    guard.start();
+    app.OnRecordFPS(nullptr);
+    EXPECT_FALSE(opened);
     EXPECT_EQ(app.u_FPS, 5u);
     EXPECT_FALSE(app.btnRecordFPS->isEnabled());
     EXPECT_FALSE(app.menuitemActionRecordFPS->isEnabled());
