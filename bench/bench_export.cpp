@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "export/ExportCopies.h"
 #include "export/ExportPaths.h"
-#include "export/FileOps.h"
 #include "export/GifExportPlan.h"
 #include "export/ProgressParser.h"
 #include "framestore/FrameFiles.h"
@@ -45,19 +45,19 @@ void copyFrames(benchmark::State& state, bool link) {
             fs::create_directories(root / name);
         }
         state.ResumeTiming();
-        for (const auto& copy :
-             exporting::gifFrameCopies(0, 299, (root / "frames").string(),
-                                       (root / "export").string(), (root / "palette").string())) {
-            if (link) {
-                exporting::linkOrCopyFile(copy.source, copy.exportTarget);
-                if (copy.paletteTarget) {
-                    exporting::linkOrCopyFile(copy.source, *copy.paletteTarget);
-                }
-            } else {
-                fs::copy_file(copy.source, copy.exportTarget);
-                if (copy.paletteTarget) {
-                    fs::copy_file(copy.source, *copy.paletteTarget);
-                }
+        const std::string frames = (root / "frames").string();
+        const std::string exportFolder = (root / "export").string();
+        const std::string palette = (root / "palette").string();
+        if (link) {
+            exporting::copyExportFrames(0, 299, frames, exportFolder, palette, {});
+            continue;
+        }
+        // What plain copies would cost instead of the app's links.
+        for (std::uint64_t k = 0; k < 300; ++k) {
+            const std::string source = framestore::frameFilePath(frames, k);
+            fs::copy_file(source, exporting::exportImagePath(exportFolder, k));
+            if (k < exporting::kPaletteSampleFrames) {
+                fs::copy_file(source, exporting::exportImagePath(palette, k));
             }
         }
     }

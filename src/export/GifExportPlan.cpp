@@ -50,28 +50,6 @@ std::optional<GifDimensions> gifDimensionsFromTexts(std::string_view widthText,
     return size;
 }
 
-std::vector<FrameCopy> gifFrameCopies(std::uint64_t firstFrame, std::uint64_t lastFrame,
-                                      const std::string& outputFolder,
-                                      const std::string& exportFolder,
-                                      const std::string& paletteFolder) {
-    std::vector<FrameCopy> copies;
-    if (firstFrame > lastFrame) {
-        return copies;
-    }
-    for (std::uint64_t k = 0; k <= lastFrame - firstFrame; ++k) {
-        FrameCopy copy{framestore::frameFilePath(outputFolder, firstFrame + k),
-                       exportImagePath(exportFolder, k), std::nullopt};
-        if (k < kPaletteSampleFrames) {
-            copy.paletteTarget = exportImagePath(paletteFolder, k);
-        }
-        copies.push_back(std::move(copy));
-        if (k == std::numeric_limits<std::uint64_t>::max()) {
-            break;
-        }
-    }
-    return copies;
-}
-
 std::string paletteClipPath(const std::string& paletteFolder) {
     return paletteFolder + "/output.mp4";
 }

@@ -33,20 +33,6 @@ struct GifDimensions {
 std::optional<GifDimensions> gifDimensionsFromTexts(std::string_view widthText,
                                                     std::string_view heightText);
 
-struct FrameCopy {
-    std::string source;
-    std::string exportTarget;
-    std::optional<std::string> paletteTarget;
-    friend bool operator==(const FrameCopy&, const FrameCopy&) = default;
-};
-
-// Frame first + k of the store becomes image k of the export folder, and of the palette folder
-// for k below 60; empty when the selection holds no frame.
-std::vector<FrameCopy> gifFrameCopies(std::uint64_t firstFrame, std::uint64_t lastFrame,
-                                      const std::string& outputFolder,
-                                      const std::string& exportFolder,
-                                      const std::string& paletteFolder);
-
 std::string paletteClipPath(const std::string& paletteFolder);   // output.mp4
 std::string paletteImagePath(const std::string& paletteFolder);  // palette.png
 std::string gifOutputPath(const std::string& exportFolder);      // output.gif

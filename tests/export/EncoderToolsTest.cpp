@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "export/ExportCopies.h"
 #include "export/ExportPaths.h"
-#include "export/FileOps.h"
 #include "export/GifExportPlan.h"
 #include "export/ProcessToolRunner.h"
 #include "export/WebpExportPlan.h"
@@ -71,11 +71,10 @@ class EncoderTools : public ::testing::Test {
 
 TEST_F(EncoderTools, GifFromThreeRuns) {
     writeFrames(runner_, ffmpeg_, folder("frames"), 10, 5);
-    for (const FrameCopy& copy :
-         gifFrameCopies(10, 14, folder("frames"), folder("export"), folder("palette"))) {
-        ASSERT_TRUE(linkOrCopyFile(copy.source, copy.exportTarget));
-        ASSERT_TRUE(linkOrCopyFile(copy.source, *copy.paletteTarget));
-    }
+    const ExportCopyCount copied =
+        copyExportFrames(10, 14, folder("frames"), folder("export"), folder("palette"), {});
+    ASSERT_EQ(copied.exportFrames, 5u);
+    ASSERT_EQ(copied.paletteFrames, 5u);
     ToolResult clip = runner_.run(ffmpeg_, paletteClipArguments(folder("palette")));
     ASSERT_TRUE(clip.succeeded()) << clip.output;
     ToolResult palette = runner_.run(ffmpeg_, paletteImageArguments(folder("palette")));

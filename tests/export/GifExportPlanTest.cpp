@@ -71,33 +71,6 @@ TEST(GifExportPlan, DimensionsFromTexts) {
     }
 }
 
-TEST(GifExportPlan, CopiesNumberFromZeroAndSampleTheFirstSixty) {
-    auto three = gifFrameCopies(10, 12, "/o", "/e", "/p");
-    ASSERT_EQ(three.size(), 3u);
-    EXPECT_EQ(three[0], (FrameCopy{"/o/frame00000010.png", "/e/image0.png", "/p/image0.png"}));
-    EXPECT_EQ(three[2], (FrameCopy{"/o/frame00000012.png", "/e/image2.png", "/p/image2.png"}));
-
-    struct Case {
-        std::uint64_t count;
-        std::size_t sampled;
-    };
-    for (Case c : {Case{60, 60}, Case{61, 60}, Case{100, 60}, Case{3, 3}}) {
-        SCOPED_TRACE(c.count);
-        auto copies = gifFrameCopies(5, 5 + c.count - 1, "/o", "/e", "/p");
-        ASSERT_EQ(copies.size(), c.count);
-        std::size_t sampled = 0;
-        for (const FrameCopy& copy : copies) {
-            sampled += copy.paletteTarget.has_value();
-        }
-        EXPECT_EQ(sampled, c.sampled);
-        EXPECT_EQ(copies.back().exportTarget, "/e/image" + std::to_string(c.count - 1) + ".png");
-    }
-    EXPECT_EQ(gifFrameCopies(100, 160, "/o", "/e", "/p")[60].paletteTarget, std::nullopt);
-    EXPECT_TRUE(gifFrameCopies(12, 10, "/o", "/e", "/p").empty());
-    EXPECT_EQ(gifFrameCopies(123456789, 123456789, "/o", "/e", "/p")[0].source,
-              "/o/frame123456789.png");
-}
-
 TEST(GifExportPlan, EncoderArguments) {
     EXPECT_EQ(paletteClipArguments("/P"),
               (Args{"-i", "/P/image%d.png", "-vf", "scale=640x480", "/P/output.mp4"}));
