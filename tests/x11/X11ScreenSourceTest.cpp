@@ -512,8 +512,8 @@ class X11PrivateServerTest : public X11ScreenSourceTest,
                              public ::testing::WithParamInterface<X11ScreenSource::FrameMemory> {
   protected:
     void SetUp() override { memory_ = GetParam(); }
-    bool start(const QStringList& arguments = {}, bool withOpenbox = false) {
-        server_ = std::make_unique<x11test::PrivateServer>(arguments, withOpenbox);
+    bool start(const QStringList& arguments = {}) {
+        server_ = std::make_unique<x11test::PrivateServer>(arguments);
         if (!server_->ok()) {
             return false;
         }
@@ -574,9 +574,9 @@ TEST_P(X11PrivateServerTest, WithoutCompositeGrabsShowTheWholeScreen) {
     EXPECT_TRUE(sameImage(image, client_->grabRoot()));
 }
 
-// Needs a display where a reparenting window manager runs, named by VANTELO_X11_WM_DISPLAY
-// (e.g. `Xvfb :43 -br` with `openbox` started from a shell). Openbox started from inside this
-// test process never framed windows, so the test does not start one itself.
+// Needs a display where a reparenting window manager runs, named by VANTELO_X11_WM_DISPLAY:
+// the x11.UnderOpenbox test (tests/x11/under_openbox.sh) starts openbox from a shell and runs
+// this test there. Openbox started from inside this test process never framed windows.
 TEST_P(X11PrivateServerTest, UnderAReparentingWindowManagerFramesAreListedForTheirClients) {
     display_ = qEnvironmentVariable("VANTELO_X11_WM_DISPLAY").toStdString();
     if (display_.empty()) {

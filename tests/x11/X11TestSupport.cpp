@@ -25,24 +25,6 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     return result;
 }
 
-// A window manager sets _NET_SUPPORTING_WM_CHECK once it has started up.
-bool windowManagerReady(const std::string& display) {
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    bool ready = false;
-    if (!xcb_connection_has_error(connection)) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        auto* reply = xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, 0, root, atom(connection, "_NET_SUPPORTING_WM_CHECK"),
-                             XCB_ATOM_WINDOW, 0, 1),
-            nullptr);
-        ready = reply && xcb_get_property_value_length(reply) == 4;
-        std::free(reply);
-    }
-    xcb_disconnect(connection);
-    return ready;
-}
-
 }  // namespace
 
 TestClient::TestClient(const std::string& display) {
@@ -284,41 +266,16 @@ bool PrivateServer::startXvfb(const QStringList& extraArguments) {
     return true;
 }
 
-PrivateServer::PrivateServer(const QStringList& extraArguments, bool withOpenbox) {
-    if (!startXvfb(extraArguments)) {
-        return;
-    }
-    const std::string display = display_;
-    display_.clear();
-    if (withOpenbox) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", QString::fromStdString(display));
-        openbox_.setProcessEnvironment(environment);
-        openbox_.setProgram("openbox");
-        openbox_.setStandardInputFile(QProcess::nullDevice());
-        openbox_.setStandardOutputFile(QProcess::nullDevice());
-        openbox_.setStandardErrorFile(QProcess::nullDevice());
-        openbox_.start();
-        if (!openbox_.waitForStarted(5000)) {
-            failure_ = "openbox is not installed";
-            return;
-        }
-        if (!testsupport::waitUntil([&] { return windowManagerReady(display); }, 10000)) {
-            failure_ = "openbox did not take over the screen";
-            return;
-        }
-    }
-    display_ = display;
+PrivateServer::PrivateServer(const QStringList& extraArguments) {
+    startXvfb(extraArguments);
 }
 
 PrivateServer::~PrivateServer() {
-    for (QProcess* process : {&openbox_, &xvfb_}) {
-        if (process->state() != QProcess::NotRunning) {
-            process->terminate();
-            if (!process->waitForFinished(5000)) {
-                process->kill();
-                process->waitForFinished(5000);
-            }
+    if (xvfb_.state() != QProcess::NotRunning) {
+        xvfb_.terminate();
+        if (!xvfb_.waitForFinished(5000)) {
+            xvfb_.kill();
+            xvfb_.waitForFinished(5000);
         }
     }
 }

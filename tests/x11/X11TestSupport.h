@@ -77,7 +77,7 @@ class TestClient {
 // A private Xvfb (and optionally openbox) for tests that change server-wide state.
 class PrivateServer {
   public:
-    explicit PrivateServer(const QStringList& extraArguments = {}, bool withOpenbox = false);
+    explicit PrivateServer(const QStringList& extraArguments = {});
     ~PrivateServer();
     bool ok() const { return !display_.empty(); }
     const std::string& display() const { return display_; }
@@ -86,7 +86,6 @@ class PrivateServer {
   private:
     bool startXvfb(const QStringList& extraArguments);
     QProcess xvfb_;
-    QProcess openbox_;
     std::string display_;
     std::string failure_;
 };
