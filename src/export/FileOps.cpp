@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framestore/AtomicFile.h"
+
 namespace exporting {
 namespace {
 
@@ -18,21 +20,6 @@ FileOpResult failure(const std::string& what, const std::filesystem::path& path,
 bool isDirectory(const std::filesystem::path& path) {
     struct stat info {};
     return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool writeAll(int fd, const char* data, ssize_t size) {
-    while (size > 0) {
-        ssize_t written = write(fd, data, static_cast<size_t>(size));
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += written;
-        size -= written;
-    }
-    return true;
 }
 
 // Copies `source` to a temporary file beside `target`, then renames it into place.
@@ -67,7 +54,8 @@ FileOpResult copyIntoPlace(const std::filesystem::path& source,
             result = failure("cannot read", source, errno);
         } else if (got == 0) {
             break;
-        } else if (!writeAll(out, buffer, got)) {
+        } else if (!framestore::writeAll(out, {reinterpret_cast<const std::uint8_t*>(buffer),
+                                               static_cast<std::size_t>(got)})) {
             result = failure("cannot write", pattern, errno);
         }
     }

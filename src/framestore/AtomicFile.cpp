@@ -48,6 +48,8 @@ int createTemporaryFile(const std::string& path, std::string& temporaryPath) {
     return -1;
 }
 
+}  // namespace
+
 bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
         ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -61,8 +63,6 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
     }
     return true;
 }
-
-}  // namespace
 
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
     if (path.empty() || path.back() == '/') {

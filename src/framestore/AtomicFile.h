@@ -12,4 +12,8 @@ namespace framestore {
 // Thread-safe; concurrent writes to one path leave one of them complete.
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// Writes all of `bytes` to `fd`, going on after short writes and interruptions; false on an error
+// (errno tells which).
+bool writeAll(int fd, std::span<const std::uint8_t> bytes);
+
 }  // namespace framestore

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/UsableCores.h"
+
 namespace recording {
 
 namespace {
@@ -158,7 +160,7 @@ CompressedFrameList::CompressedFrameList(Options options) : options_(options) {
     options_.maxBacklog = std::max<std::size_t>(options_.maxBacklog, 1);
     int workers = options_.workerThreads;
     if (workers <= 0) {
-        workers = std::thread::hardware_concurrency() >= 4 ? 2 : 1;
+        workers = platform::usableCoreCount() >= 4 ? 2 : 1;
     }
     for (int i = 0; i < workers; ++i) {
         workers_.emplace_back([this] { workerLoop(); });

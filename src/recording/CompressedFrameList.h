@@ -29,7 +29,7 @@ class CompressedFrameList {
   public:
     struct Options {
         int keyFrameInterval = 8;
-        int workerThreads = 0;       // 0: 2 on a machine with 4 cores or more, else 1
+        int workerThreads = 0;       // 0: 2 with 4 usable cores or more, else 1
         std::size_t maxBacklog = 8;  // raw frames waiting to be packed
         int compressionLevel = 1;
     };

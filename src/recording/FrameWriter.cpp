@@ -1,25 +1,15 @@
 #include "recording/FrameWriter.h"
 
-#include <sched.h>
-
 #include <algorithm>
 
 #include "framestore/FrameFiles.h"
+#include "platform/UsableCores.h"
 
 namespace recording {
 
 int FrameWriter::defaultThreadCount() {
-    int cores = 0;
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof(set), &set) == 0) {
-        cores = CPU_COUNT(&set);
-    }
-    if (cores <= 0) {
-        cores = static_cast<int>(std::thread::hardware_concurrency());
-    }
     // One core stays free for the interface and the capture tick.
-    return std::clamp(cores - 1, 1, 8);
+    return std::clamp(platform::usableCoreCount() - 1, 1, 8);
 }
 
 FrameWriter::FrameWriter(Job job, int threads) : job_(std::move(job)), done_(job_.count, 0) {
