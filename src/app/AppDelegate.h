@@ -129,7 +129,6 @@ class AppDelegate : public QObject {
     void Generate_WebP(QObject* sender);
 
     // Help addresses, from the settings with defaults.
-    QString helpAddress(const QString& key) const;
     QSettings& settings() const { return *settings_; }
     platform::Dialogs& dialogs() const { return *environment_.dialogs; }
     void showErrorAlert(const QString& informativeText);

@@ -17,24 +17,11 @@ const HelpLink kCompanyHomePage{"Help/CompanyHomePage", "https://github.com/vant
 const HelpLink kPrivacyPolicy{"Help/PrivacyPolicy", "https://vantelo.github.io/privacy.html"};
 const HelpLink kSubmitTicket{"Help/SubmitTicket", "https://github.com/vantelo/vantelo/issues/new"};
 
-const char* defaultAddressFor(const QString& key) {
-    for (const HelpLink* link :
-         {&kAppHomePage, &kCompanyHomePage, &kPrivacyPolicy, &kSubmitTicket}) {
-        if (key == QLatin1String(link->key)) {
-            return link->defaultAddress;
-        }
-    }
-    return "";
+// The address set in the settings, else the link's own.
+QString addressOf(const QSettings& settings, const HelpLink& link) {
+    const QString address = settings.value(QLatin1String(link.key)).toString().trimmed();
+    return address.isEmpty() ? QString::fromLatin1(link.defaultAddress) : address;
 }
-
-}  // namespace
-
-QString AppDelegate::helpAddress(const QString& key) const {
-    QString address = settings_->value(key).toString().trimmed();
-    return address.isEmpty() ? QString::fromLatin1(defaultAddressFor(key)) : address;
-}
-
-namespace {
 
 // Only web pages are opened: the setting must not turn a help item into a file or program launcher.
 void openWebPage(platform::Dialogs& dialogs, const QString& address) {
@@ -106,19 +93,19 @@ void AppDelegate::OnMenuActionGIFExport(QObject* /*sender*/) {
 }
 
 void AppDelegate::OnMenuHelpAppHomePage(QObject* /*sender*/) {
-    openWebPage(dialogs(), helpAddress(QLatin1String(kAppHomePage.key)));
+    openWebPage(dialogs(), addressOf(settings(), kAppHomePage));
 }
 
 void AppDelegate::OnMenuHelpCompanyHomePage(QObject* /*sender*/) {
-    openWebPage(dialogs(), helpAddress(QLatin1String(kCompanyHomePage.key)));
+    openWebPage(dialogs(), addressOf(settings(), kCompanyHomePage));
 }
 
 void AppDelegate::OnMenuHelpPrivacyPolicy(QObject* /*sender*/) {
-    openWebPage(dialogs(), helpAddress(QLatin1String(kPrivacyPolicy.key)));
+    openWebPage(dialogs(), addressOf(settings(), kPrivacyPolicy));
 }
 
 void AppDelegate::OnMenuHelpSubmitTicket(QObject* /*sender*/) {
-    openWebPage(dialogs(), helpAddress(QLatin1String(kSubmitTicket.key)));
+    openWebPage(dialogs(), addressOf(settings(), kSubmitTicket));
 }
 
 void AppDelegate::OnMenuAbout(QObject* /*sender*/) {
@@ -126,6 +113,6 @@ void AppDelegate::OnMenuAbout(QObject* /*sender*/) {
                     QStringLiteral("%1 %2").arg(s_App_Name, QStringLiteral(VANTELO_VERSION)),
                     QStringLiteral("Records the screen, trims the recording and saves it as an "
                                    "animated GIF or WebP image.\n\n%1")
-                        .arg(helpAddress(QLatin1String(kAppHomePage.key))),
+                        .arg(addressOf(settings(), kAppHomePage)),
                     QStringLiteral("Close"));
 }
