@@ -32,6 +32,7 @@
 #include "recording/MemoryBudget.h"
 #include "recording/RecordingFixtures.h"
 #include "region/HowToFlag.h"
+#include "support/Tools.h"
 
 namespace {
 
@@ -285,13 +286,7 @@ TEST(BadInput, DocumentsFolderWithSpacesQuotesPercentAndNonAsciiLetters) {
         EXPECT_GT(fs::file_size(target), 0u);
     }
     // The GIF as a decoder reads it: six frames of the recording's size.
-    QProcess probe;
-    probe.start(QStringLiteral("ffprobe"),
-                {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                 "stream=nb_read_frames,width,height", "-of", "csv=p=0:s=x",
-                 QString::fromStdString((harness.documents() / "out é %d.gif").string())});
-    ASSERT_TRUE(probe.waitForFinished(60000));
-    EXPECT_EQ(probe.readAllStandardOutput().trimmed().toStdString(), "48x32x6");
+    EXPECT_EQ(testsupport::probeVideo((harness.documents() / "out é %d.gif").string()), "48x32x6");
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "platform/ToolLookup.h"
 #include "recording/RecordingFixtures.h"
 #include "support/SyntheticFrames.h"
+#include "support/Tools.h"
 
 namespace {
 
@@ -48,10 +49,6 @@ using namespace testsupport;
 namespace fs = std::filesystem;
 
 constexpr int kToolLimitMs = 120000;
-
-std::string systemTool(const std::string& name) {
-    return platform::findTool(name, {}, qEnvironmentVariable("PATH").toStdString());
-}
 
 std::vector<fs::path> filesIn(const std::string& folder) {
     std::vector<fs::path> files;
@@ -259,13 +256,7 @@ TEST(Faults, FfmpegKilledDuringTheEncodeEndsWithAnErrorAndTheNextExportWorks) {
     app.OnGIFExport(nullptr);
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].message, "Success") << alerts[0].informativeText.toStdString();
-    QProcess probe;
-    probe.start(QString::fromStdString(ffprobe),
-                {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                 "stream=nb_read_frames,width,height", "-of", "csv=p=0:s=x",
-                 QString::fromStdString(target)});
-    ASSERT_TRUE(probe.waitForFinished(kToolLimitMs));
-    EXPECT_EQ(probe.readAllStandardOutput().trimmed().toStdString(), "64x48x8");
+    EXPECT_EQ(probeVideo(target), "64x48x8");
 }
 
 // English wording, so the filled-in sentence can be checked as the user reads it.

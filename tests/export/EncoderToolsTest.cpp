@@ -12,6 +12,7 @@
 #include "framestore/FrameFiles.h"
 #include "platform/ToolLookup.h"
 #include "support/TempDir.h"
+#include "support/Tools.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ using namespace exporting;
 namespace fs = std::filesystem;
 
 constexpr int kLimitMs = 60000;
-
-std::string tool(const std::string& name) {
-    return platform::findTool(name, {}, qEnvironmentVariable("PATH").toStdString());
-}
 
 // Writes `count` small frames with ffmpeg into the frame store (a literal name, no pattern).
 void writeFrames(ProcessToolRunner& runner, const std::string& ffmpeg, const fs::path& folder,
@@ -37,23 +34,12 @@ void writeFrames(ProcessToolRunner& runner, const std::string& ffmpeg, const fs:
     }
 }
 
-// "frames width height" of the first video stream, from ffprobe.
-std::string probe(const std::string& path) {
-    QProcess p;
-    p.start(
-        QString::fromStdString(tool("ffprobe")),
-        {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-         "stream=nb_read_frames,width,height", "-of", "csv=p=0:s=x", QString::fromStdString(path)});
-    p.waitForFinished(kLimitMs);
-    return p.readAllStandardOutput().trimmed().toStdString();
-}
-
 class EncoderTools : public ::testing::Test {
   protected:
     void SetUp() override {
-        ffmpeg_ = tool("ffmpeg");
-        img2webp_ = tool("img2webp");
-        if (ffmpeg_.empty() || img2webp_.empty() || tool("ffprobe").empty()) {
+        ffmpeg_ = testsupport::systemTool("ffmpeg");
+        img2webp_ = testsupport::systemTool("img2webp");
+        if (ffmpeg_.empty() || img2webp_.empty() || testsupport::systemTool("ffprobe").empty()) {
             GTEST_SKIP() << "ffmpeg, ffprobe or img2webp not installed";
         }
         root_ = dir_ / "work 100%d [x]*";
@@ -87,7 +73,7 @@ TEST_F(EncoderTools, GifFromThreeRuns) {
         [&](const std::string& bytes) { progress += bytes; });
     ASSERT_TRUE(gif.succeeded()) << progress;
     EXPECT_NE(progress.find("time="), std::string::npos);
-    EXPECT_EQ(probe(gifOutputPath(folder("export"))), "40x30x5");
+    EXPECT_EQ(testsupport::probeVideo(gifOutputPath(folder("export"))), "40x30x5");
 }
 
 TEST_F(EncoderTools, WebpStopsAtTheFirstMissingFrame) {

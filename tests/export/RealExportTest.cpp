@@ -11,6 +11,7 @@
 #include "export/ProcessToolRunner.h"
 #include "platform/ToolLookup.h"
 #include "support/SyntheticFrames.h"
+#include "support/Tools.h"
 
 namespace {
 
@@ -19,22 +20,11 @@ namespace fs = std::filesystem;
 
 constexpr int kLimitMs = 120000;
 
-std::string tool(const std::string& name) {
-    return platform::findTool(name, {}, qEnvironmentVariable("PATH").toStdString());
-}
-
 std::string runTool(const std::string& name, const QStringList& arguments) {
     QProcess p;
-    p.start(QString::fromStdString(tool(name)), arguments);
+    p.start(QString::fromStdString(systemTool(name)), arguments);
     p.waitForFinished(kLimitMs);
     return p.readAllStandardOutput().trimmed().toStdString();
-}
-
-// "frames x width x height" of the first video stream.
-std::string probe(const std::string& path) {
-    return runTool("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
-                               "-show_entries", "stream=nb_read_frames,width,height", "-of",
-                               "csv=p=0:s=x", QString::fromStdString(path)});
 }
 
 // Passes every run to the real encoders and notes the bar after each progress chunk.
@@ -65,14 +55,14 @@ class WatchingRunner final : public exporting::ToolRunner {
 class RealExport : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (tool("ffmpeg").empty() || tool("ffprobe").empty() || tool("img2webp").empty() ||
-            tool("webpmux").empty()) {
+        if (systemTool("ffmpeg").empty() || systemTool("ffprobe").empty() ||
+            systemTool("img2webp").empty() || systemTool("webpmux").empty()) {
             GTEST_SKIP() << "ffmpeg, ffprobe, img2webp or webpmux not installed";
         }
         appPointer_ = &h.app();
         AppDelegate& a = h.app();
-        a.sffmpegPath = QString::fromStdString(tool("ffmpeg"));
-        a.simg2webpPath = QString::fromStdString(tool("img2webp"));
+        a.sffmpegPath = QString::fromStdString(systemTool("ffmpeg"));
+        a.simg2webpPath = QString::fromStdString(systemTool("img2webp"));
         // Working folders where a literal "%d" would be read as a pattern.
         fs::path root = h.harness.root / "work 100%d [x]";
         for (auto [field, name] : {std::pair{&AppDelegate::s_Output_Folder, "frames"},
@@ -119,7 +109,7 @@ TEST_F(RealExport, GifAtTheOriginalAndAtACustomSize) {
         ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
         EXPECT_EQ(h.harness.dialogs.alerts[0].message, "Success")
             << h.harness.dialogs.alerts[0].informativeText.toStdString();
-        EXPECT_EQ(probe(target), c.probed);
+        EXPECT_EQ(probeVideo(target), c.probed);
         EXPECT_EQ(h.app().windowProgress, nullptr);
         // The bar moved from the encoder's own "time=" lines.
         ASSERT_FALSE(runner.barValues.empty());
