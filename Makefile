@@ -1,9 +1,10 @@
-# make run: set up and start the app.  make test: set up and run every test.
+# make run: set up, build the app and start it.  make test: set up, build and run every test.
+# make bench: build the benchmarks.  make package: build the Debian package.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-sanitize install clean format tidy
+.PHONY: all deps configure app build run test bench package test-sanitize install clean format tidy
 
 all: build
 
@@ -13,19 +14,33 @@ deps:
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
+# Only the app and its translations: a first run does not wait for the tests.
+app: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target vantelo
+
+# The app, the tests and the manual page (the benchmarks are built by make bench).
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+run: app
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 		echo "No display found: starting Vantelo on a private Xvfb (nothing will be visible)."; \
-		bash tools/with-xvfb.sh $(BUILD_DIR)/bin/vantelo; \
+		exec bash tools/with-xvfb.sh $(BUILD_DIR)/bin/vantelo; \
 	else \
-		$(BUILD_DIR)/bin/vantelo; \
+		exec $(BUILD_DIR)/bin/vantelo; \
 	fi
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout 900
+
+bench: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target vantelo_bench
+	@echo "Benchmarks built in $(BUILD_DIR)/bench/ (bench_*); scripts in bench/*.sh."
+
+package: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target vantelo vantelo_docs
+	cd $(BUILD_DIR) && cpack -G DEB
+	@ls $(BUILD_DIR)/vantelo_*.deb
 
 test-sanitize:
 	$(MAKE) test BUILD_DIR=build-asan CMAKE_FLAGS="-DVANTELO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"

@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 #include <QTranslator>
 #include <csignal>
+#include <string_view>
 
 #include "app/AppDelegate.h"
 #include "app/Translations.h"
@@ -42,6 +43,27 @@ void routeTerminationSignals(AppDelegate& delegate) {
     }
 }
 
+void describeOptions(QCommandLineParser& parser, const QCommandLineOption& textKeys) {
+    parser.setApplicationDescription(
+        QStringLiteral("Records the screen, trims the recording and saves it as an animated GIF "
+                       "or WebP image."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(textKeys);
+}
+
+// --help and --version only print: they answer in a terminal without a display too.
+bool asksOnlyForText(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-h" || argument == "--help" || argument == "-?" || argument == "-v" ||
+            argument == "--version") {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,18 +76,20 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Vantelo"));
     QApplication::setApplicationVersion(QStringLiteral(VANTELO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("io.github.vantelo.Vantelo"));
+    const QCommandLineOption textKeys(
+        QStringLiteral("text-keys"),
+        QStringLiteral("Show the interface text keys instead of the texts."));
+    if (asksOnlyForText(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        QCommandLineParser parser;
+        describeOptions(parser, textKeys);
+        parser.process(core);
+        return 0;
+    }
     QApplication app(argc, argv);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Records the screen, trims the recording and saves it as an animated GIF "
-                       "or WebP image."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    QCommandLineOption textKeys(
-        QStringLiteral("text-keys"),
-        QStringLiteral("Show the interface text keys instead of the texts."));
-    parser.addOption(textKeys);
+    describeOptions(parser, textKeys);
     parser.process(app);
 
     QTranslator translator;

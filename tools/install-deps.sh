@@ -12,7 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     ffmpeg webp
     xvfb xauth xdotool x11-apps x11-utils imagemagick openbox
-    desktop-file-utils appstream
+    desktop-file-utils appstream scdoc lintian
     fonts-dejavu-core adwaita-icon-theme
 )
 

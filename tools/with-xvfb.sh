@@ -7,7 +7,9 @@ size="${VANTELO_XVFB_SIZE:-1440x900x24}"
 fifo_dir="$(mktemp -d /tmp/vantelo-xvfb-XXXXXX)"
 mkfifo "$fifo_dir/display"
 
-Xvfb -displayfd 3 -noreset -screen 0 "$size" -nolisten tcp +extension Composite +extension MIT-SHM \
+# setsid: the server is not in the terminal's foreground process group, so Ctrl+C reaches the
+# command (which then ends through its own exit path) and not the server still under it.
+setsid Xvfb -displayfd 3 -noreset -screen 0 "$size" -nolisten tcp +extension Composite +extension MIT-SHM \
     3>"$fifo_dir/display" >"$fifo_dir/xvfb.log" 2>&1 &
 xvfb_pid=$!
 cleanup() {
