@@ -43,13 +43,15 @@ set(CPACK_PACKAGE_NAME vantelo)
 set(CPACK_PACKAGE_VENDOR "The Vantelo developers")
 set(CPACK_PACKAGE_CONTACT "The Vantelo developers <vantelo@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "screen recorder that saves animated GIFs and WebPs")
+# Debian's extended description: lines of at most 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Vantelo records the whole screen or a rectangle you drag out, at 1 to 60 frames per
-second, leaving its own windows out of the picture. The recording is trimmed with a
-two-handle range while a looping preview plays the selection, then exported as an
-animated GIF with its own palette (built by ffmpeg) or as an animated WebP (built by
-img2webp). It records X11 desktops, and Wayland desktops through XWayland where the
-compositor lets X11 clients see the screen.")
+    "Vantelo records the whole screen or a rectangle you drag out, at 1 to 60
+frames per second, leaving its own windows out of the picture. The recording
+is trimmed with a two-handle range while a looping preview plays the
+selection, then exported as an animated GIF with its own palette (built by
+ffmpeg) or as an animated WebP (built by img2webp). It records X11 desktops,
+and Wayland desktops through XWayland where the compositor lets X11 clients
+see the screen.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://vantelo.github.io/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
