@@ -33,7 +33,6 @@ class QMainWindow;
 class QPushButton;
 class QRadioButton;
 class QSettings;
-class QShortcut;
 class QTabWidget;
 class QWidget;
 class GatedTabWidget;

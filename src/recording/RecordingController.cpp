@@ -45,7 +45,6 @@ bool writePng(const platform::Image& image, const std::string& path) {
 RecordingController::RecordingController(RecordingContext context, QObject* parent)
     : QObject(parent), context_(std::move(context)) {}
 
-// Declared after the frame list's owner, the writer reads the frames until it is gone.
 RecordingController::~RecordingController() = default;
 
 void RecordingController::applyRecordControls() {
