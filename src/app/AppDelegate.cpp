@@ -206,7 +206,7 @@ void AppDelegate::createParts() {
                      comboGIFFPS, btnGIFExport, menuitemActionGIFExport, txtWebPLoops,
                      btnWebPExport},
         .window = window,
-        .dialogs = *environment_.dialogs,
+        .dialogs = environment_.dialogs,
         .progress = *progressSheet_,
         .toolRunner = [this]() -> exporting::ToolRunner& { return toolRunner(); },
         .showErrorAlert = alert,

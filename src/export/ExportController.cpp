@@ -258,7 +258,7 @@ void ExportController::saveProducedImage(const QString& producedPath, const QStr
     request.title = title;
     request.suggestedName = QFileInfo(producedPath).fileName();
     request.canCreateDirectories = true;
-    std::optional<QString> chosen = context_.dialogs.savePanel(context_.window, request);
+    std::optional<QString> chosen = context_.dialogs->savePanel(context_.window, request);
     if (!chosen || chosen->isEmpty()) {
         return;
     }
@@ -269,8 +269,8 @@ void ExportController::saveProducedImage(const QString& producedPath, const QStr
         context_.showErrorAlert(filledInText(context_.texts.s_IDD_MOVE_FAILED, {*chosen, reason}));
         return;
     }
-    context_.dialogs.alert(context_.window, QStringLiteral("Success"), successText,
-                           QStringLiteral("Close"));
+    context_.dialogs->alert(context_.window, QStringLiteral("Success"), successText,
+                            QStringLiteral("Close"));
 }
 
 // Before an export touches the working folders: one that went missing since start-up is made

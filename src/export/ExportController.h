@@ -81,7 +81,7 @@ struct ExportContext {
     GifControls controls;
     QWidget* window = nullptr;
 
-    platform::Dialogs& dialogs;
+    platform::Dialogs* dialogs = nullptr;
     platform::ProgressSheet& progress;
     // The runner that starts the encoders.
     std::function<ToolRunner&()> toolRunner;
