@@ -22,6 +22,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ProgressSheet.h"
 #include "platform/RepeatingTimer.h"
+#include "recording/CompressedFrameList.h"
 #include "recording/RecordingController.h"
 #include "region/CaptureModeController.h"
 #include "trim/CutController.h"
@@ -74,7 +75,10 @@ void exitProcessNow(int status) {
 }
 
 AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
-    : QObject(parent), environment_(std::move(environment)) {
+    : QObject(parent),
+      frameList_(std::make_unique<recording::CompressedFrameList>()),
+      array_Images(*frameList_),
+      environment_(std::move(environment)) {
     registerIconResources();
     if (!environment_.exitProcess) {
         environment_.exitProcess = [](int status) { exitProcessNow(status); };

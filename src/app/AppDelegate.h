@@ -15,7 +15,6 @@
 #include "app/AppEnvironment.h"
 #include "platform/Geometry.h"
 #include "platform/Image.h"
-#include "recording/CompressedFrameList.h"
 #include "recording/RateMeasurement.h"
 #include "recording/RecordStateMachine.h"
 #include "recording/WindowEntries.h"
@@ -53,8 +52,9 @@ class RepeatingTimer;
 class ScreenSource;
 }  // namespace platform
 namespace recording {
+class CompressedFrameList;
 class RecordingController;
-}
+}  // namespace recording
 namespace region {
 class CaptureModeController;
 }
@@ -191,7 +191,13 @@ class AppDelegate : public QObject {
     std::vector<recording::WindowEntry> arrayController;
     std::vector<recording::WindowEntry> arrayWindowsMinusScreenCamera;
     std::shared_ptr<recording::WindowListApplierData> windowListData;
-    recording::CompressedFrameList array_Images;
+
+  private:
+    // Owned apart so that this header needs no frame list; declared before its name.
+    std::unique_ptr<recording::CompressedFrameList> frameList_;
+
+  public:
+    recording::CompressedFrameList& array_Images;
 
     // Trim and playback. Playback's status and frame are the play state machine's.
     trim::PlayStateMachine playState;

@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "app/MainWindow.h"
+#include "recording/CompressedFrameList.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
 #include "recording/View_Record_Preview.h"

@@ -14,6 +14,7 @@
 #include "app/Window_Progress.h"
 #include "framestore/PngEncoder.h"
 #include "framestore/SaveImage.h"
+#include "recording/CompressedFrameList.h"
 #include "recording/FrameWriter.h"
 #include "recording/MemoryBudget.h"
 #include "recording/RecordingController.h"
