@@ -51,8 +51,9 @@ install: build
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
-tidy: configure
-	find src -name "*.cpp" | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD_DIR) --quiet
+# Fails on any finding; needs the build's compile commands and generated headers.
+tidy: build
+	find src -name "*.cpp" | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD_DIR) --quiet --warnings-as-errors='*'
 
 clean:
 	rm -rf $(BUILD_DIR) build-asan

@@ -19,7 +19,6 @@
 #include "recording/OwnWindowFilter.h"
 #include "recording/WindowEntries.h"
 #include "recording/WindowIdList.h"
-#include "recording/WindowInfoRecords.h"
 
 namespace {
 
@@ -82,8 +81,7 @@ struct OwnWindow {
 };
 
 std::vector<std::uint32_t> idsWithoutOwn(platform::X11ScreenSource& source) {
-    const auto data =
-        recording::collectWindowEntries(recording::windowInfoRecordsFrom(source.windowList()));
+    const auto data = recording::collectWindowEntries(source.windowList());
     return recording::newWindowListFromSelection(recording::windowsMinusOwn(*data->outputArray));
 }
 

@@ -17,14 +17,52 @@
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
 #include "app/Window_Progress.h"
+#include "export/ExportController.h"
+#include "export/ToolRunner.h"
 #include "platform/Dialogs.h"
+#include "platform/ProgressSheet.h"
 #include "platform/RepeatingTimer.h"
 #include "recording/CompressedFrameList.h"
+#include "recording/RecordingController.h"
+#include "region/CaptureModeController.h"
+#include "trim/CutController.h"
 #include "ui_MainWindow.h"
 
 namespace {
-AppDelegate* g_instance = nullptr;
-}
+
+// The progress sheet the workflows drive: a fresh Window_Progress in `windowProgress` for each
+// use, over the main window.
+class WindowProgressSheet : public platform::ProgressSheet {
+  public:
+    WindowProgressSheet(std::unique_ptr<Window_Progress>& sheet, QWidget* mainWindow)
+        : sheet_(sheet), mainWindow_(mainWindow) {}
+
+    void begin(double maximum) override {
+        sheet_ = std::make_unique<Window_Progress>(mainWindow_);
+        sheet_->beginSheet();
+        sheet_->setMinValue(0);
+        sheet_->setMaxValue(maximum);
+        sheet_->setDoubleValue(0);
+    }
+    bool isOpen() const override { return sheet_ != nullptr; }
+    void setValue(double value) override {
+        if (sheet_) {
+            sheet_->setDoubleValue(value);
+        }
+    }
+    void end() override {
+        if (sheet_) {
+            sheet_->endSheet();
+            sheet_.reset();
+        }
+    }
+
+  private:
+    std::unique_ptr<Window_Progress>& sheet_;
+    QWidget* mainWindow_;
+};
+
+}  // namespace
 
 // Resources linked from a static library must be registered by hand.
 static void registerIconResources() {
@@ -37,8 +75,10 @@ void exitProcessNow(int status) {
 }
 
 AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
-    : QObject(parent), environment_(std::move(environment)) {
-    g_instance = this;
+    : QObject(parent),
+      frameList_(std::make_unique<recording::CompressedFrameList>()),
+      array_Images(*frameList_),
+      environment_(std::move(environment)) {
     registerIconResources();
     if (!environment_.exitProcess) {
         environment_.exitProcess = [](int status) { exitProcessNow(status); };
@@ -55,28 +95,127 @@ AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
     timerVideoRefresh = new platform::RepeatingTimer(this);
     timerdebug1Second = new platform::RepeatingTimer(this);
     timerPlayRefresh = new platform::RepeatingTimer(this);
-    connect(timerVideoRefresh, &platform::RepeatingTimer::fired, this,
-            &AppDelegate::TimerRefreshVideoRoutine);
-    connect(timerdebug1Second, &platform::RepeatingTimer::fired, this,
-            &AppDelegate::TimerDebug1SecondRoutine);
-
     window = new MainWindow();
     window->setCloseHandler([this] { windowWillClose(); });
     connectControls();
+    createParts();
     connectActions();
-    setUpPlayback();
 }
 
 AppDelegate::~AppDelegate() {
     windowProgress.reset();
     delete window;
-    if (g_instance == this) {
-        g_instance = nullptr;
-    }
 }
 
-AppDelegate* AppDelegate::instance() {
-    return g_instance;
+void AppDelegate::createParts() {
+    progressSheet_ = std::make_unique<WindowProgressSheet>(windowProgress, window);
+    auto alert = [this](const QString& text) { showErrorAlert(text); };
+    auto emptyFolder = [this](const QString& folder) { RemoveAllContentInFolder(folder); };
+
+    recording_ = std::make_unique<recording::RecordingController>(recording::RecordingContext{
+        .imgScreenCapture = imgScreenCapture,
+        .imageScreenCaptureFinal = imageScreenCaptureFinal,
+        .i_Type_Screen_Capture = i_Type_Screen_Capture,
+        .rect_Screen_Region = rect_Screen_Region,
+        .frame_Screen = frame_Screen,
+        .arrayController = arrayController,
+        .arrayWindowsMinusScreenCamera = arrayWindowsMinusScreenCamera,
+        .windowListData = windowListData,
+        .recordState = recordState,
+        .rateMeasurement = rateMeasurement,
+        .u_FPS = u_FPS,
+        .u_Record_Current_FPS = u_Record_Current_FPS,
+        .array_Images = array_Images,
+        .s_Output_Folder = s_Output_Folder,
+        .s_IDD_FRAMES_NOT_WRITTEN = s_IDD_FRAMES_NOT_WRITTEN,
+        .s_IDD_FPS = s_IDD_FPS,
+        .s_IDD_NOTE = s_IDD_NOTE,
+        .s_IDD_OK = s_IDD_OK,
+        .s_IDD_CANCEL = s_IDD_CANCEL,
+        .fullScreen = {btnRecordFullScreen, menuitemActionRecordFullScreen},
+        .region = {btnRecordRegion, menuitemActionRecordRegion},
+        .record = {btnRecordRecord, menuitemActionRecordRecord},
+        .pause = {btnRecordPause, menuitemActionRecordPause},
+        .stop = {btnRecordStop, menuitemActionRecordStop},
+        .frameRate = {btnRecordFPS, menuitemActionRecordFPS},
+        .viewRecordPreview = viewRecordPreview,
+        .window = window,
+        .screenSource = environment_.screenSource,
+        .settings = *settings_,
+        .progress = *progressSheet_,
+        .showErrorAlert = alert,
+        .emptyFolder = emptyFolder,
+        .restartRefreshTimer = [this] { startRefreshTimer(); },
+        .savePassFinished = [this] { selectTab(MainTab::Cut); },
+    });
+    viewRecordPreview->setController(recording_.get());
+    connect(timerVideoRefresh, &platform::RepeatingTimer::fired, recording_.get(),
+            &recording::RecordingController::TimerRefreshVideoRoutine);
+    connect(timerdebug1Second, &platform::RepeatingTimer::fired, recording_.get(),
+            &recording::RecordingController::TimerDebug1SecondRoutine);
+
+    captureMode_ = std::make_unique<region::CaptureModeController>(region::RegionContext{
+        .i_Type_Screen_Capture = i_Type_Screen_Capture,
+        .b_Show_Select_Region_How_To = b_Show_Select_Region_How_To,
+        .rect_Screen_Region = rect_Screen_Region,
+        .size_Region = size_Region,
+        .size_Screen = size_Screen,
+        .arrayScreenPointSquare = arrayScreenPointSquare,
+        .pFullScreen = pFullScreen,
+        .window = window,
+        .screenSource = environment_.screenSource,
+        .settings = *settings_,
+        .GetScreenSize = [this] { GetScreenSize(); },
+    });
+
+    cut_ = std::make_unique<trim::CutController>(trim::CutContext{
+        .f_Cut_Percent_Menor = f_Cut_Percent_Menor,
+        .f_Cut_Percent_Maior = f_Cut_Percent_Maior,
+        .uFirstFrame = uFirstFrame,
+        .uLastFrame = uLastFrame,
+        .u_Record_Current_Frame = u_Record_Current_Frame,
+        .u_Record_Current_FPS = u_Record_Current_FPS,
+        .array_Images = array_Images,
+        .playState = playState,
+        .play = {btnCutPlay, menuitemActionCutPlay},
+        .pause = {btnCutPause, menuitemActionCutPause},
+        .stop = {btnCutStop, menuitemActionCutStop},
+        .viewCutPreview = viewCutPreview,
+        .viewCutRange = viewCutRange,
+        .timerPlayRefresh = timerPlayRefresh,
+        .frameZeroExists = [this] { return frameZeroExists(); },
+    });
+
+    exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportContext{
+        .uFirstFrame = uFirstFrame,
+        .uLastFrame = uLastFrame,
+        .u_Record_Current_FPS = u_Record_Current_FPS,
+        .imgScreenCapture = imgScreenCapture,
+        .i_Type_Screen_Capture = i_Type_Screen_Capture,
+        .rect_Screen_Region = rect_Screen_Region,
+        .s_Output_Folder = s_Output_Folder,
+        .s_Export_Folder = s_Export_Folder,
+        .s_Pallete_Folder = s_Pallete_Folder,
+        .sffmpegPath = sffmpegPath,
+        .simg2webpPath = simg2webpPath,
+        .b_Export_In_Progress = b_Export_In_Progress,
+        .u_Type_Progress = u_Type_Progress,
+        .terminated = terminated,
+        .i_Orig_Duration_in_Seconds = i_Orig_Duration_in_Seconds,
+        .texts = {s_IDD_LOW_FRAME_NUMBER, s_IDD_INVALID_DIMENSION, s_IDD_INVALID_LOOP_COUNT,
+                  s_IDD_GIF_SAVED_OK, s_IDD_TOOL_MISSING, s_IDD_TOOL_FAILED, s_IDD_NO_OUTPUT,
+                  s_IDD_MOVE_FAILED, s_IDD_FOLDER_NOT_USABLE},
+        .controls = {radioGIFOriginalDimension, radioGIFCustomDimension, radioGIFOriginalFPS,
+                     radioGIFCustomFPS, textGIFWidth, textGIFHeigth, checkGIFKeepAspectRatio,
+                     comboGIFFPS, btnGIFExport, menuitemActionGIFExport, txtWebPLoops,
+                     btnWebPExport},
+        .window = window,
+        .dialogs = environment_.dialogs,
+        .progress = *progressSheet_,
+        .toolRunner = [this]() -> exporting::ToolRunner& { return toolRunner(); },
+        .showErrorAlert = alert,
+        .emptyFolder = emptyFolder,
+    });
 }
 
 void AppDelegate::connectControls() {
@@ -196,7 +335,6 @@ void AppDelegate::connectActions() {
     onTrigger(menuitemCompanyHomePage, &AppDelegate::OnMenuHelpCompanyHomePage);
     onTrigger(menuitemPrivacyPolicy, &AppDelegate::OnMenuHelpPrivacyPolicy);
     onTrigger(menuitemSubmitTicket, &AppDelegate::OnMenuHelpSubmitTicket);
-    connectGIFSettings();
 }
 
 void AppDelegate::showErrorAlert(const QString& informativeText) {

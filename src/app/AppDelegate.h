@@ -13,16 +13,13 @@
 #include <vector>
 
 #include "app/AppEnvironment.h"
-#include "export/ToolRunner.h"
 #include "platform/Geometry.h"
 #include "platform/Image.h"
-#include "recording/CompressedFrameList.h"
-#include "recording/FrameWriter.h"
-#include "recording/PreviewCrop.h"
 #include "recording/RateMeasurement.h"
 #include "recording/RecordStateMachine.h"
 #include "recording/WindowEntries.h"
 #include "region/FrameDimension.h"
+#include "trim/PlayStateMachine.h"
 #include "trim/SelectionFrames.h"
 
 class QAction;
@@ -35,7 +32,6 @@ class QMainWindow;
 class QPushButton;
 class QRadioButton;
 class QSettings;
-class QShortcut;
 class QTabWidget;
 class QWidget;
 class GatedTabWidget;
@@ -46,17 +42,34 @@ class View_Record_Preview;
 class Window_Progress;
 class Window_Transparent_Region;
 
+namespace exporting {
+class ExportController;
+class ToolRunner;
+}  // namespace exporting
 namespace platform {
+class ProgressSheet;
 class RepeatingTimer;
 class ScreenSource;
 }  // namespace platform
 namespace recording {
 class CompressedFrameList;
+class RecordingController;
+}  // namespace recording
+namespace region {
+class CaptureModeController;
+}
+namespace trim {
+class CutController;
 }
 
-// The one object that holds the application's whole state: paths, capture settings, the recording,
-// the trim range, playback and export bookkeeping, the interface texts, the timers and references
-// to every control. Views and dialogs read and write its fields directly. Main thread only.
+// The main window's tabs, by index.
+enum class MainTab : int { Record = 0, Cut = 1, GIF = 2 };
+
+// The holder of the application's state: paths, capture settings, the recording, the trim range,
+// playback and export bookkeeping, the interface texts, the timers and references to every
+// control. The behaviour of each workflow lives in a part it owns (recording, capture mode, cut,
+// export), each given the fields and controls it uses; the views get their part at set-up.
+// Start-up, the tab workflow and the menus are its own. Main thread only.
 class AppDelegate : public QObject {
     Q_OBJECT
 
@@ -64,7 +77,10 @@ class AppDelegate : public QObject {
     explicit AppDelegate(AppEnvironment environment, QObject* parent = nullptr);
     ~AppDelegate() override;
 
-    static AppDelegate* instance();
+    recording::RecordingController& recording() const { return *recording_; }
+    region::CaptureModeController& captureMode() const { return *captureMode_; }
+    trim::CutController& cut() const { return *cut_; }
+    exporting::ExportController& exporter() const { return *exporter_; }
 
     // Life cycle.
     void awakeFromNib();
@@ -87,6 +103,7 @@ class AppDelegate : public QObject {
     bool tabViewShouldSelectTabViewItem(QTabWidget* tabView, QWidget* item) const;
     void tabViewDidSelectTabViewItem(QTabWidget* tabView, QWidget* item);
     void selectTabViewItemAtIndex(int index);
+    void selectTab(MainTab tab) { selectTabViewItemAtIndex(static_cast<int>(tab)); }
 
     // Timers.
     void startOneSecondTimer();
@@ -160,8 +177,9 @@ class AppDelegate : public QObject {
     // The region overlay while a region selection runs, none otherwise (owned by that run).
     QPointer<Window_Transparent_Region> pFullScreen;
 
-    // Recording.
-    std::uint64_t m_RecordStatus = 0;
+    // Recording. Its status is the record state machine's.
+    recording::RecordStateMachine recordState;
+    std::uint64_t m_RecordStatus() const { return recordState.m_RecordStatus(); }
     // The rate counters live in one place; these names are theirs.
     recording::RateMeasurement rateMeasurement;
     std::uint64_t& u_Record_Current_Frame = rateMeasurement.u_Record_Current_Frame;
@@ -169,61 +187,27 @@ class AppDelegate : public QObject {
     std::uint64_t& i_debug_number_of_view_refresh = rateMeasurement.i_debug_number_of_view_refresh;
     std::int64_t& i_Actual_FPS_while_Recording = rateMeasurement.i_Actual_FPS_while_Recording;
     std::uint64_t& u_number_of_seconds = rateMeasurement.u_number_of_seconds;
-    void updateWindowList();
-    void createMultiWindowShot(const std::vector<recording::WindowEntry>& entries);
-    void setOutputImage(const platform::Image& image);
-    // Start-up: says once why the screen cannot be captured, if it cannot.
-    void checkScreenSource();
-    // The preview's capture step: makes the frame and appends it while recording.
-    void captureFrame();
-    // The frame from the last grab, cropped in region mode.
-    void makeFinalFrame();
-    recording::RegionCrop regionCrop;
-    // For packing only what changed: the grab before the last one, and where the last one
-    // differs from it.
-    platform::Image grabBeforeLast;
-    std::optional<platform::RectF> lastGrabChange;
-    // In full-screen mode, where the frame differs from the grab before it; else nothing.
-    std::optional<platform::RectF> fullScreenChange() const;
-    void completeSavePassStep(std::uint64_t frameIndex, bool written);
     platform::ScreenSource* screenSource() const { return environment_.screenSource; }
     std::vector<recording::WindowEntry> arrayController;
     std::vector<recording::WindowEntry> arrayWindowsMinusScreenCamera;
     std::shared_ptr<recording::WindowListApplierData> windowListData;
-    recording::RecordStateMachine recordState;
-    // Set by the capture tick, taken by the preview's next drawing: only drawings the tick asked
-    // for capture a frame, so exposes and resizes never add frames.
-    bool frameDue = false;
-    // Why capture does not work, shown in the preview; empty while it works.
-    QString captureUnavailableReason;
-    std::uint64_t memoryBudgetBytes = 0;
-    bool memoryBudgetReached = false;
-    std::uint64_t frameWriteFailures = 0;
-    recording::CompressedFrameList array_Images;
-    // Declared after array_Images: it reads the frames until it is gone.
-    std::unique_ptr<recording::FrameWriter> frameWriter;
-    // The writing step of the save pass; tests replace it.
-    recording::FrameWriter::WriteFrame writeFrame;
 
-    // Trim and playback.
-    std::uint64_t m_PlayStatus = 0;
+  private:
+    // Owned apart so that this header needs no frame list; declared before its name.
+    std::unique_ptr<recording::CompressedFrameList> frameList_;
+
+  public:
+    recording::CompressedFrameList& array_Images;
+
+    // Trim and playback. Playback's status and frame are the play state machine's.
+    trim::PlayStateMachine playState;
+    std::uint64_t m_PlayStatus() const { return playState.m_PlayStatus(); }
+    std::uint64_t uCurrentFrame() const { return playState.uCurrentFrame(); }
     float f_Cut_Percent_Menor = 0.0f;
     float f_Cut_Percent_Maior = 100.0f;
     std::uint64_t uFirstFrame = 0;
     std::uint64_t uLastFrame = 0;
-    std::uint64_t uCurrentFrame = 0;
-
-    // Trim.
     void TimerRefreshPlayRoutine();
-    // Space: Pause while playing, else Play when it is offered.
-    void OnCutPlayPause();
-    // Recomputes `uFirstFrame`/`uLastFrame` from the percentages and `u_Record_Current_Frame`.
-    trim::SelectionFrames updateSelectionFrames();
-    // Frames readable from `array_Images`; 0 before any recording.
-    std::uint64_t framesInMemory() const;
-    // The play timer's routine and the Space shortcut of the Cut tab.
-    void setUpPlayback();
-    QShortcut* shortcutCutPlayPause = nullptr;
 
     // Export and progress.
     std::unique_ptr<Window_Progress> windowProgress;
@@ -250,11 +234,6 @@ class AppDelegate : public QObject {
     QString s_IDD_TOOL_MISSING, s_IDD_TOOL_FAILED, s_IDD_NO_OUTPUT, s_IDD_MOVE_FAILED;
 
     // Faults.
-    // Before an export, for the working folders it uses: recreates one that went missing; false,
-    // after an alert that names it, when something other than a folder is at its path.
-    bool workingFoldersUsable(std::initializer_list<QString> folders);
-    // After a save pass that could not write every frame: says how many, and where.
-    void reportUnwrittenFrames(std::size_t count);
     QString s_IDD_FRAMES_NOT_WRITTEN, s_IDD_FOLDER_NOT_USABLE, s_IDD_INVALID_LOOP_COUNT;
 
     // Timers (owned here; "invalidate" stops one) and the screen observer's registration.
@@ -334,6 +313,7 @@ class AppDelegate : public QObject {
     QActionGroup* commandsGIF = nullptr;
 
   private:
+    void createParts();
     void connectControls();
     void connectActions();
     void lookUpInterfaceTexts();
@@ -344,22 +324,19 @@ class AppDelegate : public QObject {
     void setSubmenus(bool record, bool cut, bool gif);
     void setUpCutTab();
     void setUpGIFTab();
-    void setGIFControlsEnabled(bool enabled);
     void registerScreenObserver();
     void watchScreen(class QScreen* screen);
 
-    // Export.
-    void connectGIFSettings();
-    void setGIFTexts(const QString& width, const QString& height);
-    bool exportCanStart() const;
-    QString toolProblem(const char* tool, const QString& toolPath,
-                        const exporting::ToolResult& result, const QString& expectedOutput) const;
-    void saveProducedImage(const QString& producedPath, const QString& title,
-                           const QString& successText);
     std::unique_ptr<exporting::ToolRunner> ownedToolRunner_;
-    bool settingGIFTexts_ = false;
-
     AppEnvironment environment_;
     std::unique_ptr<QSettings> settings_;
     bool terminating_ = false;
+
+    // Declared after the state they work on, so they go first; the recording's frame writer
+    // reads array_Images until it is gone.
+    std::unique_ptr<platform::ProgressSheet> progressSheet_;
+    std::unique_ptr<recording::RecordingController> recording_;
+    std::unique_ptr<region::CaptureModeController> captureMode_;
+    std::unique_ptr<trim::CutController> cut_;
+    std::unique_ptr<exporting::ExportController> exporter_;
 };

@@ -41,15 +41,15 @@ void AppDelegate::OnMenuQuit(QObject* /*sender*/) {
 }
 
 void AppDelegate::OnMenuTabRecord(QObject* /*sender*/) {
-    selectTabViewItemAtIndex(0);
+    selectTab(MainTab::Record);
 }
 
 void AppDelegate::OnMenuTabCut(QObject* /*sender*/) {
-    selectTabViewItemAtIndex(1);
+    selectTab(MainTab::Cut);
 }
 
 void AppDelegate::OnMenuTabGIF(QObject* /*sender*/) {
-    selectTabViewItemAtIndex(2);
+    selectTab(MainTab::GIF);
 }
 
 void AppDelegate::OnMenuActionRecordFullScreen(QObject* /*sender*/) {

@@ -23,7 +23,9 @@
 #include "platform/Dialogs.h"
 #include "platform/RepeatingTimer.h"
 #include "platform/ToolLookup.h"
+#include "recording/RecordingController.h"
 #include "recording/RefreshInterval.h"
+#include "region/CaptureModeController.h"
 #include "region/HowToFlag.h"
 #include "region/Window_Transparent_Region.h"
 
@@ -90,24 +92,12 @@ void AppDelegate::applicationDidFinishLaunching() {
     imgScreenCapture = platform::Image();
     imageScreenCaptureFinal = platform::Image();
 
-    btnRecordFullScreen->setEnabled(true);
-    btnRecordRegion->setEnabled(true);
-    btnRecordRecord->setEnabled(true);
-    btnRecordPause->setEnabled(false);
-    btnRecordStop->setEnabled(false);
-    btnRecordFPS->setEnabled(true);
-    menuitemActionRecordFullScreen->setEnabled(true);
-    menuitemActionRecordRegion->setEnabled(true);
-    menuitemActionRecordRecord->setEnabled(true);
-    menuitemActionRecordPause->setEnabled(false);
-    menuitemActionRecordStop->setEnabled(false);
-    menuitemActionRecordFPS->setEnabled(true);
-
-    m_RecordStatus = 0;
+    recordState = {};
+    recording_->applyRecordControls();
     f_Cut_Percent_Menor = 0.0f;
     f_Cut_Percent_Maior = 100.0f;
-    m_PlayStatus = 0;
-    selectTabViewItemAtIndex(0);
+    playState = {};
+    selectTab(MainTab::Record);
     setSubmenus(true, false, false);
 
     i_debug_number_of_view_refresh = 0;
@@ -121,7 +111,7 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     pFullScreen = nullptr;
     registerScreenObserver();
-    checkScreenSource();
+    recording_->checkScreenSource();
 }
 
 bool AppDelegate::createWorkingFolders() {
@@ -223,13 +213,7 @@ void AppDelegate::screenParametersChanged() {
     if (frame == frame_Screen) {
         return;
     }
-    // The overlay was laid out for the old screen: end its run, take it down and fall back to
-    // full screen. The region command that runs it then cleans up and releases it.
-    QPointer<Window_Transparent_Region> overlay = pFullScreen;
-    overlay->endSheet();
-    overlay->close();
-    pFullScreen = nullptr;
-    i_Type_Screen_Capture = 0;
+    captureMode_->endSelectionForNewScreen();
 }
 
 void AppDelegate::RemoveAllContentInFolder(const QString& folder) {

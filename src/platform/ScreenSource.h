@@ -43,7 +43,8 @@ class ScreenSource {
     // when that is not known. Main thread only.
     virtual std::optional<RectF> changedInLastGrab() const { return std::nullopt; }
 
-    // The size of the whole screen (all monitors) in pixels. Main thread only.
+    // The size of the whole screen (all monitors) in pixels: the size of its grabs. The app lays
+    // out its windows by Qt's screen instead. Main thread only.
     virtual SizeF screenSize() const = 0;
 
     // True when a compositing manager blends windows with what is beneath them. Main thread.

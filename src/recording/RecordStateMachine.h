@@ -35,6 +35,10 @@ enum class RecordEffect {
 // so nothing replaces the frame list under the writer.
 class RecordStateMachine {
   public:
+    RecordStateMachine() = default;
+    // Resumes in `status` with no save pass running.
+    explicit RecordStateMachine(RecordStatus status) : status_(status) {}
+
     RecordStatus status() const { return status_; }
     std::uint64_t m_RecordStatus() const { return static_cast<std::uint64_t>(status_); }
     bool isCapturing() const { return status_ == RecordStatus::Recording; }

@@ -4,9 +4,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "app/AppDelegate.h"
 #include "platform/QtDrawing.h"
 #include "recording/BestFitFrame.h"
+#include "recording/RecordingController.h"
 
 View_Record_Preview::View_Record_Preview(QWidget* parent) : QWidget(parent) {
     // Every pixel is painted each time, and nothing but the tick and the window system repaints
@@ -24,8 +24,7 @@ void View_Record_Preview::paintEvent(QPaintEvent* event) {
 }
 
 platform::RectF View_Record_Preview::fitRectangle() const {
-    AppDelegate* app = AppDelegate::instance();
-    return app ? fitOf(app->imageScreenCaptureFinal.size()) : platform::RectF{};
+    return controller_ ? fitOf(controller_->imageScreenCaptureFinal().size()) : platform::RectF{};
 }
 
 platform::RectF View_Record_Preview::fitOf(platform::SizeF imageSize) const {
@@ -73,23 +72,20 @@ void View_Record_Preview::drawRect(QPainter& painter, const QRect& area) {
     partialBase_ = {};
     shown_ = {};
     painter.fillRect(area, Qt::black);
-    AppDelegate* app = AppDelegate::instance();
-    if (!app) {
+    if (!controller_) {
         return;
     }
-    if (!app->captureUnavailableReason.isEmpty()) {
-        app->frameDue = false;
+    if (!controller_->captureUnavailableReason.isEmpty()) {
+        controller_->frameDue.take();
         painter.setPen(Qt::white);
         painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
-                         app->captureUnavailableReason);
+                         controller_->captureUnavailableReason);
         return;
     }
-    // Only the drawing the tick asked for makes a new frame; any other redraw shows the last one.
-    if (app->frameDue) {
-        app->frameDue = false;
-        app->captureFrame();
+    if (controller_->frameDue.take()) {
+        controller_->captureFrame();
     }
-    const platform::Image& frame = app->imageScreenCaptureFinal;
+    const platform::Image& frame = controller_->imageScreenCaptureFinal();
     const platform::RectF fit = fitRectangle();
     if (frame.isEmpty() || fit.width <= 0.0 || fit.height <= 0.0) {
         return;

@@ -7,18 +7,23 @@
 #include "platform/Geometry.h"
 #include "platform/Image.h"
 
-class AppDelegate;
+namespace recording {
+class RecordingController;
+}
 
 // The Record tab's live preview: the last grab (cropped to the capture rectangle in region mode),
 // fitted and centred on black. Its drawing is where a recording takes its frames: a drawing the
 // capture tick asked for appends one frame while recording; exposes, resizes and other repaints
-// only draw. A tick whose frame the view already shows appends it without drawing. Apart from
-// what it last drew, everything lives in the controller.
+// only draw (see recording::FrameDue). A tick whose frame the view already shows appends it
+// without drawing. Apart from what it last drew, everything lives in the recording controller.
 class View_Record_Preview : public QWidget {
     Q_OBJECT
 
   public:
     explicit View_Record_Preview(QWidget* parent = nullptr);
+
+    // The recording it shows and captures for; none draws black.
+    void setController(recording::RecordingController* controller) { controller_ = controller; }
 
     // Draws into `painter` over `area` (view coordinates, top-left origin) and captures the frame
     // when one is due. Main thread only.
@@ -44,6 +49,7 @@ class View_Record_Preview : public QWidget {
   private:
     platform::RectF fitOf(platform::SizeF imageSize) const;
 
+    recording::RecordingController* controller_ = nullptr;
     std::uint64_t drawings_ = 0;
     platform::Image shown_;
     QSize shownAt_;

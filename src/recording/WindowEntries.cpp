@@ -43,14 +43,14 @@ std::string description(const WindowEntry& entry) {
 WindowListApplierData::WindowListApplierData(std::shared_ptr<std::vector<WindowEntry>> list)
     : outputArray(std::move(list)), order(0) {}
 
-void WindowListApplierFunction(const WindowInfoRecord& info, WindowListApplierData& data) {
+void WindowListApplierFunction(const platform::WindowInfo& info, WindowListApplierData& data) {
     if (info.sharingState == 0) {
         return;
     }
     WindowEntry entry;
     const std::string pid = std::to_string(info.ownerPid);
     entry.applicationName =
-        info.ownerName ? *info.ownerName + " (" + pid + ")" : "((unknown)) (" + pid + ")";
+        !info.ownerName.empty() ? info.ownerName + " (" + pid + ")" : "((unknown)) (" + pid + ")";
     entry.windowOrigin = formatPair("%.0f/%.0f", info.bounds.x, info.bounds.y);
     entry.windowSize = formatPair("%.0f*%.0f", info.bounds.width, info.bounds.height);
     entry.windowID = info.number;
@@ -61,11 +61,11 @@ void WindowListApplierFunction(const WindowInfoRecord& info, WindowListApplierDa
 }
 
 std::shared_ptr<WindowListApplierData> collectWindowEntries(
-    const std::vector<WindowInfoRecord>& records) {
+    const std::vector<platform::WindowInfo>& windows) {
     auto data =
         std::make_shared<WindowListApplierData>(std::make_shared<std::vector<WindowEntry>>());
-    for (const auto& record : records) {
-        WindowListApplierFunction(record, *data);
+    for (const platform::WindowInfo& info : windows) {
+        WindowListApplierFunction(info, *data);
     }
     return data;
 }

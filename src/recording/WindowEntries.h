@@ -7,18 +7,9 @@
 #include <vector>
 
 #include "platform/Geometry.h"
+#include "platform/ScreenSource.h"
 
 namespace recording {
-
-// What the window list delivers for one on-screen window, in the list's order (frontmost first).
-struct WindowInfoRecord {
-    std::int64_t sharingState = 1;  // 0: the window's contents cannot be read
-    std::optional<std::string> ownerName;
-    std::int64_t ownerPid = 0;
-    platform::RectF bounds;  // points
-    std::uint64_t number = 0;
-    std::int64_t layer = 0;
-};
 
 // The six keys of a window entry.
 inline constexpr const char* kAppNameKey = "applicationName";
@@ -51,11 +42,12 @@ class WindowListApplierData {
     std::int32_t order = 0;
 };
 
-// Adds at most one entry to `data`: nothing for a window whose contents cannot be read.
-void WindowListApplierFunction(const WindowInfoRecord& info, WindowListApplierData& data);
+// Adds at most one entry to `data`: nothing for a window whose contents cannot be read. An owner
+// without a name is "((unknown))".
+void WindowListApplierFunction(const platform::WindowInfo& info, WindowListApplierData& data);
 
-// One enumeration: a new collector over a new list, fed every record in order.
+// One enumeration: a new collector over a new list, fed every window in order.
 std::shared_ptr<WindowListApplierData> collectWindowEntries(
-    const std::vector<WindowInfoRecord>& records);
+    const std::vector<platform::WindowInfo>& windows);
 
 }  // namespace recording

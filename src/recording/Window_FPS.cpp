@@ -2,19 +2,18 @@
 
 #include <QCloseEvent>
 
-#include "app/AppDelegate.h"
 #include "ui_Window_FPS.h"
 
 namespace {
 constexpr int kHighestRate = 60;
 }
 
-Window_FPS::Window_FPS(AppDelegate& app, QWidget* parent)
-    : QDialog(parent), app_(app), ui_(std::make_unique<Ui::Window_FPS>()) {
+Window_FPS::Window_FPS(std::uint64_t& u_FPS, const FrameRateTexts& texts, QWidget* parent)
+    : QDialog(parent), u_FPS_(u_FPS), ui_(std::make_unique<Ui::Window_FPS>()) {
     ui_->setupUi(this);
     connect(ui_->btnOK, &QPushButton::clicked, this, [this] { OnOK(ui_->btnOK); });
     connect(ui_->btnCancel, &QPushButton::clicked, this, [this] { OnCancel(ui_->btnCancel); });
-    windowDidLoad();
+    windowDidLoad(texts);
 }
 
 Window_FPS::~Window_FPS() = default;
@@ -39,17 +38,17 @@ QPushButton* Window_FPS::buttonCancel() const {
     return ui_->btnCancel;
 }
 
-void Window_FPS::windowDidLoad() {
+void Window_FPS::windowDidLoad(const FrameRateTexts& texts) {
     for (int rate = 1; rate <= kHighestRate; ++rate) {
         ui_->comboScreenFPS->addItem(QString::number(rate));
     }
     // A measured rate above the list (Stop can store 72) opens on the first entry.
-    const bool listed = app_.u_FPS >= 1 && app_.u_FPS <= kHighestRate;
-    ui_->comboScreenFPS->setCurrentIndex(listed ? static_cast<int>(app_.u_FPS - 1) : 0);
-    ui_->labelFPS->setText(app_.s_IDD_FPS);
-    ui_->labelNote->setText(app_.s_IDD_NOTE);
-    ui_->btnOK->setText(app_.s_IDD_OK);
-    ui_->btnCancel->setText(app_.s_IDD_CANCEL);
+    const bool listed = u_FPS_ >= 1 && u_FPS_ <= kHighestRate;
+    ui_->comboScreenFPS->setCurrentIndex(listed ? static_cast<int>(u_FPS_ - 1) : 0);
+    ui_->labelFPS->setText(texts.s_IDD_FPS);
+    ui_->labelNote->setText(texts.s_IDD_NOTE);
+    ui_->btnOK->setText(texts.s_IDD_OK);
+    ui_->btnCancel->setText(texts.s_IDD_CANCEL);
 }
 
 void Window_FPS::OnOK(QObject* /*sender*/) {
@@ -58,7 +57,7 @@ void Window_FPS::OnOK(QObject* /*sender*/) {
         return;
     }
     bOK = true;
-    app_.u_FPS = static_cast<std::uint64_t>(index) + 1;
+    u_FPS_ = static_cast<std::uint64_t>(index) + 1;
     done(1);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <cstdint>
 #include <memory>
 
-class AppDelegate;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -13,13 +14,20 @@ class Window_FPS;
 }
 
 // The frame-rate dialog: the rates 1 to 60 and nothing else can be chosen. OK writes the chosen
-// rate to the controller's u_FPS; Cancel and closing the window change nothing. A new one is
+// rate to the u_FPS it is given; Cancel and closing the window change nothing. A new one is
 // made for every opening. Main thread only.
+struct FrameRateTexts {
+    const QString& s_IDD_FPS;
+    const QString& s_IDD_NOTE;
+    const QString& s_IDD_OK;
+    const QString& s_IDD_CANCEL;
+};
+
 class Window_FPS : public QDialog {
     Q_OBJECT
 
   public:
-    Window_FPS(AppDelegate& app, QWidget* parent);
+    Window_FPS(std::uint64_t& u_FPS, const FrameRateTexts& texts, QWidget* parent);
     ~Window_FPS() override;
 
     bool bOK = false;
@@ -36,9 +44,9 @@ class Window_FPS : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void windowDidLoad();
+    void windowDidLoad(const FrameRateTexts& texts);
     void windowWillClose();
 
-    AppDelegate& app_;
+    std::uint64_t& u_FPS_;
     std::unique_ptr<Ui::Window_FPS> ui_;
 };

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/AppDelegate.h"
+#include "region/CaptureModeController.h"
 #include "region/Window_Transparent_Region.h"
 
 View_Transparent_Region::View_Transparent_Region(QWidget* parent) : QWidget(parent) {
@@ -19,9 +19,10 @@ void View_Transparent_Region::drawRect(QPainter& painter) {
     if (!controller_) {
         return;
     }
-    AppDelegate& app = controller_->app();
-    app.rect_Screen_Region = region::boundingRectOfHandleSquares(app.arrayScreenPointSquare);
-    if (auto drawing = region::overlayDrawing(app.arrayScreenPointSquare)) {
+    region::RegionContext& context = controller_->context();
+    context.rect_Screen_Region =
+        region::boundingRectOfHandleSquares(context.arrayScreenPointSquare);
+    if (auto drawing = region::overlayDrawing(context.arrayScreenPointSquare)) {
         region::paintOverlayDrawing(painter, *drawing, coordinates());
     }
 }
@@ -45,7 +46,7 @@ void View_Transparent_Region::updateShape() {
         return;
     }
     QRegion shape;
-    if (auto drawing = region::overlayDrawing(controller_->app().arrayScreenPointSquare)) {
+    if (auto drawing = region::overlayDrawing(controller_->context().arrayScreenPointSquare)) {
         shape = region::overlayDrawingRegion(*drawing, coordinates(), rect());
     }
     // An empty mask would mean no mask at all: the whole window would cover the screen.

@@ -4,12 +4,15 @@
 #include <QPushButton>
 #include <QSettings>
 
-#include "app/AppDelegate.h"
 #include "region/HowToFlag.h"
 #include "ui_Window_Region_How_It_Works.h"
 
-Window_Region_How_It_Works::Window_Region_How_It_Works(AppDelegate& app, QWidget* mainWindow)
-    : QDialog(mainWindow), app_(app), ui_(std::make_unique<Ui::Window_Region_How_It_Works>()) {
+Window_Region_How_It_Works::Window_Region_How_It_Works(std::int64_t& b_Show_Select_Region_How_To,
+                                                       QSettings& settings, QWidget* mainWindow)
+    : QDialog(mainWindow),
+      b_Show_Select_Region_How_To_(b_Show_Select_Region_How_To),
+      settings_(settings),
+      ui_(std::make_unique<Ui::Window_Region_How_It_Works>()) {
     ui_->setupUi(this);
     setWindowModality(Qt::ApplicationModal);
     connect(ui_->btnOK, &QPushButton::clicked, this, &Window_Region_How_It_Works::OnOK);
@@ -31,12 +34,12 @@ int Window_Region_How_It_Works::runModal() {
 
 void Window_Region_How_It_Works::OnOK() {
     if (ui_->checkDontShowAgain->isChecked()) {
-        app_.b_Show_Select_Region_How_To = 0;
-        app_.settings().setValue(QLatin1String(region::kShowSelectRegionHowToKey),
-                                 QString::fromStdString(region::formatShowSelectRegionHowTo(
-                                     app_.b_Show_Select_Region_How_To)));
+        b_Show_Select_Region_How_To_ = 0;
+        settings_.setValue(QLatin1String(region::kShowSelectRegionHowToKey),
+                           QString::fromStdString(
+                               region::formatShowSelectRegionHowTo(b_Show_Select_Region_How_To_)));
         // The app may end with _exit, which writes nothing itself.
-        app_.settings().sync();
+        settings_.sync();
     }
     done(1);
 }

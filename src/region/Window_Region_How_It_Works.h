@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
 #include <memory>
 
-class AppDelegate;
+class QSettings;
 class QCheckBox;
 class QPushButton;
 
@@ -17,7 +18,9 @@ class Window_Region_How_It_Works : public QDialog {
     Q_OBJECT
 
   public:
-    Window_Region_How_It_Works(AppDelegate& app, QWidget* mainWindow);
+    // OK with "don't show again" clears the flag and stores it in the settings.
+    Window_Region_How_It_Works(std::int64_t& b_Show_Select_Region_How_To, QSettings& settings,
+                               QWidget* mainWindow);
     ~Window_Region_How_It_Works() override;
 
     QCheckBox* checkDontShowAgain() const;
@@ -35,6 +38,7 @@ class Window_Region_How_It_Works : public QDialog {
     void reject() override;
 
   private:
-    AppDelegate& app_;
+    std::int64_t& b_Show_Select_Region_How_To_;
+    QSettings& settings_;
     std::unique_ptr<Ui::Window_Region_How_It_Works> ui_;
 };

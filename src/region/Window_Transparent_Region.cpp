@@ -5,15 +5,14 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-#include "app/AppDelegate.h"
-#include "app/MainWindow.h"
 #include "platform/ScreenSource.h"
+#include "region/CaptureModeController.h"
 #include "region/OverlayGeometry.h"
 #include "region/View_Transparent_Region.h"
 #include "ui_Window_Transparent_Region.h"
 
-Window_Transparent_Region::Window_Transparent_Region(AppDelegate& app)
-    : QWidget(nullptr), app_(app) {}
+Window_Transparent_Region::Window_Transparent_Region(region::RegionContext& context)
+    : QWidget(nullptr), context_(context) {}
 
 Window_Transparent_Region::~Window_Transparent_Region() = default;
 
@@ -36,13 +35,13 @@ void Window_Transparent_Region::awakeFromNib() {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::X11BypassWindowManagerHint | Qt::NoDropShadowWindowHint);
     // Translucency needs a compositing manager to blend the overlay with the screen.
-    platform::ScreenSource* source = app_.screenSource();
+    platform::ScreenSource* source = context_.screenSource;
     const bool translucent = source && source->compositingManagerRuns();
     setAttribute(Qt::WA_TranslucentBackground, translucent);
     viewTransparentRegion_->setShaped(!translucent);
 
     // The overlay opens on the main window's screen, whose size placed the handles.
-    QScreen* screen = app_.window ? app_.window->screen() : nullptr;
+    QScreen* screen = context_.window ? context_.window->screen() : nullptr;
     if (screen) {
         setScreen(screen);
         setGeometry(screen->geometry());
@@ -56,7 +55,8 @@ void Window_Transparent_Region::awakeFromNib() {
 
 void Window_Transparent_Region::windowDidLoad() {
     mouse_.reset();
-    app_.arrayScreenPointSquare = region::placeHandleSquares(app_.size_Screen, app_.size_Region);
+    context_.arrayScreenPointSquare =
+        region::placeHandleSquares(context_.size_Screen, context_.size_Region);
     viewTransparentRegion_->setNeedsDisplay();
 }
 
@@ -95,18 +95,19 @@ void Window_Transparent_Region::endSheet() {
 
 void Window_Transparent_Region::endSelection(int code) {
     // Publish what is on screen now, even if the last redraw has not run yet.
-    app_.rect_Screen_Region = region::boundingRectOfHandleSquares(app_.arrayScreenPointSquare);
+    context_.rect_Screen_Region =
+        region::boundingRectOfHandleSquares(context_.arrayScreenPointSquare);
     stopModalWithCode(code);
 }
 
 void Window_Transparent_Region::mouseDown(platform::PointF p) {
-    if (mouse_.mouseDown(app_.arrayScreenPointSquare, p) == region::OverlayPress::Confirmed) {
+    if (mouse_.mouseDown(context_.arrayScreenPointSquare, p) == region::OverlayPress::Confirmed) {
         endSelection(1);
     }
 }
 
 void Window_Transparent_Region::mouseDragged(platform::PointF p) {
-    if (mouse_.mouseDragged(app_.arrayScreenPointSquare, p)) {
+    if (mouse_.mouseDragged(context_.arrayScreenPointSquare, p)) {
         viewTransparentRegion_->setNeedsDisplay();
     }
 }

@@ -6,10 +6,12 @@
 #include "platform/Geometry.h"
 #include "region/OverlayMouseState.h"
 
-class AppDelegate;
 class QEventLoop;
 class View_Transparent_Region;
 
+namespace region {
+struct RegionContext;
+}
 namespace Ui {
 class Window_Transparent_Region;
 }
@@ -21,13 +23,13 @@ class Window_Transparent_Region : public QWidget {
     Q_OBJECT
 
   public:
-    explicit Window_Transparent_Region(AppDelegate& app);
+    explicit Window_Transparent_Region(region::RegionContext& context);
     ~Window_Transparent_Region() override;
 
-    AppDelegate& app() const { return app_; }
+    region::RegionContext& context() const { return context_; }
 
     // The overlay window; loads it on first use (awakeFromNib, then windowDidLoad), so the
-    // controller's `size_Region` must be set before.
+    // context's `size_Region` must be set before.
     Window_Transparent_Region* windowTransparentRegion();
     View_Transparent_Region* viewTransparentRegion() const { return viewTransparentRegion_; }
 
@@ -59,7 +61,7 @@ class Window_Transparent_Region : public QWidget {
   private:
     void endSelection(int code);
 
-    AppDelegate& app_;
+    region::RegionContext& context_;
     std::unique_ptr<Ui::Window_Transparent_Region> ui_;
     View_Transparent_Region* viewTransparentRegion_ = nullptr;  // a child of this window
     region::OverlayMouseState mouse_;

@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-#include "app/AppDelegate.h"
 #include "platform/QtDrawing.h"
 #include "trim/View_Cut_Range.h"
 
@@ -78,8 +77,7 @@ class CutHandleAccessible : public QAccessibleInterface, public QAccessibleValue
     QVariant maximumValue() const override { return 100.0; }
     QVariant minimumValue() const override { return 0.0; }
     QVariant minimumStepSize() const override {
-        const AppDelegate* app = AppDelegate::instance();
-        const std::uint64_t frames = app ? app->u_Record_Current_Frame : 0;
+        const std::uint64_t frames = view_ ? view_->recordedFrames() : 0;
         return frames ? 100.0 / static_cast<double>(frames) : 1.0;
     }
 

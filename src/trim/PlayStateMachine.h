@@ -47,7 +47,7 @@ std::uint64_t frameAfter(std::uint64_t current, SelectionFrames playable);
 class PlayStateMachine {
   public:
     PlayStateMachine() = default;
-    // Resumes from the controller's fields, which stay the record of the state between events.
+    // Resumes in `status` at `uCurrentFrame`.
     PlayStateMachine(PlayStatus status, std::uint64_t uCurrentFrame)
         : status_(status), uCurrentFrame_(uCurrentFrame) {}
 

@@ -4,10 +4,10 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app/AppDelegate.h"
 #include "platform/QtDrawing.h"
 #include "recording/BestFitFrame.h"
 #include "recording/CompressedFrameList.h"
+#include "trim/CutController.h"
 #include "trim/FramePrefetcher.h"
 #include "trim/PlayStateMachine.h"
 #include "trim/SelectionFrames.h"
@@ -47,20 +47,19 @@ void View_Cut_Preview::forgetFrames() {
 void View_Cut_Preview::drawRect(QPainter& painter) {
     painter.fillRect(rect(), Qt::black);
     shownFrameIndex_.reset();
-    AppDelegate* app = AppDelegate::instance();
-    if (!app) {
+    if (!controller_) {
         return;
     }
-    if (!app->frameZeroExists()) {
+    if (!controller_->frameZeroExists()) {
         drawNoVideo(painter);
         return;
     }
-    const trim::SelectionFrames selection = app->updateSelectionFrames();
-    const recording::CompressedFrameList& list = app->array_Images;
+    const trim::SelectionFrames selection = controller_->updateSelectionFrames();
+    const recording::CompressedFrameList& list = controller_->frames();
     const std::uint64_t frameCount = list.size();
-    const trim::PlayStatus status = trim::playStatusFrom(app->m_PlayStatus);
+    const trim::PlayStatus status = controller_->playStatus();
     const std::optional<std::uint64_t> index =
-        trim::cutPreviewFrameIndex(status, app->uCurrentFrame, selection, frameCount);
+        trim::cutPreviewFrameIndex(status, controller_->uCurrentFrame(), selection, frameCount);
     if (!index) {
         return;
     }

@@ -15,11 +15,13 @@ namespace recording {
 class CompressedFrameList;
 }
 namespace trim {
+class CutController;
 class FramePrefetcher;
-}
+}  // namespace trim
 
 // The Cut tab's preview: one frame of the recording fitted and centred on black, or "No Video"
-// when no recording is stored. Every drawing recomputes the selection's frames on the controller.
+// when no recording is stored. Every drawing recomputes the selection's frames on the cut
+// controller.
 // While playback runs, the frame after the one drawn is decoded ahead on a worker.
 class View_Cut_Preview : public QWidget {
     Q_OBJECT
@@ -27,6 +29,9 @@ class View_Cut_Preview : public QWidget {
   public:
     explicit View_Cut_Preview(QWidget* parent = nullptr);
     ~View_Cut_Preview() override;
+
+    // The selection and playback it shows; none draws black.
+    void setController(trim::CutController* controller) { controller_ = controller; }
 
     // The whole drawing, into a painter on this view's area.
     void drawRect(QPainter& painter);
@@ -47,6 +52,7 @@ class View_Cut_Preview : public QWidget {
     const platform::Image& frameAt(const recording::CompressedFrameList& list, std::size_t index);
     void forgetFrames();
 
+    trim::CutController* controller_ = nullptr;
     std::unique_ptr<trim::FramePrefetcher> prefetcher_;
     // The frame last drawn, kept so a redraw of the same frame decodes nothing.
     platform::Image frame_;

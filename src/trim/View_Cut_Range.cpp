@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/AppDelegate.h"
 #include "platform/QtDrawing.h"
+#include "trim/CutController.h"
 #include "trim/CutRangeAccessible.h"
 #include "trim/SelectionFrames.h"
 #include "trim/View_Cut_Preview.h"
@@ -26,10 +26,6 @@ QColor colourOf(trim::RangeColour colour) {
             return QColor(0, 0, 255);
     }
     return Qt::black;
-}
-
-trim::CutPercents percentsOf(const AppDelegate& app) {
-    return {app.f_Cut_Percent_Menor, app.f_Cut_Percent_Maior};
 }
 
 }  // namespace
@@ -52,21 +48,21 @@ void View_Cut_Range::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void View_Cut_Range::drawRect(QPainter& painter) {
-    const AppDelegate* app = AppDelegate::instance();
-    if (!app) {
+    if (!controller_) {
         painter.fillRect(rect(), colourOf(trim::RangeColour::Gray));
         return;
     }
-    const trim::PlayStatus status = trim::playStatusFrom(app->m_PlayStatus);
-    trim::SelectionFrames selection{app->uFirstFrame, app->uLastFrame};
+    const trim::PlayStatus status = controller_->playStatus();
+    trim::SelectionFrames selection = controller_->selection();
     // The playhead shows where the frame on screen lies in the selection that actually plays.
-    const std::uint64_t frameCount = app->framesInMemory();
+    const std::uint64_t frameCount = controller_->framesInMemory();
     if (auto playable = trim::playableSelection(selection, frameCount)) {
         selection = *playable;
     }
-    const trim::CutRangeDrawing drawing = tracker_.drawRect(
-        {static_cast<double>(width()), static_cast<double>(height())}, status, percentsOf(*app),
-        app->uCurrentFrame, selection.uFirstFrame, selection.uLastFrame);
+    const trim::CutRangeDrawing drawing =
+        tracker_.drawRect({static_cast<double>(width()), static_cast<double>(height())}, status,
+                          controller_->percents(), controller_->uCurrentFrame(),
+                          selection.uFirstFrame, selection.uLastFrame);
     for (const trim::RangeFill& fill : drawing.fills) {
         painter.fillRect(platform::topLeftRect(fill.rect, height()), colourOf(fill.colour));
     }
@@ -76,11 +72,10 @@ void View_Cut_Range::drawRect(QPainter& painter) {
 }
 
 void View_Cut_Range::drawFocus(QPainter& painter) {
-    const AppDelegate* app = AppDelegate::instance();
     QPen pen(palette().color(QPalette::Highlight), 2.0);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    if (app && app->m_PlayStatus == 0) {
+    if (controller_ && controller_->playStatus() == trim::PlayStatus::Stopped) {
         const platform::RectF& handle =
             focusedHandle_ == trim::CutHandle::Menor ? tracker_.rectMenor() : tracker_.rectMaior();
         painter.drawRect(platform::topLeftRect(handle, height()).adjusted(-1.0, 1.0, 1.0, -1.0));
@@ -124,18 +119,16 @@ void View_Cut_Range::mouseDown(platform::PointF point) {
 }
 
 void View_Cut_Range::mouseDragged(platform::PointF point) {
-    AppDelegate* app = AppDelegate::instance();
-    if (!app || !app->viewCutPreview) {
+    if (!controller_ || !controller_->preview()) {
         return;
     }
     const std::optional<trim::CutPercents> percents =
-        tracker_.mouseDragged(point.x, app->viewCutPreview->width(),
-                              trim::playStatusFrom(app->m_PlayStatus), percentsOf(*app));
+        tracker_.mouseDragged(point.x, controller_->preview()->width(), controller_->playStatus(),
+                              controller_->percents());
     if (!percents) {
         return;
     }
-    app->f_Cut_Percent_Menor = percents->f_Cut_Percent_Menor;
-    app->f_Cut_Percent_Maior = percents->f_Cut_Percent_Maior;
+    controller_->setPercents(*percents);
     redrawWithPreview();
 }
 
@@ -144,25 +137,23 @@ void View_Cut_Range::mouseUp() {
 }
 
 void View_Cut_Range::moveFocusedHandle(std::int64_t frames) {
-    AppDelegate* app = AppDelegate::instance();
-    if (!app || app->m_PlayStatus != 0) {
+    if (!controller_ || controller_->playStatus() != trim::PlayStatus::Stopped) {
         return;
     }
-    const trim::CutPercents before = percentsOf(*app);
+    const trim::CutPercents before = controller_->percents();
     const trim::CutPercents after =
-        trim::moveCutHandleByFrames(before, focusedHandle_, frames, app->u_Record_Current_Frame);
+        trim::moveCutHandleByFrames(before, focusedHandle_, frames, controller_->recordedFrames());
     if (after == before) {
         return;
     }
-    app->f_Cut_Percent_Menor = after.f_Cut_Percent_Menor;
-    app->f_Cut_Percent_Maior = after.f_Cut_Percent_Maior;
+    controller_->setPercents(after);
     redrawWithPreview();
 }
 
 void View_Cut_Range::redrawWithPreview() {
     update();
-    if (AppDelegate* app = AppDelegate::instance(); app && app->viewCutPreview) {
-        app->viewCutPreview->update();
+    if (controller_ && controller_->preview()) {
+        controller_->preview()->update();
     }
     updateAccessibleText();
     const int child = focusedHandle_ == trim::CutHandle::Menor ? 0 : 1;
@@ -234,11 +225,9 @@ QString View_Cut_Range::handleName(trim::CutHandle handle) {
 }
 
 float View_Cut_Range::handlePercent(trim::CutHandle handle) const {
-    const AppDelegate* app = AppDelegate::instance();
-    if (!app) {
-        return handle == trim::CutHandle::Menor ? 0.0f : 100.0f;
-    }
-    return handle == trim::CutHandle::Menor ? app->f_Cut_Percent_Menor : app->f_Cut_Percent_Maior;
+    const trim::CutPercents percents = controller_ ? controller_->percents() : trim::CutPercents{};
+    return handle == trim::CutHandle::Menor ? percents.f_Cut_Percent_Menor
+                                            : percents.f_Cut_Percent_Maior;
 }
 
 void View_Cut_Range::updateAccessibleText() {
@@ -246,4 +235,13 @@ void View_Cut_Range::updateAccessibleText() {
         QStringLiteral("%1: %2 %")
             .arg(handleName(focusedHandle_))
             .arg(static_cast<double>(handlePercent(focusedHandle_)), 0, 'f', 1));
+}
+
+void View_Cut_Range::setController(trim::CutController* controller) {
+    controller_ = controller;
+    updateAccessibleText();
+}
+
+std::uint64_t View_Cut_Range::recordedFrames() const {
+    return controller_ ? controller_->recordedFrames() : 0;
 }

@@ -8,6 +8,10 @@
 
 class QPainter;
 
+namespace trim {
+class CutController;
+}
+
 // The Cut tab's range control: two red handles around a green band while playback is stopped,
 // a blue playhead while it runs or is paused. Its logic works in the control's own lower-left
 // coordinates; Qt's events are converted once, here. The keyboard moves the focused handle by one
@@ -17,6 +21,11 @@ class View_Cut_Range : public QWidget {
 
   public:
     explicit View_Cut_Range(QWidget* parent = nullptr);
+
+    // The selection it shows and moves; none draws grey and ignores the pointer and keys.
+    void setController(trim::CutController* controller);
+    // Frames in the recording, for the size of one step.
+    std::uint64_t recordedFrames() const;
 
     // The whole drawing, into a painter on this view's area.
     void drawRect(QPainter& painter);
@@ -51,6 +60,7 @@ class View_Cut_Range : public QWidget {
     void updateAccessibleText();
     void redrawWithPreview();
 
+    trim::CutController* controller_ = nullptr;
     trim::CutRangeTracker tracker_;
     trim::CutHandle focusedHandle_ = trim::CutHandle::Menor;
 };

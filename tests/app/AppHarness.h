@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "app/AppDelegate.h"
-#include "platform/ScriptedScreenSource.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ScriptedScreenSource.h"
 #include "support/TempDir.h"
 
 namespace testsupport {

@@ -30,6 +30,7 @@
 #include "export/ExportHarness.h"
 #include "platform/ToolLookup.h"
 #include "recording/MemoryBudget.h"
+#include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
 #include "region/HowToFlag.h"
 #include "support/Tools.h"
@@ -215,19 +216,19 @@ TEST(BadInput, CorruptSettings) {
 
         // A recording still runs, on a budget the garbage did not set.
         app.OnRecordRecord(nullptr);
-        EXPECT_GE(app.memoryBudgetBytes, 64u * 1024 * 1024);
+        EXPECT_GE(app.recording().memoryBudgetBytes, 64u * 1024 * 1024);
         if (c.defaultBudget) {
-            EXPECT_NE(app.memoryBudgetBytes, std::numeric_limits<std::uint64_t>::max());
+            EXPECT_NE(app.recording().memoryBudgetBytes, std::numeric_limits<std::uint64_t>::max());
         }
         for (int k = 0; k < 3; ++k) {
             harness.screen.queueImage(solidImage(16, 16, {static_cast<std::uint8_t>(k * 60)}));
             app.TimerRefreshVideoRoutine();
-            ASSERT_TRUE(waitUntil([&] { return !app.frameDue; }));
+            ASSERT_TRUE(waitUntil([&] { return !app.recording().frameDue.isDue(); }));
         }
         app.OnRecordStop(nullptr);
         ASSERT_TRUE(waitUntil([&] { return app.windowProgress == nullptr; }));
         EXPECT_TRUE(app.frameZeroExists());
-        EXPECT_EQ(app.frameWriteFailures, 0u);
+        EXPECT_EQ(app.recording().frameWriteFailures, 0u);
     }
 }
 
@@ -255,11 +256,11 @@ TEST(BadInput, DocumentsFolderWithSpacesQuotesPercentAndNonAsciiLetters) {
     for (int k = 0; k < 6; ++k) {
         harness.screen.queueImage(noiseImage(48, 32, static_cast<unsigned>(k)));
         app.TimerRefreshVideoRoutine();
-        ASSERT_TRUE(waitUntil([&] { return !app.frameDue; }));
+        ASSERT_TRUE(waitUntil([&] { return !app.recording().frameDue.isDue(); }));
     }
     app.OnRecordStop(nullptr);
     ASSERT_TRUE(waitUntil([&] { return app.windowProgress == nullptr; }, 30000));
-    ASSERT_EQ(app.frameWriteFailures, 0u);
+    ASSERT_EQ(app.recording().frameWriteFailures, 0u);
     ASSERT_TRUE(fs::exists(app.framePath(5).toStdString()));
 
     app.selectTabViewItemAtIndex(2);

@@ -31,14 +31,15 @@
 #include <csignal>
 #include <cstring>
 
-#include "app/FilledInText.h"
 #include "app/GatedTabWidget.h"
 #include "app/Window_Progress.h"
 #include "export/ExportHarness.h"
 #include "export/ProcessToolRunner.h"
 #include "framestore/PngEncoder.h"
 #include "framestore/SaveImage.h"
+#include "platform/FilledInText.h"
 #include "platform/ToolLookup.h"
+#include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
 #include "support/SyntheticFrames.h"
 #include "support/Tools.h"
@@ -76,7 +77,8 @@ bool recordAndStop(RecordingHarness& h, int count, int size, unsigned seed) {
         }
     }
     app.OnRecordStop(nullptr);
-    return waitUntil([&] { return app.windowProgress == nullptr && !app.frameWriter; }, 30000);
+    return waitUntil([&] { return app.windowProgress == nullptr && !app.recording().frameWriter; },
+                     30000);
 }
 
 // The Cut tab works with what is on disk: Play is offered and plays.
@@ -85,9 +87,9 @@ void expectCutTabPlays(AppDelegate& app) {
     ASSERT_TRUE(app.frameZeroExists());
     ASSERT_TRUE(app.btnCutPlay->isEnabled());
     app.OnCutPlay(nullptr);
-    EXPECT_EQ(app.m_PlayStatus, 1u);
+    EXPECT_EQ(app.m_PlayStatus(), 1u);
     app.OnCutStop(nullptr);
-    EXPECT_EQ(app.m_PlayStatus, 0u);
+    EXPECT_EQ(app.m_PlayStatus(), 0u);
 }
 
 TEST(Faults, EncoderNotOnPathIsNamedAndNothingIsEmptied) {
@@ -270,7 +272,7 @@ TEST(Faults, FramesThatCouldNotBeWrittenAreCountedForTheUser) {
     app.s_IDD_FRAMES_NOT_WRITTEN = kFramesNotWritten;
     auto& alerts = h.harness.dialogs.alerts;
     // Every write from the fourth frame on fails, as on a disk that filled up.
-    app.writeFrame = [](const platform::Image& image, const std::string& path) {
+    app.recording().writeFrame = [](const platform::Image& image, const std::string& path) {
         // ".../frameNNNNNNNN.png"
         if (std::stoul(path.substr(path.size() - 12, 8)) >= 3) {
             return false;
@@ -287,10 +289,10 @@ TEST(Faults, FramesThatCouldNotBeWrittenAreCountedForTheUser) {
 
     // A recording whose frames all reach the disk says nothing.
     alerts.clear();
-    app.writeFrame = nullptr;
+    app.recording().writeFrame = nullptr;
     ASSERT_TRUE(recordAndStop(h, 4, 16, 50));
     EXPECT_TRUE(alerts.empty());
-    EXPECT_EQ(app.frameWriteFailures, 0u);
+    EXPECT_EQ(app.recording().frameWriteFailures, 0u);
     EXPECT_EQ(filesIn(app.s_Output_Folder.toStdString()).size(), 4u);
 }
 
@@ -341,13 +343,13 @@ TEST(Faults, DiskFullWhileStopWritesFrames) {
         EXPECT_TRUE(isFrameFile(file)) << file;
     }
     const auto written = static_cast<std::uint64_t>(files.size());
-    ASSERT_GT(app.frameWriteFailures, 0u);
+    ASSERT_GT(app.recording().frameWriteFailures, 0u);
     ASSERT_GT(written, 0u);
-    EXPECT_EQ(written + app.frameWriteFailures, static_cast<std::uint64_t>(kFrames));
+    EXPECT_EQ(written + app.recording().frameWriteFailures, static_cast<std::uint64_t>(kFrames));
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].message, "Error");
     EXPECT_EQ(alerts[0].informativeText,
-              filledInText(kFramesNotWritten, {QString::number(app.frameWriteFailures),
+              filledInText(kFramesNotWritten, {QString::number(app.recording().frameWriteFailures),
                                                QString::number(kFrames), app.s_Output_Folder}));
     // Every file there is a whole frame (the writers run in parallel, so which ones fit varies).
     for (const fs::path& file : files) {
@@ -367,7 +369,7 @@ TEST(Faults, DiskFullWhileStopWritesFrames) {
     alerts.clear();
     ASSERT_TRUE(recordAndStop(h, 3, 256, 90));
     EXPECT_TRUE(alerts.empty());
-    EXPECT_EQ(app.frameWriteFailures, 0u);
+    EXPECT_EQ(app.recording().frameWriteFailures, 0u);
     EXPECT_EQ(filesIn(folder).size(), 3u);
     expectCutTabPlays(app);
 }

@@ -47,7 +47,7 @@ TEST(HelpLinks, AddressesComeFromTheSettingsAndOnlyWebPagesOpen) {
 TEST(MenuCommands, TabItemsAreNeverDisabledAndHaveShortcuts) {
     AppHarness harness;
     auto& app = harness.app();
-    app.m_RecordStatus = 1;
+    app.recordState = recording::RecordStateMachine(recording::RecordStatus::Recording);
     for (QAction* item : {app.menuitemTabRecord, app.menuitemTabCut, app.menuitemTabGIF}) {
         EXPECT_TRUE(item->isEnabled());
         EXPECT_FALSE(item->shortcut().isEmpty());

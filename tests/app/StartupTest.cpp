@@ -9,6 +9,7 @@
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
 #include "platform/RepeatingTimer.h"
+#include "region/CaptureModeController.h"
 #include "region/Window_Transparent_Region.h"
 #include "support/Wait.h"
 
@@ -96,8 +97,8 @@ TEST(Startup, InitialStateOfTheModelAndControls) {
     EXPECT_EQ(app.listOptions, 1u);
     EXPECT_EQ(app.imageOptions, 0u);
     EXPECT_TRUE(std::isinf(app.imageBounds.width));
-    EXPECT_EQ(app.m_RecordStatus, 0u);
-    EXPECT_EQ(app.m_PlayStatus, 0u);
+    EXPECT_EQ(app.m_RecordStatus(), 0u);
+    EXPECT_EQ(app.m_PlayStatus(), 0u);
     EXPECT_EQ(app.f_Cut_Percent_Menor, 0.0f);
     EXPECT_EQ(app.f_Cut_Percent_Maior, 100.0f);
     EXPECT_EQ(app.i_Type_Screen_Capture, 0);
@@ -244,7 +245,7 @@ TEST(ScreenObserver, OnlyAChangedScreenFrameDismissesARunningRegionSelection) {
     app.frame_Screen = taken;
 
     // A selection runs and the frame is unchanged: the overlay stays.
-    auto overlay = std::make_unique<Window_Transparent_Region>(app);
+    auto overlay = std::make_unique<Window_Transparent_Region>(app.captureMode().context());
     overlay->show();
     app.pFullScreen = overlay.get();
     app.i_Type_Screen_Capture = 1;

@@ -54,8 +54,8 @@ void selectBy(Path path, AppDelegate& app, int index) {
 void arrange(AppDelegate& app, int tab, std::uint64_t record, std::uint64_t play) {
     app.selectTabViewItemAtIndex(tab);
     ASSERT_EQ(app.tabviewMain->currentIndex(), tab);
-    app.m_RecordStatus = record;
-    app.m_PlayStatus = play;
+    app.recordState = recording::RecordStateMachine(static_cast<recording::RecordStatus>(record));
+    app.playState = trim::PlayStateMachine(trim::playStatusFrom(play), 0);
 }
 
 TEST(TabGate, HoldsForClicksMenuAndProgramInEveryState) {
@@ -129,7 +129,8 @@ TEST(TabGate, HoldsForKeyboardAndWheel) {
             SCOPED_TRACE(testing::Message() << c.name << ", " << input.name);
             AppHarness harness;
             auto& app = harness.app();
-            app.m_RecordStatus = c.record;
+            app.recordState =
+                recording::RecordStateMachine(static_cast<recording::RecordStatus>(c.record));
             QSignalSpy changes(app.tabviewMain, &QTabWidget::currentChanged);
             input.act(app);
             EXPECT_EQ(app.tabviewMain->currentIndex(), c.allowed ? 1 : 0);
@@ -141,7 +142,7 @@ TEST(TabGate, HoldsForKeyboardAndWheel) {
 TEST(TabGate, ASelectionThatSlipsPastTheInputFiltersIsTakenBack) {
     AppHarness harness;
     auto& app = harness.app();
-    app.m_RecordStatus = 1;
+    app.recordState = recording::RecordStateMachine(recording::RecordStatus::Recording);
     QSignalSpy setUps(app.tabviewMain, &GatedTabWidget::tabSelected);
     app.tabviewMain->tabBar()->setCurrentIndex(2);  // as an accessibility action would
     EXPECT_EQ(app.tabviewMain->currentIndex(), 0);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/AppHarness.h"
-#include "export/ScriptedToolRunner.h"
+#include "support/ScriptedToolRunner.h"
 #include "support/TempDir.h"
 
 namespace testsupport {

@@ -10,6 +10,8 @@
 #include <QScreen>
 
 #include "app/MainWindow.h"
+#include "recording/CompressedFrameList.h"
+#include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
 #include "recording/View_Record_Preview.h"
 
@@ -87,7 +89,7 @@ TEST(CaptureTick, UnavailableSourceSaysSoOnceAndTheAppStaysUsable) {
     ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
     EXPECT_EQ(h.harness.dialogs.alerts[0].message, "Error");
     EXPECT_EQ(h.harness.dialogs.alerts[0].informativeText, "X11 cannot see this screen.");
-    EXPECT_EQ(h.app().captureUnavailableReason, "X11 cannot see this screen.");
+    EXPECT_EQ(h.app().recording().captureUnavailableReason, "X11 cannot see this screen.");
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(h.tick());
     }

@@ -14,7 +14,10 @@
 #include "app/Window_Progress.h"
 #include "framestore/PngEncoder.h"
 #include "framestore/SaveImage.h"
+#include "recording/CompressedFrameList.h"
+#include "recording/FrameWriter.h"
 #include "recording/MemoryBudget.h"
+#include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
 
 using namespace testsupport;
@@ -88,7 +91,7 @@ TEST(RecordControl, RecordPauseRecordStopAppendsOnlyWhileRecordingAndWritesInOrd
     tickWith(0);
     EXPECT_EQ(app.array_Images.size(), 0u) << "stopped: nothing appended";
     app.OnRecordRecord(app.btnRecordRecord);
-    EXPECT_EQ(app.m_RecordStatus, 1u);
+    EXPECT_EQ(app.m_RecordStatus(), 1u);
     EXPECT_FALSE(fs::exists(app.framePath(7).toStdString()));
     expectControls(app, {false, false, false, true, true, false});
     tickWith(1);
@@ -111,7 +114,7 @@ TEST(RecordControl, RecordPauseRecordStopAppendsOnlyWhileRecordingAndWritesInOrd
     EXPECT_TRUE(app.viewRecordPreview->testAttribute(Qt::WA_OpaquePaintEvent));
 
     app.OnRecordPause(app.btnRecordPause);
-    EXPECT_EQ(app.m_RecordStatus, 2u);
+    EXPECT_EQ(app.m_RecordStatus(), 2u);
     expectControls(app, {false, false, true, false, true, false});
     app.TimerDebug1SecondRoutine();  // a paused second counts nothing
     tickWith(3);
@@ -129,7 +132,7 @@ TEST(RecordControl, RecordPauseRecordStopAppendsOnlyWhileRecordingAndWritesInOrd
     EXPECT_EQ(app.u_number_of_seconds, 1u);
 
     app.OnRecordStop(app.btnRecordStop);
-    EXPECT_EQ(app.m_RecordStatus, 0u);
+    EXPECT_EQ(app.m_RecordStatus(), 0u);
     EXPECT_EQ(app.u_FPS, 5u);
     EXPECT_EQ(app.u_Record_Current_FPS, 5u);
     expectControls(app, {false, false, false, false, false, false});
@@ -140,7 +143,7 @@ TEST(RecordControl, RecordPauseRecordStopAppendsOnlyWhileRecordingAndWritesInOrd
 
     EXPECT_EQ(progress.values, (std::vector<double>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(app.tabviewMain->currentIndex(), 1);
-    EXPECT_EQ(app.frameWriteFailures, 0u);
+    EXPECT_EQ(app.recording().frameWriteFailures, 0u);
     const auto files = frameFiles(app);
     ASSERT_EQ(files.size(), 5u);
     const int expectedColours[] = {1, 2, 4, 5, 6};
@@ -188,7 +191,7 @@ TEST(RecordControl, NothingStartsOrChangesWhileTheSavePassRuns) {
     h.launch();
     AppDelegate& app = h.app();
     HeldWrites held;
-    app.writeFrame = held.writer();
+    app.recording().writeFrame = held.writer();
     app.OnRecordRecord(nullptr);
     for (int k = 0; k < 3; ++k) {
         h.screen().queueImage(solidImage(16, 16, colourOf(k)));
@@ -205,7 +208,7 @@ TEST(RecordControl, NothingStartsOrChangesWhileTheSavePassRuns) {
     app.OnRecordFPS(nullptr);  // would block in its dialog if it opened
     h.screen().queueImage(solidImage(16, 16, colourOf(9)));
     ASSERT_TRUE(h.tick());
-    EXPECT_EQ(app.m_RecordStatus, 0u);
+    EXPECT_EQ(app.m_RecordStatus(), 0u);
     EXPECT_EQ(app.array_Images.size(), 3u);
     EXPECT_EQ(app.u_FPS, rate);
     EXPECT_NE(app.windowProgress, nullptr);
@@ -221,7 +224,7 @@ TEST(RecordControl, AFailedWriteIsCountedAndThePassGoesOn) {
     RecordingHarness h;
     h.launch();
     AppDelegate& app = h.app();
-    app.writeFrame = [](const platform::Image& image, const std::string& path) {
+    app.recording().writeFrame = [](const platform::Image& image, const std::string& path) {
         if (path.find("frame00000001.png") != std::string::npos) {
             return false;
         }
@@ -237,7 +240,7 @@ TEST(RecordControl, AFailedWriteIsCountedAndThePassGoesOn) {
     progress.watch(app);
     ASSERT_TRUE(waitUntil([&] { return app.windowProgress == nullptr; }));
     EXPECT_EQ(progress.values, (std::vector<double>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(app.frameWriteFailures, 1u);
+    EXPECT_EQ(app.recording().frameWriteFailures, 1u);
     EXPECT_EQ(frameFiles(app).size(), 3u);
     EXPECT_FALSE(fs::exists(app.framePath(1).toStdString()));
 }
@@ -248,14 +251,14 @@ TEST(RecordControl, MemoryBudgetStopsTheRecordingAsStopWouldKeepingEveryFrame) {
     AppDelegate& app = h.app();
     app.settings().setValue(QLatin1String(recording::kMemoryBudgetKey), QStringLiteral("1"));
     app.OnRecordRecord(nullptr);
-    EXPECT_EQ(app.memoryBudgetBytes, 1024u * 1024u);
+    EXPECT_EQ(app.recording().memoryBudgetBytes, 1024u * 1024u);
     // 256 KiB frames that do not compress: the budget holds at most four.
-    for (unsigned k = 0; k < 12 && app.m_RecordStatus == 1; ++k) {
+    for (unsigned k = 0; k < 12 && app.m_RecordStatus() == 1; ++k) {
         h.screen().queueImage(noiseImage(256, 256, k));
         ASSERT_TRUE(h.tick());
         QCoreApplication::processEvents();
     }
-    EXPECT_EQ(app.m_RecordStatus, 0u) << "stopped by itself";
+    EXPECT_EQ(app.m_RecordStatus(), 0u) << "stopped by itself";
     ASSERT_TRUE(waitUntil([&] { return app.windowProgress == nullptr; }));
     const std::uint64_t captured = app.u_Record_Current_Frame;
     EXPECT_GE(captured, 1u);

@@ -9,6 +9,7 @@
 #include "platform/Image.h"
 #include "platform/RepeatingTimer.h"
 #include "platform/ScreenSource.h"
+#include "recording/RecordingController.h"
 #include "recording/View_Record_Preview.h"
 #include "support/Wait.h"
 
@@ -73,7 +74,7 @@ struct RecordingHarness {
     // One capture tick and the drawing it asks for.
     bool tick() {
         app().TimerRefreshVideoRoutine();
-        return waitUntil([this] { return !app().frameDue; });
+        return waitUntil([this] { return !app().recording().frameDue.isDue(); });
     }
 
     AppHarness harness;

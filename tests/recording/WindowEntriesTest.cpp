@@ -7,26 +7,25 @@
 
 namespace {
 
+using platform::WindowInfo;
 using recording::WindowEntry;
-using recording::WindowInfoRecord;
 
-WindowInfoRecord window(std::uint64_t number, std::optional<std::string> owner,
-                        std::int64_t sharing = 1) {
-    return {.sharingState = sharing,
+WindowInfo window(std::uint64_t number, std::string owner, int sharing = 1) {
+    return {.number = number,
+            .layer = 0,
             .ownerName = std::move(owner),
             .ownerPid = static_cast<std::int64_t>(100 + number),
             .bounds = {0, 25, 1440, 900},
-            .number = number,
-            .layer = 0};
+            .sharingState = sharing};
 }
 
 TEST(WindowEntries, EntryHoldsTheSixFormattedValues) {
-    const auto data = recording::collectWindowEntries({{.sharingState = 1,
+    const auto data = recording::collectWindowEntries({{.number = 0x1c00007,
+                                                        .layer = 3,
                                                         .ownerName = "xterm",
                                                         .ownerPid = 4242,
                                                         .bounds = {0, 25, 1440, 900},
-                                                        .number = 0x1c00007,
-                                                        .layer = 3}});
+                                                        .sharingState = 1}});
     ASSERT_EQ(data->outputArray->size(), 1u);
     const WindowEntry expected{.applicationName = "xterm (4242)",
                                .windowOrigin = "0/25",
@@ -40,14 +39,14 @@ TEST(WindowEntries, EntryHoldsTheSixFormattedValues) {
 TEST(WindowEntries, FormatsBoundsAndOwnerLikeThePrintfForms) {
     struct Case {
         const char* name;
-        WindowInfoRecord info;
+        WindowInfo info;
         const char* applicationName;
         const char* origin;
         const char* size;
     };
     const Case cases[] = {
         {"no owner name",
-         {.ownerName = std::nullopt, .ownerPid = 77, .bounds = {}},
+         {.ownerName = "", .ownerPid = 77, .bounds = {}},
          "((unknown)) (77)",
          "0/0",
          "0*0"},
@@ -111,7 +110,7 @@ TEST(OwnWindowFilter, LeavesOutEveryOwnerWhoseNameHoldsTheAppName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.owner.value_or("(none)"));
-        const auto data = recording::collectWindowEntries({window(1, c.owner)});
+        const auto data = recording::collectWindowEntries({window(1, c.owner.value_or(""))});
         EXPECT_EQ(recording::isOwnWindowEntry(data->outputArray->front()), c.own);
     }
 }

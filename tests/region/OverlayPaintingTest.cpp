@@ -1,3 +1,4 @@
+#include "region/CaptureModeController.h"
 #include "region/OverlayPainting.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ TEST(OverlayWindow, LoadsOverTheMainWindowsScreenShapedToItsDrawing) {
     testsupport::AppHarness harness;
     AppDelegate& app = harness.app();
     app.size_Region = {320, 240};
-    Window_Transparent_Region overlay(app);
+    Window_Transparent_Region overlay(app.captureMode().context());
     overlay.windowTransparentRegion();
 
     const QRect screen = app.window->screen()->geometry();

@@ -6,6 +6,7 @@
 #include "CutTabFixture.h"
 #include "platform/RepeatingTimer.h"
 #include "support/Wait.h"
+#include "trim/CutController.h"
 #include "trim/FramePrefetcher.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST_F(CutTabTest, DraggedHandlesChooseTheFramesThatPlayInALoop) {
     EXPECT_EQ(app.uLastFrame, 8u);
 
     QTest::mouseClick(app.btnCutPlay, Qt::LeftButton);
-    EXPECT_EQ(app.m_PlayStatus, 1u);
+    EXPECT_EQ(app.m_PlayStatus(), 1u);
     std::vector<std::optional<int>> shown{shownFrame()};
     for (int tick = 0; tick < 6; ++tick) {
         app.TimerRefreshPlayRoutine();
@@ -84,7 +85,7 @@ TEST_F(CutTabTest, PauseThenPlayResumesStopThenPlayRestarts) {
         } else {
             app.TimerRefreshPlayRoutine();
         }
-        EXPECT_EQ(app.m_PlayStatus, s.status);
+        EXPECT_EQ(app.m_PlayStatus(), s.status);
         EXPECT_EQ(shownFrame(), s.shown);
         EXPECT_EQ(buttons(), s.controls);
         EXPECT_EQ(menuItems(), s.controls);
@@ -106,7 +107,7 @@ TEST_F(CutTabTest, MenuTwinsDriveTheSameStates) {
     for (const Step& s : steps) {
         SCOPED_TRACE((app.*s.item)->objectName().toStdString());
         (app.*s.item)->trigger();
-        EXPECT_EQ(app.m_PlayStatus, s.status);
+        EXPECT_EQ(app.m_PlayStatus(), s.status);
         EXPECT_EQ(buttons(), s.controls);
         EXPECT_EQ(menuItems(), s.controls);
     }
@@ -122,8 +123,8 @@ TEST_F(CutTabTest, PlayTimerRunsAtTheRecordingRateAndAdvancesThePreview) {
     app.u_Record_Current_FPS = 60;
     app.OnCutPause(nullptr);
     app.OnCutPlay(nullptr);
-    EXPECT_TRUE(testsupport::waitUntil([&] { return app.uCurrentFrame >= 3; }));
-    const int current = static_cast<int>(app.uCurrentFrame);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return app.uCurrentFrame() >= 3; }));
+    const int current = static_cast<int>(app.uCurrentFrame());
     app.OnCutPause(nullptr);
     EXPECT_EQ(shownFrame(), current);
 }
@@ -155,7 +156,7 @@ TEST_F(CutTabTest, ArrowKeysMoveTheFocusedHandleByOneFrame) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
         QTest::keyClick(range, s.key, s.modifiers);
-        app.updateSelectionFrames();
+        app.cut().updateSelectionFrames();
         EXPECT_EQ(app.uFirstFrame, s.first);
         EXPECT_EQ(app.uLastFrame, s.last);
         EXPECT_EQ(range->focusedHandle(), s.focused);
@@ -168,7 +169,7 @@ TEST_F(CutTabTest, ArrowKeysMoveTheFocusedHandleByOneFrame) {
     for (int i = 0; i < 12; ++i) {
         QTest::keyClick(range, Qt::Key_Right);
     }
-    app.updateSelectionFrames();
+    app.cut().updateSelectionFrames();
     EXPECT_EQ(app.uFirstFrame, 9u);
     EXPECT_EQ(app.uLastFrame, 9u);
     EXPECT_LE(app.f_Cut_Percent_Menor, app.f_Cut_Percent_Maior);
@@ -186,17 +187,17 @@ TEST_F(CutTabTest, AClickOnAHandleGivesItTheKeyboard) {
     EXPECT_TRUE(range->hasFocus());
     EXPECT_EQ(range->focusedHandle(), trim::CutHandle::Maior);
     QTest::keyClick(range, Qt::Key_Left);
-    EXPECT_EQ(app.updateSelectionFrames().uLastFrame, 9u);
+    EXPECT_EQ(app.cut().updateSelectionFrames().uLastFrame, 9u);
 }
 
 TEST_F(CutTabTest, SpacePlaysAndPausesOnlyOnTheCutTab) {
     app.viewCutRange->setFocus();
     QTest::keyClick(app.viewCutRange, Qt::Key_Space);
-    EXPECT_EQ(app.m_PlayStatus, 1u);
+    EXPECT_EQ(app.m_PlayStatus(), 1u);
     QTest::keyClick(app.viewCutRange, Qt::Key_Space);
-    EXPECT_EQ(app.m_PlayStatus, 2u);
+    EXPECT_EQ(app.m_PlayStatus(), 2u);
     QTest::keyClick(app.viewCutRange, Qt::Key_Space);
-    EXPECT_EQ(app.m_PlayStatus, 1u);
+    EXPECT_EQ(app.m_PlayStatus(), 1u);
     app.OnCutStop(nullptr);
 
     // On the GIF tab Space belongs to the focused control.
@@ -205,13 +206,13 @@ TEST_F(CutTabTest, SpacePlaysAndPausesOnlyOnTheCutTab) {
     app.radioGIFCustomFPS->setFocus();
     ASSERT_TRUE(app.radioGIFCustomFPS->hasFocus());
     QTest::keyClick(app.radioGIFCustomFPS, Qt::Key_Space);
-    EXPECT_EQ(app.m_PlayStatus, 0u);
+    EXPECT_EQ(app.m_PlayStatus(), 0u);
     EXPECT_TRUE(app.radioGIFCustomFPS->isChecked());
     app.txtWebPLoops->setFocus();
     app.txtWebPLoops->clear();
     QTest::keyClicks(app.txtWebPLoops, QStringLiteral("1 2"));
     EXPECT_EQ(app.txtWebPLoops->text(), QStringLiteral("1 2"));
-    EXPECT_EQ(app.m_PlayStatus, 0u);
+    EXPECT_EQ(app.m_PlayStatus(), 0u);
 }
 
 TEST_F(CutTabTest, RangeDrawsHandlesBandAndPlayhead) {
@@ -233,7 +234,7 @@ TEST_F(CutTabTest, RangeDrawsHandlesBandAndPlayhead) {
     // Frames 2 to 5 are selected; frame 3 is a quarter of the way in.
     app.OnCutPlay(nullptr);
     app.TimerRefreshPlayRoutine();
-    ASSERT_EQ(app.uCurrentFrame, 3u);
+    ASSERT_EQ(app.uCurrentFrame(), 3u);
     const QImage playing = range->grab().toImage();
     EXPECT_EQ(colourAt(playing, 0.25 * w + 2), QColor(0, 0, 255));
     EXPECT_EQ(colourAt(playing, 0.2 * w + 2), QColor(128, 128, 128));
@@ -272,7 +273,7 @@ TEST(CutTabNoVideo, WithoutFrameZeroTheWordsShowAndPlayIsNotOffered) {
     EXPECT_FALSE(app.btnCutPlay->isEnabled());
     EXPECT_FALSE(app.menuitemActionCutPlay->isEnabled());
     app.OnCutPlay(nullptr);
-    EXPECT_EQ(app.m_PlayStatus, 0u);
+    EXPECT_EQ(app.m_PlayStatus(), 0u);
 
     const QImage image = app.viewCutPreview->grab().toImage();
     EXPECT_FALSE(app.viewCutPreview->shownFrameIndex());

@@ -1,4 +1,4 @@
-#include "app/FilledInText.h"
+#include "platform/FilledInText.h"
 
 QString filledInText(const QString& text, const QStringList& details) {
     if (!text.contains(QLatin1String("%1"))) {

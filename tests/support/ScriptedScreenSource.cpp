@@ -1,4 +1,4 @@
-#include "platform/ScriptedScreenSource.h"
+#include "support/ScriptedScreenSource.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "export/ScriptedToolRunner.h"
+#include "support/ScriptedToolRunner.h"
 
 namespace exporting {
 

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/Image.h"
+#include "recording/FrameDue.h"
+#include "recording/PreviewCrop.h"
+
+class QAction;
+class QPushButton;
+class QSettings;
+class QWidget;
+class View_Record_Preview;
+
+namespace platform {
+class ProgressSheet;
+class ScreenSource;
+}  // namespace platform
+
+namespace recording {
+
+class CompressedFrameList;
+class FrameWriter;
+class RateMeasurement;
+class RecordStateMachine;
+class WindowListApplierData;
+struct WindowEntry;
+
+// A Record tab command: its button and its menu twin, enabled together.
+struct RecordCommand {
+    QPushButton* button = nullptr;
+    QAction* item = nullptr;
+};
+
+// What the recording workflow works on: the application controller's fields it reads and
+// writes, the Record tab's controls and the services it calls.
+struct RecordingContext {
+    platform::Image& imgScreenCapture;
+    platform::Image& imageScreenCaptureFinal;
+    const std::int64_t& i_Type_Screen_Capture;
+    const platform::RectF& rect_Screen_Region;
+    const platform::RectF& frame_Screen;
+    std::vector<WindowEntry>& arrayController;
+    std::vector<WindowEntry>& arrayWindowsMinusScreenCamera;
+    std::shared_ptr<WindowListApplierData>& windowListData;
+    RecordStateMachine& recordState;
+    RateMeasurement& rateMeasurement;
+    std::uint64_t& u_FPS;
+    std::uint64_t& u_Record_Current_FPS;
+    CompressedFrameList& array_Images;
+    const QString& s_Output_Folder;
+    const QString& s_IDD_FRAMES_NOT_WRITTEN;
+    const QString& s_IDD_FPS;
+    const QString& s_IDD_NOTE;
+    const QString& s_IDD_OK;
+    const QString& s_IDD_CANCEL;
+
+    RecordCommand fullScreen, region, record, pause, stop, frameRate;
+    View_Record_Preview* viewRecordPreview = nullptr;
+    QWidget* window = nullptr;
+
+    platform::ScreenSource* screenSource = nullptr;
+    QSettings& settings;
+    platform::ProgressSheet& progress;
+    std::function<void(const QString& informativeText)> showErrorAlert;
+    std::function<void(const QString& folder)> emptyFolder;
+    // The capture rate changed: the refresh timer runs again at it.
+    std::function<void()> restartRefreshTimer;
+    // The save pass wrote its last frame: the workflow moves on to the Cut tab.
+    std::function<void()> savePassFinished;
+};
+
+// The recording workflow: the capture tick, the live preview's capture step, Record, Pause and
+// Stop, the one-second tick, the frame-rate command and the save pass. Main thread only; the
+// frame writer's steps come back to it as queued calls, in frame order.
+class RecordingController : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit RecordingController(RecordingContext context, QObject* parent = nullptr);
+    ~RecordingController() override;
+
+    void TimerRefreshVideoRoutine();
+    void TimerDebug1SecondRoutine();
+    void OnRecordRecord();
+    void OnRecordPause();
+    void OnRecordStop();
+    void OnRecordFPS();
+    // Enables the Record tab's commands as the record state allows.
+    void applyRecordControls();
+
+    void updateWindowList();
+    void createMultiWindowShot(const std::vector<WindowEntry>& entries);
+    void setOutputImage(const platform::Image& image);
+    // Start-up: says once why the screen cannot be captured, if it cannot.
+    void checkScreenSource();
+    // The capture step: makes the frame and appends it while recording.
+    void captureFrame();
+    // The frame from the last grab, cropped in region mode.
+    void makeFinalFrame();
+    // In full-screen mode, where the frame differs from the grab before it; else nothing.
+    std::optional<platform::RectF> fullScreenChange() const;
+    void completeSavePassStep(std::uint64_t frameIndex, bool written);
+    // After a save pass that could not write every frame: says how many, and where.
+    void reportUnwrittenFrames(std::size_t count);
+
+    const platform::Image& imageScreenCaptureFinal() const {
+        return context_.imageScreenCaptureFinal;
+    }
+
+    // Set by the tick, taken by the drawing it asked for.
+    FrameDue frameDue;
+    // Why capture does not work, shown in the preview; empty while it works.
+    QString captureUnavailableReason;
+    std::uint64_t memoryBudgetBytes = 0;
+    bool memoryBudgetReached = false;
+    std::uint64_t frameWriteFailures = 0;
+    // The writing step of the save pass; tests replace it.
+    std::function<bool(const platform::Image& image, const std::string& path)> writeFrame;
+    // Runs from Stop to the last save step; it reads array_Images, whose owner outlives this.
+    std::unique_ptr<FrameWriter> frameWriter;
+
+  private:
+    RecordingContext context_;
+    RegionCrop regionCrop_;
+    // For packing only what changed: the grab before the last one, and where the last one
+    // differs from it.
+    platform::Image grabBeforeLast_;
+    std::optional<platform::RectF> lastGrabChange_;
+};
+
+}  // namespace recording
