@@ -101,7 +101,7 @@ std::unique_ptr<JournalWriter> JournalWriter::create(const std::filesystem::path
     std::unique_ptr<JournalWriter> writer(
         new JournalWriter(path, fd, readFd, std::move(onStopped), std::move(options)));
     const auto bytes = encodeHeader(header);
-    if (!writer->writeAll(bytes.data(), bytes.size())) {
+    if (!writer->writeAll(bytes.data(), bytes.size(), nullptr)) {
         setError(error, path.string() + ": " + std::strerror(errno));
         writer->finish(Ending::Remove);
         return nullptr;
@@ -196,7 +196,10 @@ FrameKind JournalWriter::kindOf(std::uint32_t frame, const std::vector<FrameReco
     return inBatch < batch.size() ? batch[inBatch].kind : FrameKind::Empty;
 }
 
-bool JournalWriter::writeAll(const std::uint8_t* data, std::size_t size) {
+bool JournalWriter::writeAll(const std::uint8_t* data, std::size_t size, std::size_t* done) {
+    if (done) {
+        *done = 0;
+    }
     while (size > 0) {
         const ssize_t n = options_.write(fd_, data, size);
         if (n < 0 && errno == EINTR) {
@@ -210,6 +213,9 @@ bool JournalWriter::writeAll(const std::uint8_t* data, std::size_t size) {
         }
         data += n;
         size -= static_cast<std::size_t>(n);
+        if (done) {
+            *done += static_cast<std::size_t>(n);
+        }
     }
     return true;
 }
@@ -233,6 +239,7 @@ void JournalWriter::writerLoop() {
     syncFolder(path_.parent_path());
     std::vector<std::uint8_t> batch;
     std::vector<FrameRecord> records;
+    std::vector<std::size_t> recordEnds;  // in the batch
     std::unique_lock lock(mutex_);
     while (!stopped_) {
         wake_.wait_for(lock, options_.syncInterval, [this] {
@@ -245,6 +252,7 @@ void JournalWriter::writerLoop() {
         // Consecutive frames in one write: one system call for many small deltas.
         batch.clear();
         records.clear();
+        recordEnds.clear();
         std::uint64_t offset = bytesWritten_;
         std::vector<Payload> held;
         while (batchReady() && batch.size() < kBatchBytes) {
@@ -281,24 +289,32 @@ void JournalWriter::writerLoop() {
             batch.insert(batch.end(), index.begin(), index.end());
             offset = bytesWritten_ + batch.size();
             records.push_back(record);
+            recordEnds.push_back(batch.size());
         }
         writing_ = true;
         lock.unlock();
         held.clear();
-        const bool ok = writeAll(batch.data(), batch.size());
+        std::size_t done = 0;
+        const bool ok = writeAll(batch.data(), batch.size(), &done);
         const int saved = errno;
         lock.lock();
         writing_ = false;
+        // The frames that reached the file whole count, even from a batch cut short.
+        std::size_t whole = 0;
+        while (whole < records.size() && recordEnds[whole] <= done) {
+            ++whole;
+        }
+        const std::size_t wholeBytes = whole > 0 ? recordEnds[whole - 1] : 0;
+        bytesWritten_ += wholeBytes;
+        written_.insert(written_.end(), records.begin(), records.begin() + whole);
         if (!ok) {
-            // Cut a torn record off so the file ends on a whole frame; a reader copes either way.
+            // Cut the torn record off so the file ends on a whole frame; a reader copes either way.
             if (::ftruncate(fd_, static_cast<off_t>(bytesWritten_)) == 0) {
                 ::lseek(fd_, static_cast<off_t>(bytesWritten_), SEEK_SET);
             }
             stop(lock, std::string("writing the journal failed: ") + std::strerror(saved));
             break;
         }
-        bytesWritten_ += batch.size();
-        written_.insert(written_.end(), records.begin(), records.end());
         progress_.notify_all();
         if (syncDue()) {
             syncNow(lock);

@@ -92,7 +92,8 @@ class JournalWriter {
     JournalWriter(std::filesystem::path path, int fd, int readFd, Stopped onStopped,
                   Options options);
     void writerLoop();
-    bool writeAll(const std::uint8_t* data, std::size_t size);
+    // `done`: how many bytes reached the file, also on failure.
+    bool writeAll(const std::uint8_t* data, std::size_t size, std::size_t* done);
     void stop(std::unique_lock<std::mutex>& lock, const std::string& reason);
     bool batchReady() const;  // caller holds mutex_
     bool syncDue() const;     // caller holds mutex_
