@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "journal/FramePayloads.h"
 #include "journal/JournalFormat.h"
 
 namespace journal {
@@ -47,12 +48,12 @@ std::optional<std::vector<std::uint8_t>> readPayload(int fd, const FrameRecord& 
 // a second instance cannot recover the same recording.
 //
 // Thread contract: open and destroy on one thread; payload() from any thread.
-class JournalReader {
+class JournalReader : public FramePayloads {
   public:
     enum class OpenResult { Opened, InUse, CannotOpen };
 
     JournalReader() = default;
-    ~JournalReader();
+    ~JournalReader() override;
     JournalReader(JournalReader&& other) noexcept;
     JournalReader& operator=(JournalReader&& other) noexcept;
     JournalReader(const JournalReader&) = delete;
@@ -61,7 +62,7 @@ class JournalReader {
     OpenResult open(const std::filesystem::path& path);
     const JournalScan& scan() const { return scan_; }
     // The payload holding frame `frameNumber`'s pixels (its own, or the repeated frame's).
-    std::optional<std::vector<std::uint8_t>> payload(std::uint32_t frameNumber) const;
+    std::optional<std::vector<std::uint8_t>> payload(std::uint32_t frameNumber) const override;
 
   private:
     void close();

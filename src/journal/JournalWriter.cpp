@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -196,6 +197,46 @@ FrameKind JournalWriter::kindOf(std::uint32_t frame, const std::vector<FrameReco
     return inBatch < batch.size() ? batch[inBatch].kind : FrameKind::Empty;
 }
 
+void JournalWriter::assembleBatch(const std::vector<Queued>& taken, std::uint64_t start,
+                                  std::vector<std::uint8_t>& batch,
+                                  std::vector<FrameRecord>& records,
+                                  std::vector<std::size_t>& recordEnds,
+                                  std::optional<std::string>& refused) const {
+    batch.clear();
+    records.clear();
+    recordEnds.clear();
+    for (const Queued& item : taken) {
+        FrameRecord record = item.record;
+        if (item.payload) {
+            const auto head = encodeDataHeader(static_cast<std::uint32_t>(item.payload->size()));
+            batch.insert(batch.end(), head.begin(), head.end());
+            record.dataOffset = start + batch.size();
+            record.dataLength = static_cast<std::uint32_t>(item.payload->size());
+            record.dataChecksum = crc32c(item.payload->data(), item.payload->size());
+            record.sourceFrame = record.frameNumber;
+            batch.insert(batch.end(), item.payload->begin(), item.payload->end());
+        } else {
+            if (record.kind == FrameKind::Repeat &&
+                !carriesData(kindOf(record.sourceFrame, records))) {
+                // Frames before it are still written; nothing after could be read.
+                refused = "frame " + std::to_string(record.frameNumber) +
+                          " repeats a frame without pixels";
+                return;
+            }
+            record.dataOffset = 0;
+            record.dataLength = 0;
+            record.dataChecksum = 0;
+            if (record.kind == FrameKind::Empty) {
+                record.sourceFrame = record.frameNumber;
+            }
+        }
+        const auto index = encodeIndex(record);
+        batch.insert(batch.end(), index.begin(), index.end());
+        records.push_back(record);
+        recordEnds.push_back(batch.size());
+    }
+}
+
 bool JournalWriter::writeAll(const std::uint8_t* data, std::size_t size, std::size_t* done) {
     if (done) {
         *done = 0;
@@ -242,58 +283,33 @@ void JournalWriter::writerLoop() {
     std::vector<std::size_t> recordEnds;  // in the batch
     std::unique_lock lock(mutex_);
     while (!stopped_) {
-        wake_.wait_for(lock, options_.syncInterval, [this] {
+        wake_.wait_for(lock, std::max(options_.syncInterval, std::chrono::milliseconds(1)), [this] {
             return stopped_ || batchReady() || (stopping_ && !drainBeforeStop_) ||
                    (stopping_ && queue_.empty());
         });
         if (stopped_ || (stopping_ && (!drainBeforeStop_ || !batchReady()))) {
             break;
         }
-        // Consecutive frames in one write: one system call for many small deltas.
-        batch.clear();
-        records.clear();
-        recordEnds.clear();
-        std::uint64_t offset = bytesWritten_;
-        std::vector<Payload> held;
-        while (batchReady() && batch.size() < kBatchBytes) {
+        // Consecutive frames in one write: one system call for many small deltas. Only the
+        // taking is done under the lock; a caller never waits for the copying and checksums.
+        std::vector<Queued> taken;
+        std::size_t takenBytes = 0;
+        while (batchReady() && takenBytes < kBatchBytes) {
             Queued item = std::move(queue_.begin()->second);
             queue_.erase(queue_.begin());
             ++nextFrame_;
-            FrameRecord record = item.record;
             if (item.payload) {
                 queuedBytes_ -= item.payload->size();
-                const auto head =
-                    encodeDataHeader(static_cast<std::uint32_t>(item.payload->size()));
-                batch.insert(batch.end(), head.begin(), head.end());
-                record.dataOffset = offset + head.size();
-                record.dataLength = static_cast<std::uint32_t>(item.payload->size());
-                record.sourceFrame = record.frameNumber;
-                held.push_back(std::move(item.payload));
-                batch.insert(batch.end(), held.back()->begin(), held.back()->end());
-                record.dataChecksum = crc32c(held.back()->data(), held.back()->size());
-            } else if (record.kind == FrameKind::Repeat &&
-                       !carriesData(kindOf(record.sourceFrame, records))) {
-                // Frames before it are still written; nothing after could be read.
-                stop(lock, "frame " + std::to_string(record.frameNumber) +
-                               " repeats a frame without pixels");
-                break;
-            } else {
-                record.dataOffset = 0;
-                record.dataLength = 0;
-                record.dataChecksum = 0;
-                if (record.kind == FrameKind::Empty) {
-                    record.sourceFrame = record.frameNumber;
-                }
+                takenBytes += item.payload->size();
             }
-            const auto index = encodeIndex(record);
-            batch.insert(batch.end(), index.begin(), index.end());
-            offset = bytesWritten_ + batch.size();
-            records.push_back(record);
-            recordEnds.push_back(batch.size());
+            taken.push_back(std::move(item));
         }
         writing_ = true;
+        const std::uint64_t start = bytesWritten_;
         lock.unlock();
-        held.clear();
+        std::optional<std::string> refused;
+        assembleBatch(taken, start, batch, records, recordEnds, refused);
+        taken.clear();
         std::size_t done = 0;
         const bool ok = writeAll(batch.data(), batch.size(), &done);
         const int saved = errno;
@@ -307,6 +323,10 @@ void JournalWriter::writerLoop() {
         const std::size_t wholeBytes = whole > 0 ? recordEnds[whole - 1] : 0;
         bytesWritten_ += wholeBytes;
         written_.insert(written_.end(), records.begin(), records.begin() + whole);
+        if (refused && ok) {
+            stop(lock, *refused);
+            break;
+        }
         if (!ok) {
             // Cut the torn record off so the file ends on a whole frame; a reader copes either way.
             if (::ftruncate(fd_, static_cast<off_t>(bytesWritten_)) == 0) {
@@ -347,6 +367,11 @@ void JournalWriter::finish(Ending ending) {
     if (ending == Ending::Remove) {
         ::unlink(path_.c_str());
     }
+}
+
+void JournalWriter::abandon(const std::string& reason) {
+    std::unique_lock lock(mutex_);
+    stop(lock, reason);
 }
 
 bool JournalWriter::stopped() const {

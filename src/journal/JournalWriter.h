@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "journal/FramePayloads.h"
 #include "journal/JournalFormat.h"
 
 namespace journal {
@@ -39,7 +40,7 @@ struct JournalWriterOptions {
 // a live recording from a crashed one.
 //
 // Thread contract: create, finish and destroy on one thread (the owner); the rest from any thread.
-class JournalWriter {
+class JournalWriter : public FramePayloads {
   public:
     using Payload = std::shared_ptr<const std::vector<std::uint8_t>>;
     // Called once, from whichever thread found the fault (the caller's on a full queue, the
@@ -53,7 +54,7 @@ class JournalWriter {
                                                  const JournalHeader& header, Stopped onStopped,
                                                  Options options = {},
                                                  std::string* error = nullptr);
-    ~JournalWriter();  // finish(Ending::Keep) unless finished
+    ~JournalWriter() override;  // finish(Ending::Keep) unless finished
     JournalWriter(const JournalWriter&) = delete;
     JournalWriter& operator=(const JournalWriter&) = delete;
 
@@ -80,8 +81,11 @@ class JournalWriter {
     void waitUntilWritten() const;
     // The payload holding frame `frameNumber`'s pixels, read back from the file and checked;
     // nothing for a frame not written yet or without pixels.
-    std::optional<std::vector<std::uint8_t>> payload(std::uint32_t frameNumber) const;
+    std::optional<std::vector<std::uint8_t>> payload(std::uint32_t frameNumber) const override;
     const std::filesystem::path& path() const { return path_; }
+    // Stops the journal for a reason of the caller's (a frame that will never come, say): what
+    // is written stays, the reason is reported like a disk fault's.
+    void abandon(const std::string& reason);
 
   private:
     struct Queued {
@@ -98,8 +102,12 @@ class JournalWriter {
     bool batchReady() const;  // caller holds mutex_
     bool syncDue() const;     // caller holds mutex_
     void syncNow(std::unique_lock<std::mutex>& lock);
-    // The kind of a frame written or in the batch being made; caller holds mutex_.
+    // Writer thread, without the lock: only this thread changes written_.
     FrameKind kindOf(std::uint32_t frame, const std::vector<FrameRecord>& batch) const;
+    void assembleBatch(const std::vector<Queued>& taken, std::uint64_t start,
+                       std::vector<std::uint8_t>& batch, std::vector<FrameRecord>& records,
+                       std::vector<std::size_t>& recordEnds,
+                       std::optional<std::string>& refused) const;
 
     const std::filesystem::path path_;
     const int fd_;

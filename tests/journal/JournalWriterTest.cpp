@@ -78,6 +78,22 @@ TEST(JournalWriter, WritesFramesInFrameOrderWhateverOrderTheyCome) {
     EXPECT_EQ(writer->bytesWritten(), std::filesystem::file_size(writer->path()));
 }
 
+TEST(JournalWriter, AbandonedForAFrameThatNeverComesKeepsTheFramesBefore) {
+    testsupport::TempDir dir;
+    StopLog log;
+    auto writer = JournalWriter::create(dir.path(), sampleHeader(), log.callback());
+    writer->append(frameRecord(0, FrameKind::Key), bytes(10, 0));
+    writer->append(frameRecord(2, FrameKind::Delta), bytes(10, 2));  // 1 failed to pack
+    writer->waitUntilWritten();
+    writer->abandon("frame 1 could not be packed");
+    writer->abandon("said twice");
+    EXPECT_EQ(log.seen(), std::vector<std::string>{"frame 1 could not be packed"});
+    EXPECT_FALSE(writer->append(frameRecord(1, FrameKind::Delta), bytes(10, 1)));
+    EXPECT_EQ(writer->payload(0), *bytes(10, 0));
+    writer->finish(Ending::Keep);
+    EXPECT_EQ(scanJournalFile(writer->path()).frames.size(), 1u);
+}
+
 TEST(JournalWriter, RefusesRecordsTheReaderWouldRejectAndStops) {
     struct Case {
         const char* name;

@@ -1,0 +1,148 @@
+// The journal's cost to a recording: interface-thread time per 1080p screencast frame appended at
+// 30 fps with the journal off and on, side by side, and the bytes the journal puts on disk
+// against the packed size of the frames it carries.
+
+#include <benchmark/benchmark.h>
+#include <sys/stat.h>
+#include <zstd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "ScreencastContent.h"
+#include "journal/JournalWriter.h"
+#include "recording/CompressedFrameList.h"
+
+namespace {
+
+using namespace benchcontent;
+using Clock = std::chrono::steady_clock;
+constexpr int kKeyFrameInterval = 8;
+
+// The frame list's own packing (XOR with the frame before, zstd level 1, a key frame every 8),
+// done here because the list keeps its payloads to itself.
+journal::JournalWriter::Payload pack(const platform::Image& frame,
+                                     const platform::Image& previous) {
+    std::vector<std::uint8_t> source(kRawBytes);
+    if (previous.isEmpty()) {
+        std::memcpy(source.data(), frame.bits(), kRawBytes);
+    } else {
+        for (std::size_t i = 0; i < kRawBytes; ++i) {
+            source[i] = frame.bits()[i] ^ previous.bits()[i];
+        }
+    }
+    std::vector<std::uint8_t> out(ZSTD_compressBound(kRawBytes));
+    out.resize(ZSTD_compress(out.data(), out.size(), source.data(), source.size(), 1));
+    return std::make_shared<const std::vector<std::uint8_t>>(std::move(out));
+}
+
+double threadSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+std::filesystem::path benchFolder() {
+    const char* chosen = std::getenv("VANTELO_BENCH_JOURNAL_DIR");
+    std::string pattern =
+        (chosen ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path()) /
+        "vantelo-bench-journal-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        return {};
+    }
+    return pattern;
+}
+
+// Each iteration is one capture tick: the frame is appended to the frame list and, with the
+// journal on, its packed form to the journal, as the tick and the packing threads will. Ticks
+// are paced at 30 fps; the frame, its packing and the wait for the next tick are not timed.
+void BM_TickAppend(benchmark::State& state) {
+    const bool journalOn = state.range(0) != 0;
+    const std::filesystem::path folder = benchFolder();
+    recording::CompressedFrameList list({.keyFrameInterval = kKeyFrameInterval});
+    std::unique_ptr<journal::JournalWriter> writer;
+    if (journalOn) {
+        writer = journal::JournalWriter::create(
+            folder,
+            {.width = kWidth, .height = kHeight, .framesPerSecond = 30.0, .payloadFormat = 1},
+            [&](const std::string& reason) { state.SkipWithError(reason.c_str()); });
+    }
+    std::uint64_t packedBytes = 0;
+    double tickCpu = 0.0;
+    double journalCpu = 0.0;
+    std::uint32_t i = 0;
+    platform::Image previous;
+    auto nextTick = Clock::now();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const platform::Image frame = screencast().frame(static_cast<int>(i));
+        const bool key = i % kKeyFrameInterval == 0;
+        journal::JournalWriter::Payload payload;
+        journal::FrameRecord record;
+        // Packed either way, so both runs leave the caches alike.
+        payload = pack(frame, key ? platform::Image{} : previous);
+        packedBytes += payload->size();
+        {
+            record.frameNumber = i;
+            record.sourceFrame = i;
+            record.kind = key ? journal::FrameKind::Key : journal::FrameKind::Delta;
+            record.width = kWidth;
+            record.height = kHeight;
+            record.area = {0, 0, kWidth, kHeight};
+            record.nominalWidth = kWidth;
+            record.nominalHeight = kHeight;
+            record.captureTimeUs = std::int64_t(i) * 33'333;
+        }
+        nextTick += std::chrono::microseconds(33'333);
+        std::this_thread::sleep_until(nextTick);
+        state.ResumeTiming();
+
+        const double t0 = threadSeconds();
+        list.append(frame);
+        const double t1 = threadSeconds();
+        if (writer) {
+            writer->append(record, std::move(payload));
+        }
+        const double t2 = threadSeconds();
+        tickCpu += t2 - t0;
+        journalCpu += t2 - t1;
+
+        state.PauseTiming();
+        previous = frame;
+        ++i;
+        state.ResumeTiming();
+    }
+    list.waitUntilPacked();
+    state.counters["tick_cpu_us"] = 1e6 * tickCpu / i;
+    state.counters["journal_append_cpu_us"] = 1e6 * journalCpu / i;
+    if (writer) {
+        writer->finish(journal::JournalWriter::Ending::Keep);
+        struct stat info {};
+        ::stat(writer->path().c_str(), &info);
+        state.counters["packed_KB/frame"] = double(packedBytes) / 1024.0 / i;
+        state.counters["file_vs_packed_%"] =
+            100.0 * (double(writer->bytesWritten()) - double(packedBytes)) / double(packedBytes);
+        state.counters["blocks_vs_packed_%"] =
+            100.0 * (double(info.st_blocks) * 512.0 - double(packedBytes)) / double(packedBytes);
+        state.counters["frames_written"] = writer->writtenFrameCount();
+        writer.reset();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_TickAppend)
+    ->ArgName("journal")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(300)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
