@@ -1,6 +1,7 @@
-// The journal's cost to a recording: interface-thread time per 1080p screencast frame appended at
-// 30 fps with the journal off and on, side by side, and the bytes the journal puts on disk
-// against the packed size of the frames it carries.
+// The journal's cost to a recording: interface-thread time per 1080p screencast capture tick at
+// 30 fps with the journal off and on, side by side (run with
+// --benchmark_enable_random_interleaving=true so neither gets the quieter minutes), and the bytes
+// the journal puts on disk against the packed size of the frames it carries.
 
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
@@ -59,11 +60,45 @@ std::filesystem::path benchFolder() {
     return pattern;
 }
 
-// Each iteration is one capture tick: the frame is appended to the frame list and, with the
-// journal on, its packed form to the journal, as the tick and the packing threads will. Ticks
-// are paced at 30 fps; the frame, its packing and the wait for the next tick are not timed.
+constexpr std::uint32_t kFrames = 300;
+
+// The packed form of each frame, made once before any run, so that no run does packing work of
+// its own between ticks.
+const std::vector<journal::JournalWriter::Payload>& packedFrames() {
+    static const std::vector<journal::JournalWriter::Payload> packed = [] {
+        std::vector<journal::JournalWriter::Payload> out;
+        platform::Image previous;
+        for (std::uint32_t i = 0; i < kFrames; ++i) {
+            const platform::Image frame = screencast().frame(static_cast<int>(i));
+            out.push_back(pack(frame, i % kKeyFrameInterval == 0 ? platform::Image{} : previous));
+            previous = frame;
+        }
+        return out;
+    }();
+    return packed;
+}
+
+journal::FrameRecord recordOf(std::uint32_t i) {
+    journal::FrameRecord record;
+    record.frameNumber = i;
+    record.sourceFrame = i;
+    record.kind = i % kKeyFrameInterval == 0 ? journal::FrameKind::Key : journal::FrameKind::Delta;
+    record.width = kWidth;
+    record.height = kHeight;
+    record.area = {0, 0, kWidth, kHeight};
+    record.nominalWidth = kWidth;
+    record.nominalHeight = kHeight;
+    record.captureTimeUs = std::int64_t(i) * 33'333;
+    return record;
+}
+
+// Each iteration is one capture tick on the interface thread: the frame is made (standing in for
+// the grab, a full-screen copy), appended to the frame list and, with the journal on, its packed
+// form appended to the journal on this same thread (the worst case: the frame list's packing
+// threads are where it will be called from). Ticks are paced at 30 fps; the wait is not timed.
 void BM_TickAppend(benchmark::State& state) {
     const bool journalOn = state.range(0) != 0;
+    const auto& packed = packedFrames();
     const std::filesystem::path folder = benchFolder();
     recording::CompressedFrameList list({.keyFrameInterval = kKeyFrameInterval});
     std::unique_ptr<journal::JournalWriter> writer;
@@ -77,46 +112,25 @@ void BM_TickAppend(benchmark::State& state) {
     double tickCpu = 0.0;
     double journalCpu = 0.0;
     std::uint32_t i = 0;
-    platform::Image previous;
     auto nextTick = Clock::now();
     for (auto _ : state) {
         state.PauseTiming();
-        const platform::Image frame = screencast().frame(static_cast<int>(i));
-        const bool key = i % kKeyFrameInterval == 0;
-        journal::JournalWriter::Payload payload;
-        journal::FrameRecord record;
-        // Packed either way, so both runs leave the caches alike.
-        payload = pack(frame, key ? platform::Image{} : previous);
-        packedBytes += payload->size();
-        {
-            record.frameNumber = i;
-            record.sourceFrame = i;
-            record.kind = key ? journal::FrameKind::Key : journal::FrameKind::Delta;
-            record.width = kWidth;
-            record.height = kHeight;
-            record.area = {0, 0, kWidth, kHeight};
-            record.nominalWidth = kWidth;
-            record.nominalHeight = kHeight;
-            record.captureTimeUs = std::int64_t(i) * 33'333;
-        }
         nextTick += std::chrono::microseconds(33'333);
         std::this_thread::sleep_until(nextTick);
         state.ResumeTiming();
 
         const double t0 = threadSeconds();
+        const platform::Image frame = screencast().frame(static_cast<int>(i));
         list.append(frame);
         const double t1 = threadSeconds();
         if (writer) {
-            writer->append(record, std::move(payload));
+            writer->append(recordOf(i), packed[i]);
         }
         const double t2 = threadSeconds();
         tickCpu += t2 - t0;
         journalCpu += t2 - t1;
-
-        state.PauseTiming();
-        previous = frame;
+        packedBytes += packed[i]->size();
         ++i;
-        state.ResumeTiming();
     }
     list.waitUntilPacked();
     state.counters["tick_cpu_us"] = 1e6 * tickCpu / i;
@@ -139,8 +153,8 @@ BENCHMARK(BM_TickAppend)
     ->ArgName("journal")
     ->Arg(0)
     ->Arg(1)
-    ->Iterations(300)
-    ->Repetitions(3)
+    ->Iterations(kFrames)
+    ->Repetitions(5)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -155,9 +155,8 @@ bool JournalWriter::append(FrameRecord record, Payload payload) {
         return false;
     }
     queuedBytes_ += bytes;
-    const bool wakeWriter = record.frameNumber == nextFrame_;
     queue_.emplace(record.frameNumber, Queued{record, std::move(payload)});
-    if (wakeWriter) {
+    if (underPressure() && batchReady()) {
         wake_.notify_one();
     }
     return true;
@@ -183,6 +182,11 @@ void JournalWriter::stop(std::unique_lock<std::mutex>& lock, const std::string& 
 
 bool JournalWriter::batchReady() const {
     return !queue_.empty() && queue_.begin()->first == nextFrame_;
+}
+
+bool JournalWriter::underPressure() const {
+    return queuedBytes_ >= options_.maxQueuedBytes / 4 ||
+           queue_.size() >= options_.maxQueuedFrames / 4;
 }
 
 bool JournalWriter::syncDue() const {
@@ -283,12 +287,20 @@ void JournalWriter::writerLoop() {
     std::vector<std::size_t> recordEnds;  // in the batch
     std::unique_lock lock(mutex_);
     while (!stopped_) {
-        wake_.wait_for(lock, std::max(options_.syncInterval, std::chrono::milliseconds(1)), [this] {
-            return stopped_ || batchReady() || (stopping_ && !drainBeforeStop_) ||
-                   (stopping_ && queue_.empty());
+        const auto beat = std::clamp(std::min(options_.writeInterval, options_.syncInterval),
+                                     std::chrono::milliseconds(1), std::chrono::milliseconds(1000));
+        wake_.wait_for(lock, beat, [this] {
+            return stopped_ || stopping_ || ((flushRequested_ || underPressure()) && batchReady());
         });
         if (stopped_ || (stopping_ && (!drainBeforeStop_ || !batchReady()))) {
             break;
+        }
+        if (!batchReady()) {
+            flushRequested_ = false;
+            if (syncDue()) {
+                syncNow(lock);
+            }
+            continue;
         }
         // Consecutive frames in one write: one system call for many small deltas. Only the
         // taking is done under the lock; a caller never waits for the copying and checksums.
@@ -401,6 +413,8 @@ std::uint64_t JournalWriter::bytesWritten() const {
 
 void JournalWriter::waitUntilWritten() const {
     std::unique_lock lock(mutex_);
+    flushRequested_ = true;
+    wake_.notify_one();
     progress_.wait(lock, [this] { return stopped_ || finished_ || (!writing_ && !batchReady()); });
 }
 

@@ -25,6 +25,9 @@ struct JournalWriterOptions {
     std::size_t maxQueuedBytes = std::size_t(128) << 20;
     std::size_t maxQueuedFrames = 4096;
     std::chrono::milliseconds syncInterval{1000};
+    // How long frames may wait in the queue. The writer wakes on this beat rather than per
+    // frame: waking a sleeping thread costs the caller more than queueing the frame does.
+    std::chrono::milliseconds writeInterval{100};
     // Seams for tests: write(2)- and fdatasync(2)-like functions and a clock.
     std::function<ssize_t(int fd, const void* data, std::size_t size)> write;  // default write(2)
     std::function<int(int fd)> sync;                               // default fdatasync(2)
@@ -34,7 +37,8 @@ struct JournalWriterOptions {
 // Appends a recording's frames to a journal file on a thread of its own. The caller never waits
 // for the disk: a frame is queued and the call returns. When the queue is full or the disk fails,
 // the journal stops, says so once, and keeps what it wrote; the recording is the caller's and goes
-// on. Data is synced to the disk at most once per sync interval.
+// on. Frames reach the file within the write interval and are synced to the disk at most once per
+// sync interval.
 //
 // The file is locked (flock) while this object lives, so a scan for unfinished journals can tell
 // a live recording from a crashed one.
@@ -99,8 +103,9 @@ class JournalWriter : public FramePayloads {
     // `done`: how many bytes reached the file, also on failure.
     bool writeAll(const std::uint8_t* data, std::size_t size, std::size_t* done);
     void stop(std::unique_lock<std::mutex>& lock, const std::string& reason);
-    bool batchReady() const;  // caller holds mutex_
-    bool syncDue() const;     // caller holds mutex_
+    bool batchReady() const;     // caller holds mutex_
+    bool underPressure() const;  // caller holds mutex_
+    bool syncDue() const;        // caller holds mutex_
     void syncNow(std::unique_lock<std::mutex>& lock);
     // Writer thread, without the lock: only this thread changes written_.
     FrameKind kindOf(std::uint32_t frame, const std::vector<FrameRecord>& batch) const;
@@ -125,6 +130,7 @@ class JournalWriter : public FramePayloads {
     bool stopped_ = false;
     bool stopping_ = false;
     bool drainBeforeStop_ = false;
+    mutable bool flushRequested_ = false;
     bool finished_ = false;
     std::string stopReason_;
     std::deque<FrameRecord> written_;  // frames in the file; a deque grows without copying

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -348,3 +350,31 @@ TEST(JournalWriter, MakesItsFolderPrivate) {
 }
 
 }  // namespace
+
+// On a real small file system (a 1 MiB tmpfs, say): VANTELO_TEST_SMALL_FS=/mnt/small.
+TEST(JournalWriter, OnARealFullFileSystemStopsAndKeepsWholeFrames) {
+    const char* small = std::getenv("VANTELO_TEST_SMALL_FS");
+    if (!small || !*small) {
+        GTEST_SKIP() << "set VANTELO_TEST_SMALL_FS to a folder on a small file system";
+    }
+    const auto folder = std::filesystem::path(small) / "vantelo";
+    StopLog log;
+    auto writer = JournalWriter::create(folder, sampleHeader(), log.callback());
+    ASSERT_TRUE(writer);
+    std::uint32_t i = 0;
+    while (writer->append(delta(i), bytes(20'000, i)) && i < 100'000) {
+        ++i;
+        writer->waitUntilWritten();
+    }
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !log.seen().empty(); }));
+    EXPECT_NE(log.seen()[0].find(std::strerror(ENOSPC)), std::string::npos) << log.seen()[0];
+    const std::uint32_t written = writer->writtenFrameCount();
+    EXPECT_GT(written, 0u);
+    writer->finish(Ending::Keep);
+    const JournalScan scan = scanJournalFile(writer->path());
+    EXPECT_EQ(scan.status, ScanStatus::Intact);
+    EXPECT_EQ(scan.frames.size(), written);
+    std::printf("%u frames of 20000 bytes kept, file %ju bytes\n", written,
+                std::uintmax_t(std::filesystem::file_size(writer->path())));
+    std::filesystem::remove(writer->path());
+}
