@@ -174,6 +174,15 @@ TEST(JournalFolder, DiscardDeletesAndSetAsideRenamesWithoutReplacing) {
     std::string error;
     EXPECT_FALSE(discardJournal(path, &error));
     EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(journalInUse(path));
+}
+
+TEST(JournalFolder, TellsTheFreeSpaceWhereTheJournalLives) {
+    testsupport::TempDir dir;
+    const auto free = availableDiskBytes(dir.path());
+    ASSERT_TRUE(free);
+    EXPECT_GT(*free, 0u);
+    EXPECT_FALSE(availableDiskBytes(dir.path() / "missing"));
 }
 
 }  // namespace
