@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ScreencastContent.h"
+#include "journal/JournalReader.h"
 #include "journal/JournalWriter.h"
 #include "recording/CompressedFrameList.h"
 
@@ -156,6 +157,53 @@ BENCHMARK(BM_TickAppend)
     ->Iterations(kFrames)
     ->Repetitions(5)
     ->Unit(benchmark::kMicrosecond);
+
+// A journal of the packed frames, written once for the reading benchmarks.
+struct WrittenJournal {
+    std::filesystem::path folder = benchFolder();
+    std::filesystem::path path;
+    WrittenJournal() {
+        auto writer = journal::JournalWriter::create(
+            folder, {.width = kWidth, .height = kHeight, .framesPerSecond = 30.0}, nullptr);
+        for (std::uint32_t i = 0; i < kFrames; ++i) {
+            writer->append(recordOf(i), packedFrames()[i]);
+        }
+        path = writer->path();
+    }
+    ~WrittenJournal() { std::filesystem::remove_all(folder); }
+};
+
+const WrittenJournal& writtenJournal() {
+    static const WrittenJournal instance;
+    return instance;
+}
+
+// Recovery's scan: every record read and checked (from the page cache here).
+void BM_ScanJournal(benchmark::State& state) {
+    const auto& written = writtenJournal();
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        frames = journal::scanJournalFile(written.path).frames.size();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) *
+                            std::int64_t(std::filesystem::file_size(written.path)));
+    state.counters["us/frame"] =
+        benchmark::Counter(double(frames) * state.iterations(),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ScanJournal)->Unit(benchmark::kMillisecond);
+
+// Read-back of an evicted frame's payload in playback order, checked against its CRC.
+void BM_ReadBackPayload(benchmark::State& state) {
+    journal::JournalReader reader;
+    reader.open(writtenJournal().path);
+    std::uint32_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reader.payload(i));
+        i = (i + 1) % kFrames;
+    }
+}
+BENCHMARK(BM_ReadBackPayload)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
