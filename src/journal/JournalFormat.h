@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+// The journal file: a header, then per frame a data record (for frames that carry pixels) and an
+// index record. Every record ends in a CRC-32C, so a torn or damaged record is found and
+// everything before it kept. All numbers little-endian.
+//
+//   header  64 bytes  magic "VANTJRNL", version, header size, start time, width, height,
+//                     frames per second, payload format, reserved, CRC
+//   data     8 bytes  tag "FDAT", payload length; then the payload (an opaque packed frame)
+//   index   84 bytes  tag "FIDX", frame number, source frame, kind, payload offset, length and
+//                     CRC, width, height, delta area, nominal size, capture time, CRC
+namespace journal {
+
+inline constexpr std::array<std::uint8_t, 8> kMagic = {'V', 'A', 'N', 'T', 'J', 'R', 'N', 'L'};
+inline constexpr std::uint32_t kVersion = 1;
+inline constexpr std::size_t kHeaderSize = 64;
+inline constexpr std::size_t kDataHeaderSize = 8;
+inline constexpr std::size_t kIndexRecordSize = 84;
+inline constexpr std::uint32_t kDataTag = 0x54414446;   // "FDAT"
+inline constexpr std::uint32_t kIndexTag = 0x58444946;  // "FIDX"
+// Larger payloads are taken for a damaged length field.
+inline constexpr std::uint32_t kMaxPayloadBytes = 1u << 30;
+inline constexpr std::int32_t kMaxDimension = 1 << 16;
+
+struct JournalHeader {
+    std::int64_t startTimeUs = 0;  // since the Unix epoch, UTC
+    std::int32_t width = 0;        // pixels
+    std::int32_t height = 0;
+    double framesPerSecond = 0.0;
+    // How the frame list packed its payloads; the journal only carries the number.
+    std::uint32_t payloadFormat = 0;
+    friend bool operator==(const JournalHeader&, const JournalHeader&) = default;
+};
+
+enum class FrameKind : std::uint8_t {
+    Key = 1,     // packed on its own
+    Delta = 2,   // packed against the frame before it
+    Repeat = 3,  // the pixels of an earlier frame: no data record
+    Empty = 4,   // no pixels: no data record
+};
+
+inline bool carriesData(FrameKind kind) {
+    return kind == FrameKind::Key || kind == FrameKind::Delta;
+}
+
+struct FrameArea {
+    std::int32_t x = 0;  // pixels, x from the left, y from the top
+    std::int32_t y = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    friend bool operator==(const FrameArea&, const FrameArea&) = default;
+};
+
+struct FrameRecord {
+    std::uint32_t frameNumber = 0;
+    std::uint32_t sourceFrame = 0;  // the frame whose payload holds the pixels; itself with data
+    FrameKind kind = FrameKind::Key;
+    std::int32_t width = 0;  // pixels
+    std::int32_t height = 0;
+    FrameArea area;  // what a delta covers; the whole frame for a key frame
+    double nominalWidth = 0.0;
+    double nominalHeight = 0.0;
+    std::int64_t captureTimeUs = 0;  // since the recording started
+    // Where the payload is; filled in by the writer.
+    std::uint64_t dataOffset = 0;
+    std::uint32_t dataLength = 0;
+    std::uint32_t dataChecksum = 0;
+    friend bool operator==(const FrameRecord&, const FrameRecord&) = default;
+};
+
+enum class HeaderProblem { None, Short, NotAJournal, NewerVersion, Damaged };
+
+std::array<std::uint8_t, kHeaderSize> encodeHeader(const JournalHeader& header);
+// `size` bytes from the start of a file.
+HeaderProblem decodeHeader(const std::uint8_t* bytes, std::size_t size, JournalHeader& header);
+
+std::array<std::uint8_t, kDataHeaderSize> encodeDataHeader(std::uint32_t payloadLength);
+// The payload length, when `bytes` is a data record's start.
+std::optional<std::uint32_t> decodeDataHeader(const std::uint8_t* bytes);
+
+std::array<std::uint8_t, kIndexRecordSize> encodeIndex(const FrameRecord& record);
+// The record, when its tag and CRC hold and its fields are in range. Consistency with the records
+// around it is the scanner's business.
+std::optional<FrameRecord> decodeIndex(const std::uint8_t* bytes);
+
+std::uint32_t tagAt(const std::uint8_t* bytes);
+
+}  // namespace journal
