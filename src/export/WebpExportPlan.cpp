@@ -53,9 +53,10 @@ std::vector<std::string> webpArguments(std::uint64_t firstFrame, std::uint64_t l
 WebpInvocation webpInvocation(const std::vector<std::uint64_t>& frames, std::string_view loopText,
                               std::uint64_t recordFps, const std::string& outputFolder,
                               const std::string& argumentFile) {
-    std::vector<std::string> tokens{"-loop", std::to_string(platform::intValue(loopText)), "-d",
-                                    std::to_string(webpFrameDurationMs(recordFps))};
-    tokens.reserve(frames.size() + 6);
+    // -v: a line per frame added, which moves the progress bar.
+    std::vector<std::string> tokens{"-v", "-loop", std::to_string(platform::intValue(loopText)),
+                                    "-d", std::to_string(webpFrameDurationMs(recordFps))};
+    tokens.reserve(frames.size() + 7);
     for (std::uint64_t n : frames) {
         tokens.push_back(framestore::frameFileName(n));
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "export/ExportProgress.h"
 #include "export/ProcessToolRunner.h"
 #include "export/WebpExportPlan.h"
 #include "framestore/FrameFiles.h"
@@ -50,17 +51,19 @@ std::string framesOf(const fs::path& webp) {
 }
 
 ToolResult runToEnd(ProcessToolRunner& runner, const std::string& img2webp,
-                    const WebpInvocation& invocation) {
+                    const WebpInvocation& invocation,
+                    std::function<void(const std::string&)> onStandardError = {}) {
     if (!invocation.argumentFile.empty()) {
         testsupport::writeFile(invocation.argumentFile, invocation.argumentFileText);
     }
     ToolResult result;
     bool done = false;
-    auto run = runner.start({img2webp, invocation.arguments, invocation.workingDirectory, {}},
-                            [&](const ToolResult& ended) {
-                                result = ended;
-                                done = true;
-                            });
+    auto run = runner.start(
+        {img2webp, invocation.arguments, invocation.workingDirectory, std::move(onStandardError)},
+        [&](const ToolResult& ended) {
+            result = ended;
+            done = true;
+        });
     EXPECT_TRUE(testsupport::waitUntil([&] { return done; }, kLimitMs));
     return result;
 }
@@ -85,9 +88,15 @@ TEST_F(Img2webp, ReadsTheFramesFromTheArgumentFileInAFolderWithSpaces) {
                                                webpArgumentFilePath((dir_ / "ex port").string()));
     fs::create_directories(dir_ / "ex port");
     ASSERT_FALSE(invocation.argumentFile.empty());
-    ToolResult result = runToEnd(runner_, img2webp_, invocation);
+    std::optional<std::uint64_t> added;
+    ToolResult result = runToEnd(runner_, img2webp_, invocation, [&](const std::string& chunk) {
+        if (auto now = webpFramesAdded(chunk)) {
+            added = now;
+        }
+    });
     ASSERT_TRUE(result.succeeded()) << describe(result) << result.output;
     EXPECT_EQ(framesOf(webpOutputPath(output.string())), "4");
+    EXPECT_EQ(added, 4u);  // -v reports each frame as it is added
 }
 
 TEST_F(Img2webp, EncodesARecordingOf32551Frames) {

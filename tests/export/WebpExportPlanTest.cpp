@@ -99,7 +99,7 @@ TEST(WebpInvocation, FramesByNameInTheOutputFolderThroughAnArgumentFile) {
     EXPECT_EQ(run.arguments, (Args{"/e x/args.txt"}));
     EXPECT_EQ(run.argumentFile, "/e x/args.txt");
     EXPECT_EQ(run.argumentFileText,
-              "-loop\n3\n-d\n33\nframe00000012.png\nframe00000014.png\n-o\noutput.webp\n");
+              "-v\n-loop\n3\n-d\n33\nframe00000012.png\nframe00000014.png\n-o\noutput.webp\n");
 
     // A relative place that starts with a dash would be read as an option.
     EXPECT_EQ(webpInvocation({1}, "0", 30, folder, "-args.txt").arguments, (Args{"./-args.txt"}));
@@ -111,21 +111,21 @@ TEST(WebpInvocation, AListBeyondTheArgumentFileGoesOnTheCommandLine) {
         std::uint64_t frames;
         bool inFile;
     };
-    // Six arguments besides the frames.
+    // Seven arguments besides the frames.
     const Case cases[] = {
-        {"the most the file holds", kImg2webpArgumentFileLimit - 6, true},
-        {"one more", kImg2webpArgumentFileLimit - 5, false},
+        {"the most the file holds", kImg2webpArgumentFileLimit - 7, true},
+        {"one more", kImg2webpArgumentFileLimit - 6, false},
         {"a recording of 32551 frames", 32551, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WebpInvocation run = webpInvocation(numbers(7, c.frames), "0", 25, "/o", "/e/args.txt");
         Args all = c.inFile ? lines(run.argumentFileText) : run.arguments;
-        ASSERT_EQ(all.size(), c.frames + 6);
-        EXPECT_EQ(Args(all.begin(), all.begin() + 4), (Args{"-loop", "0", "-d", "40"}));
+        ASSERT_EQ(all.size(), c.frames + 7);
+        EXPECT_EQ(Args(all.begin(), all.begin() + 5), (Args{"-v", "-loop", "0", "-d", "40"}));
         EXPECT_EQ(Args(all.end() - 2, all.end()), (Args{"-o", "output.webp"}));
         for (std::uint64_t i = 0; i < c.frames; ++i) {
-            ASSERT_EQ(all[4 + i], framestore::frameFileName(7 + i)) << i;
+            ASSERT_EQ(all[5 + i], framestore::frameFileName(7 + i)) << i;
         }
         if (c.inFile) {
             EXPECT_EQ(run.arguments, (Args{"/e/args.txt"}));
