@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "export/SelectionFrames.h"
+#include "export/SelectionCheck.h"
 
 namespace exporting {
 

@@ -1,4 +1,4 @@
-#include "export/SelectionFrames.h"
+#include "export/SelectionCheck.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,7 +25,7 @@ Numbers range(std::uint64_t first, std::uint64_t count) {
     return list;
 }
 
-TEST(SelectionFrames, UsableFramesAndHowManyAreLeftOut) {
+TEST(SelectionCheck, UsableFramesAndHowManyAreLeftOut) {
     using S = FrameState;
     struct Case {
         const char* name;
@@ -53,7 +53,7 @@ TEST(SelectionFrames, UsableFramesAndHowManyAreLeftOut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::uint64_t probes = 0;
-        SelectionFrames frames =
+        SelectionCheck frames =
             checkSelectionFrames(c.first, c.last, c.recorded, [&](std::uint64_t n) {
                 ++probes;
                 auto it = c.damaged.find(n);
@@ -67,9 +67,9 @@ TEST(SelectionFrames, UsableFramesAndHowManyAreLeftOut) {
     }
 }
 
-TEST(SelectionFrames, TheLastPossibleFrameNumberEndsTheLoop) {
+TEST(SelectionCheck, TheLastPossibleFrameNumberEndsTheLoop) {
     const std::uint64_t max = std::numeric_limits<std::uint64_t>::max();
-    SelectionFrames frames =
+    SelectionCheck frames =
         checkSelectionFrames(max - 1, max, max, [](std::uint64_t) { return FrameState::Readable; });
     EXPECT_EQ(frames.usable, (Numbers{max - 1}));
 }

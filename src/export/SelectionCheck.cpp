@@ -1,13 +1,13 @@
-#include "export/SelectionFrames.h"
+#include "export/SelectionCheck.h"
 
 #include <algorithm>
 
 namespace exporting {
 
-SelectionFrames checkSelectionFrames(std::uint64_t firstFrame, std::uint64_t lastFrame,
-                                     std::uint64_t recordedFrames,
-                                     const std::function<FrameState(std::uint64_t)>& probe) {
-    SelectionFrames frames;
+SelectionCheck checkSelectionFrames(std::uint64_t firstFrame, std::uint64_t lastFrame,
+                                    std::uint64_t recordedFrames,
+                                    const std::function<FrameState(std::uint64_t)>& probe) {
+    SelectionCheck frames;
     if (recordedFrames == 0 || firstFrame > lastFrame || firstFrame >= recordedFrames) {
         return frames;
     }

@@ -13,7 +13,7 @@ enum class FrameState {
     Unreadable,  // there, but cannot be opened or is not a whole PNG
 };
 
-struct SelectionFrames {
+struct SelectionCheck {
     std::vector<std::uint64_t> usable;  // frame numbers in order
     std::uint64_t missing = 0;
     std::uint64_t unreadable = 0;
@@ -24,8 +24,8 @@ struct SelectionFrames {
 
 // The frames first..last that the recording holds (numbers from `recordedFrames` on are past its
 // end, so the upper handle at 100 % asks for no frame that was never recorded), each probed once.
-SelectionFrames checkSelectionFrames(std::uint64_t firstFrame, std::uint64_t lastFrame,
-                                     std::uint64_t recordedFrames,
-                                     const std::function<FrameState(std::uint64_t)>& probe);
+SelectionCheck checkSelectionFrames(std::uint64_t firstFrame, std::uint64_t lastFrame,
+                                    std::uint64_t recordedFrames,
+                                    const std::function<FrameState(std::uint64_t)>& probe);
 
 }  // namespace exporting
