@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -55,6 +56,28 @@ FrameState probeFrameFile(const std::string& path) {
         return FrameState::Unreadable;
     }
     return head == kSignature && tail == kEnd ? FrameState::Readable : FrameState::Unreadable;
+}
+
+std::optional<PixelSize> pngPixelSize(const std::string& path) {
+    File file(path);
+    // Signature, then the IHDR chunk: length 13, type, width and height big-endian.
+    std::array<unsigned char, 24> head{};
+    if (file.fd() < 0 || !readAt(file.fd(), head.data(), head.size(), 0) ||
+        !std::equal(kSignature.begin(), kSignature.end(), head.begin()) ||
+        std::memcmp(head.data() + 12, "IHDR", 4) != 0) {
+        return std::nullopt;
+    }
+    auto bigEndian = [&head](std::size_t at) {
+        return static_cast<std::uint32_t>(head[at]) << 24 |
+               static_cast<std::uint32_t>(head[at + 1]) << 16 |
+               static_cast<std::uint32_t>(head[at + 2]) << 8 |
+               static_cast<std::uint32_t>(head[at + 3]);
+    };
+    PixelSize size{bigEndian(16), bigEndian(20)};
+    if (size.width == 0 || size.height == 0) {
+        return std::nullopt;
+    }
+    return size;
 }
 
 }  // namespace exporting

@@ -111,4 +111,18 @@ TEST(FrameProbe, TellsMissingAndDamagedFilesFromWholeOnes) {
     }
 }
 
+TEST(FrameProbe, ThePixelSizeOfARecordedFrame) {
+    testsupport::TempDir dir;
+    const std::string frame = (dir / "frame.png").string();
+    ASSERT_TRUE(QImage(1440, 900, QImage::Format_RGB32).save(QString::fromStdString(frame)));
+    EXPECT_EQ(pngPixelSize(frame), (PixelSize{1440, 900}));
+
+    const std::string notPng = (dir / "x.png").string();
+    testsupport::writeFile(notPng, std::string(40, 'x'));
+    EXPECT_EQ(pngPixelSize(notPng), std::nullopt);
+    EXPECT_EQ(pngPixelSize((dir / "absent.png").string()), std::nullopt);
+    testsupport::writeFile(notPng, testsupport::readFile(frame).substr(0, 20));
+    EXPECT_EQ(pngPixelSize(notPng), std::nullopt);
+}
+
 }  // namespace
