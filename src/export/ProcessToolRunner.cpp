@@ -2,6 +2,7 @@
 
 #include <sys/prctl.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QStringList>
@@ -214,11 +215,14 @@ class ProcessToolRun final : public QObject, public ToolRun {
         reported_ = true;
         grace_.stop();
         limit_.stop();
-        // Queued: the handler may destroy this run, which must not happen inside a QProcess signal.
-        // A run destroyed before then reports nothing.
+        // Queued, never inside a QProcess signal; a run destroyed before then reports nothing.
+        // The handler may destroy this run: the call is held by the application, not by it.
         QMetaObject::invokeMethod(
-            this,
-            [this, result] {
+            QCoreApplication::instance(),
+            [this, alive = std::weak_ptr<bool>(alive_), result] {
+                if (alive.expired()) {
+                    return;
+                }
                 ToolRunner::FinishHandler handler = std::move(onFinished_);
                 onFinished_ = nullptr;
                 if (handler) {
@@ -237,6 +241,7 @@ class ProcessToolRun final : public QObject, public ToolRun {
     OutputTail tail_;
     ToolOutcome requested_ = ToolOutcome::Exited;
     bool reported_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 ProcessToolRunner::ProcessToolRunner(int timeoutMs)

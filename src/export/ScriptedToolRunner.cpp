@@ -1,5 +1,6 @@
 #include "export/ScriptedToolRunner.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QTimer>
 #include <set>
@@ -65,9 +66,13 @@ class ScriptedToolRun final : public QObject, public ToolRun {
 
     void end(const ToolResult& result) {
         ended_ = true;
+        // The handler may destroy this run: the call is held by the application, not by it.
         QMetaObject::invokeMethod(
-            this,
-            [this, result] {
+            QCoreApplication::instance(),
+            [this, alive = std::weak_ptr<bool>(alive_), result] {
+                if (alive.expired()) {
+                    return;
+                }
                 ToolRunner::FinishHandler handler = std::move(onFinished_);
                 onFinished_ = nullptr;
                 if (handler) {
@@ -83,6 +88,7 @@ class ScriptedToolRun final : public QObject, public ToolRun {
     std::function<void(const std::string&)> onStandardError_;
     ToolRunner::FinishHandler onFinished_;
     bool ended_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 ScriptedToolRunner::ScriptedToolRunner() : live_(std::make_shared<Live>()) {}
