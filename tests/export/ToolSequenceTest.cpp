@@ -165,6 +165,36 @@ TEST(ToolSequence, CancelEndsAHungToolAndRemovesItsPartialOutput) {
         kLimitMs));
 }
 
+TEST(ToolSequence, ScriptedHungRunEndsOnCancelOnly) {
+    testsupport::TempDir dir;
+    std::vector<ToolStep> steps = gifSteps(dir);
+    ScriptedToolRunner tools;
+    tools.push(writes(steps[0].outputPath));
+    ScriptedRun hung;
+    hung.hangs = true;
+    hung.standardError = {"frame=1 time=00:00:01.00 x"};
+    tools.push(std::move(hung));
+    ToolSequence sequence(tools, steps, ExportBar::forGif(30, 3));
+    Seen seen;
+    sequence.start(
+        [&](ExportPhase phase, const BarState& bar) {
+            seen.bars.push_back({phase, bar});
+        },
+        [&](const SequenceResult& result) { seen.end = result; });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return tools.calls().size() == 2; }, kLimitMs));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(seen.end);
+    EXPECT_EQ(tools.running(), 1);
+    EXPECT_TRUE(sequence.running());
+    sequence.cancel();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return seen.end.has_value(); }, kLimitMs));
+    EXPECT_EQ(seen.end->end, SequenceEnd::Cancelled);
+    EXPECT_EQ(seen.end->step, 1u);
+    EXPECT_EQ(tools.running(), 0);
+    EXPECT_EQ(tools.calls().size(), 2u);  // the encode never started
+    EXPECT_FALSE(sequence.running());
+}
+
 TEST(ToolSequence, WebpRunReadsItsArgumentFileAndCountsFrames) {
     testsupport::TempDir dir;
     const std::string webp = (dir / "output.webp").string();
