@@ -46,13 +46,16 @@ class TimedRunner final : public exporting::ToolRunner {
         toolSeconds += std::chrono::duration<double>(Clock::now() - start).count();
         return r;
     }
-    exporting::ToolResult runMonitored(const std::string& p, const std::vector<std::string>& a,
-                                       const ChunkHandler& h) override {
-        auto start = Clock::now();
-        exporting::ToolResult r = real_.runMonitored(p, a, h);
-        toolSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-        return r;
+    std::unique_ptr<exporting::ToolRun> start(exporting::ToolRequest request,
+                                              FinishHandler onFinished) override {
+        auto started = Clock::now();
+        return real_.start(std::move(request), [this, started, done = std::move(onFinished)](
+                                                   const exporting::ToolResult& r) {
+            toolSeconds += std::chrono::duration<double>(Clock::now() - started).count();
+            done(r);
+        });
     }
+    void endAll() override { real_.endAll(); }
     double toolSeconds = 0;
 
   private:

@@ -159,5 +159,73 @@
         <source>The loop count must be a whole number from 0 to 65535 (0 loops forever).</source>
         <translation>Die Anzahl der Wiederholungen muss eine ganze Zahl von 0 bis 65535 sein (0 wiederholt endlos).</translation>
     </message>
+    <message id="IDD_PROGRESS_WORKING">
+        <source>Working, please wait…</source>
+        <translation>Bitte warten …</translation>
+    </message>
+    <message id="IDD_PROGRESS_CANCEL">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="IDD_PROGRESS_PALETTE">
+        <source>Choosing the colours of the GIF…</source>
+        <translation>Die Farben des GIF werden gewählt …</translation>
+    </message>
+    <message id="IDD_PROGRESS_ENCODING_GIF">
+        <source>Encoding the GIF…</source>
+        <translation>Das GIF wird erstellt …</translation>
+    </message>
+    <message id="IDD_PROGRESS_ENCODING_WEBP">
+        <source>Encoding the WebP image (%1 frames)…</source>
+        <translation>Das WebP-Bild wird erstellt (%1 Bilder) …</translation>
+    </message>
+    <message id="IDD_TOOL_NOT_FOUND">
+        <source>The encoder “%1” was not found. Check that it is installed.</source>
+        <translation>Das Kodierprogramm „%1“ wurde nicht gefunden. Prüfen Sie, ob es installiert ist.</translation>
+    </message>
+    <message id="IDD_TOOL_NOT_EXECUTABLE">
+        <source>The encoder “%1” cannot be run: the file in its place is not an executable program.</source>
+        <translation>Das Kodierprogramm „%1“ kann nicht ausgeführt werden: Die Datei an seiner Stelle ist kein ausführbares Programm.</translation>
+    </message>
+    <message id="IDD_TOOL_ARGUMENTS_TOO_LONG">
+        <source>The encoder “%1” could not be started: the list of frames is too long for the system. Select fewer frames and export again.</source>
+        <translation>Das Kodierprogramm „%1“ konnte nicht gestartet werden: Die Liste der Bilder ist für das System zu lang. Wählen Sie weniger Bilder aus und exportieren Sie erneut.</translation>
+    </message>
+    <message id="IDD_TOOL_NOT_STARTED">
+        <source>The encoder “%1” could not be started: %2.</source>
+        <translation>Das Kodierprogramm „%1“ konnte nicht gestartet werden: %2.</translation>
+    </message>
+    <message id="IDD_FRAMES_LEFT_OUT">
+        <source>%1 of the %2 selected frames were left out because they are missing or unreadable.</source>
+        <translation>%1 der %2 ausgewählten Bilder wurden ausgelassen, weil sie fehlen oder nicht lesbar sind.</translation>
+    </message>
+    <message id="IDD_ABOUT_TEXT">
+        <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.
+
+%1</source>
+        <translation>Nimmt den Bildschirm auf, schneidet die Aufnahme zu und speichert sie als animiertes GIF- oder WebP-Bild.
+
+%1</translation>
+    </message>
+    <message id="IDD_WEBP_GROUP">
+        <source>Animated WebP image</source>
+        <translation>Animiertes WebP-Bild</translation>
+    </message>
+    <message id="IDD_WEBP_LOOPS">
+        <source>Loops (0 = forever):</source>
+        <translation>Wiederholungen (0 = endlos):</translation>
+    </message>
+    <message id="IDD_WEBP_EXPORT">
+        <source>Export WebP</source>
+        <translation>WebP exportieren</translation>
+    </message>
+    <message id="IDD_WEBP_SAVED_OK">
+        <source>The WebP image was saved as “%1”.</source>
+        <translation>Das WebP-Bild wurde als „%1“ gespeichert.</translation>
+    </message>
+    <message id="IDD_GIF_SAVED_AS">
+        <source>The GIF image was saved as “%1”.</source>
+        <translation>Das GIF-Bild wurde als „%1“ gespeichert.</translation>
+    </message>
 </context>
 </TS>

@@ -159,5 +159,73 @@
         <source>The loop count must be a whole number from 0 to 65535 (0 loops forever).</source>
         <translation>The loop count must be a whole number from 0 to 65535 (0 loops forever).</translation>
     </message>
+    <message id="IDD_PROGRESS_WORKING">
+        <source>Working, please wait…</source>
+        <translation>Working, please wait…</translation>
+    </message>
+    <message id="IDD_PROGRESS_CANCEL">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="IDD_PROGRESS_PALETTE">
+        <source>Choosing the colours of the GIF…</source>
+        <translation>Choosing the colours of the GIF…</translation>
+    </message>
+    <message id="IDD_PROGRESS_ENCODING_GIF">
+        <source>Encoding the GIF…</source>
+        <translation>Encoding the GIF…</translation>
+    </message>
+    <message id="IDD_PROGRESS_ENCODING_WEBP">
+        <source>Encoding the WebP image (%1 frames)…</source>
+        <translation>Encoding the WebP image (%1 frames)…</translation>
+    </message>
+    <message id="IDD_TOOL_NOT_FOUND">
+        <source>The encoder “%1” was not found. Check that it is installed.</source>
+        <translation>The encoder “%1” was not found. Check that it is installed.</translation>
+    </message>
+    <message id="IDD_TOOL_NOT_EXECUTABLE">
+        <source>The encoder “%1” cannot be run: the file in its place is not an executable program.</source>
+        <translation>The encoder “%1” cannot be run: the file in its place is not an executable program.</translation>
+    </message>
+    <message id="IDD_TOOL_ARGUMENTS_TOO_LONG">
+        <source>The encoder “%1” could not be started: the list of frames is too long for the system. Select fewer frames and export again.</source>
+        <translation>The encoder “%1” could not be started: the list of frames is too long for the system. Select fewer frames and export again.</translation>
+    </message>
+    <message id="IDD_TOOL_NOT_STARTED">
+        <source>The encoder “%1” could not be started: %2.</source>
+        <translation>The encoder “%1” could not be started: %2.</translation>
+    </message>
+    <message id="IDD_FRAMES_LEFT_OUT">
+        <source>%1 of the %2 selected frames were left out because they are missing or unreadable.</source>
+        <translation>%1 of the %2 selected frames were left out because they are missing or unreadable.</translation>
+    </message>
+    <message id="IDD_ABOUT_TEXT">
+        <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.
+
+%1</source>
+        <translation>Records the screen, trims the recording and saves it as an animated GIF or WebP image.
+
+%1</translation>
+    </message>
+    <message id="IDD_WEBP_GROUP">
+        <source>Animated WebP image</source>
+        <translation>Animated WebP image</translation>
+    </message>
+    <message id="IDD_WEBP_LOOPS">
+        <source>Loops (0 = forever):</source>
+        <translation>Loops (0 = forever):</translation>
+    </message>
+    <message id="IDD_WEBP_EXPORT">
+        <source>Export WebP</source>
+        <translation>Export WebP</translation>
+    </message>
+    <message id="IDD_WEBP_SAVED_OK">
+        <source>The WebP image was saved as “%1”.</source>
+        <translation>The WebP image was saved as “%1”.</translation>
+    </message>
+    <message id="IDD_GIF_SAVED_AS">
+        <source>The GIF image was saved as “%1”.</source>
+        <translation>The GIF image was saved as “%1”.</translation>
+    </message>
 </context>
 </TS>

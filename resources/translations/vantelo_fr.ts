@@ -159,5 +159,73 @@
         <source>The loop count must be a whole number from 0 to 65535 (0 loops forever).</source>
         <translation>Le nombre de boucles doit être un nombre entier de 0 à 65535 (0 boucle sans fin).</translation>
     </message>
+    <message id="IDD_PROGRESS_WORKING">
+        <source>Working, please wait…</source>
+        <translation>Traitement en cours, veuillez patienter…</translation>
+    </message>
+    <message id="IDD_PROGRESS_CANCEL">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="IDD_PROGRESS_PALETTE">
+        <source>Choosing the colours of the GIF…</source>
+        <translation>Choix des couleurs du GIF…</translation>
+    </message>
+    <message id="IDD_PROGRESS_ENCODING_GIF">
+        <source>Encoding the GIF…</source>
+        <translation>Création du GIF…</translation>
+    </message>
+    <message id="IDD_PROGRESS_ENCODING_WEBP">
+        <source>Encoding the WebP image (%1 frames)…</source>
+        <translation>Création de l’image WebP (%1 images)…</translation>
+    </message>
+    <message id="IDD_TOOL_NOT_FOUND">
+        <source>The encoder “%1” was not found. Check that it is installed.</source>
+        <translation>L’encodeur « %1 » est introuvable. Vérifiez qu’il est installé.</translation>
+    </message>
+    <message id="IDD_TOOL_NOT_EXECUTABLE">
+        <source>The encoder “%1” cannot be run: the file in its place is not an executable program.</source>
+        <translation>L’encodeur « %1 » ne peut pas être exécuté : le fichier à sa place n’est pas un programme exécutable.</translation>
+    </message>
+    <message id="IDD_TOOL_ARGUMENTS_TOO_LONG">
+        <source>The encoder “%1” could not be started: the list of frames is too long for the system. Select fewer frames and export again.</source>
+        <translation>L’encodeur « %1 » n’a pas pu être lancé : la liste des images est trop longue pour le système. Sélectionnez moins d’images et exportez de nouveau.</translation>
+    </message>
+    <message id="IDD_TOOL_NOT_STARTED">
+        <source>The encoder “%1” could not be started: %2.</source>
+        <translation>L’encodeur « %1 » n’a pas pu être lancé : %2.</translation>
+    </message>
+    <message id="IDD_FRAMES_LEFT_OUT">
+        <source>%1 of the %2 selected frames were left out because they are missing or unreadable.</source>
+        <translation>%1 des %2 images sélectionnées ont été omises, car elles manquent ou sont illisibles.</translation>
+    </message>
+    <message id="IDD_ABOUT_TEXT">
+        <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.
+
+%1</source>
+        <translation>Enregistre l’écran, coupe l’enregistrement et l’enregistre comme image GIF ou WebP animée.
+
+%1</translation>
+    </message>
+    <message id="IDD_WEBP_GROUP">
+        <source>Animated WebP image</source>
+        <translation>Image WebP animée</translation>
+    </message>
+    <message id="IDD_WEBP_LOOPS">
+        <source>Loops (0 = forever):</source>
+        <translation>Boucles (0 = sans fin) :</translation>
+    </message>
+    <message id="IDD_WEBP_EXPORT">
+        <source>Export WebP</source>
+        <translation>Exporter en WebP</translation>
+    </message>
+    <message id="IDD_WEBP_SAVED_OK">
+        <source>The WebP image was saved as “%1”.</source>
+        <translation>L’image WebP a été enregistrée sous « %1 ».</translation>
+    </message>
+    <message id="IDD_GIF_SAVED_AS">
+        <source>The GIF image was saved as “%1”.</source>
+        <translation>L’image GIF a été enregistrée sous « %1 ».</translation>
+    </message>
 </context>
 </TS>

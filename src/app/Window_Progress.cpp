@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -24,7 +25,12 @@ Window_Progress::Window_Progress(QWidget* mainWindow)
     ui_->setupUi(this);
     setWindowModality(Qt::WindowModal);
     setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    ui_->progressBar->setAccessibleName(ui_->labelDescription->text());
+    //: The progress window's label while the app works.
+    setPhase(qtTrId("IDD_PROGRESS_WORKING"));
+    //: The progress window's button that stops an export.
+    ui_->btnCancel->setText(qtTrId("IDD_PROGRESS_CANCEL"));
+    ui_->btnCancel->setVisible(false);
+    connect(ui_->btnCancel, &QPushButton::clicked, this, &Window_Progress::requestCancel);
     applyToBar();
 }
 
@@ -36,6 +42,35 @@ QLabel* Window_Progress::labelDescription() const {
 
 QProgressBar* Window_Progress::progressBar() const {
     return ui_->progressBar;
+}
+
+QPushButton* Window_Progress::btnCancel() const {
+    return ui_->btnCancel;
+}
+
+void Window_Progress::setIndeterminate(bool indeterminate) {
+    indeterminate_ = indeterminate;
+    applyToBar();
+}
+
+void Window_Progress::setPhase(const QString& text) {
+    ui_->labelDescription->setText(text);
+    ui_->progressBar->setAccessibleName(text);
+}
+
+void Window_Progress::setCancellable(bool cancellable) {
+    cancellable_ = cancellable;
+    ui_->btnCancel->setVisible(cancellable);
+    ui_->btnCancel->setEnabled(cancellable && !cancelRequested_);
+}
+
+void Window_Progress::requestCancel() {
+    if (!cancellable_ || cancelRequested_ || ending_) {
+        return;
+    }
+    cancelRequested_ = true;
+    ui_->btnCancel->setEnabled(false);
+    Q_EMIT cancelRequested();
 }
 
 void Window_Progress::beginSheet() {
@@ -77,22 +112,44 @@ void Window_Progress::applyToBar() {
     double span = std::max(max_ - min_, 0.0);
     double scale = span * kBarScale < std::numeric_limits<int>::max() ? kBarScale : 1.0;
     auto* bar = ui_->progressBar;
+    if (indeterminate_) {
+        bar->setRange(0, 0);
+        return;
+    }
     bar->setRange(0, toBarUnits(span, scale));
     bar->setValue(toBarUnits(std::clamp(value_ - min_, 0.0, span), scale));
 }
 
 void Window_Progress::closeEvent(QCloseEvent* event) {
-    // Only the owner ends the window; the window manager's close button does nothing.
+    // Only the owner ends the window; the window manager's close button at most asks to cancel.
     if (ending_) {
         QDialog::closeEvent(event);
-    } else {
-        event->ignore();
+        return;
     }
+    event->ignore();
+    requestCancel();
+}
+
+void Window_Progress::reject() {
+    if (ending_) {
+        QDialog::reject();
+        return;
+    }
+    requestCancel();
 }
 
 void Window_Progress::keyPressEvent(QKeyEvent* event) {
+    // The menu's Quit is Ctrl+Q; not every platform theme binds QKeySequence::Quit.
+    const bool quit = event->matches(QKeySequence::Quit) ||
+                      (event->key() == Qt::Key_Q && event->modifiers() == Qt::ControlModifier);
+    if (quit) {
+        event->accept();
+        Q_EMIT quitRequested();
+        return;
+    }
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        requestCancel();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // The GIF export's copy step: the selected frames become the numbered export frames and the
 // palette sample.
@@ -18,6 +19,12 @@ struct ExportCopyCount {
 // into the palette folder. A frame that cannot be copied takes no number, so the numbering has no
 // gap: ffmpeg's image sequence ends at the first missing number. Each failure goes to `log`.
 ExportCopyCount copyExportFrames(std::uint64_t firstFrame, std::uint64_t lastFrame,
+                                 const std::string& outputFolder, const std::string& exportFolder,
+                                 const std::string& paletteFolder,
+                                 const std::function<void(const std::string&)>& log);
+
+// The same for a list of frame numbers, such as the frames of the selection found whole.
+ExportCopyCount copyExportFrames(const std::vector<std::uint64_t>& frames,
                                  const std::string& outputFolder, const std::string& exportFolder,
                                  const std::string& paletteFolder,
                                  const std::function<void(const std::string&)>& log);

@@ -50,4 +50,41 @@ std::vector<std::string> webpArguments(std::uint64_t firstFrame, std::uint64_t l
     return arguments;
 }
 
+WebpInvocation webpInvocation(const std::vector<std::uint64_t>& frames, std::string_view loopText,
+                              std::uint64_t recordFps, const std::string& outputFolder,
+                              const std::string& argumentFile) {
+    // -v: a line per frame added, which moves the progress bar.
+    std::vector<std::string> tokens{"-v", "-loop", std::to_string(platform::intValue(loopText)),
+                                    "-d", std::to_string(webpFrameDurationMs(recordFps))};
+    tokens.reserve(frames.size() + 7);
+    for (std::uint64_t n : frames) {
+        tokens.push_back(framestore::frameFileName(n));
+    }
+    tokens.insert(tokens.end(), {"-o", "output.webp"});
+
+    WebpInvocation invocation;
+    invocation.workingDirectory = outputFolder;
+    if (tokens.size() > kImg2webpArgumentFileLimit || argumentFile.empty()) {
+        invocation.arguments = std::move(tokens);
+        return invocation;
+    }
+    std::size_t size = 0;
+    for (const std::string& token : tokens) {
+        size += token.size() + 1;
+    }
+    invocation.argumentFileText.reserve(size);
+    for (const std::string& token : tokens) {
+        invocation.argumentFileText += token;
+        invocation.argumentFileText += '\n';
+    }
+    invocation.argumentFile = argumentFile;
+    // A lone argument is read as the argument file only when it does not look like an option.
+    invocation.arguments = {pathArgument(argumentFile)};
+    return invocation;
+}
+
+std::string webpArgumentFilePath(const std::string& exportFolder) {
+    return exportFolder + "/img2webp-arguments.txt";
+}
+
 }  // namespace exporting

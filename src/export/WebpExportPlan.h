@@ -27,4 +27,26 @@ std::vector<std::string> webpArguments(std::uint64_t firstFrame, std::uint64_t l
                                        const std::string& outputFolder,
                                        const std::function<bool(const std::string&)>& fileExists);
 
+// img2webp (libwebp 1.2) reads at most this many arguments from an argument file.
+inline constexpr std::size_t kImg2webpArgumentFileLimit = 16384;
+
+// One img2webp run over the given frames. The tool runs in the output folder and names the
+// frames and its output relative to it: short names that hold no white space (the argument file
+// splits at white space and knows no quoting) whatever the folder's path. The list goes into
+// the argument file while it fits there, so the command line stays short; a longer one goes on
+// the command line itself, where a name costs about 26 bytes of the kernel's argument space.
+struct WebpInvocation {
+    std::vector<std::string> arguments;  // the command line
+    std::string workingDirectory;        // the output folder
+    std::string argumentFile;            // where argumentFileText goes before the run; empty: none
+    std::string argumentFileText;        // one argument a line
+};
+
+WebpInvocation webpInvocation(const std::vector<std::uint64_t>& frames, std::string_view loopText,
+                              std::uint64_t recordFps, const std::string& outputFolder,
+                              const std::string& argumentFile);
+
+// The argument file's place: the export folder, which the WebP export empties and never fills.
+std::string webpArgumentFilePath(const std::string& exportFolder);
+
 }  // namespace exporting

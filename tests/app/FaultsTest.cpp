@@ -178,19 +178,24 @@ class KillingRunner final : public exporting::ToolRunner {
                               const std::vector<std::string>& arguments) override {
         return real_.run(program, arguments);
     }
-    exporting::ToolResult runMonitored(const std::string& program,
-                                       const std::vector<std::string>& arguments,
-                                       const ChunkHandler& onStandardError) override {
-        return real_.runMonitored(program, arguments, [&](const std::string& bytes) {
-            onStandardError(bytes);
-            if (killNext && !killed && bytes.find("frame=") != std::string::npos) {
-                killed = true;
-                partialOutputAtKill = fs::exists(arguments.back());
-                const pid_t pid = static_cast<pid_t>(std::stol(readFile(pidFile_)));
-                ::kill(pid, SIGKILL);
-            }
-        });
+    std::unique_ptr<exporting::ToolRun> start(exporting::ToolRequest request,
+                                              FinishHandler onFinished) override {
+        const std::string output = request.arguments.back();
+        request.onStandardError =
+            [this, output, forward = std::move(request.onStandardError)](const std::string& bytes) {
+                if (forward) {
+                    forward(bytes);
+                }
+                if (killNext && !killed && bytes.find("frame=") != std::string::npos) {
+                    killed = true;
+                    partialOutputAtKill = fs::exists(output);
+                    const pid_t pid = static_cast<pid_t>(std::stol(readFile(pidFile_)));
+                    ::kill(pid, SIGKILL);
+                }
+            };
+        return real_.start(std::move(request), std::move(onFinished));
     }
+    void endAll() override { real_.endAll(); }
     bool killNext = false;
     bool killed = false;
     bool partialOutputAtKill = false;

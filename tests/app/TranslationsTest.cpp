@@ -8,6 +8,8 @@
 #include "app/GatedTabWidget.h"
 #include "app/InterfaceTexts.h"
 #include "app/Translations.h"
+#include "export/ExportProgress.h"
+#include "export/ToolRunner.h"
 
 using testsupport::AppHarness;
 
@@ -27,6 +29,44 @@ TEST(Translations, EveryShippedLanguageTranslatesEveryKey) {
             QString text = translator.translate(nullptr, key.toUtf8().constData());
             EXPECT_FALSE(text.isEmpty()) << key.toStdString();
             EXPECT_NE(text, key) << key.toStdString();
+        }
+    }
+}
+
+TEST(Translations, EveryShippedLanguageTranslatesTheExportTexts) {
+    QStringList keys{"IDD_PROGRESS_WORKING", "IDD_PROGRESS_CANCEL", "IDD_FRAMES_LEFT_OUT",
+                     "IDD_ABOUT_TEXT",       "IDD_WEBP_GROUP",      "IDD_WEBP_LOOPS",
+                     "IDD_WEBP_EXPORT",      "IDD_WEBP_SAVED_OK",   "IDD_GIF_SAVED_AS"};
+    using exporting::StartFailure;
+    for (StartFailure failure : {StartFailure::NotFound, StartFailure::NotExecutable,
+                                 StartFailure::ArgumentListTooLong, StartFailure::Other}) {
+        keys << QLatin1String(exporting::startFailureTextKey(failure));
+    }
+    using exporting::ExportPhase;
+    for (ExportPhase phase : {ExportPhase::PaletteClip, ExportPhase::PaletteImage,
+                              ExportPhase::EncodeGif, ExportPhase::EncodeWebp}) {
+        keys << QLatin1String(exporting::phaseTextKey(phase));
+    }
+    QDir folder(QStringLiteral(VANTELO_BUILD_TRANSLATIONS_DIR));
+    const QStringList files = folder.entryList({QStringLiteral("vantelo_*.qm")});
+    ASSERT_GE(files.size(), 3);
+    QTranslator english;
+    ASSERT_TRUE(english.load(folder.filePath(QStringLiteral("vantelo_en.qm"))));
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(folder.filePath(file)));
+        for (const QString& key : keys) {
+            const QByteArray id = key.toUtf8();
+            const QString text = translator.translate(nullptr, id.constData());
+            EXPECT_FALSE(text.isEmpty()) << id.constData();
+            EXPECT_NE(text, key) << id.constData();
+            // The details the callers fill in survive translation.
+            const QString source = english.translate(nullptr, id.constData());
+            for (QLatin1String marker : {QLatin1String("%1"), QLatin1String("%2")}) {
+                EXPECT_EQ(text.contains(marker), source.contains(marker))
+                    << id.constData() << " " << marker.data();
+            }
         }
     }
 }

@@ -101,4 +101,22 @@ TEST(ExportCopies, AMissingFrameTakesNoNumber) {
     EXPECT_EQ(logged.size(), 1u);
 }
 
+TEST(ExportCopies, AListOfFramesIsNumberedWithoutGaps) {
+    Folders f;
+    f.writeFrames(0, 70);
+    std::vector<std::uint64_t> frames{3, 5};
+    for (std::uint64_t n = 10; n <= 70; ++n) {
+        frames.push_back(n);
+    }
+    const auto copied = copyExportFrames(frames, f.frames, f.exportFolder, f.palette, {});
+    EXPECT_EQ(copied.exportFrames, frames.size());
+    EXPECT_EQ(copied.paletteFrames, 60u);
+    EXPECT_EQ(copied.missingFrames, 0u);
+    EXPECT_EQ(readFile(exportImagePath(f.exportFolder, 0)), "frame 3");
+    EXPECT_EQ(readFile(exportImagePath(f.exportFolder, 1)), "frame 5");
+    EXPECT_EQ(readFile(exportImagePath(f.exportFolder, 2)), "frame 10");
+    EXPECT_EQ(readFile(exportImagePath(f.palette, 59)), "frame 67");
+    EXPECT_FALSE(fs::exists(exportImagePath(f.palette, 60)));
+}
+
 }  // namespace

@@ -35,16 +35,20 @@ class WatchingRunner final : public exporting::ToolRunner {
                               const std::vector<std::string>& arguments) override {
         return real_.run(program, arguments);
     }
-    exporting::ToolResult runMonitored(const std::string& program,
-                                       const std::vector<std::string>& arguments,
-                                       const ChunkHandler& onStandardError) override {
-        return real_.runMonitored(program, arguments, [&](const std::string& bytes) {
-            onStandardError(bytes);
-            if ((*app_)->windowProgress) {
-                barValues.push_back((*app_)->windowProgress->doubleValue());
-            }
-        });
+    std::unique_ptr<exporting::ToolRun> start(exporting::ToolRequest request,
+                                              FinishHandler onFinished) override {
+        request.onStandardError =
+            [this, forward = std::move(request.onStandardError)](const std::string& bytes) {
+                if (forward) {
+                    forward(bytes);
+                }
+                if ((*app_)->windowProgress) {
+                    barValues.push_back((*app_)->windowProgress->doubleValue());
+                }
+            };
+        return real_.start(std::move(request), std::move(onFinished));
     }
+    void endAll() override { real_.endAll(); }
     std::vector<double> barValues;
 
   private:
