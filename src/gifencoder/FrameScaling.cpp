@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <vector>
+#include <numbers>
 
 namespace gifencoder {
 
@@ -11,22 +11,39 @@ namespace {
 
 constexpr int kWeightBits = 14;
 constexpr int kWeightOne = 1 << kWeightBits;
+constexpr double kLobes = 3.0;
 
-// The source pixels that make up one output pixel along one axis, with weights adding up to
-// kWeightOne.
-struct Taps {
-    int first = 0;
-    std::vector<int> weights;
-};
+double sinc(double x) {
+    if (std::abs(x) < 1e-9) {
+        return 1.0;
+    }
+    const double px = std::numbers::pi * x;
+    return std::sin(px) / px;
+}
 
-void normalise(std::vector<double>& raw, Taps& taps) {
+double lanczos(double x) {
+    return std::abs(x) >= kLobes ? 0.0 : sinc(x) * sinc(x / kLobes);
+}
+
+// Weights over the source pixels around `centre`; pixels past an edge count as the edge pixel.
+OutputScaler::Taps tapsAround(double centre, double support, double stretch, int sourceLength) {
+    const int from = static_cast<int>(std::ceil(centre - support));
+    const int to = static_cast<int>(std::floor(centre + support));
+    const int first = std::clamp(from, 0, sourceLength - 1);
+    const int last = std::clamp(to, 0, sourceLength - 1);
+    std::vector<double> raw(static_cast<std::size_t>(last - first + 1), 0.0);
+    for (int s = from; s <= to; ++s) {
+        raw[std::clamp(s, 0, sourceLength - 1) - first] += lanczos((s - centre) / stretch);
+    }
     double sum = 0;
     for (double w : raw) {
         sum += w;
     }
+    OutputScaler::Taps taps;
+    taps.first = first;
+    taps.weights.resize(raw.size());
     int total = 0;
     std::size_t largest = 0;
-    taps.weights.resize(raw.size());
     for (std::size_t i = 0; i < raw.size(); ++i) {
         taps.weights[i] = static_cast<int>(std::lround(raw[i] / sum * kWeightOne));
         total += taps.weights[i];
@@ -35,78 +52,109 @@ void normalise(std::vector<double>& raw, Taps& taps) {
         }
     }
     taps.weights[largest] += kWeightOne - total;
-}
-
-Taps areaTaps(int out, double scale, int sourceLength) {
-    const double from = out * scale;
-    const double to = std::min((out + 1) * scale, static_cast<double>(sourceLength));
-    Taps taps;
-    taps.first = static_cast<int>(std::floor(from));
-    std::vector<double> raw;
-    for (int s = taps.first; s < to; ++s) {
-        raw.push_back(std::min<double>(s + 1, to) - std::max<double>(s, from));
-    }
-    normalise(raw, taps);
     return taps;
 }
 
-Taps linearTaps(int out, double scale, int sourceLength) {
-    const double centre = std::clamp((out + 0.5) * scale - 0.5, 0.0, sourceLength - 1.0);
-    Taps taps;
-    taps.first = std::min(static_cast<int>(std::floor(centre)), sourceLength - 1);
-    const double fraction = centre - taps.first;
-    std::vector<double> raw{1.0 - fraction};
-    if (taps.first + 1 < sourceLength) {
-        raw.push_back(fraction);
-    }
-    normalise(raw, taps);
-    return taps;
-}
-
-std::vector<Taps> axisTaps(int sourceLength, int outputLength) {
+std::vector<OutputScaler::Taps> axisTaps(int sourceLength, int outputLength) {
     const double scale = static_cast<double>(sourceLength) / outputLength;
-    std::vector<Taps> taps(static_cast<std::size_t>(outputLength));
+    const double stretch = std::max(scale, 1.0);
+    std::vector<OutputScaler::Taps> taps(static_cast<std::size_t>(outputLength));
     for (int out = 0; out < outputLength; ++out) {
-        taps[out] = scale >= 1.0 ? areaTaps(out, scale, sourceLength)
-                                 : linearTaps(out, scale, sourceLength);
+        taps[out] = tapsAround((out + 0.5) * scale - 0.5, kLobes * stretch, stretch, sourceLength);
     }
     return taps;
 }
 
-RgbaFrame copyAsRgba(const platform::Image& image) {
-    RgbaFrame frame{image.pixelWidth(), image.pixelHeight(), {}};
-    frame.rgba.resize(static_cast<std::size_t>(frame.width) * frame.height * 4);
-    std::uint8_t* out = frame.rgba.data();
-    for (int y = 0; y < frame.height; ++y) {
-        const std::uint8_t* in = image.row(y);
-        for (int x = 0; x < frame.width; ++x, in += 4, out += 4) {
+// The output range [first, last] whose taps reach into source [from, to].
+std::pair<int, int> affectedRange(const std::vector<OutputScaler::Taps>& taps, int from, int to) {
+    int first = -1;
+    int last = -1;
+    for (int out = 0; out < static_cast<int>(taps.size()); ++out) {
+        const int tapsFirst = taps[out].first;
+        const int tapsLast = tapsFirst + static_cast<int>(taps[out].weights.size()) - 1;
+        if (tapsLast >= from && tapsFirst <= to) {
+            if (first < 0) {
+                first = out;
+            }
+            last = out;
+        }
+    }
+    return {first, last};
+}
+
+std::uint8_t clampToByte(std::int32_t value) {
+    return static_cast<std::uint8_t>(std::clamp<std::int32_t>(value, 0, 255));
+}
+
+void copyAsRgba(const platform::Image& image, const PixelArea& area, RgbaFrame& frame) {
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const std::uint8_t* in = image.row(y) + static_cast<std::ptrdiff_t>(area.x) * 4;
+        std::uint8_t* out = &frame.rgba[(static_cast<std::size_t>(y) * frame.width + area.x) * 4];
+        for (int x = 0; x < area.width; ++x, in += 4, out += 4) {
             out[0] = in[2];
             out[1] = in[1];
             out[2] = in[0];
             out[3] = 255;
         }
     }
-    return frame;
 }
 
 }  // namespace
 
-RgbaFrame scaleToOutput(const platform::Image& image, int width, int height) {
-    if (image.pixelWidth() == width && image.pixelHeight() == height) {
-        return copyAsRgba(image);
+OutputScaler::OutputScaler(int sourceWidth, int sourceHeight, int outputWidth, int outputHeight)
+    : sourceWidth_(sourceWidth),
+      sourceHeight_(sourceHeight),
+      outputWidth_(outputWidth),
+      outputHeight_(outputHeight) {
+    if (sourceWidth != outputWidth || sourceHeight != outputHeight) {
+        across_ = axisTaps(sourceWidth, outputWidth);
+        down_ = axisTaps(sourceHeight, outputHeight);
     }
-    const std::vector<Taps> across = axisTaps(image.pixelWidth(), width);
-    const std::vector<Taps> down = axisTaps(image.pixelHeight(), height);
+}
 
-    // Rows narrowed first, kept with 8 extra bits so the second pass rounds once.
-    const std::size_t rowLength = static_cast<std::size_t>(width) * 3;
-    std::vector<std::uint16_t> narrowed(rowLength * image.pixelHeight());
-    for (int y = 0; y < image.pixelHeight(); ++y) {
+RgbaFrame OutputScaler::scale(const platform::Image& image) const {
+    RgbaFrame frame{outputWidth_, outputHeight_, {}};
+    frame.rgba.resize(static_cast<std::size_t>(outputWidth_) * outputHeight_ * 4);
+    rescale(image, {0, 0, outputWidth_, outputHeight_}, frame);
+    return frame;
+}
+
+PixelArea OutputScaler::affectedOutput(const PixelArea& sourceArea) const {
+    if (across_.empty()) {
+        return sourceArea;
+    }
+    auto [left, right] = affectedRange(across_, sourceArea.x, sourceArea.x + sourceArea.width - 1);
+    auto [top, bottom] = affectedRange(down_, sourceArea.y, sourceArea.y + sourceArea.height - 1);
+    if (left < 0 || top < 0) {
+        return {};
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+void OutputScaler::rescale(const platform::Image& image, const PixelArea& outputArea,
+                           RgbaFrame& frame) const {
+    if (outputArea.width <= 0 || outputArea.height <= 0) {
+        return;
+    }
+    if (across_.empty()) {
+        copyAsRgba(image, outputArea, frame);
+        return;
+    }
+    // The source rows the area's output rows need, narrowed first to the area's columns and kept
+    // with 6 extra bits so the second pass rounds once.
+    const Taps& firstRow = down_[outputArea.y];
+    const Taps& lastRow = down_[outputArea.y + outputArea.height - 1];
+    const int rowFrom = firstRow.first;
+    const int rowTo = lastRow.first + static_cast<int>(lastRow.weights.size()) - 1;
+    const std::size_t rowLength = static_cast<std::size_t>(outputArea.width) * 3;
+    std::vector<std::int32_t> narrowed(rowLength * static_cast<std::size_t>(rowTo - rowFrom + 1));
+    constexpr int kNarrowShift = kWeightBits - 6;
+    for (int y = rowFrom; y <= rowTo; ++y) {
         const std::uint8_t* in = image.row(y);
-        std::uint16_t* out = &narrowed[rowLength * y];
-        for (int x = 0; x < width; ++x, out += 3) {
-            const Taps& taps = across[x];
-            std::uint32_t b = 0, g = 0, r = 0;
+        std::int32_t* out = &narrowed[rowLength * static_cast<std::size_t>(y - rowFrom)];
+        for (int x = outputArea.x; x < outputArea.x + outputArea.width; ++x, out += 3) {
+            const Taps& taps = across_[x];
+            std::int32_t b = 0, g = 0, r = 0;
             const std::uint8_t* p = in + static_cast<std::ptrdiff_t>(taps.first) * 4;
             for (int w : taps.weights) {
                 b += w * p[0];
@@ -114,37 +162,41 @@ RgbaFrame scaleToOutput(const platform::Image& image, int width, int height) {
                 r += w * p[2];
                 p += 4;
             }
-            constexpr int kShift = kWeightBits - 8;
-            out[0] = static_cast<std::uint16_t>((r + (1 << (kShift - 1))) >> kShift);
-            out[1] = static_cast<std::uint16_t>((g + (1 << (kShift - 1))) >> kShift);
-            out[2] = static_cast<std::uint16_t>((b + (1 << (kShift - 1))) >> kShift);
+            constexpr std::int32_t kHalf = 1 << (kNarrowShift - 1);
+            out[0] = (r + kHalf) >> kNarrowShift;
+            out[1] = (g + kHalf) >> kNarrowShift;
+            out[2] = (b + kHalf) >> kNarrowShift;
         }
     }
-
-    RgbaFrame frame{width, height, {}};
-    frame.rgba.resize(static_cast<std::size_t>(width) * height * 4);
-    std::vector<std::uint32_t> sums(rowLength);
-    for (int y = 0; y < height; ++y) {
-        const Taps& taps = down[y];
-        std::fill(sums.begin(), sums.end(), 0u);
+    // 32 bits hold it: narrowed values stay below 2^15 and the weights' magnitudes add up to
+    // well under 2^15.
+    std::vector<std::int32_t> sums(rowLength);
+    constexpr int kShift = kWeightBits + 6;
+    constexpr std::int32_t kHalf = 1 << (kShift - 1);
+    for (int y = outputArea.y; y < outputArea.y + outputArea.height; ++y) {
+        const Taps& taps = down_[y];
+        std::fill(sums.begin(), sums.end(), 0);
         for (std::size_t t = 0; t < taps.weights.size(); ++t) {
-            const std::uint32_t w = static_cast<std::uint32_t>(taps.weights[t]);
-            const std::uint16_t* in = &narrowed[rowLength * (taps.first + t)];
+            const std::int32_t w = taps.weights[t];
+            const std::int32_t* in =
+                &narrowed[rowLength * static_cast<std::size_t>(taps.first + int(t) - rowFrom)];
             for (std::size_t i = 0; i < rowLength; ++i) {
                 sums[i] += w * in[i];
             }
         }
-        std::uint8_t* out = &frame.rgba[static_cast<std::size_t>(y) * width * 4];
-        constexpr int kShift = kWeightBits + 8;
-        for (int x = 0; x < width; ++x, out += 4) {
+        std::uint8_t* out =
+            &frame.rgba[(static_cast<std::size_t>(y) * frame.width + outputArea.x) * 4];
+        for (int x = 0; x < outputArea.width; ++x, out += 4) {
             for (int c = 0; c < 3; ++c) {
-                out[c] = static_cast<std::uint8_t>(std::min<std::uint32_t>(
-                    (sums[x * 3 + c] + (1u << (kShift - 1))) >> kShift, 255));
+                out[c] = clampToByte((sums[x * 3 + c] + kHalf) >> kShift);
             }
             out[3] = 255;
         }
     }
-    return frame;
+}
+
+RgbaFrame scaleToOutput(const platform::Image& image, int width, int height) {
+    return OutputScaler(image.pixelWidth(), image.pixelHeight(), width, height).scale(image);
 }
 
 }  // namespace gifencoder

@@ -14,10 +14,12 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "framestore/AtomicFile.h"
 #include "gifencoder/ChangeQuantiser.h"
+#include "gifencoder/ChangedArea.h"
 #include "gifencoder/FrameScaling.h"
 #include "gifencoder/GifDelays.h"
 #include "gifencoder/GifFileWriter.h"
@@ -134,30 +136,35 @@ class Pipeline {
         }
     }
 
+    // A scaled frame with the source picture it came from and the scaler that made it, for the
+    // next frame to start from.
+    struct Scaled {
+        platform::Image source;
+        std::shared_ptr<const RgbaFrame> frame;
+        std::shared_ptr<const OutputScaler> scaler;
+    };
+
     Outcome encodeFrame(std::size_t index) {
-        std::shared_ptr<const RgbaFrame> current;
-        platform::Image image = source_.frame(index);
-        if (!image.isEmpty()) {
-            current =
-                std::make_shared<RgbaFrame>(scaleToOutput(image, options_.width, options_.height));
-        }
-        image = {};
-        share(index, current);
-        if (!current) {
+        const platform::Image image = source_.frame(index);
+        if (image.isEmpty()) {
+            share(index, {});
             return {std::nullopt,
                     failure(GifEncodeStatus::UnreadableFrame, "frame cannot be read", index)};
         }
-        std::shared_ptr<const RgbaFrame> previous;
+        Scaled previous;
         if (index > 0) {
             previous = previousOf(index);
-            if (!previous) {
+            if (!previous.frame) {
+                share(index, {});
                 // The frame before failed (or the run is stopping); the writer stops there first.
                 return {std::nullopt, failure(GifEncodeStatus::UnreadableFrame,
                                               "frame cannot be read", index - 1)};
             }
         }
+        Scaled current = scaledAfter(previous, image);
+        share(index, current);
         std::optional<IndexedFrame> frame =
-            quantiseChange(*current, previous.get(), {options_.dither, options_.speed});
+            quantiseChange(*current.frame, previous.frame.get(), {options_.dither, options_.speed});
         if (!frame) {
             return {std::nullopt,
                     failure(GifEncodeStatus::QuantiseFailed, "quantiser failed", index)};
@@ -165,20 +172,44 @@ class Pipeline {
         return {std::move(frame), std::nullopt};
     }
 
-    void share(std::size_t index, std::shared_ptr<const RgbaFrame> frame) {
+    // Only what changed in the source since the frame before is scaled again.
+    Scaled scaledAfter(const Scaled& previous, const platform::Image& image) const {
+        Scaled current{image, nullptr, previous.scaler};
+        if (!previous.frame || !previous.scaler->fits(image) ||
+            image.pixelWidth() != previous.source.pixelWidth() ||
+            image.pixelHeight() != previous.source.pixelHeight()) {
+            if (!current.scaler || !current.scaler->fits(image)) {
+                current.scaler = std::make_shared<OutputScaler>(
+                    image.pixelWidth(), image.pixelHeight(), options_.width, options_.height);
+            }
+            current.frame = std::make_shared<RgbaFrame>(current.scaler->scale(image));
+            return current;
+        }
+        std::optional<PixelArea> changed = changedArea(viewOf(previous.source), viewOf(image));
+        if (!changed) {
+            current.frame = previous.frame;
+            return current;
+        }
+        auto frame = std::make_shared<RgbaFrame>(*previous.frame);
+        current.scaler->rescale(image, current.scaler->affectedOutput(*changed), *frame);
+        current.frame = std::move(frame);
+        return current;
+    }
+
+    void share(std::size_t index, Scaled scaled) {
         {
             std::lock_guard lock(mutex_);
-            scaled_[index] = std::move(frame);
+            scaled_[index] = std::move(scaled);
             scaledKnown_[index] = 1;
         }
         changed_.notify_all();
     }
 
     // Only frame `index` needs frame index - 1 scaled, so it is let go once taken.
-    std::shared_ptr<const RgbaFrame> previousOf(std::size_t index) {
+    Scaled previousOf(std::size_t index) {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [&] { return stopping_ || scaledKnown_[index - 1] != 0; });
-        return std::move(scaled_[index - 1]);
+        return std::exchange(scaled_[index - 1], Scaled{});
     }
 
     const FrameSource& source_;
@@ -190,7 +221,7 @@ class Pipeline {
     bool stopping_ = false;
     std::size_t next_ = 0;
     std::size_t written_ = 0;
-    std::vector<std::shared_ptr<const RgbaFrame>> scaled_;
+    std::vector<Scaled> scaled_;
     std::vector<char> scaledKnown_;
     std::map<std::size_t, Outcome> done_;
     std::vector<std::thread> workers_;

@@ -41,16 +41,21 @@ TEST(FrameScaling, TheSameSizeIsAnExactCopyInRgbaOrderAndOpaque) {
     }
 }
 
-TEST(FrameScaling, HalvingAveragesEachTwoByTwoBlock) {
-    // A one-pixel checkerboard: any filter that samples instead of averaging shows a pattern.
-    platform::Image image = bgraImage(8, 6, [](int x, int y) {
+TEST(FrameScaling, HalvingAOnePixelCheckerboardLeavesItsMean) {
+    // A one-pixel checkerboard: any filter that samples instead of filtering shows a pattern.
+    platform::Image image = bgraImage(16, 12, [](int x, int y) {
         const std::uint8_t v = (x + y) % 2 ? 250 : 10;
         return std::array<std::uint8_t, 4>{v, v, v, 255};
     });
-    RgbaFrame frame = scaleToOutput(image, 4, 3);
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 4; ++x) {
-            EXPECT_EQ(rgbaAt(frame, x, y), (std::array<int, 4>{130, 130, 130, 255}));
+    RgbaFrame frame = scaleToOutput(image, 8, 6);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const std::array<int, 4> pixel = rgbaAt(frame, x, y);
+            // Near the edges the repeated edge pixels tip the balance a little.
+            const bool inside = x >= 2 && x < 6 && y >= 2 && y < 4;
+            for (int c = 0; c < 3; ++c) {
+                EXPECT_NEAR(pixel[c], 130, inside ? 1 : 8);
+            }
         }
     }
 }
@@ -71,6 +76,30 @@ TEST(FrameScaling, AFlatPictureStaysFlatAtAnySize) {
                 ASSERT_EQ(rgbaAt(frame, x, y), (std::array<int, 4>{220, 140, 30, 255}));
             }
         }
+    }
+}
+
+TEST(FrameScaling, RescalingTheChangedSourceAreaEqualsScalingTheWholeFrame) {
+    auto scene = [](int shift) {
+        return bgraImage(90, 60, [shift](int x, int y) {
+            const bool block = x >= 30 + shift && x < 50 + shift && y >= 20 && y < 35;
+            return std::array<std::uint8_t, 4>{std::uint8_t(block ? 250 : x * 2),
+                                               std::uint8_t(block ? 10 : y * 4),
+                                               std::uint8_t((x * y) % 256), 255};
+        });
+    };
+    const platform::Image before = scene(0);
+    const platform::Image after = scene(7);
+    const gifencoder::PixelArea changedSource{30, 20, 27, 15};
+    struct Size {
+        int width, height;
+    };
+    for (Size size : {Size{90, 60}, Size{45, 30}, Size{31, 17}, Size{140, 100}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        gifencoder::OutputScaler scaler(90, 60, size.width, size.height);
+        RgbaFrame patched = scaler.scale(before);
+        scaler.rescale(after, scaler.affectedOutput(changedSource), patched);
+        EXPECT_EQ(patched.rgba, scaler.scale(after).rgba);
     }
 }
 
