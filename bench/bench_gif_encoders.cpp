@@ -153,10 +153,42 @@ Quality quality(const std::string& gif, const std::string& sourcePattern, int wi
 
 struct Row {
     std::string name;
+    std::string gif;
     Usage usage;
     std::uintmax_t bytes = 0;
     Quality quality;
 };
+
+// The app's three runs, with the GIF rate set from the recording.
+Row threeRuns(const fs::path& root, const fs::path& exportFolder, const fs::path& paletteFolder,
+              int width, int height) {
+    const std::string gif = (root / ("three-runs-" + std::to_string(width) + ".gif")).string();
+    fs::remove(paletteFolder / "output.mp4");
+    fs::remove(paletteFolder / "palette.png");
+    fs::remove(exportFolder / "output.gif");
+    const Usage usage = measure([&] {
+        runFfmpeg(exporting::paletteClipArguments(paletteFolder.string()));
+        runFfmpeg(exporting::paletteImageArguments(paletteFolder.string()));
+        runFfmpeg(exporting::gifEncodeArguments(exportFolder.string(), paletteFolder.string(),
+                                                kRate, {width, height}));
+    });
+    fs::rename(exportFolder / "output.gif", gif);
+    return {"ffmpeg, three runs (the app's)", gif, usage, fs::file_size(gif), {}};
+}
+
+// A palette per run from the changed pixels only, and frames drawn as changed rectangles.
+Row oneCommand(const fs::path& root, const std::string& sourcePattern, int width, int height) {
+    const std::string gif = (root / ("one-command-" + std::to_string(width) + ".gif")).string();
+    const Usage usage = measure([&] {
+        runFfmpeg({"-f", "image2", "-framerate", std::to_string(kRate), "-i", sourcePattern,
+                   "-filter_complex",
+                   "[0:v]scale=" + std::to_string(width) + "x" + std::to_string(height) +
+                       ":flags=lanczos,split[a][b];[a]palettegen=stats_mode=diff[p];[b][p]"
+                       "paletteuse=diff_mode=rectangle",
+                   gif});
+    });
+    return {"ffmpeg, one command (diff)", gif, usage, fs::file_size(gif), {}};
+}
 
 void printTable(int width, int height, const std::vector<Row>& rows) {
     std::printf("\n%d frames of %dx%d at %d fps, GIF %dx%d, %d usable cores\n", kFrames,
@@ -180,6 +212,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ffmpeg is not installed\n");
         return 1;
     }
+    // "--built-in-only" after the folder skips the ffmpeg exports, for tuning; a width after that
+    // runs that size only.
+    const bool builtInOnly = argc > 2 && std::string(argv[2]) == "--built-in-only";
     const fs::path root =
         argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "vantelo-gif-bench";
     fs::remove_all(root);
@@ -210,38 +245,21 @@ int main(int argc, char** argv) {
     struct Size {
         int width, height;
     };
+    const int onlyWidth = argc > 3 ? std::atoi(argv[3]) : 0;
     for (Size size : {Size{1920, 1080}, Size{960, 540}}) {
+        if (onlyWidth && size.width != onlyWidth) {
+            continue;
+        }
         const std::string tag = std::to_string(size.width);
         std::vector<Row> rows;
         std::vector<std::string> gifs;
 
-        // The app's three runs, with the GIF rate set from the recording.
-        const std::string threeRuns = (root / ("three-runs-" + tag + ".gif")).string();
-        fs::remove(paletteFolder / "output.mp4");
-        fs::remove(paletteFolder / "palette.png");
-        fs::remove(exportFolder / "output.gif");
-        Usage usage = measure([&] {
-            runFfmpeg(exporting::paletteClipArguments(paletteFolder.string()));
-            runFfmpeg(exporting::paletteImageArguments(paletteFolder.string()));
-            runFfmpeg(exporting::gifEncodeArguments(exportFolder.string(), paletteFolder.string(),
-                                                    kRate, {size.width, size.height}));
-        });
-        fs::rename(exportFolder / "output.gif", threeRuns);
-        rows.push_back({"ffmpeg, three runs (the app's)", usage, fs::file_size(threeRuns), {}});
-        gifs.push_back(threeRuns);
-
-        const std::string oneCommand = (root / ("one-command-" + tag + ".gif")).string();
-        usage = measure([&] {
-            runFfmpeg({"-f", "image2", "-framerate", std::to_string(kRate), "-i", sourcePattern,
-                       "-filter_complex",
-                       "[0:v]scale=" + std::to_string(size.width) + "x" +
-                           std::to_string(size.height) +
-                           ":flags=lanczos,split[a][b];[a]palettegen=stats_mode=diff[p];[b][p]"
-                           "paletteuse=diff_mode=rectangle",
-                       oneCommand});
-        });
-        rows.push_back({"ffmpeg, one command (diff)", usage, fs::file_size(oneCommand), {}});
-        gifs.push_back(oneCommand);
+        if (!builtInOnly) {
+            rows.push_back(threeRuns(root, exportFolder, paletteFolder, size.width, size.height));
+            gifs.push_back(rows.back().gif);
+            rows.push_back(oneCommand(root, sourcePattern, size.width, size.height));
+            gifs.push_back(rows.back().gif);
+        }
 
         gifencoder::GifEncodeOptions options;
         options.width = size.width;
@@ -261,13 +279,14 @@ int main(int argc, char** argv) {
             options.outputPath =
                 (root / ("built-in-" + tag + "-" + std::to_string(gifs.size()) + ".gif")).string();
             gifencoder::GifEncodeResult result;
-            usage =
+            const Usage usage =
                 measure([&] { result = gifencoder::encodeGif(*v.source, options, {}, nullptr); });
             if (!result.written()) {
                 std::fprintf(stderr, "built-in failed: %s\n", result.detail.c_str());
                 return 1;
             }
-            rows.push_back({v.name, usage, fs::file_size(options.outputPath), {}});
+            rows.push_back(
+                {v.name, options.outputPath, usage, fs::file_size(options.outputPath), {}});
             gifs.push_back(options.outputPath);
         }
 
@@ -277,6 +296,9 @@ int main(int argc, char** argv) {
         }
         printTable(size.width, size.height, rows);
 
+        if (builtInOnly) {
+            continue;
+        }
         // The photo area of frame 150: source | three runs | built-in, at the GIF's size.
         const double scale = double(size.width) / benchcontent::kWidth;
         const std::string crop = "crop=" + std::to_string(int(kPhotoWidth * scale)) + ":" +

@@ -6,4 +6,4 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 work=${2:-${TMPDIR:-/tmp}/vantelo-gif-bench}
 cmake --build "$build" -j3 --target bench_gif_encoders >/dev/null
-QT_QPA_PLATFORM=offscreen taskset -c 0,1 "$build/bench/bench_gif_encoders" "$work"
+QT_QPA_PLATFORM=offscreen taskset -c 0,1 "$build/bench/bench_gif_encoders" "$work" "${@:3}"

@@ -159,5 +159,37 @@
         <source>The loop count must be a whole number from 0 to 65535 (0 loops forever).</source>
         <translation>Le nombre de boucles doit être un nombre entier de 0 à 65535 (0 boucle sans fin).</translation>
     </message>
+    <message id="IDD_GIF_ENCODER">
+        <source>Encoder:</source>
+        <translation>Encodeur :</translation>
+    </message>
+    <message id="IDD_GIF_ENCODER_FFMPEG">
+        <source>ffmpeg (three runs)</source>
+        <translation>ffmpeg (trois passes)</translation>
+    </message>
+    <message id="IDD_GIF_ENCODER_BUILT_IN">
+        <source>Built-in</source>
+        <translation>Intégré</translation>
+    </message>
+    <message id="IDD_GIF_ENCODER_BUILT_IN_TIP">
+        <source>Sharper, smaller, faster</source>
+        <translation>Plus net, plus petit, plus rapide</translation>
+    </message>
+    <message id="IDD_GIF_DITHER">
+        <source>Dither</source>
+        <translation>Tramage</translation>
+    </message>
+    <message id="IDD_GIF_DITHER_TIP">
+        <source>Mixes palette colours so that gradients and photos do not show bands (built-in encoder only)</source>
+        <translation>Mélange les couleurs de la palette pour que les dégradés et les photos ne montrent pas de bandes (encodeur intégré uniquement)</translation>
+    </message>
+    <message id="IDD_GIF_FRAME_UNREADABLE">
+        <source>Frame %1 of the selection cannot be read.</source>
+        <translation>L’image %1 de la sélection ne peut pas être lue.</translation>
+    </message>
+    <message id="IDD_GIF_WRITE_FAILED">
+        <source>The GIF cannot be written: %1</source>
+        <translation>Le GIF ne peut pas être écrit : %1</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <libimagequant.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -30,9 +31,27 @@ IndexedFrame unchangedFrame() {
     return frame;
 }
 
-// The rectangle's pixels, with those equal to `previous` made fully transparent.
+PixelArea unite(const PixelArea& a, const PixelArea& b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.width, b.x + b.width);
+    const int bottom = std::max(a.y + a.height, b.y + b.height);
+    return {left, top, right - left, bottom - top};
+}
+
+bool redrawn(const Redraw* redraw, int x, int y) {
+    if (!redraw) {
+        return false;
+    }
+    const PixelArea& a = redraw->area;
+    return x >= a.x && x < a.x + a.width && y >= a.y && y < a.y + a.height &&
+           redraw->mask[static_cast<std::size_t>(y - a.y) * a.width + (x - a.x)] != 0;
+}
+
+// The rectangle's pixels, with those equal to `previous` and not redrawn made fully transparent.
 std::vector<std::uint8_t> changedPixels(const RgbaFrame& current, const RgbaFrame* previous,
-                                        const PixelArea& area, bool& anyUnchanged) {
+                                        const Redraw* redraw, const PixelArea& area,
+                                        bool& anyUnchanged) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(area.width) * area.height * 4);
     anyUnchanged = false;
     for (int y = 0; y < area.height; ++y) {
@@ -45,7 +64,7 @@ std::vector<std::uint8_t> changedPixels(const RgbaFrame& current, const RgbaFram
         }
         const std::uint8_t* before = &previous->rgba[from];
         for (int x = 0; x < area.width; ++x, out += 4, before += 4) {
-            if (std::memcmp(out, before, 4) == 0) {
+            if (std::memcmp(out, before, 4) == 0 && !redrawn(redraw, area.x + x, area.y + y)) {
                 std::memset(out, 0, 4);
                 anyUnchanged = true;
             }
@@ -57,17 +76,20 @@ std::vector<std::uint8_t> changedPixels(const RgbaFrame& current, const RgbaFram
 }  // namespace
 
 std::optional<IndexedFrame> quantiseChange(const RgbaFrame& current, const RgbaFrame* previous,
-                                           const QuantiseSettings& settings) {
+                                           const QuantiseSettings& settings, const Redraw* redraw) {
     PixelArea area{0, 0, current.width, current.height};
     if (previous) {
         std::optional<PixelArea> changed = changedArea(*previous, current);
+        if (redraw && redraw->area.width > 0 && redraw->area.height > 0) {
+            changed = changed ? unite(*changed, redraw->area) : redraw->area;
+        }
         if (!changed) {
             return unchangedFrame();
         }
         area = *changed;
     }
     bool anyUnchanged = false;
-    std::vector<std::uint8_t> pixels = changedPixels(current, previous, area, anyUnchanged);
+    std::vector<std::uint8_t> pixels = changedPixels(current, previous, redraw, area, anyUnchanged);
 
     std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
     if (!attr || liq_set_speed(attr.get(), settings.speed) != LIQ_OK ||
@@ -102,6 +124,23 @@ std::optional<IndexedFrame> quantiseChange(const RgbaFrame& current, const RgbaF
         }
     }
     return frame;
+}
+
+RgbaFrame shownPixels(const IndexedFrame& frame) {
+    RgbaFrame shown{frame.area.width, frame.area.height, {}};
+    shown.rgba.resize(frame.indices.size() * 4);
+    std::uint8_t* out = shown.rgba.data();
+    for (std::uint8_t index : frame.indices) {
+        if (index != frame.transparentIndex && index < frame.palette.size()) {
+            const auto& colour = frame.palette[index];
+            out[0] = colour[0];
+            out[1] = colour[1];
+            out[2] = colour[2];
+            out[3] = 255;
+        }
+        out += 4;
+    }
+    return shown;
 }
 
 }  // namespace gifencoder

@@ -1,5 +1,6 @@
 #include "gifencoder/GifEncoder.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -30,6 +31,18 @@ namespace gifencoder {
 namespace {
 
 constexpr int kMaxGifDimension = 65535;
+
+// libimagequant splits some of its work over OpenMP threads. The pool already keeps every usable
+// core busy, and teams nested on the same cores only add switching and spinning, so each pool
+// thread asks for teams of one (the call is thread-local; absent without OpenMP).
+void oneOpenMpThreadForThisThread() {
+    using SetThreads = void (*)(int);
+    static const auto setThreads =
+        reinterpret_cast<SetThreads>(::dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
+    if (setThreads) {
+        setThreads(1);
+    }
+}
 
 GifEncodeResult failure(GifEncodeStatus status, std::string detail, std::size_t frame = 0,
                         int errorNumber = 0) {
@@ -115,6 +128,7 @@ class Pipeline {
     };
 
     void workerLoop() {
+        oneOpenMpThreadForThisThread();
         for (;;) {
             std::size_t index = 0;
             {
@@ -148,6 +162,9 @@ class Pipeline {
         const platform::Image image = source_.frame(index);
         if (image.isEmpty()) {
             share(index, {});
+            if (index == 0) {
+                shareFirst(nullptr, nullptr);
+            }
             return {std::nullopt,
                     failure(GifEncodeStatus::UnreadableFrame, "frame cannot be read", index)};
         }
@@ -163,8 +180,17 @@ class Pipeline {
         }
         Scaled current = scaledAfter(previous, image);
         share(index, current);
+        std::optional<Redraw> redraw;
+        if (index > 0 && index <= kRefinedBands) {
+            redraw = refinement(index, *current.frame, *previous.frame);
+        }
         std::optional<IndexedFrame> frame =
-            quantiseChange(*current.frame, previous.frame.get(), {options_.dither, options_.speed});
+            quantiseChange(*current.frame, previous.frame.get(), {options_.dither, options_.speed},
+                           redraw ? &*redraw : nullptr);
+        if (index == 0) {
+            shareFirst(frame ? current.frame : nullptr,
+                       frame ? std::make_shared<RgbaFrame>(shownPixels(*frame)) : nullptr);
+        }
         if (!frame) {
             return {std::nullopt,
                     failure(GifEncodeStatus::QuantiseFailed, "quantiser failed", index)};
@@ -196,6 +222,76 @@ class Pipeline {
         return current;
     }
 
+    // The first frame's one palette cannot hold every colour of a detailed picture. The frames
+    // after it each draw again, in one band of rows, the pixels that have not changed since but
+    // show far from their colour, so the picture sharpens over the first few frames.
+    static constexpr std::size_t kRefinedBands = 24;
+    static constexpr int kRedrawError = 12;  // squared error over the three channels
+
+    std::optional<Redraw> refinement(std::size_t index, const RgbaFrame& current,
+                                     const RgbaFrame& previous) {
+        std::shared_ptr<const RgbaFrame> first;
+        std::shared_ptr<const RgbaFrame> shown;
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return stopping_ || firstKnown_; });
+            first = firstScaled_;
+            shown = firstShown_;
+        }
+        if (!first || !shown || first->width != current.width || first->height != current.height) {
+            return std::nullopt;
+        }
+        const int top = static_cast<int>((index - 1) * current.height / kRefinedBands);
+        const int bottom = static_cast<int>(index * current.height / kRefinedBands);
+        std::vector<std::uint8_t> mask(static_cast<std::size_t>(current.width) * (bottom - top));
+        int left = current.width, right = -1, maskTop = bottom, maskBottom = top - 1;
+        for (int y = top; y < bottom; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * current.width * 4;
+            for (int x = 0; x < current.width; ++x) {
+                const std::size_t at = row + static_cast<std::size_t>(x) * 4;
+                const std::uint8_t* now = &current.rgba[at];
+                if (std::memcmp(now, &previous.rgba[at], 4) != 0 ||
+                    std::memcmp(now, &first->rgba[at], 4) != 0) {
+                    continue;  // drawn anyway, or shown from a later frame
+                }
+                int error = 0;
+                for (int c = 0; c < 3; ++c) {
+                    const int d = int(now[c]) - int(shown->rgba[at + c]);
+                    error += d * d;
+                }
+                if (error > kRedrawError) {
+                    mask[static_cast<std::size_t>(y - top) * current.width + x] = 1;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    maskTop = std::min(maskTop, y);
+                    maskBottom = std::max(maskBottom, y);
+                }
+            }
+        }
+        if (right < 0) {
+            return std::nullopt;
+        }
+        Redraw redraw{{left, maskTop, right - left + 1, maskBottom - maskTop + 1}, {}};
+        redraw.mask.resize(static_cast<std::size_t>(redraw.area.width) * redraw.area.height);
+        for (int y = 0; y < redraw.area.height; ++y) {
+            std::memcpy(&redraw.mask[static_cast<std::size_t>(y) * redraw.area.width],
+                        &mask[static_cast<std::size_t>(maskTop - top + y) * current.width + left],
+                        static_cast<std::size_t>(redraw.area.width));
+        }
+        return redraw;
+    }
+
+    void shareFirst(std::shared_ptr<const RgbaFrame> scaled,
+                    std::shared_ptr<const RgbaFrame> shown) {
+        {
+            std::lock_guard lock(mutex_);
+            firstScaled_ = std::move(scaled);
+            firstShown_ = std::move(shown);
+            firstKnown_ = true;
+        }
+        changed_.notify_all();
+    }
+
     void share(std::size_t index, Scaled scaled) {
         {
             std::lock_guard lock(mutex_);
@@ -222,6 +318,9 @@ class Pipeline {
     std::size_t next_ = 0;
     std::size_t written_ = 0;
     std::vector<Scaled> scaled_;
+    bool firstKnown_ = false;
+    std::shared_ptr<const RgbaFrame> firstScaled_;
+    std::shared_ptr<const RgbaFrame> firstShown_;
     std::vector<char> scaledKnown_;
     std::map<std::size_t, Outcome> done_;
     std::vector<std::thread> workers_;

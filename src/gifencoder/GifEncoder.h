@@ -42,7 +42,9 @@ using GifProgress = std::function<void(std::size_t done, std::size_t total)>;
 
 // Encodes every frame of `source` into an animated GIF at options.outputPath that loops forever.
 // Each frame is scaled to the output size; only the rectangle that changed since the frame
-// before is stored, with its own palette, unchanged pixels transparent. Frames are quantised on
+// before is stored, with its own palette, unchanged pixels transparent; the first frames after
+// the first also draw again, a band of rows each, still pixels the first palette showed poorly.
+// Frames are quantised on
 // a pool of threads and written in order with a bounded number in flight. The file is written
 // beside the target under a hidden name and renamed over it at the end, so a cancelled or
 // failed run leaves the target as it was and no partial file behind.

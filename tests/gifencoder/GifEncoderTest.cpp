@@ -107,6 +107,26 @@ TEST(GifEncoder, ManyColoursStayClose) {
     }
 }
 
+TEST(GifEncoder, AStillDetailedPictureSharpensOverTheFirstFrames) {
+    // The first frame's palette is shared by everything on screen; the frames after it draw the
+    // still picture again, a band at a time, each band with a palette of its own.
+    const platform::Image still = giftest::manyColourFrames(1)[0];
+    std::vector<platform::Image> frames(30, still);
+    testsupport::TempDir folder;
+    const fs::path gif = folder / "still.gif";
+    ASSERT_TRUE(
+        encodeGif(ListFrameSource(frames), optionsFor(gif, 96, 64, false), {}, nullptr).written());
+    giftest::DecodedGif qt = giftest::decodeWithQt(gif.string());
+    ASSERT_EQ(qt.frames.size(), frames.size());
+    const double first = giftest::psnr(qt.frames[0], still);
+    const double last = giftest::psnr(qt.frames.back(), still);
+    EXPECT_GT(last, first + 3.0) << first << " dB, then " << last << " dB";
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        EXPECT_GE(giftest::psnr(qt.frames[i], still),
+                  giftest::psnr(qt.frames[i - 1], still) - 0.01);
+    }
+}
+
 TEST(GifEncoder, ScalesEveryFrameToTheOutputSize) {
     testsupport::TempDir folder;
     const std::vector<platform::Image> frames = giftest::movingBlockFrames();
