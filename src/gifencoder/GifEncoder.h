@@ -44,10 +44,9 @@ using GifProgress = std::function<void(std::size_t done, std::size_t total)>;
 // Each frame is scaled to the output size; only the rectangle that changed since the frame
 // before is stored, with its own palette, unchanged pixels transparent; the first frames after
 // the first also draw again, a band of rows each, still pixels the first palette showed poorly.
-// Frames are quantised on
-// a pool of threads and written in order with a bounded number in flight. The file is written
-// beside the target under a hidden name and renamed over it at the end, so a cancelled or
-// failed run leaves the target as it was and no partial file behind.
+// Frames are quantised on a pool of threads and written in order with a bounded number in
+// flight. The file is written beside the target under a hidden name and renamed over it at the
+// end, so a cancelled or failed run leaves the target as it was and no partial file behind.
 // Blocks until done; `cancelled` (may be null) is read between frames.
 GifEncodeResult encodeGif(const FrameSource& source, const GifEncodeOptions& options,
                           const GifProgress& progress, const std::atomic<bool>* cancelled);
