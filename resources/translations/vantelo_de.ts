@@ -226,6 +226,37 @@
     <message id="IDD_GIF_SAVED_AS">
         <source>The GIF image was saved as “%1”.</source>
         <translation>Das GIF-Bild wurde als „%1“ gespeichert.</translation>
+    <message id="IDD_GIF_ENCODER">
+        <source>Encoder:</source>
+        <translation>Encoder:</translation>
+    </message>
+    <message id="IDD_GIF_ENCODER_FFMPEG">
+        <source>ffmpeg (three runs)</source>
+        <translation>ffmpeg (drei Durchläufe)</translation>
+    </message>
+    <message id="IDD_GIF_ENCODER_BUILT_IN">
+        <source>Built-in</source>
+        <translation>Eingebaut</translation>
+    </message>
+    <message id="IDD_GIF_ENCODER_BUILT_IN_TIP">
+        <source>Sharper, smaller, faster</source>
+        <translation>Schärfer, kleiner, schneller</translation>
+    </message>
+    <message id="IDD_GIF_DITHER">
+        <source>Dither</source>
+        <translation>Dithering</translation>
+    </message>
+    <message id="IDD_GIF_DITHER_TIP">
+        <source>Mixes palette colours so that gradients and photos do not show bands (built-in encoder only)</source>
+        <translation>Mischt Palettenfarben, damit Verläufe und Fotos keine Stufen zeigen (nur eingebauter Encoder)</translation>
+    </message>
+    <message id="IDD_GIF_FRAME_UNREADABLE">
+        <source>Frame %1 of the selection cannot be read.</source>
+        <translation>Bild %1 der Auswahl kann nicht gelesen werden.</translation>
+    </message>
+    <message id="IDD_GIF_WRITE_FAILED">
+        <source>The GIF cannot be written: %1</source>
+        <translation>Das GIF kann nicht geschrieben werden: %1</translation>
     </message>
 </context>
 </TS>

@@ -226,6 +226,37 @@
     <message id="IDD_GIF_SAVED_AS">
         <source>The GIF image was saved as “%1”.</source>
         <translation>The GIF image was saved as “%1”.</translation>
+    <message id="IDD_GIF_ENCODER">
+        <source>Encoder:</source>
+        <translation>Encoder:</translation>
+    </message>
+    <message id="IDD_GIF_ENCODER_FFMPEG">
+        <source>ffmpeg (three runs)</source>
+        <translation>ffmpeg (three runs)</translation>
+    </message>
+    <message id="IDD_GIF_ENCODER_BUILT_IN">
+        <source>Built-in</source>
+        <translation>Built-in</translation>
+    </message>
+    <message id="IDD_GIF_ENCODER_BUILT_IN_TIP">
+        <source>Sharper, smaller, faster</source>
+        <translation>Sharper, smaller, faster</translation>
+    </message>
+    <message id="IDD_GIF_DITHER">
+        <source>Dither</source>
+        <translation>Dither</translation>
+    </message>
+    <message id="IDD_GIF_DITHER_TIP">
+        <source>Mixes palette colours so that gradients and photos do not show bands (built-in encoder only)</source>
+        <translation>Mixes palette colours so that gradients and photos do not show bands (built-in encoder only)</translation>
+    </message>
+    <message id="IDD_GIF_FRAME_UNREADABLE">
+        <source>Frame %1 of the selection cannot be read.</source>
+        <translation>Frame %1 of the selection cannot be read.</translation>
+    </message>
+    <message id="IDD_GIF_WRITE_FAILED">
+        <source>The GIF cannot be written: %1</source>
+        <translation>The GIF cannot be written: %1</translation>
     </message>
 </context>
 </TS>

@@ -226,6 +226,37 @@
     <message id="IDD_GIF_SAVED_AS">
         <source>The GIF image was saved as “%1”.</source>
         <translation>L’image GIF a été enregistrée sous « %1 ».</translation>
+    <message id="IDD_GIF_ENCODER">
+        <source>Encoder:</source>
+        <translation>Encodeur :</translation>
+    </message>
+    <message id="IDD_GIF_ENCODER_FFMPEG">
+        <source>ffmpeg (three runs)</source>
+        <translation>ffmpeg (trois passes)</translation>
+    </message>
+    <message id="IDD_GIF_ENCODER_BUILT_IN">
+        <source>Built-in</source>
+        <translation>Intégré</translation>
+    </message>
+    <message id="IDD_GIF_ENCODER_BUILT_IN_TIP">
+        <source>Sharper, smaller, faster</source>
+        <translation>Plus net, plus petit, plus rapide</translation>
+    </message>
+    <message id="IDD_GIF_DITHER">
+        <source>Dither</source>
+        <translation>Tramage</translation>
+    </message>
+    <message id="IDD_GIF_DITHER_TIP">
+        <source>Mixes palette colours so that gradients and photos do not show bands (built-in encoder only)</source>
+        <translation>Mélange les couleurs de la palette pour que les dégradés et les photos ne montrent pas de bandes (encodeur intégré uniquement)</translation>
+    </message>
+    <message id="IDD_GIF_FRAME_UNREADABLE">
+        <source>Frame %1 of the selection cannot be read.</source>
+        <translation>L’image %1 de la sélection ne peut pas être lue.</translation>
+    </message>
+    <message id="IDD_GIF_WRITE_FAILED">
+        <source>The GIF cannot be written: %1</source>
+        <translation>Le GIF ne peut pas être écrit : %1</translation>
     </message>
 </context>
 </TS>

@@ -37,7 +37,9 @@ std::string temporaryPathFor(const std::string& path) {
     return folder + "." + name + "." + tag + ".tmp";
 }
 
-int createTemporaryFile(const std::string& path, std::string& temporaryPath) {
+}  // namespace
+
+int createTemporaryFileBeside(const std::string& path, std::string& temporaryPath) {
     for (int attempt = 0; attempt < 16; ++attempt) {
         temporaryPath = temporaryPathFor(path);
         int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -47,8 +49,6 @@ int createTemporaryFile(const std::string& path, std::string& temporaryPath) {
     }
     return -1;
 }
-
-}  // namespace
 
 bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
@@ -69,7 +69,7 @@ bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
         return false;
     }
     std::string temporaryPath;
-    int fd = createTemporaryFile(path, temporaryPath);
+    int fd = createTemporaryFileBeside(path, temporaryPath);
     if (fd < 0) {
         return false;
     }

@@ -12,6 +12,11 @@ namespace framestore {
 // Thread-safe; concurrent writes to one path leave one of them complete.
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// Creates a fresh hidden temporary file beside `path` (same folder, so a rename onto `path` stays
+// on one file system) and opens it for writing; its path goes to `temporaryPath`. -1 on failure
+// (errno tells why).
+int createTemporaryFileBeside(const std::string& path, std::string& temporaryPath);
+
 // Writes all of `bytes` to `fd`, going on after short writes and interruptions; false on an error
 // (errno tells which).
 bool writeAll(int fd, std::span<const std::uint8_t> bytes);

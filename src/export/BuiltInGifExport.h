@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <thread>
+
+#include "gifencoder/FrameSource.h"
+#include "gifencoder/GifEncoder.h"
+
+namespace exporting {
+
+// Runs the built-in GIF encoder on a worker thread and reports back on the thread that owns this
+// object (the main thread), as queued calls in order: progressed() for each frame written, then
+// finished() once. The interface stays responsive throughout.
+//
+// Thread contract: create, start, cancel and destroy on the owning thread.
+class BuiltInGifExport : public QObject {
+    Q_OBJECT
+  public:
+    explicit BuiltInGifExport(QObject* parent = nullptr);
+    // Cancels a run still going and waits for its worker; no signal follows.
+    ~BuiltInGifExport() override;
+
+    // False (and nothing starts) while a run is going. `source` is kept until the run ends.
+    bool start(std::shared_ptr<const gifencoder::FrameSource> source,
+               gifencoder::GifEncodeOptions options);
+    // Asks the run to stop between frames; finished() then reports Cancelled and the target file
+    // is as it was.
+    void cancel();
+    bool isRunning() const { return running_; }
+
+  Q_SIGNALS:
+    void progressed(std::size_t done, std::size_t total);
+    void finished(const gifencoder::GifEncodeResult& result);
+
+  private:
+    void joinWorker();
+
+    std::thread worker_;
+    std::atomic<bool> cancelled_{false};
+    bool running_ = false;
+};
+
+}  // namespace exporting

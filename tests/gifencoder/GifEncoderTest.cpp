@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "GifFixtures.h"
+#include "gifencoder/FrameScaling.h"
+#include "gifencoder/GifEncoder.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using gifencoder::encodeGif;
+using gifencoder::GifEncodeOptions;
+using gifencoder::GifEncodeStatus;
+using giftest::ListFrameSource;
+
+GifEncodeOptions optionsFor(const fs::path& path, int width, int height, bool dither = true) {
+    GifEncodeOptions options;
+    options.outputPath = path.string();
+    options.width = width;
+    options.height = height;
+    options.frameRate = 30;
+    options.dither = dither;
+    return options;
+}
+
+std::vector<std::string> folderEntries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+platform::Image scaled(const platform::Image& image, int width, int height) {
+    gifencoder::RgbaFrame frame = gifencoder::scaleToOutput(image, width, height);
+    std::vector<std::uint8_t> bgra(frame.rgba.size());
+    for (std::size_t i = 0; i < bgra.size(); i += 4) {
+        bgra[i] = frame.rgba[i + 2];
+        bgra[i + 1] = frame.rgba[i + 1];
+        bgra[i + 2] = frame.rgba[i];
+        bgra[i + 3] = 255;
+    }
+    return platform::Image::fromBgra(width, height, width * 4, std::move(bgra));
+}
+
+TEST(GifEncoder, EveryReaderShowsTheSourceFramesWithTheirTiming) {
+    // Fewer than 256 colours a frame: the palette holds them all, with or without dithering.
+    for (bool dither : {true, false}) {
+        SCOPED_TRACE(dither ? "dithered" : "not dithered");
+        testsupport::TempDir folder;
+        const std::vector<platform::Image> frames = giftest::movingBlockFrames();
+        const fs::path gif = folder / "out.gif";
+        auto result =
+            encodeGif(ListFrameSource(frames), optionsFor(gif, 64, 48, dither), {}, nullptr);
+        ASSERT_TRUE(result.written()) << result.detail;
+        EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"out.gif"});
+
+        giftest::DecodedGif qt = giftest::decodeWithQt(gif.string());
+        EXPECT_EQ(qt.width, 64);
+        EXPECT_EQ(qt.height, 48);
+        ASSERT_EQ(qt.frames.size(), frames.size());
+        EXPECT_EQ(qt.delaysMs, (std::vector<int>{30, 30, 40, 30, 30, 40}));
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            SCOPED_TRACE("Qt frame " + std::to_string(i));
+            EXPECT_LE(giftest::maxDifference(qt.frames[i], frames[i]), 2);
+        }
+
+        giftest::FfmpegDecoded ffmpeg = giftest::decodeWithFfmpeg(gif.string(), 64, 48);
+        ASSERT_EQ(ffmpeg.rgbaFrames.size(), frames.size());
+        EXPECT_EQ(ffmpeg.durationsHundredths, (std::vector<int>{3, 3, 4, 3, 3, 4}));
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            SCOPED_TRACE("ffmpeg frame " + std::to_string(i));
+            EXPECT_LE(giftest::maxDifference(ffmpeg.rgbaFrames[i], frames[i]), 2);
+        }
+
+        // Canvas, delay, and the stored rectangle: whole, the block's path, one pixel for the
+        // repeat, whole again where everything changed (into the inverted frame and back).
+        EXPECT_EQ(giftest::identifyFrames(gif.string()),
+                  (std::vector<std::string>{"64 48 3 64x48+0+0", "64 48 3 20x8+2+20",
+                                            "64 48 4 1x1+0+0", "64 48 3 24x8+14+20",
+                                            "64 48 3 64x48+0+0", "64 48 4 64x48+0+0"}));
+    }
+}
+
+TEST(GifEncoder, ManyColoursStayClose) {
+    for (bool dither : {true, false}) {
+        SCOPED_TRACE(dither ? "dithered" : "not dithered");
+        testsupport::TempDir folder;
+        const std::vector<platform::Image> frames = giftest::manyColourFrames(4);
+        const fs::path gif = folder / "many.gif";
+        ASSERT_TRUE(encodeGif(ListFrameSource(frames), optionsFor(gif, 96, 64, dither), {}, nullptr)
+                        .written());
+        giftest::DecodedGif qt = giftest::decodeWithQt(gif.string());
+        ASSERT_EQ(qt.frames.size(), frames.size());
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_GT(giftest::psnr(qt.frames[i], frames[i]), 34.0);
+        }
+    }
+}
+
+TEST(GifEncoder, AStillDetailedPictureSharpensOverTheFirstFrames) {
+    // The first frame's palette is shared by everything on screen; the frames after it draw the
+    // still picture again, a band at a time, each band with a palette of its own.
+    const platform::Image still = giftest::manyColourFrames(1)[0];
+    std::vector<platform::Image> frames(30, still);
+    testsupport::TempDir folder;
+    const fs::path gif = folder / "still.gif";
+    ASSERT_TRUE(
+        encodeGif(ListFrameSource(frames), optionsFor(gif, 96, 64, false), {}, nullptr).written());
+    giftest::DecodedGif qt = giftest::decodeWithQt(gif.string());
+    ASSERT_EQ(qt.frames.size(), frames.size());
+    const double first = giftest::psnr(qt.frames[0], still);
+    const double last = giftest::psnr(qt.frames.back(), still);
+    EXPECT_GT(last, first + 3.0) << first << " dB, then " << last << " dB";
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        EXPECT_GE(giftest::psnr(qt.frames[i], still),
+                  giftest::psnr(qt.frames[i - 1], still) - 0.01);
+    }
+}
+
+TEST(GifEncoder, ScalesEveryFrameToTheOutputSize) {
+    testsupport::TempDir folder;
+    const std::vector<platform::Image> frames = giftest::movingBlockFrames();
+    const fs::path gif = folder / "small.gif";
+    ASSERT_TRUE(encodeGif(ListFrameSource(frames), optionsFor(gif, 32, 24), {}, nullptr).written());
+    giftest::DecodedGif qt = giftest::decodeWithQt(gif.string());
+    EXPECT_EQ(qt.width, 32);
+    EXPECT_EQ(qt.height, 24);
+    ASSERT_EQ(qt.frames.size(), frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(giftest::maxDifference(qt.frames[i], scaled(frames[i], 32, 24)), 2);
+    }
+    EXPECT_EQ(giftest::identifyFrames(gif.string()).size(), frames.size());
+}
+
+TEST(GifEncoder, ReportsEachFrameInOrderOnTheCallingThread) {
+    testsupport::TempDir folder;
+    const std::vector<platform::Image> frames = giftest::manyColourFrames(12);
+    std::vector<std::size_t> done;
+    bool otherThread = false;
+    const auto caller = std::this_thread::get_id();
+    GifEncodeOptions options = optionsFor(folder / "p.gif", 96, 64);
+    options.threads = 3;
+    auto result = encodeGif(
+        ListFrameSource(frames), options,
+        [&](std::size_t d, std::size_t total) {
+            done.push_back(d);
+            otherThread |= std::this_thread::get_id() != caller || total != frames.size();
+        },
+        nullptr);
+    ASSERT_TRUE(result.written());
+    std::vector<std::size_t> expected(frames.size());
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(done, expected);
+    EXPECT_FALSE(otherThread);
+}
+
+TEST(GifEncoder, ACancelledRunLeavesTheTargetAsItWasAndNoPartialFile) {
+    testsupport::TempDir folder;
+    const fs::path gif = folder / "keep.gif";
+    testsupport::writeFile(gif, "old");
+    std::atomic<bool> cancelled{false};
+    auto result = encodeGif(
+        ListFrameSource(giftest::manyColourFrames(10)), optionsFor(gif, 96, 64),
+        [&](std::size_t done, std::size_t) { cancelled = done == 3; }, &cancelled);
+    EXPECT_EQ(result.status, GifEncodeStatus::Cancelled);
+    EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"keep.gif"});
+    EXPECT_EQ(testsupport::readFile(gif), "old");
+}
+
+TEST(GifEncoder, ASuccessfulRunReplacesTheTarget) {
+    testsupport::TempDir folder;
+    const fs::path gif = folder / "again.gif";
+    testsupport::writeFile(gif, "old");
+    ASSERT_TRUE(encodeGif(ListFrameSource(giftest::movingBlockFrames()), optionsFor(gif, 64, 48),
+                          {}, nullptr)
+                    .written());
+    EXPECT_EQ(giftest::decodeWithQt(gif.string()).frames.size(), 6u);
+}
+
+TEST(GifEncoder, FailuresComeBackAsResultsAndLeaveNoFile) {
+    testsupport::TempDir folder;
+    testsupport::writeFile(folder / "plain-file", "x");
+    const std::vector<platform::Image> frames = giftest::movingBlockFrames();
+    struct Case {
+        const char* name;
+        fs::path target;
+        std::optional<std::size_t> unreadable;
+        GifEncodeStatus status;
+        int errorNumber;
+    };
+    const Case cases[] = {
+        {"missing folder", folder / "nowhere" / "a.gif", {}, GifEncodeStatus::WriteFailed, ENOENT},
+        {"folder is a file",
+         folder / "plain-file" / "a.gif",
+         {},
+         GifEncodeStatus::WriteFailed,
+         ENOTDIR},
+        {"unreadable frame", folder / "a.gif", 3, GifEncodeStatus::UnreadableFrame, 0},
+        {"unreadable first frame", folder / "a.gif", 0, GifEncodeStatus::UnreadableFrame, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto result = encodeGif(ListFrameSource(frames, c.unreadable), optionsFor(c.target, 64, 48),
+                                {}, nullptr);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.errorNumber, c.errorNumber);
+        if (c.unreadable) {
+            EXPECT_EQ(result.frameIndex, *c.unreadable);
+        }
+        EXPECT_FALSE(result.detail.empty());
+        EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"plain-file"});
+    }
+}
+
+TEST(GifEncoder, AReadOnlyFolderIsAWriteFailure) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes into read-only folders";
+    }
+    testsupport::TempDir folder;
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    auto result = encodeGif(ListFrameSource(giftest::movingBlockFrames()),
+                            optionsFor(folder / "a.gif", 64, 48), {}, nullptr);
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_EQ(result.status, GifEncodeStatus::WriteFailed);
+    EXPECT_EQ(result.errorNumber, EACCES);
+}
+
+TEST(GifEncoder, AFullDiskIsAWriteFailureAndLeavesNoFile) {
+    // A file size limit fails the writes the way a full disk does, for this process only.
+    testsupport::TempDir folder;
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    auto result = encodeGif(ListFrameSource(giftest::manyColourFrames(8)),
+                            optionsFor(folder / "big.gif", 96, 64), {}, nullptr);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(result.status, GifEncodeStatus::WriteFailed);
+    EXPECT_EQ(result.errorNumber, EFBIG);
+    EXPECT_TRUE(folderEntries(folder.path()).empty());
+}
+
+TEST(GifEncoder, RequestsOutOfRangeAreRefused) {
+    testsupport::TempDir folder;
+    const std::vector<platform::Image> frames = giftest::movingBlockFrames();
+    struct Case {
+        const char* name;
+        std::size_t frameCount;
+        int width, height, rate;
+        std::string path;
+    };
+    const std::string path = (folder / "a.gif").string();
+    const Case cases[] = {
+        {"no frames", 0, 64, 48, 30, path},
+        {"width 0", 6, 0, 48, 30, path},
+        {"height 70000", 6, 64, 70000, 30, path},
+        {"rate 0", 6, 64, 48, 0, path},
+        {"no file name", 6, 64, 48, 30, folder.str() + "/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GifEncodeOptions options = optionsFor(c.path, c.width, c.height);
+        options.frameRate = c.rate;
+        auto result =
+            encodeGif(ListFrameSource({frames.begin(), frames.begin() + long(c.frameCount)}),
+                      options, {}, nullptr);
+        EXPECT_EQ(result.status, GifEncodeStatus::InvalidRequest);
+        EXPECT_TRUE(folderEntries(folder.path()).empty());
+    }
+}
+
+}  // namespace
