@@ -226,6 +226,7 @@
     <message id="IDD_GIF_SAVED_AS">
         <source>The GIF image was saved as “%1”.</source>
         <translation>Das GIF-Bild wurde als „%1“ gespeichert.</translation>
+    </message>
     <message id="IDD_GIF_ENCODER">
         <source>Encoder:</source>
         <translation>Encoder:</translation>
