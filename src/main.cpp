@@ -10,7 +10,7 @@
 #include "app/AppDelegate.h"
 #include "app/Translations.h"
 #include "platform/Dialogs.h"
-#include "platform/X11ScreenSource.h"
+#include "platform/ScreenSourceLoader.h"
 
 namespace {
 
@@ -45,11 +45,11 @@ void routeTerminationSignals(AppDelegate& delegate) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Capture goes through X11: on a Wayland desktop the window must be an XWayland one too, so
-    // the capture can tell it apart and say clearly what it cannot see.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
+    // The screen source decides Qt's platform, so it is picked before the application exists.
+    platform::ScreenSourceLoader screenSourceLoader(platform::requestedScreenSource(
+        {argv + 1, argv + argc},
+        qEnvironmentVariable(platform::kScreenSourceVariable).toStdString()));
+    screenSourceLoader.choosePlatform();
     QApplication::setApplicationName(QStringLiteral("Vantelo"));
     QApplication::setOrganizationName(QStringLiteral("Vantelo"));
     QApplication::setApplicationVersion(QStringLiteral(VANTELO_VERSION));
@@ -66,6 +66,12 @@ int main(int argc, char** argv) {
         QStringLiteral("text-keys"),
         QStringLiteral("Show the interface text keys instead of the texts."));
     parser.addOption(textKeys);
+    QCommandLineOption screenSourceOption(
+        QLatin1String(platform::kScreenSourceOption),
+        QStringLiteral("Record through NAME: x11, portal or none (default: what the desktop "
+                       "offers; also VANTELO_SCREEN_SOURCE)."),
+        QStringLiteral("NAME"));
+    parser.addOption(screenSourceOption);
     parser.process(app);
 
     QTranslator translator;
@@ -76,8 +82,9 @@ int main(int argc, char** argv) {
     platform::QtDialogs dialogs;
     AppEnvironment environment;
     environment.dialogs = &dialogs;
-    platform::X11ScreenSource screenSource;
-    environment.screenSource = &screenSource;
+    std::unique_ptr<platform::ScreenSource> screenSource =
+        screenSourceLoader.load(environment.settingsFile);
+    environment.screenSource = screenSource.get();
     environment.executableDir = QCoreApplication::applicationDirPath();
     environment.pathVariable = qEnvironmentVariable("PATH");
     AppDelegate delegate(std::move(environment));

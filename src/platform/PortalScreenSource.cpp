@@ -1,0 +1,168 @@
+#include "platform/PortalScreenSource.h"
+
+#include <QPointer>
+
+#include "platform/PipeWireStream.h"
+#include "platform/PortalScreenCast.h"
+
+namespace platform {
+
+PortalScreenSource::PortalScreenSource(Settings settings, QDBusConnection bus, QObject* parent)
+    : QObject(parent), settings_(std::move(settings)), bus_(std::move(bus)) {
+    ask();
+}
+
+PortalScreenSource::~PortalScreenSource() = default;
+
+// The conversation may be the sender of the signal being handled: it goes once that returns.
+void PortalScreenSource::dropCast() {
+    if (cast_) {
+        cast_->disconnect(this);
+        cast_.release()->deleteLater();
+    }
+}
+
+void PortalScreenSource::ask() {
+    stream_.reset();
+    dropCast();
+    cast_ = std::make_unique<PortalScreenCast>(bus_);
+    connect(cast_.get(), &PortalScreenCast::shared, this, &PortalScreenSource::onShared);
+    connect(cast_.get(), &PortalScreenCast::failed, this, &PortalScreenSource::onFailed);
+    connect(cast_.get(), &PortalScreenCast::closed, this, &PortalScreenSource::onEnded);
+    phase_ = Phase::Asking;
+    reason_.clear();
+    PortalScreenCast::Options options;
+    options.recordPointer = settings_.recordPointer;
+    options.restoreToken = QString::fromStdString(settings_.restoreToken);
+    cast_->start(options);
+}
+
+void PortalScreenSource::askAgain() {
+    if (phase_ == Phase::Unavailable) {
+        ask();
+    }
+}
+
+void PortalScreenSource::onShared(int remoteFd, const PortalStream& stream,
+                                  const QString& restoreToken) {
+    if (!restoreToken.isEmpty() && restoreToken.toStdString() != settings_.restoreToken) {
+        settings_.restoreToken = restoreToken.toStdString();
+        if (settings_.keepRestoreToken) {
+            settings_.keepRestoreToken(settings_.restoreToken);
+        }
+    }
+    logicalSize_ = stream.logicalSize;
+    phase_ = Phase::Starting;
+    // PipeWire calls back on its own thread; the answers are handled here, on ours.
+    QPointer<PortalScreenSource> self(this);
+    PipeWireStream::Callbacks callbacks;
+    callbacks.firstFrame = [self] {
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self] {
+                if (self)
+                    self->onFirstFrame();
+            },
+            Qt::QueuedConnection);
+    };
+    callbacks.ended = [self](const std::string&) {
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self] {
+                if (self)
+                    self->onEnded();
+            },
+            Qt::QueuedConnection);
+    };
+    stream_ = std::make_unique<PipeWireStream>(remoteFd, stream.nodeId, stream.logicalSize,
+                                               std::move(callbacks));
+    if (const std::string problem = stream_->startProblem(); !problem.empty()) {
+        becomeUnavailable("Vantelo could not receive the shared screen: " + problem + ".");
+    }
+}
+
+void PortalScreenSource::onFailed(const QString& reason) {
+    becomeUnavailable(reason.toStdString());
+}
+
+void PortalScreenSource::onFirstFrame() {
+    if (phase_ != Phase::Starting) {
+        return;
+    }
+    phase_ = Phase::Running;
+    if (listener_) {
+        listener_->screenSourceBecameAvailable();
+    }
+}
+
+void PortalScreenSource::onEnded() {
+    if (phase_ == Phase::Starting || phase_ == Phase::Running) {
+        becomeUnavailable(portal::endedProblem());
+    }
+}
+
+void PortalScreenSource::becomeUnavailable(const std::string& reason) {
+    phase_ = Phase::Unavailable;
+    reason_ = reason;
+    // The last pictures stay with whoever took them; the stream itself goes now.
+    stream_.reset();
+    dropCast();
+    qWarning("Vantelo: screen sharing: %s", reason_.c_str());
+    if (listener_) {
+        listener_->screenSourceStopped(reason_);
+    }
+}
+
+Image PortalScreenSource::composedImage(const std::vector<std::uint64_t>&) {
+    if (phase_ != Phase::Running || !stream_) {
+        lastChange_ = std::nullopt;
+        return {};
+    }
+    if (std::optional<StreamFrame> frame = stream_->takeNewest()) {
+        lastImage_ = std::move(frame->image);
+        lastChange_ = frame->changed;
+    } else {
+        lastChange_ = RectF{};
+    }
+    return lastImage_;
+}
+
+SizeF PortalScreenSource::screenSize() const {
+    if (stream_) {
+        if (const SizeF size = stream_->pixelSize(); size.width > 0) {
+            return size;
+        }
+    }
+    if (!lastImage_.isEmpty()) {
+        return {static_cast<double>(lastImage_.pixelWidth()),
+                static_cast<double>(lastImage_.pixelHeight())};
+    }
+    return logicalSize_;
+}
+
+SizeF PortalScreenSource::screenSizeInPoints() const {
+    return logicalSize_.width > 0 ? logicalSize_ : screenSize();
+}
+
+std::string PortalScreenSource::unavailableReason() const {
+    switch (phase_) {
+        case Phase::Asking:
+        case Phase::Starting:
+            return "Waiting for the desktop to share the screen.";
+        case Phase::Running:
+            return {};
+        case Phase::Unavailable:
+            return reason_;
+    }
+    return reason_;
+}
+
+std::uint64_t PortalScreenSource::framesDelivered() const {
+    return stream_ ? stream_->framesDelivered() : 0;
+}
+
+std::uint64_t PortalScreenSource::framesTaken() const {
+    return stream_ ? stream_->framesTaken() : 0;
+}
+
+}  // namespace platform
