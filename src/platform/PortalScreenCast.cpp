@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 
+#include <atomic>
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -61,6 +63,13 @@ std::optional<PortalStream> firstStream(const QVariant& streams) {
     }
     argument.endArray();
     return first;
+}
+
+// Request and session paths live as long as the portal keeps them, beyond this object: the
+// tokens that name them are unique in the process.
+int nextToken() {
+    static std::atomic<int> counter{0};
+    return ++counter;
 }
 
 QString objectPathText(const QVariant& value) {
@@ -123,7 +132,7 @@ void PortalScreenCast::readProperties() {
 void PortalScreenCast::createSession() {
     QVariantMap options;
     options.insert(QStringLiteral("session_handle_token"),
-                   QStringLiteral("vantelo_session%1").arg(++tokenCounter_));
+                   QStringLiteral("vantelo_session%1").arg(nextToken()));
     request(portal::Step::CreateSession, QStringLiteral("CreateSession"), {}, options);
 }
 
@@ -184,7 +193,7 @@ void PortalScreenCast::openRemote() {
 void PortalScreenCast::request(portal::Step step, const QString& method, QList<QVariant> arguments,
                                QVariantMap options) {
     step_ = step;
-    const QString token = QStringLiteral("vantelo%1").arg(++tokenCounter_);
+    const QString token = QStringLiteral("vantelo%1").arg(nextToken());
     options.insert(QStringLiteral("handle_token"), token);
     listenForResponse(QString::fromStdString(
         portal::requestPath(bus_.baseService().toStdString(), token.toStdString())));

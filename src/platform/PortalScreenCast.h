@@ -70,7 +70,6 @@ class PortalScreenCast : public QObject {
     std::uint32_t cursorModes_ = 0;
     PortalStream stream_;
     QString restoreToken_;
-    int tokenCounter_ = 0;
     bool finished_ = false;
 };
 
