@@ -70,7 +70,7 @@ struct BareConsumer {
             }
             std::memcpy(self->copy.data(),
                         static_cast<const std::uint8_t*>(d.data) + d.chunk->offset % d.maxsize,
-                        std::min(size, d.maxsize - d.chunk->offset % d.maxsize));
+                        std::min<std::size_t>(size, d.maxsize - d.chunk->offset % d.maxsize));
             ++self->frames;
         }
         pw_stream_queue_buffer(self->stream, buffer);

@@ -74,8 +74,11 @@ struct PipeWireStream::State {
     pw_context* context = nullptr;
     pw_core* core = nullptr;
     pw_stream* stream = nullptr;
+    pw_registry* registry = nullptr;
     spa_hook coreListener{};
     spa_hook streamListener{};
+    spa_hook registryListener{};
+    std::uint32_t nodeId = 0;
 
     // PipeWire's thread only.
     std::optional<StreamPixelFormat> format;
@@ -121,6 +124,22 @@ struct PipeWireStream::State {
             static_cast<State*>(data)->onEnded(message ? message : "PipeWire went away");
         }
     }
+    // A stream whose node went away only pauses: the node's removal is what says the share ended.
+    static void onGlobalRemoved(void* data, std::uint32_t id) {
+        auto* d = static_cast<State*>(data);
+        if (id == d->nodeId) {
+            d->onEnded("the shared stream went away");
+        }
+    }
+    static const pw_registry_events& registryEvents() {
+        static const pw_registry_events events = [] {
+            pw_registry_events e{};
+            e.version = PW_VERSION_REGISTRY_EVENTS;
+            e.global_remove = onGlobalRemoved;
+            return e;
+        }();
+        return events;
+    }
     static const pw_stream_events& streamEvents() {
         static const pw_stream_events events = [] {
             pw_stream_events e{};
@@ -165,6 +184,11 @@ void PipeWireStream::State::connect(int fd, std::uint32_t nodeId) {
         return;
     }
     pw_core_add_listener(core, &coreListener, &coreEvents(), this);
+    this->nodeId = nodeId;
+    registry = pw_core_get_registry(core, PW_VERSION_REGISTRY, 0);
+    if (registry) {
+        pw_registry_add_listener(registry, &registryListener, &registryEvents(), this);
+    }
     stream = pw_stream_new(core, "Vantelo screen",
                            pw_properties_new(PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY,
                                              "Capture", PW_KEY_MEDIA_ROLE, "Screen", nullptr));
@@ -195,6 +219,10 @@ void PipeWireStream::State::disconnect() {
     if (stream) {
         spa_hook_remove(&streamListener);
         pw_stream_destroy(stream);
+    }
+    if (registry) {
+        spa_hook_remove(&registryListener);
+        pw_proxy_destroy(reinterpret_cast<pw_proxy*>(registry));
     }
     if (core) {
         spa_hook_remove(&coreListener);

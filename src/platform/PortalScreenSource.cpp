@@ -24,6 +24,8 @@ void PortalScreenSource::dropCast() {
 
 void PortalScreenSource::ask() {
     stream_.reset();
+    endedDelivered_ = 0;
+    endedTaken_ = 0;
     dropCast();
     cast_ = std::make_unique<PortalScreenCast>(bus_);
     connect(cast_.get(), &PortalScreenCast::shared, this, &PortalScreenSource::onShared);
@@ -105,6 +107,10 @@ void PortalScreenSource::becomeUnavailable(const std::string& reason) {
     phase_ = Phase::Unavailable;
     reason_ = reason;
     // The last pictures stay with whoever took them; the stream itself goes now.
+    if (stream_) {
+        endedDelivered_ = stream_->framesDelivered();
+        endedTaken_ = stream_->framesTaken();
+    }
     stream_.reset();
     dropCast();
     qWarning("Vantelo: screen sharing: %s", reason_.c_str());
@@ -158,11 +164,11 @@ std::string PortalScreenSource::unavailableReason() const {
 }
 
 std::uint64_t PortalScreenSource::framesDelivered() const {
-    return stream_ ? stream_->framesDelivered() : 0;
+    return stream_ ? stream_->framesDelivered() : endedDelivered_;
 }
 
 std::uint64_t PortalScreenSource::framesTaken() const {
-    return stream_ ? stream_->framesTaken() : 0;
+    return stream_ ? stream_->framesTaken() : endedTaken_;
 }
 
 }  // namespace platform

@@ -49,7 +49,8 @@ class PortalScreenSource : public QObject, public ScreenSource {
     void setListener(ScreenSourceListener* listener) override { listener_ = listener; }
     void askAgain() override;
 
-    // Pictures PipeWire delivered on the current share, and how many grabs took a new one.
+    // Pictures PipeWire delivered on the current (or the ended) share, and how many grabs took a
+    // new one.
     std::uint64_t framesDelivered() const;
     std::uint64_t framesTaken() const;
 
@@ -74,6 +75,8 @@ class PortalScreenSource : public QObject, public ScreenSource {
     Image lastImage_;
     std::optional<RectF> lastChange_;
     ScreenSourceListener* listener_ = nullptr;
+    std::uint64_t endedDelivered_ = 0;
+    std::uint64_t endedTaken_ = 0;
 };
 
 }  // namespace platform

@@ -1,4 +1,6 @@
 // Runs in the headless Wayland session of with-wayland-session.sh, against the real portal.
+#include <signal.h>
+
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -125,6 +127,38 @@ TEST(PortalSession, TheLoaderPicksThePortalAndKeepsTheRestoreTokenInTheSettings)
                          .toString()
                          .isEmpty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop ends the share (here: its portal backend goes away). The source says so once,
+// grabs give nothing, and the pictures taken before stay whole.
+TEST(PortalShareEnd, AnEndedShareStopsTheSourceAndKeepsThePicturesTaken) {
+    RecordingListener listener;
+    platform::PortalScreenSource source({});
+    source.setListener(&listener);
+    ASSERT_TRUE(waitForShare(listener));
+    ASSERT_EQ(listener.stopped, 0) << listener.reason;
+    const Image taken = source.composedImage({});
+    ASSERT_FALSE(taken.isEmpty());
+    const int brightBefore = brightPixels(taken);
+
+    const std::string pidFile = qEnvironmentVariable("WL_RUN").toStdString() + "/xdpw.pid";
+    const pid_t backend = static_cast<pid_t>(std::stol(testsupport::readFile(pidFile)));
+    ASSERT_GT(backend, 0);
+    ASSERT_EQ(::kill(backend, SIGTERM), 0);
+
+    ASSERT_TRUE(waitUntil([&] { return listener.stopped > 0; }, 10000));
+    EXPECT_EQ(listener.stopped, 1);
+    EXPECT_NE(listener.reason.find("stopped from the desktop"), std::string::npos)
+        << listener.reason;
+    EXPECT_EQ(source.unavailableReason(), listener.reason);
+    EXPECT_TRUE(source.composedImage({}).isEmpty());
+    EXPECT_EQ(source.changedInLastGrab(), std::nullopt);
+    EXPECT_EQ(brightPixels(taken), brightBefore);
+    EXPECT_GE(source.framesDelivered(), source.framesTaken());
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 # The session: a session bus without activation, xdg-permission-store, pipewire, wireplumber,
 # sway on the headless backend (pixman, one output HEADLESS-1 of WL_SIZE), foot printing the
 # time every WL_CLOCK_INTERVAL s (WL_NO_CLIENT=1: none), xdg-desktop-portal-wlr (no chooser)
-# and xdg-desktop-portal. WL_NO_PORTAL=1 leaves both portals out. CMD sees WL_RUN (the private
+# and xdg-desktop-portal. WL_NO_PORTAL=1 leaves both portals out; $WL_RUN/xdpw.pid holds the
+# backend's PID. CMD sees WL_RUN (the private
 # folder, logs in $WL_RUN/log) and the usual XDG/Wayland variables.
 set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -156,6 +157,8 @@ CONF
         -l:libwayland-client.so.0 || { log "cannot build the portal shim"; exit 1; }
     start xdpw env LD_PRELOAD="$RUN/xdpw-shm-only.so" /usr/libexec/xdg-desktop-portal-wlr \
         -l DEBUG -c "$XDG_CONFIG_HOME/xdg-desktop-portal-wlr/config"
+    # a test may stop the portal's backend by this PID, as a desktop ends a share
+    echo "${PIDS[-1]}" >"$RUN/xdpw.pid"
     wait_for "xdg-desktop-portal-wlr" bus_has org.freedesktop.impl.portal.desktop.wlr
     start xdp /usr/libexec/xdg-desktop-portal -r -v
     wait_for "xdg-desktop-portal" bus_has org.freedesktop.portal.Desktop
