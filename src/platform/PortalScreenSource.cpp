@@ -163,6 +163,19 @@ std::string PortalScreenSource::unavailableReason() const {
     return reason_;
 }
 
+SourceAvailability PortalScreenSource::availability() const {
+    switch (phase_) {
+        case Phase::Asking:
+        case Phase::Starting:
+            return SourceAvailability::Pending;
+        case Phase::Running:
+            return SourceAvailability::Available;
+        case Phase::Unavailable:
+            break;
+    }
+    return SourceAvailability::Unavailable;
+}
+
 std::uint64_t PortalScreenSource::framesDelivered() const {
     return stream_ ? stream_->framesDelivered() : endedDelivered_;
 }

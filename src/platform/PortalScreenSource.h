@@ -41,6 +41,7 @@ class PortalScreenSource : public QObject, public ScreenSource {
     SizeF screenSize() const override;
     SizeF screenSizeInPoints() const override;
     std::string unavailableReason() const override;
+    SourceAvailability availability() const override;
 
     bool canLeaveOwnWindowsOut() const override { return false; }
     bool availabilityCanChange() const override { return true; }

@@ -33,6 +33,10 @@ class ScreenSourceListener {
     virtual void screenSourceStopped(const std::string& reason) = 0;
 };
 
+// Whether grabs give pictures now: Pending while the desktop is still asked (the user may be
+// looking at its sharing dialog), Unavailable when it refused, ended or cannot.
+enum class SourceAvailability { Available, Pending, Unavailable };
+
 // The window server as the capture tick sees it: the windows on screen, and one image composed of
 // exactly the windows it is given. Every method must be called on the thread that created the
 // object (the main thread); none is thread-safe.
@@ -63,6 +67,13 @@ class ScreenSource {
     // Empty while capture works; otherwise a sentence for the user saying why it cannot.
     // Main thread only.
     virtual std::string unavailableReason() const { return {}; }
+
+    // Available exactly when unavailableReason() is empty, unless the source is still waiting
+    // for the desktop (then the reason says so). Main thread only.
+    virtual SourceAvailability availability() const {
+        return unavailableReason().empty() ? SourceAvailability::Available
+                                           : SourceAvailability::Unavailable;
+    }
 
     // What the source can do, so the controller need not know which one it has. Main thread.
     // False when grabs show every window, the app's own too, whatever the list given.

@@ -62,3 +62,25 @@ TEST(ScreenSourceChoice, TheOptionWinsOverTheEnvironment) {
 }
 
 }  // namespace
+
+#include "platform/ScreenSourceLoader.h"
+
+namespace {
+
+// Turned off by name, start-up still hands the controller a source: one that grabs nothing and
+// says why, so nothing has to test for a null pointer.
+TEST(ScreenSourceLoader, NoneGivesASourceThatSaysWhy) {
+    platform::ScreenSourceLoader loader("none");
+    EXPECT_EQ(loader.choice().kind, ScreenSourceKind::None);
+    std::unique_ptr<platform::ScreenSource> source = loader.load({});
+    ASSERT_NE(source, nullptr);
+    EXPECT_NE(source->unavailableReason().find("turned off"), std::string::npos);
+    EXPECT_EQ(source->availability(), platform::SourceAvailability::Unavailable);
+    EXPECT_FALSE(source->availabilityCanChange());
+    EXPECT_FALSE(source->listsWindows());
+    EXPECT_TRUE(source->windowList().empty());
+    EXPECT_TRUE(source->composedImage({1, 2}).isEmpty());
+    EXPECT_EQ(source->changedInLastGrab(), std::nullopt);
+}
+
+}  // namespace

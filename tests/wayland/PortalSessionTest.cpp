@@ -46,9 +46,12 @@ TEST(PortalSession, FramesShowTheTerminalAndChangeOnlyWhenTheScreenDoes) {
         {true, "", [&](const std::string& token) { kept = token; }});
     source.setListener(&listener);
     EXPECT_FALSE(source.unavailableReason().empty()) << "nothing to record before the share";
+    EXPECT_EQ(source.availability(), platform::SourceAvailability::Pending);
+    EXPECT_TRUE(source.composedImage({}).isEmpty());
     ASSERT_TRUE(waitForShare(listener));
     ASSERT_EQ(listener.stopped, 0) << listener.reason;
     EXPECT_EQ(source.unavailableReason(), "");
+    EXPECT_EQ(source.availability(), platform::SourceAvailability::Available);
 
     const Image first = source.composedImage({});
     ASSERT_FALSE(first.isEmpty());
@@ -155,6 +158,7 @@ TEST(PortalShareEnd, AnEndedShareStopsTheSourceAndKeepsThePicturesTaken) {
     EXPECT_NE(listener.reason.find("stopped from the desktop"), std::string::npos)
         << listener.reason;
     EXPECT_EQ(source.unavailableReason(), listener.reason);
+    EXPECT_EQ(source.availability(), platform::SourceAvailability::Unavailable);
     EXPECT_TRUE(source.composedImage({}).isEmpty());
     EXPECT_EQ(source.changedInLastGrab(), std::nullopt);
     EXPECT_EQ(brightPixels(taken), brightBefore);

@@ -24,8 +24,10 @@ TEST(WithoutPortal, TheSourceSaysThereIsNoPortalEachTimeItIsAsked) {
     EXPECT_NE(listener.reason.find("no screen-sharing portal"), std::string::npos)
         << listener.reason;
     EXPECT_EQ(source.unavailableReason(), listener.reason);
+    EXPECT_EQ(source.availability(), platform::SourceAvailability::Unavailable);
     EXPECT_TRUE(source.composedImage({}).isEmpty());
     source.askAgain();
+    EXPECT_EQ(source.availability(), platform::SourceAvailability::Pending);
     ASSERT_TRUE(waitUntil([&] { return listener.stopped == 2; }));
     EXPECT_EQ(listener.available, 0);
 }
