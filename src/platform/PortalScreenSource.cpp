@@ -1,7 +1,5 @@
 #include "platform/PortalScreenSource.h"
 
-#include <QPointer>
-
 #include "platform/PipeWireStream.h"
 #include "platform/PortalScreenCast.h"
 
@@ -55,24 +53,28 @@ void PortalScreenSource::onShared(int remoteFd, const PortalStream& stream,
     }
     logicalSize_ = stream.logicalSize;
     phase_ = Phase::Starting;
-    // PipeWire calls back on its own thread; the answers are handled here, on ours.
-    QPointer<PortalScreenSource> self(this);
+    // PipeWire calls back on its own thread; the answers are handled here, on ours. `this`
+    // outlives the stream (it stops PipeWire's thread first); an answer that arrives after its
+    // share was replaced by a newer one is ignored.
+    const std::uint64_t share = ++share_;
     PipeWireStream::Callbacks callbacks;
-    callbacks.firstFrame = [self] {
+    callbacks.firstFrame = [this, share] {
         QMetaObject::invokeMethod(
-            self.data(),
-            [self] {
-                if (self)
-                    self->onFirstFrame();
+            this,
+            [this, share] {
+                if (share == share_) {
+                    onFirstFrame();
+                }
             },
             Qt::QueuedConnection);
     };
-    callbacks.ended = [self](const std::string&) {
+    callbacks.ended = [this, share](const std::string&) {
         QMetaObject::invokeMethod(
-            self.data(),
-            [self] {
-                if (self)
-                    self->onEnded();
+            this,
+            [this, share] {
+                if (share == share_) {
+                    onEnded();
+                }
             },
             Qt::QueuedConnection);
     };

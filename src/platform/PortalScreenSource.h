@@ -76,6 +76,7 @@ class PortalScreenSource : public QObject, public ScreenSource {
     Image lastImage_;
     std::optional<RectF> lastChange_;
     ScreenSourceListener* listener_ = nullptr;
+    std::uint64_t share_ = 0;  // counts the shares, so a late answer finds its own
     std::uint64_t endedDelivered_ = 0;
     std::uint64_t endedTaken_ = 0;
 };
