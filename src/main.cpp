@@ -11,7 +11,7 @@
 #include "app/AppDelegate.h"
 #include "app/Translations.h"
 #include "platform/Dialogs.h"
-#include "platform/X11ScreenSource.h"
+#include "platform/ScreenSourceLoader.h"
 
 namespace {
 
@@ -43,13 +43,15 @@ void routeTerminationSignals(AppDelegate& delegate) {
     }
 }
 
-void describeOptions(QCommandLineParser& parser, const QCommandLineOption& textKeys) {
+void describeOptions(QCommandLineParser& parser, const QCommandLineOption& textKeys,
+                     const QCommandLineOption& screenSource) {
     parser.setApplicationDescription(
         QStringLiteral("Records the screen, trims the recording and saves it as an animated GIF "
                        "or WebP image."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(textKeys);
+    parser.addOption(screenSource);
 }
 
 // --help and --version only print: they answer in a terminal without a display too.
@@ -67,11 +69,11 @@ bool asksOnlyForText(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Capture goes through X11: on a Wayland desktop the window must be an XWayland one too, so
-    // the capture can tell it apart and say clearly what it cannot see.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
+    // The screen source decides Qt's platform, so it is picked before the application exists.
+    platform::ScreenSourceLoader screenSourceLoader(platform::requestedScreenSource(
+        {argv + 1, argv + argc},
+        qEnvironmentVariable(platform::kScreenSourceVariable).toStdString()));
+    screenSourceLoader.choosePlatform();
     QApplication::setApplicationName(QStringLiteral("Vantelo"));
     QApplication::setOrganizationName(QStringLiteral("Vantelo"));
     QApplication::setApplicationVersion(QStringLiteral(VANTELO_VERSION));
@@ -79,17 +81,22 @@ int main(int argc, char** argv) {
     const QCommandLineOption textKeys(
         QStringLiteral("text-keys"),
         QStringLiteral("Show the interface text keys instead of the texts."));
+    const QCommandLineOption screenSourceOption(
+        QLatin1String(platform::kScreenSourceOption),
+        QStringLiteral("Record through NAME: x11, portal or none (default: what the desktop "
+                       "offers; also VANTELO_SCREEN_SOURCE)."),
+        QStringLiteral("NAME"));
     if (asksOnlyForText(argc, argv)) {
         QCoreApplication core(argc, argv);
         QCommandLineParser parser;
-        describeOptions(parser, textKeys);
+        describeOptions(parser, textKeys, screenSourceOption);
         parser.process(core);
         return 0;
     }
     QApplication app(argc, argv);
 
     QCommandLineParser parser;
-    describeOptions(parser, textKeys);
+    describeOptions(parser, textKeys, screenSourceOption);
     parser.process(app);
 
     QTranslator translator;
@@ -100,8 +107,9 @@ int main(int argc, char** argv) {
     platform::QtDialogs dialogs;
     AppEnvironment environment;
     environment.dialogs = &dialogs;
-    platform::X11ScreenSource screenSource;
-    environment.screenSource = &screenSource;
+    std::unique_ptr<platform::ScreenSource> screenSource =
+        screenSourceLoader.load(environment.settingsFile);
+    environment.screenSource = screenSource.get();
     environment.executableDir = QCoreApplication::applicationDirPath();
     environment.pathVariable = qEnvironmentVariable("PATH");
     AppDelegate delegate(std::move(environment));

@@ -9,6 +9,9 @@ packages=(
     libxcb1-dev libxcb-composite0-dev libxcb-render0-dev libxcb-shm0-dev libxcb-xfixes0-dev
     libxcb-shape0-dev libxcb-damage0-dev libxcb-image0-dev libxcb-icccm4-dev libxcb-ewmh-dev
     libpng-dev libzstd-dev libimagequant-dev libgif-dev
+    libpipewire-0.3-dev qt6-wayland
+    sway xdg-desktop-portal xdg-desktop-portal-wlr pipewire wireplumber foot libwayland-dev
+    dbus-daemon dbus-bin pipewire-bin util-linux
     libgtest-dev libgmock-dev libbenchmark-dev
     ffmpeg webp
     xvfb xauth xdotool x11-apps x11-utils imagemagick openbox

@@ -22,6 +22,21 @@ struct WindowInfo {
     friend bool operator==(const WindowInfo&, const WindowInfo&) = default;
 };
 
+// Told on the main thread when a source whose availability can change starts or stops working.
+class ScreenSourceListener {
+  public:
+    virtual ~ScreenSourceListener() = default;
+    // Grabs now give pictures; unavailableReason() is empty.
+    virtual void screenSourceBecameAvailable() = 0;
+    // Grabs give nothing new any more; `reason` is the sentence for the user (also what
+    // unavailableReason() says now).
+    virtual void screenSourceStopped(const std::string& reason) = 0;
+};
+
+// Whether grabs give pictures now: Pending while the desktop is still asked (the user may be
+// looking at its sharing dialog), Unavailable when it refused, ended or cannot.
+enum class SourceAvailability { Available, Pending, Unavailable };
+
 // The window server as the capture tick sees it: the windows on screen, and one image composed of
 // exactly the windows it is given. Every method must be called on the thread that created the
 // object (the main thread); none is thread-safe.
@@ -53,6 +68,34 @@ class ScreenSource {
     // Empty while capture works; otherwise a sentence for the user saying why it cannot.
     // Main thread only.
     virtual std::string unavailableReason() const { return {}; }
+
+    // Available exactly when unavailableReason() is empty, unless the source is still waiting
+    // for the desktop (then the reason says so). Main thread only.
+    virtual SourceAvailability availability() const {
+        return unavailableReason().empty() ? SourceAvailability::Available
+                                           : SourceAvailability::Unavailable;
+    }
+
+    // What the source can do, so the controller need not know which one it has. Main thread.
+    // False when grabs show every window, the app's own too, whatever the list given.
+    virtual bool canLeaveOwnWindowsOut() const { return true; }
+    // True when the source may start or stop working after start-up (a share the desktop can
+    // grant, refuse or end); the listener hears of it.
+    virtual bool availabilityCanChange() const { return false; }
+    // True when changedInLastGrab() says where grabs changed rather than always "not known".
+    virtual bool deliversChangeRegions() const { return false; }
+    // True when the source lists the windows on screen; false when windowList() is always empty.
+    virtual bool listsWindows() const { return true; }
+
+    // The screen's size in points (logical units of the desktop); the pixel size divided by the
+    // output's scale. Main thread only.
+    virtual SizeF screenSizeInPoints() const { return screenSize(); }
+
+    // Who hears of availability changes; null for nobody. Not owned. Main thread only.
+    virtual void setListener(ScreenSourceListener* listener) { (void)listener; }
+    // Asks the desktop again after a refusal or an ended share; does nothing where availability
+    // cannot change. Main thread only.
+    virtual void askAgain() {}
 };
 
 }  // namespace platform

@@ -532,6 +532,10 @@ bool X11ScreenSource::canLeaveWindowsOut() const {
     return d_->compositor != nullptr;
 }
 
+bool X11ScreenSource::deliversChangeRegions() const {
+    return d_->damage != nullptr;
+}
+
 bool X11ScreenSource::usesSharedMemory() const {
     return d_->reader && d_->reader->usesSharedMemory();
 }

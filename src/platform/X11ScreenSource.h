@@ -40,6 +40,8 @@ class X11ScreenSource : public ScreenSource {
     std::optional<RectF> changedInLastGrab() const override;
     bool compositingManagerRuns() override;
     std::string unavailableReason() const override;
+    bool canLeaveOwnWindowsOut() const override { return canLeaveWindowsOut(); }
+    bool deliversChangeRegions() const override;
 
     // False when the server cannot compose windows: grabs then show every window. Main thread.
     bool canLeaveWindowsOut() const;

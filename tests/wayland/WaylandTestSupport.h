@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ScreenSource.h"
+
+namespace testsupport {
+
+// Counts what a screen source tells its listener.
+struct RecordingListener : platform::ScreenSourceListener {
+    int available = 0;
+    int stopped = 0;
+    std::string reason;
+    void screenSourceBecameAvailable() override { ++available; }
+    void screenSourceStopped(const std::string& why) override {
+        ++stopped;
+        reason = why;
+    }
+};
+
+}  // namespace testsupport
