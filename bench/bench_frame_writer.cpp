@@ -5,7 +5,8 @@
 //
 // BM_FrameWriterPeakMemory writes 7680 x 4320 frames with 8 threads and reports the process's
 // peak resident memory during the pass (MiB_peak, from VmHWM after resetting it) and what stays
-// resident once the writer is gone (MiB_after), both beyond the frame list itself.
+// resident once the writer is gone and the decode cache released (MiB_after), both beyond the
+// frame list itself.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -94,7 +95,7 @@ platform::Image tiledFrame(int i) {
 
 constexpr int kLargeFrames = 24;
 
-const recording::CompressedFrameList& largeFrames() {
+recording::CompressedFrameList& largeFrames() {
     static recording::CompressedFrameList* list = [] {
         auto* made = new recording::CompressedFrameList();
         for (int i = 0; i < kLargeFrames; ++i) {
@@ -125,7 +126,7 @@ void resetPeakMemory() {
 }
 
 void BM_FrameWriterPeakMemory(benchmark::State& state) {
-    const auto& list = largeFrames();
+    auto& list = largeFrames();
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                          ("vantelo-bench-writer-8k-" + std::to_string(getpid()));
     double before = 0, peak = 0, after = 0;
@@ -144,7 +145,10 @@ void BM_FrameWriterPeakMemory(benchmark::State& state) {
             job.step = [](std::size_t, bool) {};
             recording::FrameWriter writer(std::move(job), static_cast<int>(state.range(0)));
             writer.waitUntilDone();
+            state.counters["frames_in_flight"] = double(writer.mostFramesInFlight());
         }
+        // As the app does once the pass is over.
+        list.releaseDecodeCache();
         peak = statusMiB("VmHWM");
         after = statusMiB("VmRSS");
         std::filesystem::remove_all(folder);

@@ -65,6 +65,9 @@ bool unpackInto(const Packed& packed, std::uint8_t* out, std::size_t size) {
     return !ZSTD_isError(n) && n == size;
 }
 
+// The decoded frames the cache may hold together; it always keeps the last one.
+constexpr std::size_t kCacheBytes = std::size_t{256} << 20;
+
 }  // namespace
 
 // What a delta covers: the whole frame, or a rectangle of it.
@@ -102,6 +105,40 @@ struct CompressedFrameList::Chain {
 };
 
 namespace {
+
+// XORs a packed delta of `part` into `out` one slice at a time as it unpacks, so decoding needs
+// no frame-sized buffer beside the result (a 7680 x 4320 delta alone is 127 MiB).
+bool xorUnpackedInto(const Packed& packed, std::uint8_t* out, std::size_t outRowBytes,
+                     const PixelRect& part) {
+    const std::size_t partRow = static_cast<std::size_t>(part.width) * 4;
+    const std::size_t total = partRow * static_cast<std::size_t>(part.height);
+    thread_local std::vector<std::uint8_t> slice(std::size_t{1} << 20);
+    ZSTD_DCtx* stream = contexts().decompress;
+    ZSTD_DCtx_reset(stream, ZSTD_reset_session_only);
+    ZSTD_inBuffer in{packed->data(), packed->size(), 0};
+    std::size_t done = 0;
+    std::size_t status = 1;
+    while (done < total) {
+        ZSTD_outBuffer slab{slice.data(), std::min(slice.size(), total - done), 0};
+        status = ZSTD_decompressStream(stream, &slab, &in);
+        if (ZSTD_isError(status) || (slab.pos == 0 && in.pos == in.size)) {
+            return false;
+        }
+        for (std::size_t k = 0; k < slab.pos;) {
+            const std::size_t at = done + k;
+            const std::size_t row = at / partRow;
+            const std::size_t column = at % partRow;
+            const std::size_t n = std::min(partRow - column, slab.pos - k);
+            std::uint8_t* target = out + (static_cast<std::size_t>(part.y) + row) * outRowBytes +
+                                   static_cast<std::size_t>(part.x) * 4 + column;
+            xorBytes(target, target, slice.data() + k, n);
+            k += n;
+        }
+        done += slab.pos;
+    }
+    // Exactly the part's bytes, and the packed frame ends there.
+    return status == 0;
+}
 
 // Packs one frame, or its XOR with the previous frame over `area`, into a right-sized buffer.
 Packed packFrame(const platform::Image& frame, const platform::Image& previous, DeltaArea area,
@@ -312,6 +349,29 @@ void CompressedFrameList::remember(std::uint32_t storedIndex, const platform::Im
     target->stored = storedIndex;
     target->image = image;
     target->lastUse = ++cacheClock_;
+    // Large frames: fewer of them, oldest out first.
+    for (;;) {
+        std::size_t bytes = 0;
+        CacheSlot* oldest = nullptr;
+        for (CacheSlot& slot : cache_) {
+            if (slot.image.isEmpty()) {
+                continue;
+            }
+            bytes += tightSize(slot.image.pixelWidth(), slot.image.pixelHeight());
+            if (&slot != target && (!oldest || slot.lastUse < oldest->lastUse)) {
+                oldest = &slot;
+            }
+        }
+        if (bytes <= kCacheBytes || !oldest) {
+            return;
+        }
+        oldest->image = {};
+    }
+}
+
+void CompressedFrameList::releaseDecodeCache() {
+    std::lock_guard lock(mutex_);
+    cache_ = {};
 }
 
 CompressedFrameList::Chain CompressedFrameList::chainFor(std::uint32_t storedIndex) const {
@@ -371,21 +431,11 @@ platform::Image CompressedFrameList::decode(const Chain& chain) {
             std::memcpy(out.data() + y * rowBytes, chain.base.row(y), rowBytes);
         }
     }
-    thread_local std::vector<std::uint8_t> delta;
     for (; next < chain.deltas.size(); ++next) {
         const auto& [packed, area] = chain.deltas[next];
         const PixelRect part = area.whole ? PixelRect{0, 0, chain.width, chain.height} : area.part;
-        const std::size_t partRow = static_cast<std::size_t>(part.width) * 4;
-        const std::size_t partSize = tightSize(part.width, part.height);
-        if (delta.size() < partSize) {
-            delta.resize(partSize);
-        }
-        if (!unpackInto(packed, delta.data(), partSize)) {
+        if (!xorUnpackedInto(packed, out.data(), rowBytes, part)) {
             return {};
-        }
-        for (int y = 0; y < part.height; ++y) {
-            std::uint8_t* row = out.data() + (part.y + y) * rowBytes + part.x * 4;
-            xorBytes(row, row, delta.data() + y * partRow, partRow);
         }
     }
     return platform::Image::fromBgra(chain.width, chain.height, static_cast<int>(rowBytes),

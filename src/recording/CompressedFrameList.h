@@ -63,6 +63,8 @@ class CompressedFrameList {
     std::size_t storedFrameCount() const;
     // Any thread. Returns once every appended frame is packed.
     void waitUntilPacked() const;
+    // Any thread. Forgets the recently decoded frames (after a pass that read them all).
+    void releaseDecodeCache();
 
   private:
     struct Stored;
@@ -90,7 +92,8 @@ class CompressedFrameList {
     platform::Image lastAppended_;  // owner thread
 
     // Recently decoded frames: the frame writer's threads read neighbouring frames at once, and
-    // each finds a neighbour here to start from instead of its key frame.
+    // each finds a neighbour here to start from instead of its key frame. At most 256 MiB, but
+    // always the last one.
     struct CacheSlot {
         std::uint32_t stored = 0;
         std::uint64_t lastUse = 0;
