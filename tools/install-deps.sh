@@ -11,7 +11,7 @@ packages=(
     libpng-dev libzstd-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     ffmpeg webp
-    xvfb xauth xdotool x11-apps x11-utils imagemagick openbox
+    xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils imagemagick openbox
     desktop-file-utils appstream
     fonts-dejavu-core adwaita-icon-theme
 )
