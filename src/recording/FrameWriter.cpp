@@ -43,7 +43,11 @@ int FrameWriter::defaultThreadCount() {
     return std::clamp(platform::usableCoreCount() - 1, 1, 8);
 }
 
-FrameWriter::FrameWriter(Job job, int threads) : job_(std::move(job)), done_(job_.count, 0) {
+FrameWriter::FrameWriter(Job job, int threads) : job_(std::move(job)) {
+    if (!job_.onlyFrames.empty()) {
+        job_.count = job_.onlyFrames.size();
+    }
+    done_.assign(job_.count, 0);
     if (job_.memoryBudget == 0) {
         job_.memoryBudget = defaultMemoryBudget();
     }
@@ -124,29 +128,34 @@ void FrameWriter::workerLoop() {
         if (!reserveFrameMemory(booked)) {
             return;
         }
-        const std::size_t index = next_.fetch_add(1);
-        if (index >= job_.count) {
+        const std::size_t position = next_.fetch_add(1);
+        if (position >= job_.count) {
             releaseFrameMemory(booked);
             return;
         }
+        const std::size_t frame = frameAt(position);
         bool written = false;
         {
-            const platform::Image image = job_.readFrame(index);
+            const platform::Image image = job_.readFrame(frame);
             settleFrameMemory(booked, decodedBytes(image));
-            written = job_.writeFrame(image, framestore::frameFilePath(job_.folder, index));
+            written = job_.writeFrame(image, framestore::frameFilePath(job_.folder, frame));
         }
         releaseFrameMemory(booked);
-        finished(index, written);
+        finished(position, written);
     }
 }
 
-void FrameWriter::finished(std::size_t index, bool written) {
+std::size_t FrameWriter::frameAt(std::size_t position) const {
+    return job_.onlyFrames.empty() ? position : job_.onlyFrames[position];
+}
+
+void FrameWriter::finished(std::size_t position, bool written) {
     std::lock_guard lock(mutex_);
-    done_[index] = written ? 1 : 2;
+    done_[position] = written ? 1 : 2;
     // Whoever completes the frame next in line reports it and every finished one after it, so
     // reports leave in frame order however the pool's threads overtake each other.
     while (reported_ < job_.count && done_[reported_] != 0) {
-        job_.step(reported_, done_[reported_] == 1);
+        job_.step(frameAt(reported_), done_[reported_] == 1);
         ++reported_;
     }
     if (reported_ >= job_.count) {

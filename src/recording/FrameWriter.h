@@ -38,6 +38,10 @@ class FrameWriter {
         Step step;
         // Bytes of decoded frames the pass may hold at once; 0 picks defaultMemoryBudget().
         std::size_t memoryBudget = 0;
+        // When not empty, only these frame numbers are written (the ones that failed before),
+        // in this order, and `count` is ignored; readFrame, writeFrame and step get the frame
+        // numbers themselves.
+        std::vector<std::size_t> onlyFrames;
     };
 
     // Starts at once; `threads` 0 picks from the cores this process may run on.
@@ -60,7 +64,9 @@ class FrameWriter {
 
   private:
     void workerLoop();
-    void finished(std::size_t index, bool written);
+    // `position` in the pass: the frame number, or its place in onlyFrames.
+    void finished(std::size_t position, bool written);
+    std::size_t frameAt(std::size_t position) const;
     // Waits for room in the budget and books `largestFrame_` for the next frame; false when
     // the writer is stopping.
     bool reserveFrameMemory(std::size_t& booked);

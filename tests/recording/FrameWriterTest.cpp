@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -158,6 +159,36 @@ TEST(FrameWriter, HoldsNoMoreDecodedFramesThanTheMemoryBudgetAllows) {
         EXPECT_EQ(most, c.allowed);
         EXPECT_EQ(writer.mostFramesInFlight(), c.allowed);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Writing again only the frames that failed: those frame numbers, their own files, reported in
+// the order given.
+TEST(FrameWriter, WritesOnlyTheFramesAskedForAgain) {
+    std::mutex mutex;
+    std::vector<std::string> paths;
+    std::vector<Report> reports;
+    FrameWriter::Job job;
+    job.count = 16;  // ignored
+    job.folder = "/out";
+    job.onlyFrames = {5, 6, 11, 15};
+    job.readFrame = frameNumbered;
+    job.writeFrame = [&](const platform::Image& image, const std::string& path) {
+        std::lock_guard lock(mutex);
+        paths.push_back(path);
+        return image.bits()[0] != 11;
+    };
+    job.step = [&](std::size_t index, bool written) { reports.push_back({index, written}); };
+    FrameWriter writer(std::move(job), 3);
+    writer.waitUntilDone();
+    EXPECT_EQ(reports, (std::vector<Report>{{5, true}, {6, true}, {11, false}, {15, true}}));
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"/out/frame00000005.png", "/out/frame00000006.png",
+                                        "/out/frame00000011.png", "/out/frame00000015.png"}));
 }
 
 }  // namespace
