@@ -401,7 +401,7 @@ CompressedFrameList::Chain CompressedFrameList::chainFor(std::uint32_t storedInd
     return chain;
 }
 
-platform::Image CompressedFrameList::decode(const Chain& chain) {
+platform::Image CompressedFrameList::decode(const Chain& chain, std::size_t streamedDeltaBytes) {
     if (chain.width == 0) {
         return {};
     }
@@ -431,11 +431,28 @@ platform::Image CompressedFrameList::decode(const Chain& chain) {
             std::memcpy(out.data() + y * rowBytes, chain.base.row(y), rowBytes);
         }
     }
+    thread_local std::vector<std::uint8_t> delta;
     for (; next < chain.deltas.size(); ++next) {
         const auto& [packed, area] = chain.deltas[next];
         const PixelRect part = area.whole ? PixelRect{0, 0, chain.width, chain.height} : area.part;
-        if (!xorUnpackedInto(packed, out.data(), rowBytes, part)) {
+        const std::size_t partRow = static_cast<std::size_t>(part.width) * 4;
+        const std::size_t partSize = tightSize(part.width, part.height);
+        if (partSize > streamedDeltaBytes) {
+            if (!xorUnpackedInto(packed, out.data(), rowBytes, part)) {
+                return {};
+            }
+            continue;
+        }
+        // Smaller deltas unpack in one go into a kept buffer: faster than streaming them.
+        if (delta.size() < partSize) {
+            delta.resize(partSize);
+        }
+        if (!unpackInto(packed, delta.data(), partSize)) {
             return {};
+        }
+        for (int y = 0; y < part.height; ++y) {
+            std::uint8_t* row = out.data() + (part.y + y) * rowBytes + part.x * 4;
+            xorBytes(row, row, delta.data() + y * partRow, partRow);
         }
     }
     return platform::Image::fromBgra(chain.width, chain.height, static_cast<int>(rowBytes),
@@ -457,7 +474,7 @@ platform::Image CompressedFrameList::frame(std::size_t index) const {
         generation = generation_;
         chain = chainFor(storedIndex);
     }
-    platform::Image image = decode(chain);
+    platform::Image image = decode(chain, options_.streamedDeltaBytes);
     if (image.isEmpty()) {
         return {};
     }

@@ -32,6 +32,8 @@ class CompressedFrameList {
         int workerThreads = 0;       // 0: 2 with 4 usable cores or more, else 1
         std::size_t maxBacklog = 8;  // raw frames waiting to be packed
         int compressionLevel = 1;
+        // Deltas larger than this stream as they unpack, so no thread keeps a buffer that size.
+        std::size_t streamedDeltaBytes = std::size_t{32} << 20;
     };
 
     CompressedFrameList();
@@ -73,7 +75,7 @@ class CompressedFrameList {
 
     void workerLoop();
     Chain chainFor(std::uint32_t storedIndex) const;  // caller holds mutex_
-    static platform::Image decode(const Chain& chain);
+    static platform::Image decode(const Chain& chain, std::size_t streamedDeltaBytes);
 
     Options options_;
     mutable std::mutex mutex_;
