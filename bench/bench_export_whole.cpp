@@ -29,6 +29,11 @@ class BenchDialogs final : public platform::Dialogs {
     void alert(QWidget*, const QString& message, const QString& text, const QString&) override {
         lastAlert = message + ": " + text;
     }
+    bool ask(QWidget*, const QString& message, const QString& text, const QString&,
+             const QString&) override {
+        lastAlert = message + ": " + text;
+        return false;
+    }
     std::optional<QString> savePanel(QWidget*, const platform::SavePanelRequest& r) override {
         return QString::fromStdString((target / r.suggestedName.toStdString()).string());
     }

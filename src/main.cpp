@@ -9,9 +9,11 @@
 #include <string_view>
 
 #include "app/AppDelegate.h"
+#include "app/MainWindow.h"
 #include "app/Translations.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenSourceLoader.h"
+#include "platform/SingleInstance.h"
 
 namespace {
 
@@ -41,6 +43,17 @@ void routeTerminationSignals(AppDelegate& delegate) {
     for (int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
         ::sigaction(signalNumber, &action, nullptr);
     }
+}
+
+// Another start asked for the window: show it even when minimised, raise and focus it.
+void bringToFront(QWidget* window) {
+    if (!window) {
+        return;
+    }
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void describeOptions(QCommandLineParser& parser, const QCommandLineOption& textKeys,
@@ -99,6 +112,18 @@ int main(int argc, char** argv) {
     describeOptions(parser, textKeys, screenSourceOption);
     parser.process(app);
 
+    // A second instance would empty the working folders under the first one's recording.
+    platform::SingleInstance instance(platform::SingleInstance::runtimeFolder(),
+                                      QStringLiteral("vantelo"));
+    switch (instance.claim({QStringLiteral("activate")})) {
+        case platform::SingleInstance::Role::Delivered:
+            return 0;
+        case platform::SingleInstance::Role::Failed:
+            return 1;
+        case platform::SingleInstance::Role::Running:
+            break;
+    }
+
     QTranslator translator;
     if (!parser.isSet(textKeys)) {
         installInterfaceTranslation(app, translator);
@@ -114,6 +139,13 @@ int main(int argc, char** argv) {
     environment.pathVariable = qEnvironmentVariable("PATH");
     AppDelegate delegate(std::move(environment));
     routeTerminationSignals(delegate);
+    instance.onCommand = [&delegate](const QString& command) {
+        if (command == QLatin1String("activate")) {
+            bringToFront(delegate.window);
+        } else {
+            qWarning("Vantelo: another start sent an unknown command: %s", qPrintable(command));
+        }
+    };
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
                      &AppDelegate::applicationWillTerminate);
 

@@ -20,6 +20,7 @@
 #include "export/ToolRunner.h"
 #include "export/WebpExportPlan.h"
 #include "framestore/FolderCreation.h"
+#include "framestore/FolderEmptying.h"
 #include "platform/Dialogs.h"
 #include "platform/FilledInText.h"
 #include "platform/ProgressSheet.h"
@@ -274,13 +275,13 @@ void ExportController::saveProducedImage(const QString& producedPath, const QStr
 }
 
 // Before an export touches the working folders: one that went missing since start-up is made
-// again; anything else at its path (a file the user put there) is left alone and named in an
-// alert, because emptying or writing into it would fail in confusing ways further on.
+// again; anything else at its path (a file the user put there, or a link, which would have the
+// export empty and fill some other folder) is left alone and named in an alert.
 bool ExportController::workingFoldersUsable(std::initializer_list<QString> folders) {
     for (const QString& folder : folders) {
         const std::string path = folder.toStdString();
-        std::error_code error;
-        if (!framestore::ensureFolderExists(path) || !std::filesystem::is_directory(path, error)) {
+        if (!framestore::ensureFolderExists(path) ||
+            framestore::workingFolderState(path) != framestore::FolderState::Folder) {
             qWarning("Vantelo: the working folder %s is not a folder", qPrintable(folder));
             context_.showErrorAlert(filledInText(context_.texts.s_IDD_FOLDER_NOT_USABLE, {folder}));
             return false;

@@ -118,20 +118,44 @@ class Remover {
     const LogSink& log_;
 };
 
+// Without its trailing separators: with one, open and lstat follow a link at the last component.
+std::string withoutTrailingSeparators(std::string path) {
+    while (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
+    }
+    return path;
+}
+
 }  // namespace
 
 void removeAllContentInFolder(const std::string& folder, const LogSink& log) {
-    // The folder itself may be a link (a working folder moved to another disk); its content
-    // is what gets emptied. Links below it are never followed.
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A working folder that is a link would have some other folder's content deleted (a link
+    // to the user's photos, say): not followed, not emptied.
+    int fd = ::open(withoutTrailingSeparators(folder).c_str(),
+                    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR) {
-            logFailure(log, "cannot read", folder, errno);
+        const int error = errno;
+        // Linux says ENOTDIR or ELOOP for a link here, depending on where it points.
+        if (workingFolderState(folder) == FolderState::Link) {
+            logFailure(log, "not emptied, a symbolic link:", folder, ELOOP);
+        } else if (error != ENOENT && error != ENOTDIR) {
+            logFailure(log, "cannot read", folder, error);
         }
         return;
     }
     Remover(log).removeEntriesIn(fd, folder);
     ::close(fd);
+}
+
+FolderState workingFolderState(const std::string& path) {
+    struct stat info {};
+    if (::lstat(withoutTrailingSeparators(path).c_str(), &info) != 0) {
+        return FolderState::Missing;
+    }
+    if (S_ISLNK(info.st_mode)) {
+        return FolderState::Link;
+    }
+    return S_ISDIR(info.st_mode) ? FolderState::Folder : FolderState::NotAFolder;
 }
 
 }  // namespace framestore

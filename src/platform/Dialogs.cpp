@@ -19,27 +19,45 @@ void returnKeyboardTo(QWidget* parent) {
     }
 }
 
-}  // namespace
-
-void QtDialogs::alert(QWidget* parent, const QString& message, const QString& informativeText,
-                      const QString& button) {
-    QMessageBox box(parent);
+// The alert box both kinds of alert share.
+void setUpAlert(QMessageBox& box, const QString& message, const QString& informativeText) {
     box.setWindowTitle(QStringLiteral("Vantelo"));
     box.setWindowModality(Qt::ApplicationModal);
     box.setIcon(message == QLatin1String("Error") ? QMessageBox::Warning
                                                   : QMessageBox::Information);
     box.setText(message);
     box.setInformativeText(informativeText);
-    auto* close = box.addButton(button, QMessageBox::AcceptRole);
-    box.setDefaultButton(close);
-    box.setEscapeButton(close);
     // Without this the box wraps even a short sentence into a narrow column.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         grid->addItem(new QSpacerItem(340, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+}
+
+}  // namespace
+
+void QtDialogs::alert(QWidget* parent, const QString& message, const QString& informativeText,
+                      const QString& button) {
+    QMessageBox box(parent);
+    auto* close = box.addButton(button, QMessageBox::AcceptRole);
+    box.setDefaultButton(close);
+    box.setEscapeButton(close);
+    setUpAlert(box, message, informativeText);
     box.exec();
     returnKeyboardTo(parent);
+}
+
+bool QtDialogs::ask(QWidget* parent, const QString& message, const QString& informativeText,
+                    const QString& accept, const QString& reject) {
+    QMessageBox box(parent);
+    auto* yes = box.addButton(accept, QMessageBox::AcceptRole);
+    auto* no = box.addButton(reject, QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    setUpAlert(box, message, informativeText);
+    box.exec();
+    returnKeyboardTo(parent);
+    return box.clickedButton() == yes;
 }
 
 std::optional<QString> QtDialogs::savePanel(QWidget* parent, const SavePanelRequest& request) {

@@ -23,6 +23,10 @@ class Dialogs {
     // An application-modal alert with one button; returns when it is pressed.
     virtual void alert(QWidget* parent, const QString& message, const QString& informativeText,
                        const QString& button) = 0;
+    // An application-modal alert with two buttons, `accept` the default; true when `accept` is
+    // pressed, false for `reject` or Escape.
+    virtual bool ask(QWidget* parent, const QString& message, const QString& informativeText,
+                     const QString& accept, const QString& reject) = 0;
     // A modal save panel; the chosen path, or nothing when the user cancels.
     virtual std::optional<QString> savePanel(QWidget* parent, const SavePanelRequest& request) = 0;
     // Asks the desktop to open a web address; failures are the desktop's to report.
@@ -35,6 +39,8 @@ class QtDialogs : public Dialogs {
   public:
     void alert(QWidget* parent, const QString& message, const QString& informativeText,
                const QString& button) override;
+    bool ask(QWidget* parent, const QString& message, const QString& informativeText,
+             const QString& accept, const QString& reject) override;
     std::optional<QString> savePanel(QWidget* parent, const SavePanelRequest& request) override;
     void openUrl(const QUrl& url) override;
 

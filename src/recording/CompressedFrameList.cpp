@@ -65,6 +65,9 @@ bool unpackInto(const Packed& packed, std::uint8_t* out, std::size_t size) {
     return !ZSTD_isError(n) && n == size;
 }
 
+// The decoded frames the cache may hold together; it always keeps the last one.
+constexpr std::size_t kCacheBytes = std::size_t{256} << 20;
+
 }  // namespace
 
 // What a delta covers: the whole frame, or a rectangle of it.
@@ -102,6 +105,40 @@ struct CompressedFrameList::Chain {
 };
 
 namespace {
+
+// XORs a packed delta of `part` into `out` one slice at a time as it unpacks, so decoding needs
+// no frame-sized buffer beside the result (a 7680 x 4320 delta alone is 127 MiB).
+bool xorUnpackedInto(const Packed& packed, std::uint8_t* out, std::size_t outRowBytes,
+                     const PixelRect& part) {
+    const std::size_t partRow = static_cast<std::size_t>(part.width) * 4;
+    const std::size_t total = partRow * static_cast<std::size_t>(part.height);
+    thread_local std::vector<std::uint8_t> slice(std::size_t{1} << 20);
+    ZSTD_DCtx* stream = contexts().decompress;
+    ZSTD_DCtx_reset(stream, ZSTD_reset_session_only);
+    ZSTD_inBuffer in{packed->data(), packed->size(), 0};
+    std::size_t done = 0;
+    std::size_t status = 1;
+    while (done < total) {
+        ZSTD_outBuffer slab{slice.data(), std::min(slice.size(), total - done), 0};
+        status = ZSTD_decompressStream(stream, &slab, &in);
+        if (ZSTD_isError(status) || (slab.pos == 0 && in.pos == in.size)) {
+            return false;
+        }
+        for (std::size_t k = 0; k < slab.pos;) {
+            const std::size_t at = done + k;
+            const std::size_t row = at / partRow;
+            const std::size_t column = at % partRow;
+            const std::size_t n = std::min(partRow - column, slab.pos - k);
+            std::uint8_t* target = out + (static_cast<std::size_t>(part.y) + row) * outRowBytes +
+                                   static_cast<std::size_t>(part.x) * 4 + column;
+            xorBytes(target, target, slice.data() + k, n);
+            k += n;
+        }
+        done += slab.pos;
+    }
+    // Exactly the part's bytes, and the packed frame ends there.
+    return status == 0;
+}
 
 // Packs one frame, or its XOR with the previous frame over `area`, into a right-sized buffer.
 Packed packFrame(const platform::Image& frame, const platform::Image& previous, DeltaArea area,
@@ -312,6 +349,29 @@ void CompressedFrameList::remember(std::uint32_t storedIndex, const platform::Im
     target->stored = storedIndex;
     target->image = image;
     target->lastUse = ++cacheClock_;
+    // Large frames: fewer of them, oldest out first.
+    for (;;) {
+        std::size_t bytes = 0;
+        CacheSlot* oldest = nullptr;
+        for (CacheSlot& slot : cache_) {
+            if (slot.image.isEmpty()) {
+                continue;
+            }
+            bytes += tightSize(slot.image.pixelWidth(), slot.image.pixelHeight());
+            if (&slot != target && (!oldest || slot.lastUse < oldest->lastUse)) {
+                oldest = &slot;
+            }
+        }
+        if (bytes <= kCacheBytes || !oldest) {
+            return;
+        }
+        oldest->image = {};
+    }
+}
+
+void CompressedFrameList::releaseDecodeCache() {
+    std::lock_guard lock(mutex_);
+    cache_ = {};
 }
 
 CompressedFrameList::Chain CompressedFrameList::chainFor(std::uint32_t storedIndex) const {
@@ -341,7 +401,7 @@ CompressedFrameList::Chain CompressedFrameList::chainFor(std::uint32_t storedInd
     return chain;
 }
 
-platform::Image CompressedFrameList::decode(const Chain& chain) {
+platform::Image CompressedFrameList::decode(const Chain& chain, std::size_t streamedDeltaBytes) {
     if (chain.width == 0) {
         return {};
     }
@@ -377,6 +437,13 @@ platform::Image CompressedFrameList::decode(const Chain& chain) {
         const PixelRect part = area.whole ? PixelRect{0, 0, chain.width, chain.height} : area.part;
         const std::size_t partRow = static_cast<std::size_t>(part.width) * 4;
         const std::size_t partSize = tightSize(part.width, part.height);
+        if (partSize > streamedDeltaBytes) {
+            if (!xorUnpackedInto(packed, out.data(), rowBytes, part)) {
+                return {};
+            }
+            continue;
+        }
+        // Smaller deltas unpack in one go into a kept buffer: faster than streaming them.
         if (delta.size() < partSize) {
             delta.resize(partSize);
         }
@@ -407,7 +474,7 @@ platform::Image CompressedFrameList::frame(std::size_t index) const {
         generation = generation_;
         chain = chainFor(storedIndex);
     }
-    platform::Image image = decode(chain);
+    platform::Image image = decode(chain, options_.streamedDeltaBytes);
     if (image.isEmpty()) {
         return {};
     }

@@ -32,6 +32,8 @@ class CompressedFrameList {
         int workerThreads = 0;       // 0: 2 with 4 usable cores or more, else 1
         std::size_t maxBacklog = 8;  // raw frames waiting to be packed
         int compressionLevel = 1;
+        // Deltas larger than this stream as they unpack, so no thread keeps a buffer that size.
+        std::size_t streamedDeltaBytes = std::size_t{32} << 20;
     };
 
     CompressedFrameList();
@@ -63,6 +65,8 @@ class CompressedFrameList {
     std::size_t storedFrameCount() const;
     // Any thread. Returns once every appended frame is packed.
     void waitUntilPacked() const;
+    // Any thread. Forgets the recently decoded frames (after a pass that read them all).
+    void releaseDecodeCache();
 
   private:
     struct Stored;
@@ -71,7 +75,7 @@ class CompressedFrameList {
 
     void workerLoop();
     Chain chainFor(std::uint32_t storedIndex) const;  // caller holds mutex_
-    static platform::Image decode(const Chain& chain);
+    static platform::Image decode(const Chain& chain, std::size_t streamedDeltaBytes);
 
     Options options_;
     mutable std::mutex mutex_;
@@ -90,7 +94,8 @@ class CompressedFrameList {
     platform::Image lastAppended_;  // owner thread
 
     // Recently decoded frames: the frame writer's threads read neighbouring frames at once, and
-    // each finds a neighbour here to start from instead of its key frame.
+    // each finds a neighbour here to start from instead of its key frame. At most 256 MiB, but
+    // always the last one.
     struct CacheSlot {
         std::uint32_t stored = 0;
         std::uint64_t lastUse = 0;

@@ -15,7 +15,8 @@
 // |                               | recording writes all its frames                             |
 // | saving to another file system | export.GifExportSave.ToAnotherFileSystem and                |
 // |                               | export.FileOps.MoveAcrossFileSystems (copy, then remove)    |
-// | working folder is now a file  | Error IDD_FOLDER_NOT_USABLE naming it; the file is kept;    |
+// | working folder is now a file  | Error IDD_FOLDER_NOT_USABLE naming it; the file (or what    |
+// | or a link                     | the link points to) is kept;                                |
 // |                               | an export that does not need that folder still works        |
 // | working folder removed        | made again silently; the export works                       |
 // | quit during the save pass     | tests/e2e/test_faults.sh                                    |
@@ -380,7 +381,7 @@ TEST(Faults, DiskFullWhileStopWritesFrames) {
 }
 
 TEST(Faults, WorkingFolderReplacedBetweenTwoExports) {
-    enum class Swap { ByFile, Removed };
+    enum class Swap { ByFile, ByLink, Removed };
     struct Case {
         const char* name;
         QString AppDelegate::*folder;
@@ -392,6 +393,8 @@ TEST(Faults, WorkingFolderReplacedBetweenTwoExports) {
         {"palette folder is a file", &AppDelegate::s_Pallete_Folder, Swap::ByFile, false, true},
         {"frame folder is a file", &AppDelegate::s_Output_Folder, Swap::ByFile, false, false},
         {"export folder removed", &AppDelegate::s_Export_Folder, Swap::Removed, true, true},
+        // Emptied, it would take the user's photos with it.
+        {"export folder is a link", &AppDelegate::s_Export_Folder, Swap::ByLink, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -415,8 +418,12 @@ TEST(Faults, WorkingFolderReplacedBetweenTwoExports) {
 
         const std::string path = (app.*(c.folder)).toStdString();
         fs::remove_all(path);
+        const fs::path photo = h.harness.root / "holiday/photo.jpg";
         if (c.swap == Swap::ByFile) {
             writeFile(path, "the user's own file");
+        } else if (c.swap == Swap::ByLink) {
+            writeFile(photo, "the user's own file");
+            fs::create_directory_symlink(photo.parent_path(), path);
         }
         const std::size_t callsBefore = h.tools.calls().size();
         exportGif();
@@ -429,7 +436,8 @@ TEST(Faults, WorkingFolderReplacedBetweenTwoExports) {
             EXPECT_EQ(alerts[0].informativeText,
                       filledInText(app.s_IDD_FOLDER_NOT_USABLE, {app.*(c.folder)}));
             EXPECT_EQ(h.tools.calls().size(), callsBefore) << "no encoder was started";
-            EXPECT_EQ(readFile(path), "the user's own file");
+            EXPECT_EQ(readFile(c.swap == Swap::ByLink ? photo : fs::path(path)),
+                      "the user's own file");
             h.harness.dialogs.savePanelAnswers.clear();
         }
         EXPECT_EQ(app.windowProgress, nullptr);
@@ -445,7 +453,7 @@ TEST(Faults, WorkingFolderReplacedBetweenTwoExports) {
         h.harness.dialogs.savePanelAnswers.clear();
 
         // Once the file is moved away, the folder is made again and the GIF export works.
-        if (c.swap == Swap::ByFile) {
+        if (c.swap != Swap::Removed) {
             fs::remove(path);
             if (c.folder == &AppDelegate::s_Output_Folder) {
                 fs::create_directories(path);

@@ -77,3 +77,25 @@ screenshot() {
     import -window root "$dir/$name.png"
     echo "screenshot: $dir/$name.png"
 }
+
+# Splits the X screen into RandR monitors side by side, each $1 wide and as high as the screen
+# ("1440" on a 2880x900 server gives two 1440x900 monitors). Qt then sees one screen a monitor.
+split_into_monitors() {
+    local width="$1"
+    local screen_width screen_height count index
+    read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { split($2, a, "x"); print a[1], a[2] }')
+    count=$((screen_width / width))
+    [ "$count" -ge 2 ] && [ $((count * width)) -eq "$screen_width" ] ||
+        fail "a ${screen_width}x${screen_height} screen does not split into monitors $width wide"
+    xrandr --delmonitor screen >/dev/null 2>&1 || true
+    for ((index = 0; index < count; index++)); do
+        # The first monitor takes the server's one output; the others have none, as on Xvfb.
+        local output=none
+        [ "$index" -eq 0 ] && output=screen
+        xrandr --setmonitor "MONITOR-$index" \
+            "$width/$((width * 254 / 960))x$screen_height/$((screen_height * 254 / 960))+$((index * width))+0" \
+            "$output" >/dev/null || fail "xrandr --setmonitor MONITOR-$index"
+    done
+    [ "$(xrandr --listmonitors | awk 'NR == 1 { print $2 }')" = "$count" ] ||
+        fail "expected $count monitors: $(xrandr --listmonitors)"
+}

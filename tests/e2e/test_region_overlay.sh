@@ -25,8 +25,10 @@ cleanup() {
 trap cleanup EXIT
 
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DOCUMENTS_DIR="$work/home/Documents"
+export XDG_RUNTIME_DIR="$work/run"
 export QT_QPA_PLATFORM=xcb
-mkdir -p "$HOME/Documents" "$XDG_CONFIG_HOME"
+mkdir -p "$HOME/Documents" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
 settings="$XDG_CONFIG_HOME/Vantelo/Vantelo.conf"
 
 fail() {

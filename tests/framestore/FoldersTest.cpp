@@ -95,12 +95,55 @@ TEST_F(Emptying, LinksInsideAreRemovedAndWhatTheyPointToIsKept) {
     EXPECT_EQ(testsupport::readFile(root / "outside-file"), "keep");
 }
 
-TEST_F(Emptying, AFolderThatIsALinkHasItsContentEmptied) {
-    writeFile(root / "real/frame00000000.png", "x");
-    fs::create_directory_symlink(root / "real", root / "Kestrin");
-    EXPECT_TRUE(empty(root / "Kestrin").empty());
-    EXPECT_TRUE(fs::is_symlink(root / "Kestrin"));
-    EXPECT_TRUE(fs::is_empty(root / "real"));
+// Kestrin -> ~/Pictures/holiday: not a photo or subfolder of the target goes, and the log says
+// why. Written with a trailing separator too, as the folder paths may be.
+TEST_F(Emptying, AFolderThatIsALinkIsNotEmptiedThroughIt) {
+    writeFile(root / "holiday/beach.jpg", "photo");
+    writeFile(root / "holiday/day two/dunes.jpg", "photo");
+    fs::create_directory_symlink(root / "holiday", root / "Kestrin");
+    for (const std::string& path :
+         {(root / "Kestrin").string(), (root / "Kestrin").string() + "/"}) {
+        SCOPED_TRACE(path);
+        const std::vector<std::string> logged = empty(path);
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_NE(logged[0].find("oops: not emptied, a symbolic link"), std::string::npos);
+        EXPECT_TRUE(fs::is_symlink(root / "Kestrin"));
+        EXPECT_EQ(testsupport::readFile(root / "holiday/beach.jpg"), "photo");
+        EXPECT_EQ(testsupport::readFile(root / "holiday/day two/dunes.jpg"), "photo");
+    }
+}
+
+TEST(WorkingFolderState, TellsAFolderFromALinkAFileAndNothing) {
+    testsupport::TempDir dir;
+    const fs::path root = dir.path();
+    fs::create_directories(root / "real/inside");
+    writeFile(root / "file", "x");
+    fs::create_directory_symlink(root / "real", root / "link-to-folder");
+    fs::create_symlink(root / "file", root / "link-to-file");
+    fs::create_symlink(root / "nowhere", root / "dangling");
+    fs::create_directory_symlink(root / "real", root / "documents-elsewhere");
+    ::mkfifo((root / "fifo").c_str(), 0600);
+    using framestore::FolderState;
+    const struct Case {
+        std::string path;
+        FolderState state;
+    } cases[] = {
+        {"real", FolderState::Folder},
+        {"real/", FolderState::Folder},
+        {"missing", FolderState::Missing},
+        {"file", FolderState::NotAFolder},
+        {"fifo", FolderState::NotAFolder},
+        {"link-to-folder", FolderState::Link},
+        {"link-to-folder/", FolderState::Link},
+        {"link-to-file", FolderState::Link},
+        {"dangling", FolderState::Link},
+        // A link above the working folder (the documents folder on another disk) is followed.
+        {"documents-elsewhere/inside", FolderState::Folder},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(framestore::workingFolderState((root / c.path).string()), c.state);
+    }
 }
 
 // Lowers the open-file limit so that only `spare` more descriptors can be opened: the one

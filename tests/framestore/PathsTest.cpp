@@ -5,6 +5,7 @@
 
 #include "framestore/FrameFiles.h"
 #include "framestore/WorkingFolders.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -79,6 +80,21 @@ TEST(FrameFiles, NumbersArePaddedToAtLeastEightDigits) {
         EXPECT_EQ(framestore::frameFilePath("/home/ana/Documents/Kestrin", c.frame),
                   std::string("/home/ana/Documents/Kestrin/") + c.name);
     }
+}
+
+// Disk full at Stop: 5 of 16 written. A folder or a link in a frame's place is no frame either.
+TEST(FrameFiles, MissingFramesAreTheOnesWithoutAFile) {
+    testsupport::TempDir dir;
+    for (std::uint64_t frame : {0, 1, 2, 3, 4}) {
+        testsupport::writeFile(framestore::frameFilePath(dir.str(), frame), "png");
+    }
+    std::filesystem::create_directory(framestore::frameFilePath(dir.str(), 7));
+    std::filesystem::create_symlink(framestore::frameFilePath(dir.str(), 0),
+                                    framestore::frameFilePath(dir.str(), 8));
+    std::vector<std::uint64_t> expected{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    EXPECT_EQ(framestore::missingFrameFiles(dir.str(), 16), expected);
+    EXPECT_TRUE(framestore::missingFrameFiles(dir.str(), 5).empty());
+    EXPECT_TRUE(framestore::missingFrameFiles(dir.str(), 0).empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -109,6 +110,85 @@ TEST(FrameWriter, NoFramesNoThreadsAndStoppingMidwayReturns) {
     EXPECT_LT(writes.load(), 1000u);
     EXPECT_GE(FrameWriter::defaultThreadCount(), 1);
     EXPECT_LE(FrameWriter::defaultThreadCount(), 8);
+}
+
+}  // namespace
+
+namespace {
+
+// Frames of 64 x 64 (16 KiB decoded) on 8 threads: the budget, not the pool, decides how many are
+// held at once, never fewer than one. Each write waits (with a bound) until as many frames as the
+// budget allows are in flight, so the bound is shown to be reached as well as kept.
+TEST(FrameWriter, HoldsNoMoreDecodedFramesThanTheMemoryBudgetAllows) {
+    constexpr std::size_t kFrameBytes = 64 * 64 * 4;
+    const struct Case {
+        std::size_t budget;
+        std::size_t allowed;
+    } cases[] = {
+        {kFrameBytes / 2, 1},  // less than one frame: still one at a time
+        {kFrameBytes, 1},     {kFrameBytes * 5 / 2, 2},
+        {kFrameBytes * 3, 3}, {kFrameBytes * 100, 8},  // the pool is the limit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "budget " << c.budget);
+        constexpr std::size_t kFrames = 40;
+        std::atomic<std::size_t> holding{0};
+        std::atomic<std::size_t> most{0};
+        std::atomic<std::size_t> reported{0};
+        FrameWriter::Job job;
+        job.count = kFrames;
+        job.folder = "/out";
+        job.memoryBudget = c.budget;
+        job.readFrame = [&](std::size_t) {
+            const std::size_t now = ++holding;
+            std::size_t seen = most;
+            while (now > seen && !most.compare_exchange_weak(seen, now)) {
+            }
+            return platform::Image::fromBgra(64, 64, 256, std::vector<std::uint8_t>(kFrameBytes));
+        };
+        job.writeFrame = [&](const platform::Image&, const std::string&) {
+            // Until the first frames are in, later ones may not have started yet.
+            eventually([&] { return most >= c.allowed || reported + holding >= kFrames; });
+            --holding;
+            return true;
+        };
+        job.step = [&](std::size_t, bool) { ++reported; };
+        FrameWriter writer(std::move(job), 8);
+        writer.waitUntilDone();
+        EXPECT_EQ(reported, kFrames);
+        EXPECT_EQ(most, c.allowed);
+        EXPECT_EQ(writer.mostFramesInFlight(), c.allowed);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Writing again only the frames that failed: those frame numbers, their own files, reported in
+// the order given.
+TEST(FrameWriter, WritesOnlyTheFramesAskedForAgain) {
+    std::mutex mutex;
+    std::vector<std::string> paths;
+    std::vector<Report> reports;
+    FrameWriter::Job job;
+    job.count = 16;  // ignored
+    job.folder = "/out";
+    job.onlyFrames = {5, 6, 11, 15};
+    job.readFrame = frameNumbered;
+    job.writeFrame = [&](const platform::Image& image, const std::string& path) {
+        std::lock_guard lock(mutex);
+        paths.push_back(path);
+        return image.bits()[0] != 11;
+    };
+    job.step = [&](std::size_t index, bool written) { reports.push_back({index, written}); };
+    FrameWriter writer(std::move(job), 3);
+    writer.waitUntilDone();
+    EXPECT_EQ(reports, (std::vector<Report>{{5, true}, {6, true}, {11, false}, {15, true}}));
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"/out/frame00000005.png", "/out/frame00000006.png",
+                                        "/out/frame00000011.png", "/out/frame00000015.png"}));
 }
 
 }  // namespace

@@ -7,6 +7,18 @@ void ScriptedDialogs::alert(QWidget* /*parent*/, const QString& message,
     alerts.push_back({message, informativeText, button});
 }
 
+bool ScriptedDialogs::ask(QWidget* /*parent*/, const QString& message,
+                          const QString& informativeText, const QString& accept,
+                          const QString& reject) {
+    alerts.push_back({message, informativeText, accept + QLatin1Char('|') + reject});
+    if (askAnswers.empty()) {
+        return false;
+    }
+    const bool answer = askAnswers.front();
+    askAnswers.pop_front();
+    return answer;
+}
+
 std::optional<QString> ScriptedDialogs::savePanel(QWidget* /*parent*/,
                                                   const platform::SavePanelRequest& request) {
     savePanels.push_back(request);

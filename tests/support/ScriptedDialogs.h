@@ -22,11 +22,16 @@ class ScriptedDialogs : public platform::Dialogs {
 
     void alert(QWidget* parent, const QString& message, const QString& informativeText,
                const QString& button) override;
+    // Recorded in `alerts` with both buttons ("accept|reject"); answered from `askAnswers`,
+    // no when it runs out.
+    bool ask(QWidget* parent, const QString& message, const QString& informativeText,
+             const QString& accept, const QString& reject) override;
     std::optional<QString> savePanel(QWidget* parent,
                                      const platform::SavePanelRequest& request) override;
     void openUrl(const QUrl& url) override;
 
     std::vector<Alert> alerts;
+    std::deque<bool> askAnswers;
     std::vector<platform::SavePanelRequest> savePanels;
     // Paths to answer with, in order; an empty one cancels.
     std::deque<QString> savePanelAnswers;

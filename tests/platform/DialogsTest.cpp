@@ -1,0 +1,52 @@
+#include "platform/Dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// Answers the next alert box: presses the button with `text`, or Escape when it is empty.
+void answerNextBox(const QString& text, int turnsLeft = 1000) {
+    QTimer::singleShot(1, [text, turnsLeft] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            // Not shown yet: again on a later turn of the loop, for a second at most.
+            if (turnsLeft > 0) {
+                answerNextBox(text, turnsLeft - 1);
+            }
+            return;
+        }
+        if (text.isEmpty()) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box, &escape);
+            return;
+        }
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == text) {
+                button->click();
+            }
+        }
+    });
+}
+
+TEST(QtDialogs, AskIsYesOnlyForTheAcceptButton) {
+    const struct Case {
+        const char* press;
+        bool answer;
+    } cases[] = {{"Try again", true}, {"Close", false}, {"", false}};
+    platform::QtDialogs dialogs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press);
+        answerNextBox(QString::fromUtf8(c.press));
+        EXPECT_EQ(dialogs.ask(nullptr, QStringLiteral("Error"), QStringLiteral("5 of 16 frames"),
+                              QStringLiteral("Try again"), QStringLiteral("Close")),
+                  c.answer);
+    }
+}
+
+}  // namespace
