@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "export/ProcessToolRunner.h"
-#include "export/ScriptedToolRunner.h"
+#include "support/ScriptedToolRunner.h"
 #include "support/TempDir.h"
 #include "support/Wait.h"
 
