@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <chrono>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
@@ -12,9 +15,9 @@
 #include "platform/ProgressSheet.h"
 #include "platform/ScreenSource.h"
 #include "recording/CompressedFrameList.h"
+#include "recording/DesktopGeometry.h"
 #include "recording/FrameWriter.h"
 #include "recording/MemoryBudget.h"
-#include "recording/OutputSizeRule.h"
 #include "recording/OwnWindowFilter.h"
 #include "recording/RateMeasurement.h"
 #include "recording/RecordStateMachine.h"
@@ -71,16 +74,19 @@ void RecordingController::TimerRefreshVideoRoutine() {
     updateWindowList();
     context_.arrayWindowsMinusScreenCamera = windowsMinusOwn(context_.arrayController);
     createMultiWindowShot(context_.arrayWindowsMinusScreenCamera);
-    frameDue.ask();
-    // A minimised window is not drawn, yet the recording goes on: capture without drawing.
-    // Likewise when the screen did not change: the preview already shows this very frame.
+    // Every tick gives its frame here, whether or not a drawing follows: a window manager may
+    // unmap the window (another desktop) with no sign Qt reports, and then no paint comes.
     const platform::Image previous = context_.imageScreenCaptureFinal;
-    makeFinalFrame();
+    frameDue.ask();
+    if (frameDue.take() && captureUnavailableReason.isEmpty()) {
+        captureFrame();
+    } else {
+        makeFinalFrame();
+    }
+    // A minimised or hidden window is not drawn, nor a preview that shows this very frame.
     View_Record_Preview* preview = context_.viewRecordPreview;
     if (context_.window->isMinimized() || !preview->isVisible() ||
         preview->shows(context_.imageScreenCaptureFinal)) {
-        frameDue.take();
-        captureFrame();
         return;
     }
     // The full-screen frame differs from the last only where the screen changed: only that
@@ -121,7 +127,16 @@ std::optional<platform::RectF> RecordingController::fullScreenChange() const {
 }
 
 void RecordingController::setOutputImage(const platform::Image& image) {
-    platform::Image stored = applyOutputSizeRule(image, context_.frame_Screen.width);
+    // The density comes from the screen: two monitors side by side are wide, not dense.
+    double density = 1.0;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize desktop = screen->virtualGeometry().size();
+        density = grabPixelDensity({static_cast<double>(desktop.width()),
+                                    static_cast<double>(desktop.height())},
+                                   image.pixelWidth(), image.pixelHeight(),
+                                   screen->devicePixelRatio());
+    }
+    platform::Image stored = applyGrabDensity(image, density);
     if (!stored.isEmpty()) {
         context_.imgScreenCapture = std::move(stored);
     }
@@ -145,15 +160,37 @@ void RecordingController::TimerDebug1SecondRoutine() {
 void RecordingController::makeFinalFrame() {
     context_.imageScreenCaptureFinal =
         region::isCaptureMode(context_.i_Type_Screen_Capture, region::CaptureMode::Region)
-            ? regionCrop_.of(context_.imgScreenCapture, context_.rect_Screen_Region)
+            ? regionCrop_.of(context_.imgScreenCapture, regionInGrab())
             : context_.imgScreenCapture;
+}
+
+// The overlay lies on the main window's monitor, which need not be at the desktop's origin.
+platform::RectF RecordingController::regionInGrab() const {
+    const QScreen* screen = context_.window ? context_.window->screen() : nullptr;
+    if (!screen) {
+        return context_.rect_Screen_Region;
+    }
+    const QRect monitor = screen->geometry();
+    const QRect desktop = screen->virtualGeometry();
+    const platform::SizeF grab = context_.imgScreenCapture.size();
+    return regionInDesktopImage(
+        context_.rect_Screen_Region,
+        {static_cast<double>(monitor.x()), static_cast<double>(monitor.y()),
+         static_cast<double>(monitor.width()), static_cast<double>(monitor.height())},
+        {static_cast<double>(desktop.x()), static_cast<double>(desktop.y()),
+         grab.width > 0.0 ? grab.width : desktop.width(),
+         grab.height > 0.0 ? grab.height : desktop.height()});
 }
 
 void RecordingController::captureFrame() {
     makeFinalFrame();
-    const platform::Image& frame = context_.imageScreenCaptureFinal;
+    if (!context_.recordState.isCapturing()) {
+        return;
+    }
+    // A screen whose resolution changed still gives frames of the recording's one size.
+    const platform::Image frame = frameSize_.keep(context_.imageScreenCaptureFinal);
     // An empty frame (no grab yet, or a zero-sized region) cannot become a file: not appended.
-    if (!context_.recordState.isCapturing() || memoryBudgetReached || frame.isEmpty()) {
+    if (memoryBudgetReached || frame.isEmpty()) {
         return;
     }
     const auto frameBytes = static_cast<std::uint64_t>(frame.pixelWidth()) *
@@ -173,7 +210,8 @@ void RecordingController::captureFrame() {
     // A full-screen frame differs from the grab before it only where the screen changed; when
     // that grab is the frame appended before, only that part is packed.
     std::optional<CompressedFrameList::Change> change;
-    if (const std::optional<platform::RectF> changed = fullScreenChange()) {
+    if (const std::optional<platform::RectF> changed = fullScreenChange();
+        changed && !frameSize_.lastWasFitted()) {
         change = {grabBeforeLast_, enclosingPixels(*changed)};
     }
     context_.array_Images.append(frame, change);
@@ -188,12 +226,16 @@ void RecordingController::OnRecordRecord() {
     if (effect == RecordEffect::NewRecording) {
         context_.emptyFolder(context_.s_Output_Folder);
         context_.rateMeasurement.startRecording();
+        context_.rateMeasurement.recordedTime.start(std::chrono::steady_clock::now());
+        frameSize_.reset();
         context_.array_Images.clear();
         memoryBudgetReached = false;
         frameWriteFailures = 0;
         memoryBudgetBytes = recording::memoryBudgetBytes(
             context_.settings.value(QLatin1String(kMemoryBudgetKey)).toString().toStdString(),
             availableMemoryNow());
+    } else if (effect == RecordEffect::Resume) {
+        context_.rateMeasurement.recordedTime.resume(std::chrono::steady_clock::now());
     }
     applyRecordControls();
 }
@@ -202,6 +244,7 @@ void RecordingController::OnRecordPause() {
     if (context_.recordState.OnRecordPause() == RecordEffect::None) {
         return;
     }
+    context_.rateMeasurement.recordedTime.pause(std::chrono::steady_clock::now());
     applyRecordControls();
 }
 
@@ -213,7 +256,8 @@ void RecordingController::OnRecordStop() {
     applyRecordControls();
     memoryBudgetReached = false;
 
-    context_.u_FPS = context_.rateMeasurement.measuredRate(context_.u_FPS);
+    context_.u_FPS =
+        context_.rateMeasurement.rateAtStop(std::chrono::steady_clock::now(), context_.u_FPS);
     context_.u_Record_Current_FPS = context_.u_FPS;
 
     const std::size_t count = context_.array_Images.size();
@@ -253,6 +297,7 @@ void RecordingController::completeSavePassStep(std::uint64_t frameIndex, bool wr
     }
     context_.progress.end();
     frameWriter.reset();
+    context_.array_Images.releaseDecodeCache();
     context_.recordState.finishSavePass();
     applyRecordControls();
     context_.savePassFinished();

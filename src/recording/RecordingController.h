@@ -12,6 +12,7 @@
 #include "platform/Geometry.h"
 #include "platform/Image.h"
 #include "recording/FrameDue.h"
+#include "recording/FrameSizeFit.h"
 #include "recording/PreviewCrop.h"
 
 class QAction;
@@ -116,7 +117,7 @@ class RecordingController : public QObject {
         return context_.imageScreenCaptureFinal;
     }
 
-    // Set by the tick, taken by the drawing it asked for.
+    // Set and taken by the capture tick: every tick due while recording gives a frame.
     FrameDue frameDue;
     // Why capture does not work, shown in the preview; empty while it works.
     QString captureUnavailableReason;
@@ -129,8 +130,11 @@ class RecordingController : public QObject {
     std::unique_ptr<FrameWriter> frameWriter;
 
   private:
+    platform::RectF regionInGrab() const;
+
     RecordingContext context_;
     RegionCrop regionCrop_;
+    RecordingFrameSize frameSize_;
     // For packing only what changed: the grab before the last one, and where the last one
     // differs from it.
     platform::Image grabBeforeLast_;
