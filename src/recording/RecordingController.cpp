@@ -167,7 +167,7 @@ void RecordingController::makeFinalFrame() {
 // The overlay lies on the main window's monitor, which need not be at the desktop's origin.
 platform::RectF RecordingController::regionInGrab() const {
     const QScreen* screen = context_.window ? context_.window->screen() : nullptr;
-    if (!screen) {
+    if (!screen || screen->geometry() == screen->virtualGeometry()) {
         return context_.rect_Screen_Region;
     }
     const QRect monitor = screen->geometry();
@@ -226,7 +226,7 @@ void RecordingController::OnRecordRecord() {
     if (effect == RecordEffect::NewRecording) {
         context_.emptyFolder(context_.s_Output_Folder);
         context_.rateMeasurement.startRecording();
-        context_.rateMeasurement.recordedTime.start(std::chrono::steady_clock::now());
+        context_.rateMeasurement.recordedTime.start(now());
         frameSize_.reset();
         context_.array_Images.clear();
         memoryBudgetReached = false;
@@ -235,7 +235,7 @@ void RecordingController::OnRecordRecord() {
             context_.settings.value(QLatin1String(kMemoryBudgetKey)).toString().toStdString(),
             availableMemoryNow());
     } else if (effect == RecordEffect::Resume) {
-        context_.rateMeasurement.recordedTime.resume(std::chrono::steady_clock::now());
+        context_.rateMeasurement.recordedTime.resume(now());
     }
     applyRecordControls();
 }
@@ -244,7 +244,7 @@ void RecordingController::OnRecordPause() {
     if (context_.recordState.OnRecordPause() == RecordEffect::None) {
         return;
     }
-    context_.rateMeasurement.recordedTime.pause(std::chrono::steady_clock::now());
+    context_.rateMeasurement.recordedTime.pause(now());
     applyRecordControls();
 }
 
@@ -257,7 +257,7 @@ void RecordingController::OnRecordStop() {
     memoryBudgetReached = false;
 
     context_.u_FPS =
-        context_.rateMeasurement.rateAtStop(std::chrono::steady_clock::now(), context_.u_FPS);
+        context_.rateMeasurement.rateAtStop(now(), context_.u_FPS);
     context_.u_Record_Current_FPS = context_.u_FPS;
 
     const std::size_t count = context_.array_Images.size();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -124,6 +125,10 @@ class RecordingController : public QObject {
     std::uint64_t memoryBudgetBytes = 0;
     bool memoryBudgetReached = false;
     std::uint64_t frameWriteFailures = 0;
+    // The clock of the recorded time, from which Stop measures the rate; tests replace it.
+    std::function<std::chrono::steady_clock::time_point()> now = [] {
+        return std::chrono::steady_clock::now();
+    };
     // The writing step of the save pass; tests replace it.
     std::function<bool(const platform::Image& image, const std::string& path)> writeFrame;
     // Runs from Stop to the last save step; it reads array_Images, whose owner outlives this.
