@@ -259,5 +259,21 @@
         <source>The GIF cannot be written: %1</source>
         <translation>The GIF cannot be written: %1</translation>
     </message>
+    <message id="IDD_MEMORY_BUDGET_REACHED">
+        <source>The recording stopped: it reached its memory limit of %1 MiB. All %2 frames recorded until then are kept.</source>
+        <translation>The recording stopped: it reached its memory limit of %1 MiB. All %2 frames recorded until then are kept.</translation>
+    </message>
+    <message id="IDD_EMPTY_REGION">
+        <source>The region has no width or no height, so there is nothing to record. Choose a larger region, then record.</source>
+        <translation>The region has no width or no height, so there is nothing to record. Choose a larger region, then record.</translation>
+    </message>
+    <message id="IDD_TRY_AGAIN">
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message id="IDD_RECORDING_KEPT">
+        <source>The connection to the display broke during the last recording. Its %1 frames were kept in “%2”.</source>
+        <translation>The connection to the display broke during the last recording. Its %1 frames were kept in “%2”.</translation>
+    </message>
 </context>
 </TS>

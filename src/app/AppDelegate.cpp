@@ -144,6 +144,10 @@ void AppDelegate::createParts() {
         .settings = *settings_,
         .progress = *progressSheet_,
         .showErrorAlert = alert,
+        .askErrorQuestion =
+            [this](const QString& text, const QString& accept, const QString& reject) {
+                return dialogs().ask(window, QStringLiteral("Error"), text, accept, reject);
+            },
         .emptyFolder = emptyFolder,
         .restartRefreshTimer = [this] { startRefreshTimer(); },
         .savePassFinished = [this] { selectTab(MainTab::Cut); },

@@ -70,6 +70,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     if (!createWorkingFolders()) {
         return;
     }
+    recording_->tellKeptRecordings();
     RemoveAllContentInFolder(s_Output_Folder);
     RemoveAllContentInFolder(s_Export_Folder);
     RemoveAllContentInFolder(s_Pallete_Folder);

@@ -1,14 +1,18 @@
 #include "recording/RecordingController.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <chrono>
+#include <cstdio>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
 
+#include "framestore/FolderCreation.h"
+#include "framestore/FrameFiles.h"
 #include "framestore/PngEncoder.h"
 #include "framestore/SaveImage.h"
 #include "platform/FilledInText.h"
@@ -16,11 +20,13 @@
 #include "platform/ScreenSource.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/DesktopGeometry.h"
+#include "recording/ExitRescue.h"
 #include "recording/FrameWriter.h"
 #include "recording/MemoryBudget.h"
 #include "recording/OwnWindowFilter.h"
 #include "recording/RateMeasurement.h"
 #include "recording/RecordStateMachine.h"
+#include "recording/RecordingTexts.h"
 #include "recording/View_Record_Preview.h"
 #include "recording/WindowEntries.h"
 #include "recording/WindowIdList.h"
@@ -48,7 +54,43 @@ bool writePng(const platform::Image& image, const std::string& path) {
 RecordingController::RecordingController(RecordingContext context, QObject* parent)
     : QObject(parent), context_(std::move(context)) {}
 
-RecordingController::~RecordingController() = default;
+RecordingController::~RecordingController() {
+    disarmExitRescue();
+}
+
+// The X server's connection broke: Qt ends the process, so the frames in memory are written
+// now, into a folder of their own that no start-up empties.
+void RecordingController::keepFramesAtExit() {
+    const std::size_t count = context_.array_Images.size();
+    if (count == 0) {
+        return;
+    }
+    frameWriter.reset();
+    const std::string folder = keptRecordingFolder(
+        context_.s_Output_Folder.toStdString(),
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString());
+    if (!framestore::ensureFolderExists(folder)) {
+        return;
+    }
+    std::uint64_t kept = 0;
+    for (std::size_t index = 0; index < count; ++index) {
+        if (writePng(context_.array_Images.frame(index), framestore::frameFilePath(folder, index))) {
+            ++kept;
+        }
+    }
+    markKeptRecording(folder, kept);
+    std::fprintf(stderr, "Vantelo: %llu frames kept in %s\n", static_cast<unsigned long long>(kept),
+                 folder.c_str());
+}
+
+void RecordingController::tellKeptRecordings() {
+    for (const KeptRecording& kept : keptRecordingsToTell(context_.s_Output_Folder.toStdString())) {
+        context_.showErrorAlert(filledInText(
+            qtTrId(kRecordingKeptKey),
+            {QString::number(kept.frames), QString::fromStdString(kept.folder)}));
+        forgetKeptRecording(kept.folder);
+    }
+}
 
 void RecordingController::applyRecordControls() {
     const RecordControls controls = context_.recordState.controls();
@@ -198,6 +240,7 @@ void RecordingController::captureFrame() {
     if (wouldExceedBudget(context_.array_Images.memoryUsed(), frameBytes, memoryBudgetBytes)) {
         // Ends as Stop would, keeping every frame so far; Stop itself runs outside the drawing.
         memoryBudgetReached = true;
+        memoryBudgetStop_ = true;
         qWarning("Vantelo: the recording reached its memory budget of %llu MiB; stopping it",
                  static_cast<unsigned long long>(memoryBudgetBytes / (1024 * 1024)));
         QTimer::singleShot(0, this, [this] {
@@ -219,6 +262,15 @@ void RecordingController::captureFrame() {
 }
 
 void RecordingController::OnRecordRecord() {
+    // A region with no width or no height would record nothing at all.
+    if (context_.recordState.status() == RecordStatus::Stopped &&
+        !context_.recordState.savePassRunning() &&
+        region::isCaptureMode(context_.i_Type_Screen_Capture, region::CaptureMode::Region) &&
+        (context_.rect_Screen_Region.width < 1.0 || context_.rect_Screen_Region.height < 1.0)) {
+        qWarning("Vantelo: the region is empty; nothing to record");
+        context_.showErrorAlert(qtTrId(kEmptyRegionKey));
+        return;
+    }
     const RecordEffect effect = context_.recordState.OnRecordRecord();
     if (effect == RecordEffect::None) {
         return;
@@ -228,8 +280,10 @@ void RecordingController::OnRecordRecord() {
         context_.rateMeasurement.startRecording();
         context_.rateMeasurement.recordedTime.start(now());
         frameSize_.reset();
+        armExitRescue([this] { keepFramesAtExit(); });
         context_.array_Images.clear();
         memoryBudgetReached = false;
+        memoryBudgetStop_ = false;
         frameWriteFailures = 0;
         memoryBudgetBytes = recording::memoryBudgetBytes(
             context_.settings.value(QLatin1String(kMemoryBudgetKey)).toString().toStdString(),
@@ -263,16 +317,28 @@ void RecordingController::OnRecordStop() {
     const std::size_t count = context_.array_Images.size();
     qInfo("Vantelo: recording stopped: %zu frames, measured rate %llu fps", count,
           static_cast<unsigned long long>(context_.u_Record_Current_FPS));
-    context_.progress.begin(static_cast<double>(count));
-    if (count == 0) {
+    std::vector<std::size_t> frames(count);
+    for (std::size_t index = 0; index < count; ++index) {
+        frames[index] = index;
+    }
+    startSavePass(std::move(frames));
+}
+
+// Writes these frames of the list, in order, with the progress sheet up.
+void RecordingController::startSavePass(std::vector<std::size_t> frames) {
+    savePassSize_ = frames.size();
+    savePassDone_ = 0;
+    unwrittenFrames_.clear();
+    frameWriteFailures = 0;
+    context_.progress.begin(static_cast<double>(savePassSize_));
+    if (frames.empty()) {
         completeSavePassStep(0, true);
         return;
     }
-
     frameWriter.reset();
     FrameWriter::Job job;
-    job.count = count;
     job.folder = context_.s_Output_Folder.toStdString();
+    job.onlyFrames = std::move(frames);
     job.readFrame = [this](std::size_t index) { return context_.array_Images.frame(index); };
     job.writeFrame = writeFrame ? writeFrame : FrameWriter::WriteFrame(writePng);
     job.step = [this](std::size_t index, bool written) {
@@ -285,35 +351,50 @@ void RecordingController::OnRecordStop() {
 }
 
 void RecordingController::completeSavePassStep(std::uint64_t frameIndex, bool written) {
-    const std::size_t count = context_.array_Images.size();
-    if (count > 0) {
+    if (savePassSize_ > 0) {
         if (!written) {
             ++frameWriteFailures;
+            unwrittenFrames_.push_back(static_cast<std::size_t>(frameIndex));
         }
-        context_.progress.setValue(static_cast<double>(frameIndex + 1));
+        ++savePassDone_;
+        context_.progress.setValue(static_cast<double>(savePassDone_));
     }
-    if (frameIndex + 1 < count) {
+    if (savePassDone_ < savePassSize_) {
         return;
     }
     context_.progress.end();
     frameWriter.reset();
     context_.array_Images.releaseDecodeCache();
+    // The frames are still in memory: once the user has made room, they can be written again.
+    if (!unwrittenFrames_.empty() && offerToWriteAgain()) {
+        startSavePass(std::move(unwrittenFrames_));
+        return;
+    }
     context_.recordState.finishSavePass();
     applyRecordControls();
     context_.savePassFinished();
-    // Told on the Cut tab, which already shows what could be written.
-    if (frameWriteFailures > 0) {
-        reportUnwrittenFrames(count);
+    if (memoryBudgetStop_) {
+        memoryBudgetStop_ = false;
+        reportMemoryBudgetStop();
     }
 }
 
-void RecordingController::reportUnwrittenFrames(std::size_t count) {
+bool RecordingController::offerToWriteAgain() {
+    const std::size_t count = context_.array_Images.size();
     qWarning("Vantelo: %llu of %zu frames could not be written to %s",
              static_cast<unsigned long long>(frameWriteFailures), count,
              qPrintable(context_.s_Output_Folder));
-    context_.showErrorAlert(filledInText(
+    const QString text = filledInText(
         context_.s_IDD_FRAMES_NOT_WRITTEN,
-        {QString::number(frameWriteFailures), QString::number(count), context_.s_Output_Folder}));
+        {QString::number(frameWriteFailures), QString::number(count), context_.s_Output_Folder});
+    return context_.askErrorQuestion(text, qtTrId(kTryAgainKey), qtTrId("IDD_CLOSE"));
+}
+
+void RecordingController::reportMemoryBudgetStop() {
+    context_.showErrorAlert(filledInText(
+        qtTrId(kMemoryBudgetReachedKey),
+        {QString::number(memoryBudgetBytes / (1024 * 1024)),
+         QString::number(context_.array_Images.size())}));
 }
 
 // The frame-rate command: the dialog, then the refresh timer at the chosen rate.

@@ -73,6 +73,10 @@ struct RecordingContext {
     QSettings& settings;
     platform::ProgressSheet& progress;
     std::function<void(const QString& informativeText)> showErrorAlert;
+    // An error alert with two buttons; true when `accept` is pressed.
+    std::function<bool(const QString& informativeText, const QString& accept,
+                       const QString& reject)>
+        askErrorQuestion;
     std::function<void(const QString& folder)> emptyFolder;
     // The capture rate changed: the refresh timer runs again at it.
     std::function<void()> restartRefreshTimer;
@@ -111,8 +115,8 @@ class RecordingController : public QObject {
     // In full-screen mode, where the frame differs from the grab before it; else nothing.
     std::optional<platform::RectF> fullScreenChange() const;
     void completeSavePassStep(std::uint64_t frameIndex, bool written);
-    // After a save pass that could not write every frame: says how many, and where.
-    void reportUnwrittenFrames(std::size_t count);
+    // Start-up: tells of recordings whose frames were kept when the display's connection broke.
+    void tellKeptRecordings();
 
     const platform::Image& imageScreenCaptureFinal() const {
         return context_.imageScreenCaptureFinal;
@@ -136,10 +140,21 @@ class RecordingController : public QObject {
 
   private:
     platform::RectF regionInGrab() const;
+    void startSavePass(std::vector<std::size_t> frames);
+    // After a save pass that could not write every frame: says how many and where, and offers
+    // to write them again. True when the user takes it.
+    bool offerToWriteAgain();
+    void reportMemoryBudgetStop();
+    void keepFramesAtExit();
 
     RecordingContext context_;
     RegionCrop regionCrop_;
     RecordingFrameSize frameSize_;
+    std::size_t savePassSize_ = 0;
+    std::size_t savePassDone_ = 0;
+    std::vector<std::size_t> unwrittenFrames_;
+    // The memory budget ended the recording: said once its save pass is over.
+    bool memoryBudgetStop_ = false;
     // For packing only what changed: the grab before the last one, and where the last one
     // differs from it.
     platform::Image grabBeforeLast_;
