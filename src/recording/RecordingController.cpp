@@ -4,12 +4,12 @@
 #include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
-#include <QScreen>
-#include <chrono>
-#include <cstdio>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <chrono>
+#include <cstdio>
 
 #include "framestore/FolderCreation.h"
 #include "framestore/FrameFiles.h"
@@ -74,7 +74,8 @@ void RecordingController::keepFramesAtExit() {
     }
     std::uint64_t kept = 0;
     for (std::size_t index = 0; index < count; ++index) {
-        if (writePng(context_.array_Images.frame(index), framestore::frameFilePath(folder, index))) {
+        if (writePng(context_.array_Images.frame(index),
+                     framestore::frameFilePath(folder, index))) {
             ++kept;
         }
     }
@@ -85,9 +86,9 @@ void RecordingController::keepFramesAtExit() {
 
 void RecordingController::tellKeptRecordings() {
     for (const KeptRecording& kept : keptRecordingsToTell(context_.s_Output_Folder.toStdString())) {
-        context_.showErrorAlert(filledInText(
-            qtTrId(kRecordingKeptKey),
-            {QString::number(kept.frames), QString::fromStdString(kept.folder)}));
+        context_.showErrorAlert(
+            filledInText(qtTrId(kRecordingKeptKey),
+                         {QString::number(kept.frames), QString::fromStdString(kept.folder)}));
         forgetKeptRecording(kept.folder);
     }
 }
@@ -173,10 +174,9 @@ void RecordingController::setOutputImage(const platform::Image& image) {
     double density = 1.0;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize desktop = screen->virtualGeometry().size();
-        density = grabPixelDensity({static_cast<double>(desktop.width()),
-                                    static_cast<double>(desktop.height())},
-                                   image.pixelWidth(), image.pixelHeight(),
-                                   screen->devicePixelRatio());
+        density = grabPixelDensity(
+            {static_cast<double>(desktop.width()), static_cast<double>(desktop.height())},
+            image.pixelWidth(), image.pixelHeight(), screen->devicePixelRatio());
     }
     platform::Image stored = applyGrabDensity(image, density);
     if (!stored.isEmpty()) {
@@ -310,8 +310,7 @@ void RecordingController::OnRecordStop() {
     applyRecordControls();
     memoryBudgetReached = false;
 
-    context_.u_FPS =
-        context_.rateMeasurement.rateAtStop(now(), context_.u_FPS);
+    context_.u_FPS = context_.rateMeasurement.rateAtStop(now(), context_.u_FPS);
     context_.u_Record_Current_FPS = context_.u_FPS;
 
     const std::size_t count = context_.array_Images.size();
@@ -391,10 +390,9 @@ bool RecordingController::offerToWriteAgain() {
 }
 
 void RecordingController::reportMemoryBudgetStop() {
-    context_.showErrorAlert(filledInText(
-        qtTrId(kMemoryBudgetReachedKey),
-        {QString::number(memoryBudgetBytes / (1024 * 1024)),
-         QString::number(context_.array_Images.size())}));
+    context_.showErrorAlert(filledInText(qtTrId(kMemoryBudgetReachedKey),
+                                         {QString::number(memoryBudgetBytes / (1024 * 1024)),
+                                          QString::number(context_.array_Images.size())}));
 }
 
 // The frame-rate command: the dialog, then the refresh timer at the chosen rate.

@@ -9,7 +9,9 @@
 #include "app/AppHarness.h"
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
+#include "platform/FilledInText.h"
 #include "platform/RepeatingTimer.h"
+#include "recording/ExitRescue.h"
 #include "region/CaptureModeController.h"
 #include "region/Window_Transparent_Region.h"
 #include "support/Wait.h"
@@ -122,6 +124,26 @@ TEST(Startup, AFileOrALinkWhereAFolderBelongsEndsTheAppWithItsAlertAndKeepsIt) {
         }
         EXPECT_FALSE(harness.app().window->isVisible());
     }
+}
+
+// Frames kept when the display's connection broke are told at the next start, once, and are
+// never emptied.
+TEST(Startup, FramesKeptWhenTheDisplayBrokeAreToldOnceAndKept) {
+    AppHarness harness({.launch = false});
+    const std::string output = (harness.documents() / "Kestrin").string();
+    const std::string kept = recording::keptRecordingFolder(output, "20261219-003000");
+    fs::create_directories(kept);
+    testsupport::writeFile(fs::path(kept) / "frame00000000.png", "frame");
+    ASSERT_TRUE(recording::markKeptRecording(kept, 12));
+
+    harness.launch();
+
+    ASSERT_EQ(harness.dialogs.alerts.size(), 1u);
+    EXPECT_EQ(harness.dialogs.alerts[0].informativeText,
+              filledInText(qtTrId("IDD_RECORDING_KEPT"), {"12", QString::fromStdString(kept)}));
+    EXPECT_FALSE(harness.exitStatus.has_value());
+    EXPECT_EQ(testsupport::readFile(fs::path(kept) / "frame00000000.png"), "frame");
+    EXPECT_TRUE(recording::keptRecordingsToTell(output).empty());
 }
 
 TEST(Startup, InitialStateOfTheModelAndControls) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <chrono>
 #include <QAction>
 #include <QEvent>
 #include <QImage>
@@ -7,6 +6,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
