@@ -8,7 +8,7 @@ packages=(
     libqt6svg6 qt6-svg-dev qt6-gtk-platformtheme libgl-dev
     libxcb1-dev libxcb-composite0-dev libxcb-render0-dev libxcb-shm0-dev libxcb-xfixes0-dev
     libxcb-shape0-dev libxcb-damage0-dev libxcb-image0-dev libxcb-icccm4-dev libxcb-ewmh-dev
-    libpng-dev libzstd-dev
+    libpng-dev libzstd-dev libdeflate-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     ffmpeg webp
     xvfb xauth xdotool x11-apps x11-utils imagemagick openbox
