@@ -232,11 +232,29 @@ void X11Compositor::ensureBackdrop(int width, int height) {
     xcb_render_create_picture(connection_, backdropPicture_, backdrop_, rootFormat_, 0, nullptr);
     backdropWidth_ = width;
     backdropHeight_ = height;
-    const xcb_render_color_t black{0, 0, 0, 0xffff};
-    const xcb_rectangle_t all{0, 0, static_cast<std::uint16_t>(width),
-                              static_cast<std::uint16_t>(height)};
-    xcb_render_fill_rectangles(connection_, XCB_RENDER_PICT_OP_SRC, backdropPicture_, black, 1,
-                               &all);
+    paintBackdropFromRoot(width, height);
+}
+
+// The root's own background, also where windows cover it: a window at the bottom of the stack
+// whose background is its parent's gets it painted by the server, and looks like the bare root
+// for the moment it is mapped.
+void X11Compositor::paintBackdropFromRoot(int width, int height) {
+    const xcb_window_t probe = xcb_generate_id(connection_);
+    const std::uint32_t values[] = {XCB_BACK_PIXMAP_PARENT_RELATIVE, 1};
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, screen_->root, 0, 0,
+                      static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                      XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT, values);
+    const std::uint32_t bottom = XCB_STACK_MODE_BELOW;
+    xcb_configure_window(connection_, probe, XCB_CONFIG_WINDOW_STACK_MODE, &bottom);
+    xcb_map_window(connection_, probe);
+    const xcb_render_picture_t picture = xcb_generate_id(connection_);
+    xcb_render_create_picture(connection_, picture, probe, rootFormat_, 0, nullptr);
+    xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, picture, XCB_RENDER_PICTURE_NONE,
+                         backdropPicture_, 0, 0, 0, 0, 0, 0, static_cast<std::uint16_t>(width),
+                         static_cast<std::uint16_t>(height));
+    xcb_render_free_picture(connection_, picture);
+    xcb_destroy_window(connection_, probe);
 }
 
 void X11Compositor::rememberBackground(const std::vector<xcb_rectangle_t>& covered, int screenWidth,

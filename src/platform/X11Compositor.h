@@ -77,6 +77,7 @@ class X11Compositor {
     void ensureTarget(int width, int height);
     xcb_render_picture_t backgroundPicture(bool* hasAlpha);
     void ensureBackdrop(int width, int height);
+    void paintBackdropFromRoot(int width, int height);
     xcb_render_picture_t windowPicture(const X11TopLevel& window);
     void dropWindow(xcb_window_t window);
     void dropUnused(const std::vector<X11TopLevel>& windows);
@@ -98,7 +99,7 @@ class X11Compositor {
     xcb_render_picture_t wallpaperPicture_ = 0;
     bool wallpaperHasAlpha_ = false;
     bool wallpaperKnown_ = false;  // the root's wallpaper property was read and has not changed
-    // The background last seen where no window covered it, black where never seen.
+    // The root's background as first painted, then as last seen where no window covered it.
     xcb_pixmap_t backdrop_ = 0;
     xcb_render_picture_t backdropPicture_ = 0;
     int backdropWidth_ = 0;

@@ -544,17 +544,15 @@ TEST_P(X11PrivateServerTest, LeftOutAreasShowTheWallpaperOrBlack) {
 }
 
 // A root painted with a solid colour and no wallpaper property: behind a window left out the
-// frame shows the background as last seen there, and follows the root when it is repainted.
-TEST_P(X11PrivateServerTest, LeftOutAreasOverASolidRootShowTheBackgroundLastSeen) {
+// frame shows the background, as first painted and then as last seen there when repainted.
+TEST_P(X11PrivateServerTest, LeftOutAreasOverASolidRootShowTheBackground) {
     if (!start({"-br"})) {
         GTEST_SKIP() << server_->failure();
     }
     constexpr std::uint32_t kTeal = 0x4080c0;
     constexpr std::uint32_t kOchre = 0xc08040;
     client_->setSolidBackground(kTeal);
-    EXPECT_TRUE(testsupport::waitUntil(
-        [&] { return areaHas(source_->composedImage({}), 0, 0, 400, 300, kTeal); }));
-    // The app's window appears over the background and is left out.
+    // The app's window is there before the first grab, and is left out.
     xcb_window_t own = show({.x = 100, .y = 100, .width = 200, .height = 100, .colour = kRed});
     const xcb_window_t kept =
         show({.x = 250, .y = 150, .width = 100, .height = 100, .colour = kBlue});
