@@ -109,6 +109,10 @@ struct CompressedFrameList::Chain {
     platform::Image base;
     Packed key;
     std::vector<Packing> deltas;
+    std::uint64_t tag = 0;  // names the result in the buffer pool
+    // Or: an idle buffer that still holds an earlier frame, and the deltas that bring it here.
+    std::uint64_t reuseTag = 0;
+    std::vector<Packing> reuseDeltas;
 };
 
 namespace {
@@ -146,6 +150,8 @@ const Packed& nothingPacked() {
 // What a delta is made of: tiles wide enough for the comparison to run at memory speed.
 constexpr int kTileWidth = 64;
 constexpr int kTileHeight = 16;
+// How far back an idle buffer's frame may be to be brought forward in place.
+constexpr std::uint32_t kReuseReach = 16;
 // A delta nearly as large as a key saves no memory: a key there shortens every later seek.
 constexpr double kNearlyKeySize = 0.85;
 // While deltas lose to keys, frames go straight to keys and only every so many tries a delta.
@@ -492,7 +498,81 @@ CompressedFrameList::Chain CompressedFrameList::chainFor(std::uint32_t storedInd
         chain.deltas.push_back(stored.packing);
     }
     std::reverse(chain.deltas.begin(), chain.deltas.end());
+    chain.tag = bufferTag(storedIndex);
+    if (chain.deltas.empty() && !chain.key) {
+        return chain;  // the base is the frame: nothing to decode
+    }
+    findReusableBuffer(storedIndex, chain);
     return chain;
+}
+
+std::uint64_t CompressedFrameList::bufferTag(std::uint32_t storedIndex) const {
+    return (generation_ & 0xffffffffu) << 32 | (std::uint64_t{storedIndex} + 1);
+}
+
+// Bringing an idle buffer's earlier frame forward touches only what changed since; it is
+// chosen when that is less than half a frame, cheaper than copying the base.
+void CompressedFrameList::findReusableBuffer(std::uint32_t storedIndex, Chain& chain) const {
+    const std::size_t frameBytes = tightSize(chain.width, chain.height);
+    std::uint32_t best = 0;
+    bool found = false;
+    for (const std::uint64_t tag : buffers_->idleTags(frameBytes)) {
+        if (tag >> 32 != (generation_ & 0xffffffffu)) {
+            continue;
+        }
+        const auto held = static_cast<std::uint32_t>(tag) - 1;
+        if (held > storedIndex || storedIndex - held > kReuseReach || (found && held <= best)) {
+            continue;
+        }
+        std::size_t work = 0;
+        bool deltasOnly = true;
+        for (std::uint32_t k = held + 1; k <= storedIndex && deltasOnly; ++k) {
+            const Stored& step = stored_[k];
+            deltasOnly = !step.key && !step.becomingKey && step.raw.isEmpty() &&
+                         step.packing.packed && step.width == chain.width &&
+                         step.height == chain.height;
+            work += step.packing.rawBytes;
+        }
+        if (deltasOnly && work < frameBytes / 2) {
+            best = held;
+            found = true;
+        }
+    }
+    if (!found) {
+        return;
+    }
+    chain.reuseTag = bufferTag(best);
+    for (std::uint32_t k = best + 1; k <= storedIndex; ++k) {
+        chain.reuseDeltas.push_back(stored_[k].packing);
+    }
+}
+
+// Applies deltas in order to the frame in `out` (rows of `rowBytes`); false on a damaged delta.
+bool CompressedFrameList::applyDeltas(const std::vector<Packing>& deltas, std::uint8_t* out,
+                                      std::size_t rowBytes) {
+    thread_local std::vector<std::uint8_t> delta;
+    for (const auto& step : deltas) {
+        if (step.rawBytes == 0) {
+            continue;
+        }
+        if (delta.size() < step.rawBytes) {
+            delta.resize(step.rawBytes);
+        }
+        if (!unpackInto(step.packed, delta.data(), step.rawBytes)) {
+            return false;
+        }
+        const std::uint8_t* changes = delta.data();
+        for (const auto& band : step.bands) {
+            const std::size_t bandRow = static_cast<std::size_t>(band.width) * 4;
+            for (int y = band.top; y < band.top + band.rows; ++y) {
+                std::uint8_t* row =
+                    out + (step.part.y + y) * rowBytes + (step.part.x + band.left) * 4;
+                xorBytes(row, row, changes, bandRow);
+                changes += bandRow;
+            }
+        }
+    }
+    return true;
 }
 
 platform::Image CompressedFrameList::decode(const Chain& chain) const {
@@ -504,6 +584,16 @@ platform::Image CompressedFrameList::decode(const Chain& chain) const {
     }
     const std::size_t size = tightSize(chain.width, chain.height);
     const std::size_t rowBytes = static_cast<std::size_t>(chain.width) * 4;
+    if (chain.reuseTag != 0) {
+        // Taken by another reader meanwhile: decode as usual.
+        if (std::unique_ptr<std::uint8_t[]> held = buffers_->takeTagged(size, chain.reuseTag)) {
+            if (!applyDeltas(chain.reuseDeltas, held.get(), rowBytes)) {
+                return {};
+            }
+            return buffers_->adopt(std::move(held), size, chain.width, chain.height,
+                                   static_cast<int>(rowBytes), chain.tag);
+        }
+    }
     std::unique_ptr<std::uint8_t[]> buffer = buffers_->take(size);
     std::uint8_t* out = buffer.get();
     // Every byte is written below: from the key frame, or from the base frame's rows.
@@ -516,30 +606,11 @@ platform::Image CompressedFrameList::decode(const Chain& chain) const {
             std::memcpy(out + y * rowBytes, chain.base.row(y), rowBytes);
         }
     }
-    thread_local std::vector<std::uint8_t> delta;
-    for (const Packing& step : chain.deltas) {
-        if (step.rawBytes == 0) {
-            continue;
-        }
-        if (delta.size() < step.rawBytes) {
-            delta.resize(step.rawBytes);
-        }
-        if (!unpackInto(step.packed, delta.data(), step.rawBytes)) {
-            return {};
-        }
-        const std::uint8_t* changes = delta.data();
-        for (const Band& band : step.bands) {
-            const std::size_t bandRow = static_cast<std::size_t>(band.width) * 4;
-            for (int y = band.top; y < band.top + band.rows; ++y) {
-                std::uint8_t* row =
-                    out + (step.part.y + y) * rowBytes + (step.part.x + band.left) * 4;
-                xorBytes(row, row, changes, bandRow);
-                changes += bandRow;
-            }
-        }
+    if (!applyDeltas(chain.deltas, out, rowBytes)) {
+        return {};
     }
     return buffers_->adopt(std::move(buffer), size, chain.width, chain.height,
-                           static_cast<int>(rowBytes));
+                           static_cast<int>(rowBytes), chain.tag);
 }
 
 platform::Image CompressedFrameList::frame(std::size_t index) const {

@@ -34,7 +34,7 @@ class CompressedFrameList {
         int keyFrameInterval = 300;  // at most this many stored frames from a key to the next
         // The deltas since a key hold at most this many frames' worth of changed rows, which
         // bounds the work of a seek.
-        int deltaFramesPerKey = 4;
+        int deltaFramesPerKey = 3;
         int workerThreads = 0;       // 0: 2 with 4 usable cores or more, else 1
         std::size_t maxBacklog = 8;  // raw frames waiting to be packed
         int compressionLevel = 1;
@@ -82,10 +82,14 @@ class CompressedFrameList {
     static Packing packKey(const platform::Image& frame, int level);
     static Packing packDelta(const platform::Image& frame, const platform::Image& previous,
                              const PixelRect& part, int level);
-    bool keyNeeded(std::uint32_t storedIndex, const Packing& delta) const;  // caller holds mutex_
-    void store(std::uint32_t storedIndex, Packing packing, bool key);       // same
-    Chain chainFor(std::uint32_t storedIndex) const;                        // caller holds mutex_
+    bool keyNeeded(std::uint32_t storedIndex, const Packing& delta) const;   // caller holds mutex_
+    void store(std::uint32_t storedIndex, Packing packing, bool key);        // same
+    Chain chainFor(std::uint32_t storedIndex) const;                         // caller holds mutex_
+    std::uint64_t bufferTag(std::uint32_t storedIndex) const;                // same
+    void findReusableBuffer(std::uint32_t storedIndex, Chain& chain) const;  // same
     platform::Image decode(const Chain& chain) const;
+    static bool applyDeltas(const std::vector<Packing>& deltas, std::uint8_t* out,
+                            std::size_t rowBytes);
 
     Options options_;
     mutable std::mutex mutex_;

@@ -24,14 +24,37 @@ std::unique_ptr<std::uint8_t[]> PixelBufferPool::take(std::size_t size) {
     return std::make_unique_for_overwrite<std::uint8_t[]>(size);
 }
 
+std::unique_ptr<std::uint8_t[]> PixelBufferPool::takeTagged(std::size_t size, std::uint64_t tag) {
+    std::lock_guard lock(mutex_);
+    const auto fit = std::find_if(idle_.begin(), idle_.end(),
+                                  [&](const Idle& i) { return i.size == size && i.tag == tag; });
+    if (fit == idle_.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<std::uint8_t[]> buffer = std::move(fit->buffer);
+    idle_.erase(fit);
+    return buffer;
+}
+
+std::vector<std::uint64_t> PixelBufferPool::idleTags(std::size_t size) const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::uint64_t> tags;
+    for (const Idle& i : idle_) {
+        if (i.size == size && i.tag != 0) {
+            tags.push_back(i.tag);
+        }
+    }
+    return tags;
+}
+
 platform::Image PixelBufferPool::adopt(std::unique_ptr<std::uint8_t[]> buffer, std::size_t size,
-                                       int width, int height, int stride) {
+                                       int width, int height, int stride, std::uint64_t tag) {
     std::weak_ptr<PixelBufferPool> pool = weak_from_this();
     std::shared_ptr<const std::uint8_t> pixels(buffer.release(),
-                                               [pool, size](const std::uint8_t* p) {
+                                               [pool, size, tag](const std::uint8_t* p) {
                                                    auto* writable = const_cast<std::uint8_t*>(p);
                                                    if (auto alive = pool.lock()) {
-                                                       alive->giveBack(writable, size);
+                                                       alive->giveBack(writable, size, tag);
                                                    } else {
                                                        delete[] writable;
                                                    }
@@ -39,11 +62,11 @@ platform::Image PixelBufferPool::adopt(std::unique_ptr<std::uint8_t[]> buffer, s
     return platform::Image::fromSharedBgra(width, height, stride, std::move(pixels));
 }
 
-void PixelBufferPool::giveBack(std::uint8_t* buffer, std::size_t size) {
+void PixelBufferPool::giveBack(std::uint8_t* buffer, std::size_t size, std::uint64_t tag) {
     std::unique_ptr<std::uint8_t[]> owned(buffer);  // freed after the lock when not kept
     std::lock_guard lock(mutex_);
     if (idle_.size() < maxIdle_) {
-        idle_.push_back({std::move(owned), size});
+        idle_.push_back({std::move(owned), size, tag});
     }
 }
 

@@ -304,6 +304,20 @@ TEST(CompressedFrameList, FramesDecodeExactlyIntoReusedBuffers) {
     for (const auto& [index, image] : held) {
         EXPECT_TRUE(samePixels(image, frames[index])) << "held frame " << index;
     }
+    // Played in order with long runs of deltas, a dropped frame's buffer is brought forward
+    // to a later frame by applying the deltas between them in place.
+    CompressedFrameList playback({.keyFrameInterval = 1000, .workerThreads = 1});
+    for (int i = 0; i < 40; ++i) {
+        playback.append(changedRows(still, i % 7 * 5, 3, i, i * 13));
+    }
+    playback.waitUntilPacked();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < 40; ++i) {
+            ASSERT_TRUE(samePixels(playback.frame(std::size_t(i)),
+                                   changedRows(still, i % 7 * 5, 3, i, i * 13)))
+                << "pass " << pass << ", frame " << i;
+        }
+    }
 }
 
 // A still screen where a dot moves holds a key frame for many frames, not one every few frames:
