@@ -125,6 +125,20 @@ void BM_Decode4K(benchmark::State& state) {
 }
 BENCHMARK(BM_Decode4K)->Unit(benchmark::kMillisecond);
 
+// The same while the frame before is still shown, as the cut preview holds it during the decode.
+void BM_Decode4KWhileShowing(benchmark::State& state) {
+    const auto& list = recording4K();
+    std::size_t i = 0;
+    platform::Image shown;
+    for (auto _ : state) {
+        platform::Image next = list.frame(i);
+        benchmark::DoNotOptimize(next.bits());
+        shown = std::move(next);
+        i = (i + 1) % kFrames;
+    }
+}
+BENCHMARK(BM_Decode4KWhileShowing)->Unit(benchmark::kMillisecond);
+
 // Only the paint: the frame is already decoded.
 void BM_Draw(benchmark::State& state) {
     const platform::Image frame = recordingInMemory().frame(3);

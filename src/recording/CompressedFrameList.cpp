@@ -112,6 +112,7 @@ struct CompressedFrameList::Chain {
     std::uint64_t tag = 0;  // names the result in the buffer pool
     // Or: an idle buffer that still holds an earlier frame, and the deltas that bring it here.
     std::uint64_t reuseTag = 0;
+    platform::Image reuseImage;  // or a decoded frame no one else holds, taken from the cache
     std::vector<Packing> reuseDeltas;
 };
 
@@ -516,32 +517,53 @@ void CompressedFrameList::findReusableBuffer(std::uint32_t storedIndex, Chain& c
     const std::size_t frameBytes = tightSize(chain.width, chain.height);
     std::uint32_t best = 0;
     bool found = false;
-    for (const std::uint64_t tag : buffers_->idleTags(frameBytes)) {
-        if (tag >> 32 != (generation_ & 0xffffffffu)) {
-            continue;
-        }
-        const auto held = static_cast<std::uint32_t>(tag) - 1;
+    const auto consider = [&](std::uint32_t held) {
         if (held > storedIndex || storedIndex - held > kReuseReach || (found && held <= best)) {
-            continue;
+            return false;
         }
         std::size_t work = 0;
-        bool deltasOnly = true;
-        for (std::uint32_t k = held + 1; k <= storedIndex && deltasOnly; ++k) {
+        for (std::uint32_t k = held + 1; k <= storedIndex; ++k) {
             const Stored& step = stored_[k];
-            deltasOnly = !step.key && !step.becomingKey && step.raw.isEmpty() &&
-                         step.packing.packed && step.width == chain.width &&
-                         step.height == chain.height;
+            if (step.key || step.becomingKey || !step.raw.isEmpty() || !step.packing.packed ||
+                step.width != chain.width || step.height != chain.height) {
+                return false;
+            }
             work += step.packing.rawBytes;
         }
-        if (deltasOnly && work < frameBytes / 2) {
-            best = held;
-            found = true;
+        if (work >= frameBytes / 2) {
+            return false;
+        }
+        best = held;
+        found = true;
+        return true;
+    };
+    // A cached frame that only the cache holds is changed in place and cached anew. The chain's
+    // own copy of its base does not count.
+    CacheSlot* fromCache = nullptr;
+    for (CacheSlot& slot : cache_) {
+        const long ours = slot.image.sharesPixelsWith(chain.base) ? 2 : 1;
+        if (!slot.image.isEmpty() && slot.image.pixelHolders() == ours &&
+            slot.image.pixelWidth() == chain.width && slot.image.pixelHeight() == chain.height &&
+            consider(slot.stored)) {
+            fromCache = &slot;
+        }
+    }
+    std::uint64_t idleTag = 0;
+    for (const std::uint64_t tag : buffers_->idleTags(frameBytes)) {
+        if (tag >> 32 == (generation_ & 0xffffffffu) &&
+            consider(static_cast<std::uint32_t>(tag) - 1)) {
+            idleTag = tag;
         }
     }
     if (!found) {
         return;
     }
-    chain.reuseTag = bufferTag(best);
+    if (idleTag != 0) {
+        chain.reuseTag = idleTag;
+    } else {
+        chain.reuseImage = std::move(fromCache->image);
+        fromCache->image = {};
+    }
     for (std::uint32_t k = best + 1; k <= storedIndex; ++k) {
         chain.reuseDeltas.push_back(stored_[k].packing);
     }
@@ -584,6 +606,15 @@ platform::Image CompressedFrameList::decode(const Chain& chain) const {
     }
     const std::size_t size = tightSize(chain.width, chain.height);
     const std::size_t rowBytes = static_cast<std::size_t>(chain.width) * 4;
+    if (!chain.reuseImage.isEmpty()) {
+        platform::Image image = chain.reuseImage;
+        auto* pixels = const_cast<std::uint8_t*>(image.bits());  // held by no one else
+        if (!buffers_->retag(pixels, 0) || !applyDeltas(chain.reuseDeltas, pixels, rowBytes)) {
+            return {};
+        }
+        buffers_->retag(pixels, chain.tag);
+        return image;
+    }
     if (chain.reuseTag != 0) {
         // Taken by another reader meanwhile: decode as usual.
         if (std::unique_ptr<std::uint8_t[]> held = buffers_->takeTagged(size, chain.reuseTag)) {

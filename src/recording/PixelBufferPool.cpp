@@ -50,11 +50,15 @@ std::vector<std::uint64_t> PixelBufferPool::idleTags(std::size_t size) const {
 platform::Image PixelBufferPool::adopt(std::unique_ptr<std::uint8_t[]> buffer, std::size_t size,
                                        int width, int height, int stride, std::uint64_t tag) {
     std::weak_ptr<PixelBufferPool> pool = weak_from_this();
+    {
+        std::lock_guard lock(mutex_);
+        liveTags_[buffer.get()] = tag;
+    }
     std::shared_ptr<const std::uint8_t> pixels(buffer.release(),
-                                               [pool, size, tag](const std::uint8_t* p) {
+                                               [pool, size](const std::uint8_t* p) {
                                                    auto* writable = const_cast<std::uint8_t*>(p);
                                                    if (auto alive = pool.lock()) {
-                                                       alive->giveBack(writable, size, tag);
+                                                       alive->giveBack(writable, size);
                                                    } else {
                                                        delete[] writable;
                                                    }
@@ -62,9 +66,24 @@ platform::Image PixelBufferPool::adopt(std::unique_ptr<std::uint8_t[]> buffer, s
     return platform::Image::fromSharedBgra(width, height, stride, std::move(pixels));
 }
 
-void PixelBufferPool::giveBack(std::uint8_t* buffer, std::size_t size, std::uint64_t tag) {
+bool PixelBufferPool::retag(const std::uint8_t* pixels, std::uint64_t tag) {
+    std::lock_guard lock(mutex_);
+    const auto live = liveTags_.find(pixels);
+    if (live == liveTags_.end()) {
+        return false;
+    }
+    live->second = tag;
+    return true;
+}
+
+void PixelBufferPool::giveBack(std::uint8_t* buffer, std::size_t size) {
     std::unique_ptr<std::uint8_t[]> owned(buffer);  // freed after the lock when not kept
     std::lock_guard lock(mutex_);
+    std::uint64_t tag = 0;
+    if (const auto live = liveTags_.find(buffer); live != liveTags_.end()) {
+        tag = live->second;
+        liveTags_.erase(live);
+    }
     if (idle_.size() < maxIdle_) {
         idle_.push_back({std::move(owned), size, tag});
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Image.h"
@@ -30,6 +31,9 @@ class PixelBufferPool : public std::enable_shared_from_this<PixelBufferPool> {
     // tagged `tag`.
     platform::Image adopt(std::unique_ptr<std::uint8_t[]> buffer, std::size_t size, int width,
                           int height, int stride, std::uint64_t tag = 0);
+    // Names anew what the pixels of a live image from adopt() hold, once its only holder has
+    // changed them; false for pixels not from here.
+    bool retag(const std::uint8_t* pixels, std::uint64_t tag);
     // Bytes held in idle buffers.
     std::size_t idleBytes() const;
     // Frees the idle buffers.
@@ -37,7 +41,7 @@ class PixelBufferPool : public std::enable_shared_from_this<PixelBufferPool> {
 
   private:
     explicit PixelBufferPool(std::size_t maxIdle) : maxIdle_(maxIdle) {}
-    void giveBack(std::uint8_t* buffer, std::size_t size, std::uint64_t tag);
+    void giveBack(std::uint8_t* buffer, std::size_t size);
 
     struct Idle {
         std::unique_ptr<std::uint8_t[]> buffer;
@@ -47,6 +51,7 @@ class PixelBufferPool : public std::enable_shared_from_this<PixelBufferPool> {
     const std::size_t maxIdle_;
     mutable std::mutex mutex_;
     std::vector<Idle> idle_;
+    std::unordered_map<const std::uint8_t*, std::uint64_t> liveTags_;
 };
 
 }  // namespace recording
