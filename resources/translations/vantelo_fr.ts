@@ -259,5 +259,45 @@
         <source>The GIF cannot be written: %1</source>
         <translation>Le GIF ne peut pas être écrit : %1</translation>
     </message>
+    <message id="IDD_TRIM_SELECTION">
+        <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</source>
+        <translation>Images %1 à %2 (%3 à %4) · %5 images · %6 s</translation>
+    </message>
+    <message id="IDD_TRIM_NO_FRAME">
+        <source>No frame selected</source>
+        <translation>Aucune image sélectionnée</translation>
+    </message>
+    <message id="IDD_TRIM_PLAYING">
+        <source>Playing frame %1 · %2</source>
+        <translation>Lecture : image %1 · %2</translation>
+    </message>
+    <message id="IDD_TRIM_KEPT">
+        <source>The selection was kept from the last recording (%1 frames); this one has %2 frames.</source>
+        <translation>La sélection vient de l’enregistrement précédent (%1 images) ; celui-ci en a %2.</translation>
+    </message>
+    <message id="IDD_FEEDBACK_TIME_FRAMES">
+        <source>%1 · %2 frames</source>
+        <translation>%1 · %2 images</translation>
+    </message>
+    <message id="IDD_FEEDBACK_RECORDING">
+        <source>Recording %1</source>
+        <translation>Enregistrement : %1</translation>
+    </message>
+    <message id="IDD_FEEDBACK_PAUSED">
+        <source>Paused at %1</source>
+        <translation>En pause à %1</translation>
+    </message>
+    <message id="IDD_FEEDBACK_FULL_SCREEN">
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message id="IDD_FEEDBACK_REGION">
+        <source>Region %1 × %2</source>
+        <translation>Zone %1 × %2</translation>
+    </message>
+    <message id="IDD_FEEDBACK_IDLE">
+        <source>%1 · %2 fps</source>
+        <translation>%1 · %2 i/s</translation>
+    </message>
 </context>
 </TS>

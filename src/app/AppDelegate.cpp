@@ -147,6 +147,7 @@ void AppDelegate::createParts() {
         .emptyFolder = emptyFolder,
         .restartRefreshTimer = [this] { startRefreshTimer(); },
         .savePassFinished = [this] { selectTab(MainTab::Cut); },
+        .labelRecordStatus = window->ui().labelRecordStatus,
     });
     viewRecordPreview->setController(recording_.get());
     connect(timerVideoRefresh, &platform::RepeatingTimer::fired, recording_.get(),
@@ -184,6 +185,7 @@ void AppDelegate::createParts() {
         .viewCutRange = viewCutRange,
         .timerPlayRefresh = timerPlayRefresh,
         .frameZeroExists = [this] { return frameZeroExists(); },
+        .labelTrimReadout = window->ui().labelTrimReadout,
     });
 
     exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportContext{

@@ -18,6 +18,7 @@
 #include "recording/OwnWindowFilter.h"
 #include "recording/RateMeasurement.h"
 #include "recording/RecordStateMachine.h"
+#include "recording/RecordingFeedback.h"
 #include "recording/View_Record_Preview.h"
 #include "recording/WindowEntries.h"
 #include "recording/WindowIdList.h"
@@ -43,7 +44,26 @@ bool writePng(const platform::Image& image, const std::string& path) {
 }  // namespace
 
 RecordingController::RecordingController(RecordingContext context, QObject* parent)
-    : QObject(parent), context_(std::move(context)) {}
+    : QObject(parent), context_(std::move(context)) {
+    feedback_ = std::make_unique<RecordingFeedback>(RecordingFeedback::Context{
+        .label = context_.labelRecordStatus,
+        .window = context_.window,
+        .appName = QStringLiteral("Vantelo"),
+        .figures = [this] { return feedbackFigures(); },
+    });
+}
+
+FeedbackFigures RecordingController::feedbackFigures() const {
+    const platform::RectF& region = context_.rect_Screen_Region;
+    return {
+        .region =
+            region::isCaptureMode(context_.i_Type_Screen_Capture, region::CaptureMode::Region),
+        .regionWidth = static_cast<int>(region.width + 0.5),
+        .regionHeight = static_cast<int>(region.height + 0.5),
+        .fps = context_.u_FPS,
+        .frames = context_.array_Images.size(),
+    };
+}
 
 RecordingController::~RecordingController() = default;
 
@@ -64,6 +84,7 @@ void RecordingController::applyRecordControls() {
         row.command.button->setEnabled(row.enabled);
         row.command.item->setEnabled(row.enabled);
     }
+    feedback_->recordStatusShown(context_.recordState.status());
 }
 
 // The capture tick: list the windows, leave ours out, grab the rest, store it, redraw.
@@ -140,6 +161,7 @@ void RecordingController::checkScreenSource() {
 
 void RecordingController::TimerDebug1SecondRoutine() {
     context_.rateMeasurement.secondElapsed(context_.recordState.isCapturing());
+    feedback_->refresh();
 }
 
 void RecordingController::makeFinalFrame() {
@@ -285,6 +307,7 @@ void RecordingController::OnRecordFPS() {
     dialog.exec();
     if (dialog.bOK) {
         context_.restartRefreshTimer();
+        feedback_->refresh();
     }
     dialog.close();
 }
