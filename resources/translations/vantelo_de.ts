@@ -299,5 +299,13 @@
         <source>%1 · %2 fps</source>
         <translation>%1 · %2 B/s</translation>
     </message>
+    <message id="IDD_QUIT_UNEXPORTED_TITLE">
+        <source>Quit without exporting the recording?</source>
+        <translation>Beenden, ohne die Aufnahme zu exportieren?</translation>
+    </message>
+    <message id="IDD_QUIT_UNEXPORTED">
+        <source>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</source>
+        <translation>Die Aufnahme wurde nicht als Bild gespeichert. Ihre Bilder werden beim nächsten Start von Vantelo gelöscht.</translation>
+    </message>
 </context>
 </TS>

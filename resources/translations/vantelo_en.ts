@@ -299,5 +299,13 @@
         <source>%1 · %2 fps</source>
         <translation>%1 · %2 fps</translation>
     </message>
+    <message id="IDD_QUIT_UNEXPORTED_TITLE">
+        <source>Quit without exporting the recording?</source>
+        <translation>Quit without exporting the recording?</translation>
+    </message>
+    <message id="IDD_QUIT_UNEXPORTED">
+        <source>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</source>
+        <translation>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</translation>
+    </message>
 </context>
 </TS>

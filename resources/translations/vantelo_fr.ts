@@ -299,5 +299,13 @@
         <source>%1 · %2 fps</source>
         <translation>%1 · %2 i/s</translation>
     </message>
+    <message id="IDD_QUIT_UNEXPORTED_TITLE">
+        <source>Quit without exporting the recording?</source>
+        <translation>Quitter sans exporter l’enregistrement ?</translation>
+    </message>
+    <message id="IDD_QUIT_UNEXPORTED">
+        <source>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</source>
+        <translation>L’enregistrement n’a pas été enregistré comme image. Ses images seront supprimées au prochain démarrage de Vantelo.</translation>
+    </message>
 </context>
 </TS>

@@ -97,6 +97,7 @@ AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
     timerPlayRefresh = new platform::RepeatingTimer(this);
     window = new MainWindow();
     window->setCloseHandler([this] { windowWillClose(); });
+    window->setCloseGuard([this] { return quitAllowed(); });
     connectControls();
     createParts();
     connectActions();
@@ -146,7 +147,11 @@ void AppDelegate::createParts() {
         .showErrorAlert = alert,
         .emptyFolder = emptyFolder,
         .restartRefreshTimer = [this] { startRefreshTimer(); },
-        .savePassFinished = [this] { selectTab(MainTab::Cut); },
+        .savePassFinished =
+            [this] {
+                quitGuard.recordingStored(array_Images.size() > 0);
+                selectTab(MainTab::Cut);
+            },
         .labelRecordStatus = window->ui().labelRecordStatus,
     });
     viewRecordPreview->setController(recording_.get());
@@ -217,6 +222,7 @@ void AppDelegate::createParts() {
         .toolRunner = [this]() -> exporting::ToolRunner& { return toolRunner(); },
         .showErrorAlert = alert,
         .emptyFolder = emptyFolder,
+        .imageSaved = [this] { quitGuard.imageSaved(); },
     });
 }
 

@@ -270,6 +270,9 @@ void ExportController::saveProducedImage(const QString& producedPath, const QStr
         context_.showErrorAlert(filledInText(context_.texts.s_IDD_MOVE_FAILED, {*chosen, reason}));
         return;
     }
+    if (context_.imageSaved) {
+        context_.imageSaved();
+    }
     context_.dialogs->alert(context_.window, QStringLiteral("Success"), successText,
                             QStringLiteral("Close"));
 }
