@@ -16,7 +16,7 @@ QString twoDigits(std::uint64_t value) {
 QString durationText(std::uint64_t seconds) {
     const std::uint64_t hours = seconds / kSecondsPerHour;
     const std::uint64_t minutes = seconds % kSecondsPerHour / kSecondsPerMinute;
-    const QString minutesAndSeconds =
+    QString minutesAndSeconds =
         twoDigits(minutes) + QLatin1Char(':') + twoDigits(seconds % kSecondsPerMinute);
     if (hours == 0) {
         return minutesAndSeconds;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
+#include <cmath>
 
 #include "framestore/PngEncoder.h"
 #include "framestore/SaveImage.h"
@@ -58,8 +59,12 @@ FeedbackFigures RecordingController::feedbackFigures() const {
     return {
         .region =
             region::isCaptureMode(context_.i_Type_Screen_Capture, region::CaptureMode::Region),
-        .regionWidth = static_cast<int>(region.width + 0.5),
-        .regionHeight = static_cast<int>(region.height + 0.5),
+        // Region points have their origin at the screen's lower left.
+        .regionX = static_cast<int>(std::lround(context_.frame_Screen.x + region.x)),
+        .regionY =
+            static_cast<int>(std::lround(context_.frame_Screen.height - region.y - region.height)),
+        .regionWidth = static_cast<int>(std::lround(region.width)),
+        .regionHeight = static_cast<int>(std::lround(region.height)),
         .fps = context_.u_FPS,
         .frames = context_.array_Images.size(),
     };

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/DurationText.h"
+#include "recording/RegionOutline.h"
 
 namespace recording {
 
@@ -43,6 +44,26 @@ QString feedbackWindowTitle(const QString& appName, const FeedbackFigures& figur
 RecordingFeedback::RecordingFeedback(Context context, QObject* parent)
     : QObject(parent), context_(std::move(context)) {}
 
+RecordingFeedback::~RecordingFeedback() = default;
+
+const RegionOutline* RecordingFeedback::outline() const {
+    return outline_ && outline_->isVisible() ? outline_.get() : nullptr;
+}
+
+void RecordingFeedback::showOutline(const FeedbackFigures& figures) {
+    const QRect region(figures.regionX, figures.regionY, figures.regionWidth, figures.regionHeight);
+    if (figures.status == RecordStatus::Stopped || !figures.region || region.isEmpty()) {
+        if (outline_) {
+            outline_->hide();
+        }
+        return;
+    }
+    if (!outline_) {
+        outline_ = std::make_unique<RegionOutline>();
+    }
+    outline_->showAround(region);
+}
+
 void RecordingFeedback::recordStatusShown(RecordStatus status) {
     const Clock::time_point now = context_.now();
     if (status != shownStatus_) {
@@ -68,6 +89,7 @@ void RecordingFeedback::refresh() {
     FeedbackFigures figures = context_.figures();
     figures.status = shownStatus_;
     figures.elapsedSeconds = elapsedSeconds();
+    showOutline(figures);
     if (context_.label) {
         const QString line = feedbackLine(figures);
         if (context_.label->text() != line) {

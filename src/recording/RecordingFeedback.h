@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "recording/RateMeasurement.h"
 #include "recording/RecordStateMachine.h"
@@ -13,10 +14,15 @@ class QWidget;
 
 namespace recording {
 
+class RegionOutline;
+
 // What the feedback line says, as plain values.
 struct FeedbackFigures {
     RecordStatus status = RecordStatus::Stopped;
     bool region = false;
+    // The region in Qt screen coordinates (top-left origin).
+    int regionX = 0;
+    int regionY = 0;
     int regionWidth = 0;
     int regionHeight = 0;
     std::uint64_t fps = 0;
@@ -47,17 +53,23 @@ class RecordingFeedback : public QObject {
     };
 
     explicit RecordingFeedback(Context context, QObject* parent = nullptr);
+    ~RecordingFeedback() override;
 
     // Record, Pause or Stop took effect (or nothing changed): the clock follows the status.
     void recordStatusShown(RecordStatus status);
     // Shows the figures of the moment; cheap when nothing changed.
     void refresh();
     std::uint64_t elapsedSeconds() const;
+    // The ring around the region while a region recording runs or is paused; none otherwise.
+    const RegionOutline* outline() const;
 
   private:
+    void showOutline(const FeedbackFigures& figures);
+
     Context context_;
     RecordStatus shownStatus_ = RecordStatus::Stopped;
     RecordedTime recorded_;
+    std::unique_ptr<RegionOutline> outline_;
 };
 
 }  // namespace recording

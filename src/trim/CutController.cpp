@@ -23,6 +23,10 @@ CutController::CutController(CutContext context, QObject* parent)
     shortcutCutPlayPause_->setContext(Qt::WindowShortcut);
     connect(shortcutCutPlayPause_, &QShortcut::activated, this, &CutController::OnCutPlayPause);
     context_.viewCutPreview->setController(this);
+    if (QLabel* readout = context_.labelTrimReadout) {
+        // Room for the playback line, so the preview keeps its size when playback starts.
+        readout->setMinimumHeight(2 * readout->fontMetrics().lineSpacing());
+    }
     context_.viewCutRange->setController(this);
 }
 

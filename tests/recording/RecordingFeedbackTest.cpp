@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -6,8 +7,10 @@
 #include <QWidget>
 
 #include "app/MainWindow.h"
+#include "recording/RecordingController.h"
 #include "recording/RecordingFeedback.h"
 #include "recording/RecordingFixtures.h"
+#include "recording/RegionOutline.h"
 
 using namespace testsupport;
 using recording::FeedbackFigures;
@@ -143,6 +146,47 @@ TEST_F(RecordTabFeedback, TheRecordTabAndTitleFollowRecordPauseAndStop) {
     app.OnRecordStop(app.btnRecordStop);
     ASSERT_TRUE(waitUntil([&] { return !app.recordState.savePassRunning(); }));
     EXPECT_EQ(app.window->windowTitle().toStdString(), "Vantelo");
+}
+
+TEST(RegionOutline, RingsTheRegionFromOutsideWhileARegionRecordingRunsOrPauses) {
+    RecordingHarness h;
+    h.launch();
+    AppDelegate& app = h.app();
+    app.i_Type_Screen_Capture = 1;
+    // Lower-left origin: 100 points up from the bottom of the screen.
+    app.rect_Screen_Region = {200, 100, 320, 240};
+    const QRect region(200, static_cast<int>(app.frame_Screen.height) - 100 - 240, 320, 240);
+    const auto outlineWindow = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("regionOutline") && widget->isVisible()) {
+                return widget;
+            }
+        }
+        return static_cast<QWidget*>(nullptr);
+    };
+    EXPECT_EQ(outlineWindow(), nullptr);
+
+    app.OnRecordRecord(nullptr);
+    QWidget* outline = outlineWindow();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->geometry(), recording::outlineWindowRect(region));
+    // The ring lies wholly outside the region: no recorded pixel is under it.
+    EXPECT_FALSE(
+        outline->mask().intersects(QRegion(region.translated(-outline->geometry().topLeft()))));
+    EXPECT_TRUE(outline->mask().contains(QPoint(0, 0)));
+    EXPECT_TRUE(outline->testAttribute(Qt::WA_TransparentForMouseEvents) ||
+                outline->windowFlags().testFlag(Qt::WindowTransparentForInput));
+
+    app.OnRecordPause(nullptr);
+    EXPECT_EQ(outlineWindow(), outline);
+    app.OnRecordStop(nullptr);
+    EXPECT_EQ(outlineWindow(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !app.recordState.savePassRunning(); }));
+
+    app.i_Type_Screen_Capture = 0;
+    app.OnRecordRecord(nullptr);
+    EXPECT_EQ(outlineWindow(), nullptr) << "full screen has no outline";
+    app.OnRecordStop(nullptr);
 }
 
 }  // namespace
