@@ -307,5 +307,9 @@
         <source>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</source>
         <translation>Die Aufnahme wurde nicht als Bild gespeichert. Ihre Bilder werden beim nächsten Start von Vantelo gelöscht.</translation>
     </message>
+    <message id="IDD_OPEN_FOLDER">
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
 </context>
 </TS>

@@ -307,5 +307,9 @@
         <source>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</source>
         <translation>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</translation>
     </message>
+    <message id="IDD_OPEN_FOLDER">
+        <source>Open Folder</source>
+        <translation>Open Folder</translation>
+    </message>
 </context>
 </TS>

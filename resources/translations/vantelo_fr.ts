@@ -307,5 +307,9 @@
         <source>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</source>
         <translation>L’enregistrement n’a pas été enregistré comme image. Ses images seront supprimées au prochain démarrage de Vantelo.</translation>
     </message>
+    <message id="IDD_OPEN_FOLDER">
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
 </context>
 </TS>
