@@ -311,5 +311,21 @@
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
+    <message id="IDD_START_DELAY">
+        <source>Start Delay</source>
+        <translation>Startverzögerung</translation>
+    </message>
+    <message id="IDD_START_DELAY_NONE">
+        <source>No Delay</source>
+        <translation>Keine Verzögerung</translation>
+    </message>
+    <message id="IDD_START_DELAY_SECONDS">
+        <source>%1 Seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message id="IDD_FEEDBACK_COUNTDOWN">
+        <source>Recording starts in %1 s (Record again to cancel)</source>
+        <translation>Aufnahme beginnt in %1 s (erneut Aufnehmen bricht ab)</translation>
+    </message>
 </context>
 </TS>

@@ -311,5 +311,21 @@
         <source>Open Folder</source>
         <translation>Open Folder</translation>
     </message>
+    <message id="IDD_START_DELAY">
+        <source>Start Delay</source>
+        <translation>Start Delay</translation>
+    </message>
+    <message id="IDD_START_DELAY_NONE">
+        <source>No Delay</source>
+        <translation>No Delay</translation>
+    </message>
+    <message id="IDD_START_DELAY_SECONDS">
+        <source>%1 Seconds</source>
+        <translation>%1 Seconds</translation>
+    </message>
+    <message id="IDD_FEEDBACK_COUNTDOWN">
+        <source>Recording starts in %1 s (Record again to cancel)</source>
+        <translation>Recording starts in %1 s (Record again to cancel)</translation>
+    </message>
 </context>
 </TS>

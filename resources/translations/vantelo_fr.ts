@@ -311,5 +311,21 @@
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
+    <message id="IDD_START_DELAY">
+        <source>Start Delay</source>
+        <translation>Délai avant l’enregistrement</translation>
+    </message>
+    <message id="IDD_START_DELAY_NONE">
+        <source>No Delay</source>
+        <translation>Aucun délai</translation>
+    </message>
+    <message id="IDD_START_DELAY_SECONDS">
+        <source>%1 Seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message id="IDD_FEEDBACK_COUNTDOWN">
+        <source>Recording starts in %1 s (Record again to cancel)</source>
+        <translation>L’enregistrement commence dans %1 s (Enregistrer à nouveau pour annuler)</translation>
+    </message>
 </context>
 </TS>

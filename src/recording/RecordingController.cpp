@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include "recording/RateMeasurement.h"
 #include "recording/RecordStateMachine.h"
 #include "recording/RecordingFeedback.h"
+#include "recording/StartDelay.h"
 #include "recording/View_Record_Preview.h"
 #include "recording/WindowEntries.h"
 #include "recording/WindowIdList.h"
@@ -52,6 +54,10 @@ RecordingController::RecordingController(RecordingContext context, QObject* pare
         .appName = QStringLiteral("Vantelo"),
         .figures = [this] { return feedbackFigures(); },
     });
+    startDelay_ = std::make_unique<StartDelay>(context_.settings, [this] { feedback_->refresh(); });
+    if (auto* menu = context_.window->findChild<QMenu*>(QStringLiteral("menuRecord"))) {
+        startDelay_->addMenu(menu);
+    }
 }
 
 FeedbackFigures RecordingController::feedbackFigures() const {
@@ -67,6 +73,7 @@ FeedbackFigures RecordingController::feedbackFigures() const {
         .regionHeight = static_cast<int>(std::lround(region.height)),
         .fps = context_.u_FPS,
         .frames = context_.array_Images.size(),
+        .countdownSeconds = startDelay_ ? startDelay_->secondsLeft() : 0,
     };
 }
 
@@ -208,6 +215,11 @@ void RecordingController::captureFrame() {
 }
 
 void RecordingController::OnRecordRecord() {
+    if (context_.recordState.status() == RecordStatus::Stopped &&
+        !context_.recordState.savePassRunning() &&
+        startDelay_->defers([this] { OnRecordRecord(); })) {
+        return;
+    }
     const RecordEffect effect = context_.recordState.OnRecordRecord();
     if (effect == RecordEffect::None) {
         return;

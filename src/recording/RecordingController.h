@@ -32,6 +32,7 @@ class CompressedFrameList;
 class FrameWriter;
 class RateMeasurement;
 class RecordingFeedback;
+class StartDelay;
 struct FeedbackFigures;
 class RecordStateMachine;
 class WindowListApplierData;
@@ -144,6 +145,10 @@ class RecordingController : public QObject {
     platform::Image grabBeforeLast_;
     std::optional<platform::RectF> lastGrabChange_;
     std::unique_ptr<RecordingFeedback> feedback_;
+    std::unique_ptr<StartDelay> startDelay_;
+
+  public:
+    StartDelay& startDelay() const { return *startDelay_; }
 };
 
 }  // namespace recording

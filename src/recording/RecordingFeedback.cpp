@@ -27,6 +27,9 @@ QString feedbackLine(const FeedbackFigures& figures) {
         case RecordStatus::Stopped:
             break;
     }
+    if (figures.countdownSeconds > 0) {
+        return qtTrId("IDD_FEEDBACK_COUNTDOWN").arg(figures.countdownSeconds);
+    }
     const QString mode = figures.region ? qtTrId("IDD_FEEDBACK_REGION")
                                               .arg(QString::number(figures.regionWidth),
                                                    QString::number(figures.regionHeight))
@@ -36,7 +39,10 @@ QString feedbackLine(const FeedbackFigures& figures) {
 
 QString feedbackWindowTitle(const QString& appName, const FeedbackFigures& figures) {
     if (figures.status == RecordStatus::Stopped) {
-        return appName;
+        return figures.countdownSeconds > 0
+                   ? appName + QStringLiteral(" — ") +
+                         qtTrId("IDD_FEEDBACK_COUNTDOWN").arg(figures.countdownSeconds)
+                   : appName;
     }
     return appName + QStringLiteral(" — ") + timeAndFrames(figures);
 }

@@ -28,6 +28,8 @@ struct FeedbackFigures {
     std::uint64_t fps = 0;
     std::uint64_t frames = 0;
     std::uint64_t elapsedSeconds = 0;
+    // Seconds until a delayed recording starts; 0 when none waits.
+    int countdownSeconds = 0;
 };
 
 // Under the preview: the capture mode and rate when idle, the time and frames while recording.
