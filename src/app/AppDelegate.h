@@ -345,4 +345,6 @@ class AppDelegate : public QObject {
     // Asks first when quitting would lose a recording never exported; true to quit.
     bool quitAllowed();
     QuitGuard quitGuard;
+    // Record, Pause and Stop while another window has the focus (X11 only).
+    std::unique_ptr<QObject> globalShortcuts;
 };
