@@ -259,5 +259,9 @@
         <source>The GIF cannot be written: %1</source>
         <translation>The GIF cannot be written: %1</translation>
     </message>
+    <message id="IDD_PROGRESS_GIF_FRAMES">
+        <source>Encoding the GIF: %1 of %2 frames…</source>
+        <translation>Encoding the GIF: %1 of %2 frames…</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,9 @@
         <source>The GIF cannot be written: %1</source>
         <translation>Le GIF ne peut pas être écrit : %1</translation>
     </message>
+    <message id="IDD_PROGRESS_GIF_FRAMES">
+        <source>Encoding the GIF: %1 of %2 frames…</source>
+        <translation>Encodage du GIF : %1 images sur %2…</translation>
+    </message>
 </context>
 </TS>

@@ -56,6 +56,18 @@ class WindowProgressSheet : public platform::ProgressSheet {
             sheet_.reset();
         }
     }
+    void setPhase(const QString& text) override {
+        if (sheet_) {
+            sheet_->setPhase(text);
+        }
+    }
+    void setCancelHandler(std::function<void()> onCancel) override {
+        if (sheet_) {
+            QObject::connect(sheet_.get(), &Window_Progress::cancelRequested, sheet_.get(),
+                             std::move(onCancel));
+            sheet_->setCancellable(true);
+        }
+    }
 
   private:
     std::unique_ptr<Window_Progress>& sheet_;
@@ -215,6 +227,13 @@ void AppDelegate::createParts() {
         .toolRunner = [this]() -> exporting::ToolRunner& { return toolRunner(); },
         .showErrorAlert = alert,
         .emptyFolder = emptyFolder,
+        .builtInGif = {.array_Images = array_Images,
+                       .settings = *settings_,
+                       .comboGIFEncoder = comboGIFEncoder,
+                       .checkGIFDither = checkGIFDither,
+                       .s_IDD_PROGRESS_GIF_FRAMES = s_IDD_PROGRESS_GIF_FRAMES,
+                       .s_IDD_GIF_FRAME_UNREADABLE = s_IDD_GIF_FRAME_UNREADABLE,
+                       .s_IDD_GIF_WRITE_FAILED = s_IDD_GIF_WRITE_FAILED},
     });
 }
 
@@ -249,6 +268,9 @@ void AppDelegate::connectControls() {
     labelHeight = ui.labelHeight;
     labelFPS = ui.labelFPS;
     labelNote = ui.labelNote;
+    labelGIFEncoder = ui.labelGIFEncoder;
+    comboGIFEncoder = ui.comboGIFEncoder;
+    checkGIFDither = ui.checkGIFDither;
     menuitemTabRecord = ui.menuitemTabRecord;
     menuitemTabCut = ui.menuitemTabCut;
     menuitemTabGIF = ui.menuitemTabGIF;
