@@ -80,8 +80,8 @@ void BuiltInGifFlow::setControlsEnabled(bool enabled) {
 // The selection from the recording in memory, which reads fastest; from the frame files when
 // memory holds no recording. Frames past the recording's end, or missing, are left out as the
 // ffmpeg runs leave them out.
-std::shared_ptr<const gifencoder::FrameSource> BuiltInGifFlow::selectionSource(
-    std::uint64_t first, std::uint64_t last) {
+std::shared_ptr<const gifencoder::FrameSource> BuiltInGifFlow::selectionSource(std::uint64_t first,
+                                                                               std::uint64_t last) {
     frameNumbers_.clear();
     const recording::CompressedFrameList& frames = context_.builtInGif.array_Images;
     if (const std::size_t held = frames.size(); held > 0) {
@@ -133,8 +133,7 @@ void BuiltInGifFlow::OnGIFExport() {
     }
 
     context_.emptyFolder(context_.s_Export_Folder);
-    producedPath_ =
-        QString::fromStdString(gifOutputPath(context_.s_Export_Folder.toStdString()));
+    producedPath_ = QString::fromStdString(gifOutputPath(context_.s_Export_Folder.toStdString()));
     firstFrame_ = first;
     gifencoder::GifEncodeOptions options;
     options.outputPath = producedPath_.toStdString();

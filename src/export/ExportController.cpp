@@ -53,9 +53,10 @@ ExportController::ExportController(ExportContext context, QObject* parent)
     connectGIFSettings();
     builtInGif_ = new BuiltInGifFlow(
         context_,
-        {.foldersUsable = [this](std::initializer_list<QString> folders) {
-             return workingFoldersUsable(folders);
-         },
+        {.foldersUsable =
+             [this](std::initializer_list<QString> folders) {
+                 return workingFoldersUsable(folders);
+             },
          .saveProduced =
              [this](const QString& produced) {
                  saveProducedImage(produced,
