@@ -61,12 +61,20 @@ class WindowProgressSheet : public platform::ProgressSheet {
             sheet_->setPhase(text);
         }
     }
-    void setCancelHandler(std::function<void()> onCancel) override {
+    void setIndeterminate(bool indeterminate) override {
         if (sheet_) {
-            QObject::connect(sheet_.get(), &Window_Progress::cancelRequested, sheet_.get(),
-                             std::move(onCancel));
-            sheet_->setCancellable(true);
+            sheet_->setIndeterminate(indeterminate);
         }
+    }
+    void setCancellable(std::function<void()> onCancel, std::function<void()> onQuit) override {
+        if (!sheet_) {
+            return;
+        }
+        sheet_->setCancellable(true);
+        QObject::connect(sheet_.get(), &Window_Progress::cancelRequested, sheet_.get(),
+                         std::move(onCancel));
+        QObject::connect(sheet_.get(), &Window_Progress::quitRequested, sheet_.get(),
+                         std::move(onQuit));
     }
 
   private:
@@ -233,7 +241,8 @@ void AppDelegate::createParts() {
                        .checkGIFDither = checkGIFDither,
                        .s_IDD_PROGRESS_GIF_FRAMES = s_IDD_PROGRESS_GIF_FRAMES,
                        .s_IDD_GIF_FRAME_UNREADABLE = s_IDD_GIF_FRAME_UNREADABLE,
-                       .s_IDD_GIF_WRITE_FAILED = s_IDD_GIF_WRITE_FAILED},
+                       .s_IDD_GIF_WRITE_FAILED = s_IDD_GIF_WRITE_FAILED,
+                       .quit = [this] { OnMenuQuit(this); }},
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QSettings;
@@ -22,6 +24,8 @@ struct BuiltInGifContext {
     const QString& s_IDD_PROGRESS_GIF_FRAMES;
     const QString& s_IDD_GIF_FRAME_UNREADABLE;
     const QString& s_IDD_GIF_WRITE_FAILED;
+    // Ctrl+Q while the progress window holds the keyboard.
+    std::function<void()> quit;
 };
 
 }  // namespace exporting

@@ -147,7 +147,11 @@ void BuiltInGifFlow::OnGIFExport() {
     context_.b_Export_In_Progress = true;
     const std::size_t total = source->frameCount();
     context_.progress.begin(static_cast<double>(total));
-    context_.progress.setCancelHandler([this] { exporter_->cancel(); });
+    context_.progress.setCancellable([this] { exporter_->cancel(); },
+                                     [this] {
+                                         exporter_->cancel();
+                                         context_.builtInGif.quit();
+                                     });
     showProgress(0, total);
     qInfo("Vantelo: built-in GIF export of %zu frames at %dx%d, %d fps", total, options.width,
           options.height, options.frameRate);
