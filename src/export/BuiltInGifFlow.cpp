@@ -79,7 +79,7 @@ void BuiltInGifFlow::setControlsEnabled(bool enabled) {
 
 // The selection from the recording in memory, which reads fastest; from the frame files when
 // memory holds no recording. Frames past the recording's end, or missing, are left out as the
-// ffmpeg runs leave them out.
+// ffmpeg runs leave them out; a damaged file is kept, so the encoder names it.
 std::shared_ptr<const gifencoder::FrameSource> BuiltInGifFlow::selectionSource(std::uint64_t first,
                                                                                std::uint64_t last) {
     frameNumbers_.clear();
@@ -98,7 +98,8 @@ std::shared_ptr<const gifencoder::FrameSource> BuiltInGifFlow::selectionSource(s
     const std::string folder = context_.s_Output_Folder.toStdString();
     const std::uint64_t past = last == UINT64_MAX ? last : last + 1;
     SelectionCheck check = checkSelectionFrames(first, last, past, [&](std::uint64_t n) {
-        return probeFrameFile(framestore::frameFilePath(folder, n));
+        const FrameState state = probeFrameFile(framestore::frameFilePath(folder, n));
+        return state == FrameState::Missing ? state : FrameState::Readable;
     });
     std::vector<std::string> paths;
     for (std::uint64_t n : check.usable) {

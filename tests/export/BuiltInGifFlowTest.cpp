@@ -9,6 +9,7 @@
 
 #include "app/Window_Progress.h"
 #include "export/ExportHarness.h"
+#include "platform/FilledInText.h"
 #include "recording/CompressedFrameList.h"
 #include "support/SyntheticFrames.h"
 #include "support/Tools.h"
@@ -95,6 +96,22 @@ TEST_F(BuiltInGifFromFiles, ExportsTheSelectionAtTheOriginalSizeFromTheFrameFile
     exportTo(path, "64", "48");
     ASSERT_TRUE(waitUntil([&] { return exportEnded(); }, kEncodeLimitMs));
     expectSavedSelection(h, path, "64x48x3");
+}
+
+TEST_F(BuiltInGifFromFiles, ADamagedFrameFileIsNamedInTheAlert) {
+    // Frame 3 is the second of the selection 2..6; its file is there but holds no picture.
+    writeFile(h.app().framePath(3).toStdString(), "not a picture");
+    const std::string path = target("damaged.gif");
+    exportTo(path, "64", "48");
+    ASSERT_TRUE(waitUntil([&] { return exportEnded(); }, kEncodeLimitMs));
+    ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
+    EXPECT_EQ(h.harness.dialogs.alerts[0].message, "Error");
+    EXPECT_EQ(h.harness.dialogs.alerts[0].informativeText.toStdString(),
+              filledInText(qtTrId("IDD_GIF_FRAME_UNREADABLE"), {"2"}).toStdString());
+    EXPECT_TRUE(h.harness.dialogs.savePanels.empty());
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(fs::is_empty(h.exportFolder()));
+    EXPECT_EQ(h.app().windowProgress, nullptr);
 }
 
 TEST_F(BuiltInGifFlow, CancelLeavesNoFileAndTheTabAsItWas) {
