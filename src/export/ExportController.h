@@ -91,6 +91,8 @@ struct ExportContext {
     std::function<void(const QString& folder)> emptyFolder;
 
     BuiltInGifContext builtInGif;
+    // An image was saved where the user chose.
+    std::function<void()> imageSaved;
 };
 
 // The export workflow: the GIF tab's size and rate settings, the GIF export with its three
