@@ -259,6 +259,10 @@
         <source>The GIF cannot be written: %1</source>
         <translation>Das GIF kann nicht geschrieben werden: %1</translation>
     </message>
+    <message id="IDD_PROGRESS_GIF_FRAMES">
+        <source>Encoding the GIF: %1 of %2 frames…</source>
+        <translation>GIF wird kodiert: %1 von %2 Bildern…</translation>
+    </message>
     <message id="IDD_TRIM_SELECTION">
         <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</source>
         <translation>Bilder %1–%2 (%3 bis %4) · %5 Bilder · %6 s</translation>

@@ -259,6 +259,10 @@
         <source>The GIF cannot be written: %1</source>
         <translation>Le GIF ne peut pas être écrit : %1</translation>
     </message>
+    <message id="IDD_PROGRESS_GIF_FRAMES">
+        <source>Encoding the GIF: %1 of %2 frames…</source>
+        <translation>Encodage du GIF : %1 images sur %2…</translation>
+    </message>
     <message id="IDD_TRIM_SELECTION">
         <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</source>
         <translation>Images %1 à %2 (%3 à %4) · %5 images · %6 s</translation>

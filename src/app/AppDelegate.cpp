@@ -56,6 +56,26 @@ class WindowProgressSheet : public platform::ProgressSheet {
             sheet_.reset();
         }
     }
+    void setPhase(const QString& text) override {
+        if (sheet_) {
+            sheet_->setPhase(text);
+        }
+    }
+    void setIndeterminate(bool indeterminate) override {
+        if (sheet_) {
+            sheet_->setIndeterminate(indeterminate);
+        }
+    }
+    void setCancellable(std::function<void()> onCancel, std::function<void()> onQuit) override {
+        if (!sheet_) {
+            return;
+        }
+        sheet_->setCancellable(true);
+        QObject::connect(sheet_.get(), &Window_Progress::cancelRequested, sheet_.get(),
+                         std::move(onCancel));
+        QObject::connect(sheet_.get(), &Window_Progress::quitRequested, sheet_.get(),
+                         std::move(onQuit));
+    }
 
   private:
     std::unique_ptr<Window_Progress>& sheet_;
@@ -226,6 +246,14 @@ void AppDelegate::createParts() {
         .toolRunner = [this]() -> exporting::ToolRunner& { return toolRunner(); },
         .showErrorAlert = alert,
         .emptyFolder = emptyFolder,
+        .builtInGif = {.array_Images = array_Images,
+                       .settings = *settings_,
+                       .comboGIFEncoder = comboGIFEncoder,
+                       .checkGIFDither = checkGIFDither,
+                       .s_IDD_PROGRESS_GIF_FRAMES = s_IDD_PROGRESS_GIF_FRAMES,
+                       .s_IDD_GIF_FRAME_UNREADABLE = s_IDD_GIF_FRAME_UNREADABLE,
+                       .s_IDD_GIF_WRITE_FAILED = s_IDD_GIF_WRITE_FAILED,
+                       .quit = [this] { OnMenuQuit(this); }},
         .imageSaved = [this] { quitGuard.imageSaved(); },
     });
 }
@@ -261,6 +289,9 @@ void AppDelegate::connectControls() {
     labelHeight = ui.labelHeight;
     labelFPS = ui.labelFPS;
     labelNote = ui.labelNote;
+    labelGIFEncoder = ui.labelGIFEncoder;
+    comboGIFEncoder = ui.comboGIFEncoder;
+    checkGIFDither = ui.checkGIFDither;
     menuitemTabRecord = ui.menuitemTabRecord;
     menuitemTabCut = ui.menuitemTabCut;
     menuitemTabGIF = ui.menuitemTabGIF;
