@@ -259,5 +259,29 @@
         <source>The GIF cannot be written: %1</source>
         <translation>Das GIF kann nicht geschrieben werden: %1</translation>
     </message>
+    <message id="IDD_SHARE_ASK_AGAIN">
+        <source>Share the Screen Again…</source>
+        <translation>Bildschirm erneut freigeben…</translation>
+    </message>
+    <message id="IDD_SHARE_ENDED_RECORDING">
+        <source>The recording was stopped and every frame so far was kept. %1</source>
+        <translation>Die Aufnahme wurde beendet; alle bisherigen Bilder bleiben erhalten. %1</translation>
+    </message>
+    <message id="IDD_TRAY_RECORD">
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message id="IDD_TRAY_PAUSE">
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="IDD_TRAY_STOP">
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message id="IDD_TRAY_SHOW">
+        <source>Show Vantelo</source>
+        <translation>Vantelo zeigen</translation>
+    </message>
 </context>
 </TS>

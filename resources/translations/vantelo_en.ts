@@ -259,5 +259,29 @@
         <source>The GIF cannot be written: %1</source>
         <translation>The GIF cannot be written: %1</translation>
     </message>
+    <message id="IDD_SHARE_ASK_AGAIN">
+        <source>Share the Screen Again…</source>
+        <translation>Share the Screen Again…</translation>
+    </message>
+    <message id="IDD_SHARE_ENDED_RECORDING">
+        <source>The recording was stopped and every frame so far was kept. %1</source>
+        <translation>The recording was stopped and every frame so far was kept. %1</translation>
+    </message>
+    <message id="IDD_TRAY_RECORD">
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message id="IDD_TRAY_PAUSE">
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="IDD_TRAY_STOP">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="IDD_TRAY_SHOW">
+        <source>Show Vantelo</source>
+        <translation>Show Vantelo</translation>
+    </message>
 </context>
 </TS>

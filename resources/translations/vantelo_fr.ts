@@ -259,5 +259,29 @@
         <source>The GIF cannot be written: %1</source>
         <translation>Le GIF ne peut pas être écrit : %1</translation>
     </message>
+    <message id="IDD_SHARE_ASK_AGAIN">
+        <source>Share the Screen Again…</source>
+        <translation>Partager à nouveau l’écran…</translation>
+    </message>
+    <message id="IDD_SHARE_ENDED_RECORDING">
+        <source>The recording was stopped and every frame so far was kept. %1</source>
+        <translation>L’enregistrement a été arrêté ; toutes les images enregistrées jusque-là sont conservées. %1</translation>
+    </message>
+    <message id="IDD_TRAY_RECORD">
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="IDD_TRAY_PAUSE">
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="IDD_TRAY_STOP">
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message id="IDD_TRAY_SHOW">
+        <source>Show Vantelo</source>
+        <translation>Afficher Vantelo</translation>
+    </message>
 </context>
 </TS>

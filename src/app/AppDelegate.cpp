@@ -24,6 +24,7 @@
 #include "platform/RepeatingTimer.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordingController.h"
+#include "recording/ScreenShareFlow.h"
 #include "region/CaptureModeController.h"
 #include "trim/CutController.h"
 #include "ui_MainWindow.h"
@@ -216,6 +217,7 @@ void AppDelegate::createParts() {
         .showErrorAlert = alert,
         .emptyFolder = emptyFolder,
     });
+    createShareFlow();
 }
 
 void AppDelegate::connectControls() {

@@ -47,8 +47,20 @@ RecordingController::RecordingController(RecordingContext context, QObject* pare
 
 RecordingController::~RecordingController() = default;
 
+// A share the desktop refused, ended or has not granted yet gives nothing to record.
+bool RecordingController::sourceAllowsRecording() const {
+    const platform::ScreenSource* source = context_.screenSource;
+    return !source || !source->availabilityCanChange() ||
+           source->availability() == platform::SourceAvailability::Available;
+}
+
+bool RecordingController::recordOffered() const {
+    return context_.recordState.controls().record && sourceAllowsRecording();
+}
+
 void RecordingController::applyRecordControls() {
-    const RecordControls controls = context_.recordState.controls();
+    RecordControls controls = context_.recordState.controls();
+    controls.record = controls.record && sourceAllowsRecording();
     const struct {
         const RecordCommand& command;
         bool enabled;
@@ -131,9 +143,13 @@ void RecordingController::checkScreenSource() {
     auto* source = context_.screenSource;
     captureUnavailableReason =
         source ? QString::fromStdString(source->unavailableReason()) : QString();
-    if (!captureUnavailableReason.isEmpty()) {
-        qWarning("Vantelo: cannot capture the screen: %s", qPrintable(captureUnavailableReason));
-        context_.viewRecordPreview->update();
+    context_.viewRecordPreview->update();
+    if (captureUnavailableReason.isEmpty()) {
+        return;
+    }
+    qWarning("Vantelo: cannot capture the screen: %s", qPrintable(captureUnavailableReason));
+    // A share that can still be granted is explained in the preview, beside its ask-again.
+    if (!source->availabilityCanChange()) {
         context_.showErrorAlert(captureUnavailableReason);
     }
 }

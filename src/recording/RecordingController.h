@@ -100,7 +100,8 @@ class RecordingController : public QObject {
     void updateWindowList();
     void createMultiWindowShot(const std::vector<WindowEntry>& entries);
     void setOutputImage(const platform::Image& image);
-    // Start-up: says once why the screen cannot be captured, if it cannot.
+    // Reads why the screen cannot be captured, if it cannot; says it once where that cannot
+    // change (a share the desktop may still grant is explained in the preview only).
     void checkScreenSource();
     // The capture step: makes the frame and appends it while recording.
     void captureFrame();
@@ -128,7 +129,12 @@ class RecordingController : public QObject {
     // Runs from Stop to the last save step; it reads array_Images, whose owner outlives this.
     std::unique_ptr<FrameWriter> frameWriter;
 
+    // Whether Record is offered now: the record state allows it and the source gives pictures.
+    bool recordOffered() const;
+
   private:
+    bool sourceAllowsRecording() const;
+
     RecordingContext context_;
     RegionCrop regionCrop_;
     // For packing only what changed: the grab before the last one, and where the last one
