@@ -11,6 +11,7 @@
 #include "platform/FilledInText.h"
 #include "platform/ProgressSheet.h"
 #include "platform/ScreenSource.h"
+#include "platform/StreamScale.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/FrameWriter.h"
 #include "recording/MemoryBudget.h"
@@ -161,8 +162,26 @@ void RecordingController::TimerDebug1SecondRoutine() {
 void RecordingController::makeFinalFrame() {
     context_.imageScreenCaptureFinal =
         region::isCaptureMode(context_.i_Type_Screen_Capture, region::CaptureMode::Region)
-            ? regionCrop_.of(context_.imgScreenCapture, context_.rect_Screen_Region)
+            ? regionCrop_.of(context_.imgScreenCapture, regionInGrabPixels())
             : context_.imgScreenCapture;
+}
+
+// The region is chosen in the desktop's points; a grab kept at a stream's pixel size (a
+// fractional scale) is cut where those points fall in its pixels.
+platform::RectF RecordingController::regionInGrabPixels() const {
+    const platform::Image& grab = context_.imgScreenCapture;
+    const platform::ScreenSource* source = context_.screenSource;
+    if (!source || grab.isEmpty() ||
+        static_cast<double>(grab.pixelWidth()) == context_.frame_Screen.width) {
+        return context_.rect_Screen_Region;
+    }
+    platform::SizeF points = source->screenSizeInPoints();
+    if (points.width <= 0 || points.height <= 0) {
+        points = context_.frame_Screen.size();
+    }
+    return platform::pointsToStreamPixels(
+        context_.rect_Screen_Region, points,
+        {static_cast<double>(grab.pixelWidth()), static_cast<double>(grab.pixelHeight())});
 }
 
 void RecordingController::captureFrame() {

@@ -134,6 +134,7 @@ class RecordingController : public QObject {
 
   private:
     bool sourceAllowsRecording() const;
+    platform::RectF regionInGrabPixels() const;
 
     RecordingContext context_;
     RegionCrop regionCrop_;

@@ -8,6 +8,7 @@
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordingFixtures.h"
 #include "recording/ScreenShareFlow.h"
+#include "region/CaptureMode.h"
 #include "support/ScriptedScreenSource.h"
 
 namespace {
@@ -43,7 +44,9 @@ class SharedScreen : public platform::ScriptedScreenSource {
     bool listsWindows() const override { return false; }
     void setListener(platform::ScreenSourceListener* listener) override { listener_ = listener; }
     void askAgain() override { ++asked; }
+    platform::SizeF screenSizeInPoints() const override { return points; }
 
+    platform::SizeF points = {320, 200};
     int asked = 0;
 
   private:
@@ -191,6 +194,25 @@ TEST(ScreenShareFlow, StopFromOutsideBringsTheWindowBack) {
     h.app().runRemoteCommand(QStringLiteral("stop"));
     EXPECT_EQ(h.status(), recording::RecordStatus::Stopped);
     EXPECT_TRUE(h.app().window->isVisible());
+}
+
+TEST(ScreenShareFlow, ARegionChosenInPointsIsCutFromTheStreamsPixelsAtAFractionalScale) {
+    ShareHarness h;
+    h.screen.grant();
+    const platform::RectF screen = h.app().frame_Screen;
+    ASSERT_GT(screen.width, 0);
+    // A scale of 1.5: the stream is half as large again as the output in points.
+    const int streamWidth = static_cast<int>(screen.width * 1.5);
+    const int streamHeight = static_cast<int>(screen.height * 1.5);
+    h.screen.points = screen.size();
+    h.app().i_Type_Screen_Capture = static_cast<std::int64_t>(region::CaptureMode::Region);
+    h.app().rect_Screen_Region = {100, 50, 200, 120};
+    h.screen.queueImage(noiseImage(streamWidth, streamHeight, 7));
+    h.app().TimerRefreshVideoRoutine();
+
+    const platform::Image& frame = h.app().recording().imageScreenCaptureFinal();
+    EXPECT_EQ(frame.pixelWidth(), 300);
+    EXPECT_EQ(frame.pixelHeight(), 180);
 }
 
 TEST(RemoteCommands, OptionsBecomeCommandsInAFixedOrder) {
