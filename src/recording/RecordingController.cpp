@@ -171,17 +171,17 @@ void RecordingController::makeFinalFrame() {
 platform::RectF RecordingController::regionInGrabPixels() const {
     const platform::Image& grab = context_.imgScreenCapture;
     const platform::ScreenSource* source = context_.screenSource;
-    if (!source || grab.isEmpty() ||
-        static_cast<double>(grab.pixelWidth()) == context_.frame_Screen.width) {
+    if (!source || grab.isEmpty()) {
         return context_.rect_Screen_Region;
     }
-    platform::SizeF points = source->screenSizeInPoints();
-    if (points.width <= 0 || points.height <= 0) {
-        points = context_.frame_Screen.size();
+    const platform::SizeF pixels = source->screenSize();
+    const platform::SizeF points = source->screenSizeInPoints();
+    const platform::SizeF grabSize{static_cast<double>(grab.pixelWidth()),
+                                   static_cast<double>(grab.pixelHeight())};
+    if (points.width <= 0 || points.height <= 0 || points == pixels || grabSize != pixels) {
+        return context_.rect_Screen_Region;
     }
-    return platform::pointsToStreamPixels(
-        context_.rect_Screen_Region, points,
-        {static_cast<double>(grab.pixelWidth()), static_cast<double>(grab.pixelHeight())});
+    return platform::pointsToStreamPixels(context_.rect_Screen_Region, points, grabSize);
 }
 
 void RecordingController::captureFrame() {

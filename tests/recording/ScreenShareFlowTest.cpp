@@ -205,6 +205,7 @@ TEST(ScreenShareFlow, ARegionChosenInPointsIsCutFromTheStreamsPixelsAtAFractiona
     const int streamWidth = static_cast<int>(screen.width * 1.5);
     const int streamHeight = static_cast<int>(screen.height * 1.5);
     h.screen.points = screen.size();
+    h.screen.setScreenSize({static_cast<double>(streamWidth), static_cast<double>(streamHeight)});
     h.app().i_Type_Screen_Capture = static_cast<std::int64_t>(region::CaptureMode::Region);
     h.app().rect_Screen_Region = {100, 50, 200, 120};
     h.screen.queueImage(noiseImage(streamWidth, streamHeight, 7));
