@@ -147,7 +147,11 @@ void AppDelegate::createParts() {
         .showErrorAlert = alert,
         .emptyFolder = emptyFolder,
         .restartRefreshTimer = [this] { startRefreshTimer(); },
-        .savePassFinished = [this] { selectTab(MainTab::Cut); },
+        .savePassFinished =
+            [this] {
+                selectTab(MainTab::Cut);
+                shareFlow_->recordingSaved();
+            },
     });
     viewRecordPreview->setController(recording_.get());
     connect(timerVideoRefresh, &platform::RepeatingTimer::fired, recording_.get(),

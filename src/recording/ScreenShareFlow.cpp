@@ -132,6 +132,12 @@ void ScreenShareFlow::stop() {
     }
 }
 
+void ScreenShareFlow::recordingSaved() {
+    if (hiddenForRecording_) {
+        bringWindowBack();
+    }
+}
+
 void ScreenShareFlow::showWindow() {
     bringWindowBack();
 }

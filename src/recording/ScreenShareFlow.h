@@ -51,6 +51,8 @@ class ScreenShareFlow : public QObject {
     void stop();
     // Brings the window back; a recording it would appear in is paused first.
     void showWindow();
+    // The save pass ended, however the recording was stopped: a window hidden for it comes back.
+    void recordingSaved();
     // Asks the desktop to share the screen again after a refusal or an ended share.
     void askAgain();
 

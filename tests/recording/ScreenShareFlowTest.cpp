@@ -196,6 +196,17 @@ TEST(ScreenShareFlow, StopFromOutsideBringsTheWindowBack) {
     EXPECT_TRUE(h.app().window->isVisible());
 }
 
+TEST(ScreenShareFlow, AStopOfTheRecordingsOwnBringsTheWindowBackOnceSaved) {
+    ShareHarness h;
+    h.startRecordingHidden();
+    h.tickWithNewPicture(50);
+    // As the memory budget stops it: past the flow, straight on the recording.
+    h.app().recording().OnRecordStop();
+    ASSERT_TRUE(waitUntil([&] { return !h.app().recordState.savePassRunning(); }));
+    EXPECT_TRUE(h.app().window->isVisible());
+    EXPECT_FALSE(h.flow().windowHiddenForRecording());
+}
+
 TEST(ScreenShareFlow, ARegionChosenInPointsIsCutFromTheStreamsPixelsAtAFractionalScale) {
     ShareHarness h;
     h.screen.grant();
