@@ -136,8 +136,9 @@ case "$mode" in
         app_pid=""
         start_app
         wait_for 200 logged "the desktop shares the screen" || fail "the second share did not start"
-        grep -rq "$token" "$WL_RUN/log/" || grep -rq "restore" "$WL_RUN/log/xdpw.log" ||
-            fail "the portal never saw the token"
+        # xdg-desktop-portal says so when a start brings a restore token back.
+        grep -q "Replacing 'restore_token'" "$WL_RUN/log/xdp.log" ||
+            fail "the token was not passed back"
 
         # The desktop ends the share mid-recording: stopped as with Stop, every frame kept.
         send --record
