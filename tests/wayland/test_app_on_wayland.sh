@@ -42,7 +42,11 @@ wait_for() {
     "$@" >/dev/null 2>&1
 }
 logged() { grep -qF -- "$1" "$artifacts/app.log"; }
-window_shown() { swaymsg -t get_tree | grep -q '"app_id": "io.github.vantelo.Vantelo"'; }
+# Read whole first: grep -q ending early would fail the pipe under pipefail.
+window_shown() {
+    local tree
+    tree=$(swaymsg -t get_tree) && [[ $tree == *'"app_id": "io.github.vantelo.Vantelo"'* ]]
+}
 frame_count() { find "$frames" -maxdepth 1 -name '*.png' | wc -l; }
 stopped_frames() { sed -n 's/.*recording stopped: \([0-9]*\) frames.*/\1/p' "$artifacts/app.log" | tail -n1; }
 saved_all() { [ -n "$(stopped_frames)" ] && [ "$(frame_count)" -eq "$(stopped_frames)" ]; }
