@@ -98,6 +98,7 @@ AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
     timerPlayRefresh = new platform::RepeatingTimer(this);
     window = new MainWindow();
     window->setCloseHandler([this] { windowWillClose(); });
+    window->setCloseGuard([this] { return quitAllowed(); });
     connectControls();
     createParts();
     connectActions();
@@ -149,9 +150,11 @@ void AppDelegate::createParts() {
         .restartRefreshTimer = [this] { startRefreshTimer(); },
         .savePassFinished =
             [this] {
+                quitGuard.recordingStored(array_Images.size() > 0);
                 selectTab(MainTab::Cut);
                 shareFlow_->recordingSaved();
             },
+        .labelRecordStatus = window->ui().labelRecordStatus,
     });
     viewRecordPreview->setController(recording_.get());
     connect(timerVideoRefresh, &platform::RepeatingTimer::fired, recording_.get(),
@@ -189,6 +192,7 @@ void AppDelegate::createParts() {
         .viewCutRange = viewCutRange,
         .timerPlayRefresh = timerPlayRefresh,
         .frameZeroExists = [this] { return frameZeroExists(); },
+        .labelTrimReadout = window->ui().labelTrimReadout,
     });
 
     exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportContext{
@@ -220,6 +224,7 @@ void AppDelegate::createParts() {
         .toolRunner = [this]() -> exporting::ToolRunner& { return toolRunner(); },
         .showErrorAlert = alert,
         .emptyFolder = emptyFolder,
+        .imageSaved = [this] { quitGuard.imageSaved(); },
     });
     createShareFlow();
 }

@@ -12,6 +12,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/GatedTabWidget.h"
+#include "app/GlobalShortcutSetup.h"
 #include "app/MainWindow.h"
 #include "export/GifSettings.h"
 #include "framestore/FolderCreation.h"
@@ -114,6 +115,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     registerScreenObserver();
     shareFlow_->start();
     setUpTrayIcon();
+    globalShortcuts = startGlobalShortcuts(*this);
 }
 
 bool AppDelegate::createWorkingFolders() {
