@@ -13,6 +13,7 @@
 #include "app/AppDelegate.h"
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
+#include "app/RecoveryPrompt.h"
 #include "export/GifSettings.h"
 #include "framestore/FolderCreation.h"
 #include "framestore/FolderEmptying.h"
@@ -20,6 +21,7 @@
 #include "framestore/PngEncoder.h"
 #include "framestore/SaveImage.h"
 #include "framestore/WorkingFolders.h"
+#include "journal/JournalFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/RepeatingTimer.h"
 #include "platform/ToolLookup.h"
@@ -108,6 +110,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     window->show();
     window->raise();
     window->activateWindow();
+    offerUnfinishedRecording();
 
     pFullScreen = nullptr;
     registerScreenObserver();
@@ -180,6 +183,10 @@ void AppDelegate::Terminate_App() {
         disconnect(connection);
     }
     localeChangeObserver.clear();
+    // Ending in the middle of a recording (a logout, say) keeps its journal for the next start.
+    if (recordState.status() == recording::RecordStatus::Stopped) {
+        recording_->removeJournal();
+    }
     environment_.exitProcess(0);
 }
 
@@ -243,4 +250,16 @@ void AppDelegate::startOneSecondTimer() {
 void AppDelegate::startRefreshTimer() {
     timerVideoRefresh->invalidate();
     timerVideoRefresh->startSeconds(static_cast<double>(recording::refreshIntervalSeconds(u_FPS)));
+}
+
+void AppDelegate::offerUnfinishedRecording() {
+    offerRecovery(journal::journalFolder(),
+                  {.dialogs = *environment_.dialogs,
+                   .window = window,
+                   .recover =
+                       [this](std::shared_ptr<journal::JournalReader> reader,
+                              const std::filesystem::path& path) {
+                           return recording_->recoverRecording(std::move(reader), path);
+                       },
+                   .alert = [this](const QString& text) { showErrorAlert(text); }});
 }

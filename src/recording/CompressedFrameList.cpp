@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "journal/JournalReader.h"
+#include "journal/JournalWriter.h"
 #include "platform/UsableCores.h"
 
 namespace recording {
@@ -83,6 +85,8 @@ struct CompressedFrameList::Stored {
     Packed packed;        // null while waiting, and for an empty frame
     platform::Image raw;  // the frame until it is packed
     DeltaArea area;       // for a delta
+    std::uint32_t firstFrame = 0;  // the frame number it was appended as
+    bool evicted = false;          // its packed bytes are in the journal only
 };
 
 struct CompressedFrameList::Job {
@@ -92,6 +96,9 @@ struct CompressedFrameList::Job {
     platform::Image previous;  // empty for a key frame
     int level = 1;
     DeltaArea area;
+    // Where the packed frame goes too, and as which frame.
+    std::shared_ptr<journal::JournalWriter> journal;
+    journal::FrameRecord record;
 };
 
 // What decoding one stored frame needs: a starting picture (a raw or cached frame, or a key
@@ -102,6 +109,11 @@ struct CompressedFrameList::Chain {
     platform::Image base;
     Packed key;
     std::vector<std::pair<Packed, DeltaArea>> deltas;
+    // For payloads that left memory (null above): the frames to read back from `payloads`.
+    bool fromKey = false;
+    std::uint32_t keyFrame = 0;
+    std::vector<std::uint32_t> deltaFrames;
+    std::shared_ptr<const journal::FramePayloads> payloads;
 };
 
 namespace {
@@ -175,6 +187,25 @@ Packed packFrame(const platform::Image& frame, const platform::Image& previous, 
     return std::make_shared<const std::vector<std::uint8_t>>(out.begin(), out.begin() + n);
 }
 
+journal::FrameArea journalAreaOf(const DeltaArea& area, int width, int height) {
+    if (area.whole) {
+        return {0, 0, width, height};
+    }
+    return {area.part.x, area.part.y, area.part.width, area.part.height};
+}
+
+DeltaArea deltaAreaFromJournal(const journal::FrameArea& area, int width, int height) {
+    if (area == journal::FrameArea{0, 0, width, height}) {
+        return {};
+    }
+    return {false, {area.x, area.y, area.width, area.height}};
+}
+
+bool areaWithin(const journal::FrameArea& area, int width, int height) {
+    return area.x >= 0 && area.y >= 0 && area.width > 0 && area.height > 0 &&
+           area.x <= width - area.width && area.y <= height - area.height;
+}
+
 // The part of a frame of `width` x `height` a caller said changed, within the frame; never
 // empty, so that every delta holds at least a pixel.
 DeltaArea deltaAreaOf(const std::optional<PixelRect>& changed, int width, int height) {
@@ -219,15 +250,39 @@ CompressedFrameList::~CompressedFrameList() {
 void CompressedFrameList::append(const platform::Image& frame, std::optional<Change> change) {
     std::unique_lock lock(mutex_);
     const platform::SizeF nominal = frame.isEmpty() ? platform::SizeF{} : frame.size();
+    const auto frameNumber = static_cast<std::uint32_t>(frameToStored_.size());
+    journal::FrameRecord record;
+    record.frameNumber = frameNumber;
+    record.sourceFrame = frameNumber;
+    record.nominalWidth = nominal.width;
+    record.nominalHeight = nominal.height;
+    record.captureTimeUs = journal_ ? captureTimeUs() : 0;
     if (!frameToStored_.empty() && samePicture(frame, lastAppended_)) {
+        const Stored& repeated = stored_[frameToStored_.back()];
         frameToStored_.push_back(frameToStored_.back());
         nominalSizes_.push_back(nominal);
+        std::shared_ptr<journal::JournalWriter> journal = journal_;
+        evictDurable();
+        lock.unlock();
+        if (journal) {
+            // A repeat of an empty frame has no pixels to point at.
+            record.kind = repeated.width == 0 ? journal::FrameKind::Empty : journal::FrameKind::Repeat;
+            if (repeated.width != 0) {
+                record.sourceFrame = repeated.firstFrame;
+                record.width = repeated.width;
+                record.height = repeated.height;
+                record.area = {0, 0, repeated.width, repeated.height};
+            }
+            journal->append(record);
+        }
         return;
     }
     workDone_.wait(lock, [this] { return queue_.size() + inFlight_ < options_.maxBacklog; });
 
     const auto index = static_cast<std::uint32_t>(stored_.size());
     Stored stored;
+    stored.firstFrame = frameNumber;
+    std::shared_ptr<journal::JournalWriter> emptyFrameJournal;
     if (!frame.isEmpty()) {
         // A delta needs a previous frame of the same dimensions.
         const bool key = sinceKey_ == 0 || sinceKey_ >= options_.keyFrameInterval ||
@@ -239,18 +294,29 @@ void CompressedFrameList::append(const platform::Image& frame, std::optional<Cha
         }
         const DeltaArea area =
             key ? DeltaArea{} : deltaAreaOf(changed, frame.pixelWidth(), frame.pixelHeight());
-        stored = {frame.pixelWidth(), frame.pixelHeight(), key, nullptr, frame, area};
+        stored = {frame.pixelWidth(), frame.pixelHeight(), key, nullptr, frame, area, frameNumber};
         pendingBytes_ += tightSize(frame.pixelWidth(), frame.pixelHeight());
+        record.kind = key ? journal::FrameKind::Key : journal::FrameKind::Delta;
+        record.width = frame.pixelWidth();
+        record.height = frame.pixelHeight();
+        record.area = journalAreaOf(area, frame.pixelWidth(), frame.pixelHeight());
         queue_.push_back({index, generation_, frame, key ? platform::Image{} : lastAppended_,
-                          options_.compressionLevel, area});
+                          options_.compressionLevel, area, journal_, record});
         workAvailable_.notify_one();
     } else {
         sinceKey_ = 0;
+        emptyFrameJournal = journal_;
     }
     stored_.push_back(std::move(stored));
     frameToStored_.push_back(index);
     nominalSizes_.push_back(nominal);
     lastAppended_ = frame;
+    evictDurable();
+    lock.unlock();
+    if (emptyFrameJournal) {
+        record.kind = journal::FrameKind::Empty;
+        emptyFrameJournal->append(record);
+    }
 }
 
 void CompressedFrameList::clear() {
@@ -266,7 +332,97 @@ void CompressedFrameList::clear() {
     sinceKey_ = 0;
     lastAppended_ = {};
     cache_ = {};
+    journal_.reset();
+    payloads_.reset();
+    evictCursor_ = 0;
+    evictedCount_ = 0;
     workDone_.notify_all();
+}
+
+void CompressedFrameList::setJournal(std::shared_ptr<journal::JournalWriter> journal) {
+    std::lock_guard lock(mutex_);
+    payloads_ = journal;
+    journal_ = std::move(journal);
+    journalStart_ = std::chrono::steady_clock::now();
+}
+
+std::int64_t CompressedFrameList::captureTimeUs() const {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                 journalStart_)
+        .count();
+}
+
+bool CompressedFrameList::restore(const journal::JournalScan& scan,
+                                  std::shared_ptr<const journal::FramePayloads> payloads) {
+    std::lock_guard lock(mutex_);
+    if (scan.header.payloadFormat != kPayloadFormat || !frameToStored_.empty()) {
+        return false;
+    }
+    for (const journal::FrameRecord& record : scan.frames) {
+        const platform::SizeF nominal{record.nominalWidth, record.nominalHeight};
+        if (record.kind == journal::FrameKind::Repeat) {
+            frameToStored_.push_back(frameToStored_[record.sourceFrame]);
+            nominalSizes_.push_back(nominal);
+            continue;
+        }
+        // Empty frames in a row are one stored frame, as when they were appended.
+        if (record.kind == journal::FrameKind::Empty && !frameToStored_.empty() &&
+            stored_[frameToStored_.back()].width == 0) {
+            frameToStored_.push_back(frameToStored_.back());
+            nominalSizes_.emplace_back();
+            continue;
+        }
+        Stored stored;
+        stored.firstFrame = record.frameNumber;
+        if (journal::carriesData(record.kind)) {
+            const bool key = record.kind == journal::FrameKind::Key;
+            // A delta decodes only on a frame of its own dimensions: what follows one that
+            // does not is not recoverable as pixels.
+            const bool chains = key || (!stored_.empty() && stored_.back().width == record.width &&
+                                        stored_.back().height == record.height);
+            if (!chains || !areaWithin(record.area, record.width, record.height)) {
+                break;
+            }
+            stored.width = record.width;
+            stored.height = record.height;
+            stored.key = key;
+            stored.area = deltaAreaFromJournal(record.area, record.width, record.height);
+            stored.evicted = true;
+            ++evictedCount_;
+        }
+        frameToStored_.push_back(static_cast<std::uint32_t>(stored_.size()));
+        nominalSizes_.push_back(record.kind == journal::FrameKind::Empty ? platform::SizeF{}
+                                                                         : nominal);
+        stored_.push_back(std::move(stored));
+    }
+    payloads_ = std::move(payloads);
+    evictCursor_ = static_cast<std::uint32_t>(stored_.size());
+    return true;
+}
+
+std::size_t CompressedFrameList::evictedFrameCount() const {
+    std::lock_guard lock(mutex_);
+    return evictedCount_;
+}
+
+void CompressedFrameList::evictDurable() {
+    if (!journal_ || packedBytes_ <= options_.residentPackedBytes || journal_->stopped()) {
+        return;
+    }
+    const std::uint32_t durable = journal_->durableFrameCount();
+    while (evictCursor_ < stored_.size() && packedBytes_ > options_.residentPackedBytes) {
+        Stored& stored = stored_[evictCursor_];
+        if (stored.firstFrame >= durable || !stored.raw.isEmpty()) {
+            return;
+        }
+        if (stored.packed) {
+            packedBytes_ -= stored.packed->size();
+            stored.packed = nullptr;
+            stored.evicted = true;
+            ++evictedCount_;
+        }
+        ++evictCursor_;
+    }
 }
 
 std::size_t CompressedFrameList::size() const {
@@ -308,6 +464,7 @@ void CompressedFrameList::workerLoop() {
         ++inFlight_;
         lock.unlock();
         Packed packed = packFrame(job.frame, job.previous, job.area, job.level, scratch);
+        journalPacked(job, packed);
         const std::uint32_t index = job.index;
         const std::uint64_t generation = job.generation;
         job = {};  // release the raw frames outside the lock
@@ -320,9 +477,23 @@ void CompressedFrameList::workerLoop() {
             packedBytes_ += packed->size();
             stored.packed = std::move(packed);
             stored.raw = {};
+            evictDurable();
         }
         workDone_.notify_all();
     }
+}
+
+void CompressedFrameList::journalPacked(const Job& job, const Packed& packed) {
+    if (!job.journal) {
+        return;
+    }
+    if (!packed) {
+        // Kept raw in memory; the journal cannot go on past a frame it will never get.
+        job.journal->abandon("frame " + std::to_string(job.record.frameNumber) +
+                             " could not be packed");
+        return;
+    }
+    job.journal->append(job.record, packed);
 }
 
 const platform::Image* CompressedFrameList::cached(std::uint32_t storedIndex) const {
@@ -393,12 +564,43 @@ CompressedFrameList::Chain CompressedFrameList::chainFor(std::uint32_t storedInd
         }
         if (stored.key) {
             chain.key = stored.packed;
+            chain.fromKey = true;
+            chain.keyFrame = stored.firstFrame;
             break;
         }
         chain.deltas.emplace_back(stored.packed, stored.area);
+        chain.deltaFrames.push_back(stored.firstFrame);
     }
     std::reverse(chain.deltas.begin(), chain.deltas.end());
+    std::reverse(chain.deltaFrames.begin(), chain.deltaFrames.end());
+    chain.payloads = payloads_;
     return chain;
+}
+
+bool CompressedFrameList::readBack(Chain& chain) const {
+    auto fetch = [&chain](Packed& packed, std::uint32_t frameNumber) {
+        if (packed) {
+            return true;
+        }
+        if (!chain.payloads) {
+            return false;
+        }
+        std::optional<std::vector<std::uint8_t>> bytes = chain.payloads->payload(frameNumber);
+        if (!bytes) {
+            return false;
+        }
+        packed = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+        return true;
+    };
+    if (chain.fromKey && !fetch(chain.key, chain.keyFrame)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < chain.deltas.size(); ++i) {
+        if (!fetch(chain.deltas[i].first, chain.deltaFrames[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 platform::Image CompressedFrameList::decode(const Chain& chain, std::size_t streamedDeltaBytes) {
@@ -473,6 +675,9 @@ platform::Image CompressedFrameList::frame(std::size_t index) const {
         nominal = nominalSizes_[index];
         generation = generation_;
         chain = chainFor(storedIndex);
+    }
+    if (!readBack(chain)) {
+        return {};
     }
     platform::Image image = decode(chain, options_.streamedDeltaBytes);
     if (image.isEmpty()) {

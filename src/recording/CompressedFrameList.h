@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,12 @@
 #include "platform/Image.h"
 #include "recording/PreviewCrop.h"
 
+namespace journal {
+class FramePayloads;
+class JournalWriter;
+struct JournalScan;
+}  // namespace journal
+
 namespace recording {
 
 // The frames of a recording, held in memory compressed: each frame is stored as the zstd-packed
@@ -23,8 +30,12 @@ namespace recording {
 // threads; a frame is readable at once, from its raw pixels until it is packed. A frame that
 // shares its pixels with the frame appended before it is stored once.
 //
-// Thread contract: one owner thread (the main thread) appends and clears; every other method may
-// be called from any thread, concurrently.
+// With a journal attached, every frame is also appended to it, and packed frames the journal has
+// synced to the disk may leave memory (beyond `residentPackedBytes`): they are read back from the
+// journal when decoded.
+//
+// Thread contract: one owner thread (the main thread) appends, clears, attaches a journal and
+// restores; every other method may be called from any thread, concurrently.
 class CompressedFrameList {
   public:
     struct Options {
@@ -34,7 +45,13 @@ class CompressedFrameList {
         int compressionLevel = 1;
         // Deltas larger than this stream as they unpack, so no thread keeps a buffer that size.
         std::size_t streamedDeltaBytes = std::size_t{32} << 20;
+        // Packed bytes kept in memory while older ones are safe in the journal.
+        std::size_t residentPackedBytes = std::size_t{64} << 20;
     };
+
+    // What the journal's payloads are: zstd-packed BGRA rows of width * 4 bytes, a delta being
+    // the XOR with the frame before it over its area. Raise it when the packing changes.
+    static constexpr std::uint32_t kPayloadFormat = 1;
 
     CompressedFrameList();
     explicit CompressedFrameList(Options options);
@@ -52,6 +69,16 @@ class CompressedFrameList {
     void append(const platform::Image& frame, std::optional<Change> change = std::nullopt);
     // Owner thread. Drops every frame and the work not yet started; waits for packing in progress.
     void clear();
+
+    // Owner thread, on an empty list (after clear): frames appended from now on go to `journal`
+    // too. Null detaches it; so does clear().
+    void setJournal(std::shared_ptr<journal::JournalWriter> journal);
+    // Owner thread, on an empty list: the frames of a recovered journal, every one read back from
+    // `payloads` when decoded. False (the list left empty) for a payload format it does not know.
+    bool restore(const journal::JournalScan& scan,
+                 std::shared_ptr<const journal::FramePayloads> payloads);
+    // Any thread. Stored frames whose packed bytes are in the journal only.
+    std::size_t evictedFrameCount() const;
 
     // Any thread.
     std::size_t size() const;
@@ -76,6 +103,11 @@ class CompressedFrameList {
     void workerLoop();
     Chain chainFor(std::uint32_t storedIndex) const;  // caller holds mutex_
     static platform::Image decode(const Chain& chain, std::size_t streamedDeltaBytes);
+    // Fills in the chain's payloads that left memory; false when one cannot be read back.
+    bool readBack(Chain& chain) const;
+    void journalPacked(const Job& job, const std::shared_ptr<const std::vector<std::uint8_t>>& packed);
+    void evictDurable();  // caller holds mutex_
+    std::int64_t captureTimeUs() const;
 
     Options options_;
     mutable std::mutex mutex_;
@@ -92,6 +124,13 @@ class CompressedFrameList {
     int sinceKey_ = 0;
     bool stopping_ = false;
     platform::Image lastAppended_;  // owner thread
+
+    std::shared_ptr<journal::JournalWriter> journal_;
+    // Where evicted payloads come from: the journal being written, or a recovered one.
+    std::shared_ptr<const journal::FramePayloads> payloads_;
+    std::chrono::steady_clock::time_point journalStart_;
+    std::uint32_t evictCursor_ = 0;  // stored frames below it were looked at for eviction
+    std::size_t evictedCount_ = 0;
 
     // Recently decoded frames: the frame writer's threads read neighbouring frames at once, and
     // each finds a neighbour here to start from instead of its key frame. At most 256 MiB, but

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +21,10 @@ class QSettings;
 class QWidget;
 class View_Record_Preview;
 
+namespace journal {
+class JournalReader;
+}  // namespace journal
+
 namespace platform {
 class ProgressSheet;
 class ScreenSource;
@@ -31,6 +36,7 @@ class CompressedFrameList;
 class FrameWriter;
 class RateMeasurement;
 class RecordStateMachine;
+class RecordingJournal;
 class WindowListApplierData;
 struct WindowEntry;
 
@@ -111,6 +117,12 @@ class RecordingController : public QObject {
     void completeSavePassStep(std::uint64_t frameIndex, bool written);
     // After a save pass that could not write every frame: says how many, and where.
     void reportUnwrittenFrames(std::size_t count);
+    // A recording recovered from its journal: its frames go to the frame store as after Stop.
+    // False when the frame list cannot take them or a save pass is running.
+    bool recoverRecording(std::shared_ptr<journal::JournalReader> reader,
+                          const std::filesystem::path& path);
+    // The app ends normally: the journal of the last recording goes.
+    void removeJournal();
 
     const platform::Image& imageScreenCaptureFinal() const {
         return context_.imageScreenCaptureFinal;
@@ -129,7 +141,12 @@ class RecordingController : public QObject {
     std::unique_ptr<FrameWriter> frameWriter;
 
   private:
+    void startSavePass();
+    void startJournal();
+    void endOnLowDiskSpace();
+
     RecordingContext context_;
+    std::unique_ptr<RecordingJournal> journal_;
     RegionCrop regionCrop_;
     // For packing only what changed: the grab before the last one, and where the last one
     // differs from it.
