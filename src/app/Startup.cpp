@@ -253,7 +253,14 @@ void AppDelegate::startRefreshTimer() {
 }
 
 void AppDelegate::offerUnfinishedRecording() {
-    offerRecovery(journal::journalFolder(),
+    recording_->journalFolder = environment_.stateFolder.isEmpty()
+                                    ? journal::journalFolder()
+                                    : std::filesystem::path(environment_.stateFolder.toStdString());
+    if (recording_->journalFolder.empty()) {
+        qWarning("Vantelo: no state folder (neither XDG_STATE_HOME nor HOME is set): recordings "
+                 "are not journaled");
+    }
+    offerRecovery(recording_->journalFolder,
                   {.dialogs = *environment_.dialogs,
                    .window = window,
                    .recover =

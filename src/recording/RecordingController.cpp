@@ -332,7 +332,7 @@ void RecordingController::startJournal() {
         .framesPerSecond = static_cast<double>(context_.u_FPS),
         .payloadFormat = CompressedFrameList::kPayloadFormat,
     };
-    journal_->start(header, journal::journalFolder());
+    journal_->start(header, journalFolder);
 }
 
 void RecordingController::endOnLowDiskSpace() {

@@ -137,6 +137,8 @@ class RecordingController : public QObject {
     std::uint64_t frameWriteFailures = 0;
     // The writing step of the save pass; tests replace it.
     std::function<bool(const platform::Image& image, const std::string& path)> writeFrame;
+    // Where recordings are journaled; empty: not at all.
+    std::filesystem::path journalFolder;
     // Runs from Stop to the last save step; it reads array_Images, whose owner outlives this.
     std::unique_ptr<FrameWriter> frameWriter;
 

@@ -25,6 +25,9 @@ RecordingJournal::~RecordingJournal() = default;
 void RecordingJournal::start(const journal::JournalHeader& header,
                              const std::filesystem::path& folder) {
     remove();
+    if (folder.empty()) {
+        return;
+    }
     const std::uint64_t generation = ++generation_;
     QPointer<RecordingJournal> self(this);
     // May come from any thread: the single alert is the main thread's.
@@ -40,12 +43,8 @@ void RecordingJournal::start(const journal::JournalHeader& header,
     };
     std::string error;
     std::unique_ptr<journal::JournalWriter> writer =
-        folder.empty() ? nullptr
-                       : journal::JournalWriter::create(folder, header, stopped, {}, &error);
+        journal::JournalWriter::create(folder, header, stopped, {}, &error);
     if (!writer) {
-        if (error.empty()) {
-            error = "no state folder (neither XDG_STATE_HOME nor HOME is set)";
-        }
         qWarning("Vantelo: the recording has no journal: %s", error.c_str());
         alert_(filledInText(qtTrId("IDD_JOURNAL_NOT_CREATED"), {QString::fromStdString(error)}));
         return;

@@ -37,7 +37,7 @@ class RecordingJournal : public QObject {
     ~RecordingJournal() override;
 
     // A new recording into the (cleared) frame list: the last journal goes, a new one is made
-    // in `folder` and attached to the list.
+    // in `folder` (none when empty) and attached to the list.
     void start(const journal::JournalHeader& header, const std::filesystem::path& folder);
     // The frame list now reads a recovered journal: it goes like a journal of ours.
     void adoptRecovered(const std::filesystem::path& path);
