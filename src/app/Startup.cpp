@@ -184,7 +184,7 @@ void AppDelegate::Terminate_App() {
     }
     localeChangeObserver.clear();
     // Ending in the middle of a recording (a logout, say) keeps its journal for the next start.
-    if (recordState.status() == recording::RecordStatus::Stopped) {
+    if (recordState.status() == recording::RecordStatus::Stopped && !recordState.savePassRunning()) {
         recording_->removeJournal();
     }
     environment_.exitProcess(0);
