@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <set>
 
 #include "journal/JournalReader.h"
 #include "journal/JournalWriter.h"
@@ -153,6 +154,16 @@ TEST(FrameListJournal, RestoreFromTheJournalGivesTheSameFrames) {
     auto reader = std::make_shared<journal::JournalReader>();
     ASSERT_EQ(reader->open(path), journal::JournalReader::OpenResult::Opened);
     EXPECT_EQ(reader->scan().status, journal::ScanStatus::Intact);
+    // Every kind of record made it to the file, deltas of a changed part among them.
+    std::set<journal::FrameKind> kinds;
+    bool partialDelta = false;
+    for (const journal::FrameRecord& record : reader->scan().frames) {
+        kinds.insert(record.kind);
+        partialDelta |= record.kind == journal::FrameKind::Delta &&
+                        record.area != journal::FrameArea{0, 0, record.width, record.height};
+    }
+    EXPECT_EQ(kinds.size(), 4u);
+    EXPECT_TRUE(partialDelta);
 
     CompressedFrameList restored;
     ASSERT_TRUE(restored.restore(reader->scan(), reader));
