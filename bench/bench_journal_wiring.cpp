@@ -67,9 +67,8 @@ journal::JournalHeader header() {
 std::shared_ptr<journal::JournalWriter> makeWriter(const std::filesystem::path& folder,
                                                    benchmark::State& state) {
     std::shared_ptr<journal::JournalWriter> writer = journal::JournalWriter::create(
-        folder, header(), [&state](const std::string& reason) {
-            state.SkipWithError(reason.c_str());
-        });
+        folder, header(),
+        [&state](const std::string& reason) { state.SkipWithError(reason.c_str()); });
     if (!writer) {
         state.SkipWithError("cannot create the journal");
     }
@@ -159,16 +158,14 @@ void BM_LongRecording(benchmark::State& state) {
                 const double rss = residentMiB();
                 peak = std::max(peak, rss);
                 std::printf("%7u  %6.1f  %8.1f  %8.1f  %7zu  %9.1f\n", i, i / 1800.0, rss,
-                            double(list.memoryUsed()) / (1024.0 * 1024.0),
-                            list.evictedFrameCount(),
+                            double(list.memoryUsed()) / (1024.0 * 1024.0), list.evictedFrameCount(),
                             double(writer->bytesWritten()) / (1024.0 * 1024.0));
                 std::fflush(stdout);
             }
         }
         list.waitUntilPacked();
         writer->waitUntilWritten();
-        const double recordSeconds =
-            std::chrono::duration<double>(Clock::now() - start).count();
+        const double recordSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         peak = std::max(peak, residentMiB());
 
         // Playback: a stretch from the start of the recording (long evicted), frame by frame.

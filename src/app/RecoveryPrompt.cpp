@@ -32,18 +32,18 @@ void setAside(const std::filesystem::path& path, const QString& problem,
     qWarning("Vantelo: the unfinished recording %s cannot be read (%s); %s", path.c_str(),
              qPrintable(problem),
              moved ? ("set aside as " + moved->string()).c_str() : error.c_str());
-    prompt.alert(filledInText(
-        qtTrId("IDD_JOURNAL_UNREADABLE"),
-        {problem, QString::fromStdString(moved ? moved->string() : path.string())}));
+    prompt.alert(
+        filledInText(qtTrId("IDD_JOURNAL_UNREADABLE"),
+                     {problem, QString::fromStdString(moved ? moved->string() : path.string())}));
 }
 
 QString detailsOf(const journal::UnfinishedJournal& found) {
     const QDateTime started =
         QDateTime::fromMSecsSinceEpoch(found.scan.header.startTimeUs / 1000).toLocalTime();
-    return filledInText(qtTrId("IDD_RECOVER_DETAILS"),
-                        {QLocale().toString(started, QLocale::ShortFormat),
-                         QString::number(found.frameCount()),
-                         QLocale().toString(found.scan.lengthSeconds(), 'f', 1)});
+    return filledInText(
+        qtTrId("IDD_RECOVER_DETAILS"),
+        {QLocale().toString(started, QLocale::ShortFormat), QString::number(found.frameCount()),
+         QLocale().toString(found.scan.lengthSeconds(), 'f', 1)});
 }
 
 // True when the recording was recovered.
@@ -103,8 +103,12 @@ void offerRecovery(const std::filesystem::path& folder, const RecoveryPrompt& pr
 }
 
 QStringList journalTextKeys() {
-    return {QStringLiteral("IDD_JOURNAL_NOT_CREATED"), QStringLiteral("IDD_JOURNAL_STOPPED"),
-            QStringLiteral("IDD_DISK_SPACE_LOW"),      QStringLiteral("IDD_RECOVER_QUESTION"),
-            QStringLiteral("IDD_RECOVER_DETAILS"),     QStringLiteral("IDD_RECOVER"),
-            QStringLiteral("IDD_DISCARD"),             QStringLiteral("IDD_JOURNAL_UNREADABLE")};
+    return {QStringLiteral("IDD_JOURNAL_NOT_CREATED"),
+            QStringLiteral("IDD_JOURNAL_STOPPED"),
+            QStringLiteral("IDD_DISK_SPACE_LOW"),
+            QStringLiteral("IDD_RECOVER_QUESTION"),
+            QStringLiteral("IDD_RECOVER_DETAILS"),
+            QStringLiteral("IDD_RECOVER"),
+            QStringLiteral("IDD_DISCARD"),
+            QStringLiteral("IDD_JOURNAL_UNREADABLE")};
 }

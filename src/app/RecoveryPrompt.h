@@ -20,7 +20,8 @@ struct RecoveryPrompt {
     platform::Dialogs& dialogs;
     QWidget* window = nullptr;
     // Takes the opened journal's frames into the frame store; false when it cannot.
-    std::function<bool(std::shared_ptr<journal::JournalReader>, const std::filesystem::path&)>
+    std::function<bool(const std::shared_ptr<journal::JournalReader>&,
+                       const std::filesystem::path&)>
         recover;
     std::function<void(const QString&)> alert;
 };

@@ -184,7 +184,8 @@ void AppDelegate::Terminate_App() {
     }
     localeChangeObserver.clear();
     // Ending in the middle of a recording (a logout, say) keeps its journal for the next start.
-    if (recordState.status() == recording::RecordStatus::Stopped && !recordState.savePassRunning()) {
+    if (recordState.status() == recording::RecordStatus::Stopped &&
+        !recordState.savePassRunning()) {
         recording_->removeJournal();
     }
     environment_.exitProcess(0);
@@ -257,16 +258,17 @@ void AppDelegate::offerUnfinishedRecording() {
                                     ? journal::journalFolder()
                                     : std::filesystem::path(environment_.stateFolder.toStdString());
     if (recording_->journalFolder.empty()) {
-        qWarning("Vantelo: no state folder (neither XDG_STATE_HOME nor HOME is set): recordings "
-                 "are not journaled");
+        qWarning(
+            "Vantelo: no state folder (neither XDG_STATE_HOME nor HOME is set): recordings "
+            "are not journaled");
     }
     offerRecovery(recording_->journalFolder,
                   {.dialogs = *environment_.dialogs,
                    .window = window,
                    .recover =
-                       [this](std::shared_ptr<journal::JournalReader> reader,
+                       [this](const std::shared_ptr<journal::JournalReader>& reader,
                               const std::filesystem::path& path) {
-                           return recording_->recoverRecording(std::move(reader), path);
+                           return recording_->recoverRecording(reader, path);
                        },
                    .alert = [this](const QString& text) { showErrorAlert(text); }});
 }

@@ -92,9 +92,9 @@ struct CompressedFrameList::Stored {
     int width = 0;
     int height = 0;
     bool key = true;
-    bool becomingKey = false;  // a worker packs it again as a key
-    platform::Image raw;       // the frame until it is packed
-    Packing packing;           // packed null while waiting, for an empty frame, and evicted
+    bool becomingKey = false;      // a worker packs it again as a key
+    platform::Image raw;           // the frame until it is packed
+    Packing packing;               // packed null while waiting, for an empty frame, and evicted
     std::uint32_t firstFrame = 0;  // the frame number it was appended as
     bool evicted = false;          // its packed bytes are in the journal only
 };
@@ -484,7 +484,8 @@ void CompressedFrameList::evictDurable() {
             return;
         }
         if (stored.packing.packed) {
-            packedBytes_ -= stored.packing.packed->size() + stored.packing.bands.size() * sizeof(Band);
+            packedBytes_ -=
+                stored.packing.packed->size() + stored.packing.bands.size() * sizeof(Band);
             stored.packing.packed = nullptr;
             stored.packing.bands = {};
             stored.evicted = true;

@@ -10,9 +10,9 @@
 #include <cmath>
 
 #include "framestore/PngEncoder.h"
+#include "framestore/SaveImage.h"
 #include "journal/JournalFolder.h"
 #include "journal/JournalReader.h"
-#include "framestore/SaveImage.h"
 #include "platform/FilledInText.h"
 #include "platform/ProgressSheet.h"
 #include "platform/ScreenSource.h"
@@ -345,7 +345,7 @@ void RecordingController::endOnLowDiskSpace() {
         filledInText(qtTrId("IDD_DISK_SPACE_LOW"), {QString::number(margin / (1024 * 1024))}));
 }
 
-bool RecordingController::recoverRecording(std::shared_ptr<journal::JournalReader> reader,
+bool RecordingController::recoverRecording(const std::shared_ptr<journal::JournalReader>& reader,
                                            const std::filesystem::path& path) {
     if (!reader || !context_.recordState.beginRecoveredSavePass()) {
         return false;

@@ -119,7 +119,7 @@ class RecordingController : public QObject {
     void reportUnwrittenFrames(std::size_t count);
     // A recording recovered from its journal: its frames go to the frame store as after Stop.
     // False when the frame list cannot take them or a save pass is running.
-    bool recoverRecording(std::shared_ptr<journal::JournalReader> reader,
+    bool recoverRecording(const std::shared_ptr<journal::JournalReader>& reader,
                           const std::filesystem::path& path);
     // The app ends normally: the journal of the last recording goes.
     void removeJournal();

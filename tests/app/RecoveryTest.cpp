@@ -52,8 +52,8 @@ void recordFrames(AppHarness& h, int count, int size, unsigned seed) {
 
 bool stopAndWait(AppDelegate& app) {
     app.OnRecordStop(nullptr);
-    return waitUntil(
-        [&] { return app.windowProgress == nullptr && !app.recording().frameWriter; }, 30000);
+    return waitUntil([&] { return app.windowProgress == nullptr && !app.recording().frameWriter; },
+                     30000);
 }
 
 // A recording made and stopped, then the app gone without ending normally (as when it is
@@ -99,7 +99,8 @@ TEST(Recovery, TheNextStartOffersTheRecordingAndRecoversOrDiscardsIt) {
         const auto& asked = second.dialogs.alerts[0];
         EXPECT_EQ(asked.message, "IDD_RECOVER_QUESTION");
         EXPECT_EQ(asked.button, "IDD_RECOVER|IDD_DISCARD");
-        EXPECT_TRUE(asked.informativeText.contains(QStringLiteral(", 6, "))) << asked.informativeText.toStdString();
+        EXPECT_TRUE(asked.informativeText.contains(QStringLiteral(", 6, ")))
+            << asked.informativeText.toStdString();
         if (!recover) {
             EXPECT_FALSE(fs::exists(run.journal));
             EXPECT_TRUE(filesIn(app.s_Output_Folder.toStdString()).empty());
