@@ -157,6 +157,7 @@ wait_for 30 has_app_window Vantelo || { cat "$E2E_ROOT/app.log"; fail "no main w
 record_for 3
 journal="$(find "$state" -name '*.vjournal' | head -n 1)"
 kill -KILL "$own_xvfb_pid"
+recorded_ms=$(($(date +%s%3N) - RECORD_START_MS))
 own_xvfb_pid=""
 wait_for_exit 30
 [ "$EXIT_STATUS" != timeout ] || fail "the app outlived its X server"
@@ -166,8 +167,10 @@ echo "X server killed: the app ended with status $EXIT_STATUS; journal $(basenam
 start_mover
 start_and_recover x-server-death
 recovered="$(recovered_frames)"
-[ "$recovered" -ge $((2 * rate)) ] || fail "after the X server's death only $recovered frames were recovered"
-echo "X server killed mid-recording: $recovered frames recovered"
+expected=$((recorded_ms * rate / 1000))
+echo "X server killed mid-recording: $recorded_ms ms at $rate fps (about $expected frames), $recovered frames recovered"
+[ "$recovered" -ge $((expected - rate - 1)) ] && [ "$recovered" -le $((expected + 2)) ] ||
+    fail "after the X server's death $recovered frames were recovered, expected about $expected"
 keep_frame "$frames_dir/frame$(printf %08d $((recovered / 2))).png" recovered-x-server-death-middle
 quit_app
 
