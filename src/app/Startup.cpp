@@ -12,6 +12,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/GatedTabWidget.h"
+#include "app/GlobalShortcutSetup.h"
 #include "app/MainWindow.h"
 #include "app/RecoveryPrompt.h"
 #include "export/GifSettings.h"
@@ -115,6 +116,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     pFullScreen = nullptr;
     registerScreenObserver();
     recording_->checkScreenSource();
+    globalShortcuts = startGlobalShortcuts(*this);
 }
 
 bool AppDelegate::createWorkingFolders() {

@@ -16,6 +16,7 @@
 #include "recording/PreviewCrop.h"
 
 class QAction;
+class QLabel;
 class QPushButton;
 class QSettings;
 class QWidget;
@@ -35,6 +36,9 @@ namespace recording {
 class CompressedFrameList;
 class FrameWriter;
 class RateMeasurement;
+class RecordingFeedback;
+class StartDelay;
+struct FeedbackFigures;
 class RecordStateMachine;
 class RecordingJournal;
 class WindowListApplierData;
@@ -82,6 +86,9 @@ struct RecordingContext {
     std::function<void()> restartRefreshTimer;
     // The save pass wrote its last frame: the workflow moves on to the Cut tab.
     std::function<void()> savePassFinished;
+
+    // Under the preview: the capture mode and rate, or the recording's time and frames.
+    QLabel* labelRecordStatus = nullptr;
 };
 
 // The recording workflow: the capture tick, the live preview's capture step, Record, Pause and
@@ -146,6 +153,7 @@ class RecordingController : public QObject {
     void startSavePass();
     void startJournal();
     void endOnLowDiskSpace();
+    FeedbackFigures feedbackFigures() const;
 
     RecordingContext context_;
     std::unique_ptr<RecordingJournal> journal_;
@@ -154,6 +162,11 @@ class RecordingController : public QObject {
     // differs from it.
     platform::Image grabBeforeLast_;
     std::optional<platform::RectF> lastGrabChange_;
+    std::unique_ptr<RecordingFeedback> feedback_;
+    std::unique_ptr<StartDelay> startDelay_;
+
+  public:
+    StartDelay& startDelay() const { return *startDelay_; }
 };
 
 }  // namespace recording
