@@ -290,6 +290,7 @@
     <message id="IDD_JOURNAL_UNREADABLE">
         <source>An unfinished recording cannot be read (%1). It was set aside as %2.</source>
         <translation>Un enregistrement inachevé ne peut pas être lu (%1). Il a été mis de côté sous %2.</translation>
+    </message>
     <message id="IDD_TRIM_SELECTION">
         <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</source>
         <translation>Images %1 à %2 (%3 à %4) · %5 images · %6 s</translation>
