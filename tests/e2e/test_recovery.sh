@@ -52,8 +52,8 @@ trap cleanup_all EXIT
 frame_count() { find "$frames_dir" -name 'frame*.png' 2>/dev/null | wc -l; }
 journal_count() { find "$state" -maxdepth 1 -name '*.vjournal' 2>/dev/null | wc -l; }
 focus_main() {
-    local main
-    main="$(app_window Vantelo)"
+    local main="$MAIN_ID"
+    [ -n "$main" ] || main="$(app_window Vantelo)"
     xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main" 2>/dev/null || true
 }
 record_for() {
@@ -68,6 +68,12 @@ stopped_frames() { sed -nE 's/.*recording stopped: ([0-9]+) frames.*/\1/p' "$E2E
 recovered_frames() { sed -nE 's/.*recovering ([0-9]+) frames.*/\1/p' "$E2E_ROOT/app.log" | tail -n 1; }
 alert_windows() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Vantelo$' 2>/dev/null | wc -l; }
 has_alert() { [ "$(alert_windows)" -ge 2 ]; }
+# While recording the main window's title tells the recording's state: an alert is any other
+# window titled Vantelo.
+MAIN_ID=""
+has_alert_besides_main() {
+    xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Vantelo$' 2>/dev/null | grep -vx "$MAIN_ID" | grep -q .
+}
 
 # Starts the app, answers the start-up question with Recover (Return: the default button) and
 # waits for the recovered frames' files.
@@ -199,9 +205,10 @@ if mount -t tmpfs -o size=2m,mode=0700 tmpfs "$state" 2>"$E2E_ROOT/mount.err"; t
     printf '[Recording]\nFreeSpaceMarginMiB=0\n' >"$settings"
     start_app
     wait_for 30 has_app_window Vantelo || fail "no main window (full disk)"
+    MAIN_ID="$(app_window Vantelo)"
     focus_main
     xdotool key --clearmodifiers ctrl+r
-    wait_for 30 has_alert || { cat "$E2E_ROOT/app.log"; fail "no alert when the journal's disk filled"; }
+    wait_for 30 has_alert_besides_main || { cat "$E2E_ROOT/app.log"; fail "no alert when the journal's disk filled"; }
     screenshot "journal-disk-full"
     grep -q "journal stopped" "$E2E_ROOT/app.log" || fail "the journal did not say why it stopped"
     xdotool key --clearmodifiers Return
@@ -225,11 +232,12 @@ if mount -t tmpfs -o size=2m,mode=0700 tmpfs "$state" 2>"$E2E_ROOT/mount.err"; t
     rm -f "$settings"
     start_app
     wait_for 30 has_app_window Vantelo || fail "no main window (low space)"
+    MAIN_ID="$(app_window Vantelo)"
     focus_main
     xdotool key --clearmodifiers ctrl+r
     wait_for 30 grep -q "recording stopped" "$E2E_ROOT/app.log" || { cat "$E2E_ROOT/app.log"; fail "low space did not stop the recording"; }
     grep -q "MiB free on the journal's disk" "$E2E_ROOT/app.log" || fail "low space: no reason logged"
-    wait_for 30 has_alert || fail "low space: no alert"
+    wait_for 30 has_alert_besides_main || fail "low space: no alert"
     screenshot "journal-disk-low"
     xdotool key --clearmodifiers Return
     quit_app
