@@ -78,7 +78,15 @@ has_alert_besides_main() {
 # Starts the app, answers the start-up question with Recover (Return: the default button) and
 # waits for the recovered frames' files.
 start_and_recover() {
+    local kept=""
+    grep -q "frames kept in" "$E2E_ROOT/app.log" 2>/dev/null && kept=yes
     start_app
+    if [ -n "$kept" ]; then
+        # The frames kept at the broken display are told of first, before the main window.
+        wait_for 30 has_app_window Vantelo || fail "no alert about the kept frames ($1)"
+        screenshot "kept-frames-$1"
+        xdotool key --clearmodifiers Return
+    fi
     wait_for 30 has_alert || { cat "$E2E_ROOT/app.log"; fail "no recovery question ($1)"; }
     screenshot "recovery-question-$1"
     xdotool key --clearmodifiers Return
