@@ -259,6 +259,38 @@
         <source>The GIF cannot be written: %1</source>
         <translation>Das GIF kann nicht geschrieben werden: %1</translation>
     </message>
+    <message id="IDD_JOURNAL_NOT_CREATED">
+        <source>This recording cannot be kept on the disk (%1). It is held in memory only and ends when its memory budget is reached.</source>
+        <translation>Diese Aufnahme kann nicht auf der Festplatte gesichert werden (%1). Sie wird nur im Speicher gehalten und endet, wenn ihr Speicherbudget erreicht ist.</translation>
+    </message>
+    <message id="IDD_JOURNAL_STOPPED">
+        <source>The recording can no longer be kept on the disk (%1). Nothing captured so far is lost; the recording goes on in memory and ends when its memory budget is reached.</source>
+        <translation>Die Aufnahme kann nicht mehr auf der Festplatte gesichert werden (%1). Nichts bisher Aufgenommene geht verloren; die Aufnahme läuft im Speicher weiter und endet, wenn ihr Speicherbudget erreicht ist.</translation>
+    </message>
+    <message id="IDD_DISK_SPACE_LOW">
+        <source>The recording was stopped: less than %1 MiB is free on the disk that keeps it.</source>
+        <translation>Die Aufnahme wurde beendet: Auf der Festplatte, die sie sichert, sind weniger als %1 MiB frei.</translation>
+    </message>
+    <message id="IDD_RECOVER_QUESTION">
+        <source>Recover the unfinished recording?</source>
+        <translation>Die nicht abgeschlossene Aufnahme wiederherstellen?</translation>
+    </message>
+    <message id="IDD_RECOVER_DETAILS">
+        <source>A recording started %1 was not finished: %2 frames, %3 seconds. Recover it to trim and save it, or discard it.</source>
+        <translation>Eine am %1 begonnene Aufnahme wurde nicht abgeschlossen: %2 Bilder, %3 Sekunden. Stellen Sie sie wieder her, um sie zu schneiden und zu speichern, oder verwerfen Sie sie.</translation>
+    </message>
+    <message id="IDD_RECOVER">
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message id="IDD_DISCARD">
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message id="IDD_JOURNAL_UNREADABLE">
+        <source>An unfinished recording cannot be read (%1). It was set aside as %2.</source>
+        <translation>Eine nicht abgeschlossene Aufnahme kann nicht gelesen werden (%1). Sie wurde als %2 beiseitegelegt.</translation>
+    </message>
     <message id="IDD_PROGRESS_GIF_FRAMES">
         <source>Encoding the GIF: %1 of %2 frames…</source>
         <translation>GIF wird kodiert: %1 von %2 Bildern…</translation>

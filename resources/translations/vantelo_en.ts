@@ -259,6 +259,38 @@
         <source>The GIF cannot be written: %1</source>
         <translation>The GIF cannot be written: %1</translation>
     </message>
+    <message id="IDD_JOURNAL_NOT_CREATED">
+        <source>This recording cannot be kept on the disk (%1). It is held in memory only and ends when its memory budget is reached.</source>
+        <translation>This recording cannot be kept on the disk (%1). It is held in memory only and ends when its memory budget is reached.</translation>
+    </message>
+    <message id="IDD_JOURNAL_STOPPED">
+        <source>The recording can no longer be kept on the disk (%1). Nothing captured so far is lost; the recording goes on in memory and ends when its memory budget is reached.</source>
+        <translation>The recording can no longer be kept on the disk (%1). Nothing captured so far is lost; the recording goes on in memory and ends when its memory budget is reached.</translation>
+    </message>
+    <message id="IDD_DISK_SPACE_LOW">
+        <source>The recording was stopped: less than %1 MiB is free on the disk that keeps it.</source>
+        <translation>The recording was stopped: less than %1 MiB is free on the disk that keeps it.</translation>
+    </message>
+    <message id="IDD_RECOVER_QUESTION">
+        <source>Recover the unfinished recording?</source>
+        <translation>Recover the unfinished recording?</translation>
+    </message>
+    <message id="IDD_RECOVER_DETAILS">
+        <source>A recording started %1 was not finished: %2 frames, %3 seconds. Recover it to trim and save it, or discard it.</source>
+        <translation>A recording started %1 was not finished: %2 frames, %3 seconds. Recover it to trim and save it, or discard it.</translation>
+    </message>
+    <message id="IDD_RECOVER">
+        <source>Recover</source>
+        <translation>Recover</translation>
+    </message>
+    <message id="IDD_DISCARD">
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message id="IDD_JOURNAL_UNREADABLE">
+        <source>An unfinished recording cannot be read (%1). It was set aside as %2.</source>
+        <translation>An unfinished recording cannot be read (%1). It was set aside as %2.</translation>
+    </message>
     <message id="IDD_PROGRESS_GIF_FRAMES">
         <source>Encoding the GIF: %1 of %2 frames…</source>
         <translation>Encoding the GIF: %1 of %2 frames…</translation>

@@ -259,6 +259,38 @@
         <source>The GIF cannot be written: %1</source>
         <translation>Le GIF ne peut pas être écrit : %1</translation>
     </message>
+    <message id="IDD_JOURNAL_NOT_CREATED">
+        <source>This recording cannot be kept on the disk (%1). It is held in memory only and ends when its memory budget is reached.</source>
+        <translation>Cet enregistrement ne peut pas être conservé sur le disque (%1). Il est gardé en mémoire seulement et s’arrête quand son budget de mémoire est atteint.</translation>
+    </message>
+    <message id="IDD_JOURNAL_STOPPED">
+        <source>The recording can no longer be kept on the disk (%1). Nothing captured so far is lost; the recording goes on in memory and ends when its memory budget is reached.</source>
+        <translation>L’enregistrement ne peut plus être conservé sur le disque (%1). Rien de ce qui a été capturé n’est perdu ; l’enregistrement continue en mémoire et s’arrête quand son budget de mémoire est atteint.</translation>
+    </message>
+    <message id="IDD_DISK_SPACE_LOW">
+        <source>The recording was stopped: less than %1 MiB is free on the disk that keeps it.</source>
+        <translation>L’enregistrement a été arrêté : il reste moins de %1 Mio libres sur le disque qui le conserve.</translation>
+    </message>
+    <message id="IDD_RECOVER_QUESTION">
+        <source>Recover the unfinished recording?</source>
+        <translation>Récupérer l’enregistrement inachevé ?</translation>
+    </message>
+    <message id="IDD_RECOVER_DETAILS">
+        <source>A recording started %1 was not finished: %2 frames, %3 seconds. Recover it to trim and save it, or discard it.</source>
+        <translation>Un enregistrement commencé le %1 n’a pas été terminé : %2 images, %3 secondes. Récupérez-le pour le couper et l’enregistrer, ou abandonnez-le.</translation>
+    </message>
+    <message id="IDD_RECOVER">
+        <source>Recover</source>
+        <translation>Récupérer</translation>
+    </message>
+    <message id="IDD_DISCARD">
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message id="IDD_JOURNAL_UNREADABLE">
+        <source>An unfinished recording cannot be read (%1). It was set aside as %2.</source>
+        <translation>Un enregistrement inachevé ne peut pas être lu (%1). Il a été mis de côté sous %2.</translation>
+    </message>
     <message id="IDD_PROGRESS_GIF_FRAMES">
         <source>Encoding the GIF: %1 of %2 frames…</source>
         <translation>Encodage du GIF : %1 images sur %2…</translation>

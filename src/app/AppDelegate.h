@@ -93,6 +93,8 @@ class AppDelegate : public QObject {
     bool applicationShouldTerminateAfterLastWindowClosed() const { return true; }
     void applicationWillTerminate();
     void Terminate_App();
+    // Start-up: offers the recording an earlier run left unfinished, if any.
+    void offerUnfinishedRecording();
     void screenParametersChanged();
 
     // Working folders and frames.

@@ -26,6 +26,8 @@ struct AppEnvironment {
     QString settingsFile;
     // Starts the encoders; null means the controller's own runner over QProcess.
     exporting::ToolRunner* toolRunner = nullptr;
+    // Where recordings are journaled while they are made; empty means the user's state folder.
+    QString stateFolder;
     // Ends the process; the default flushes the logs and exits at once.
     std::function<void(int status)> exitProcess;
 };

@@ -14,6 +14,7 @@
 #include "app/GatedTabWidget.h"
 #include "app/GlobalShortcutSetup.h"
 #include "app/MainWindow.h"
+#include "app/RecoveryPrompt.h"
 #include "export/GifSettings.h"
 #include "framestore/FolderCreation.h"
 #include "framestore/FolderEmptying.h"
@@ -21,6 +22,7 @@
 #include "framestore/PngEncoder.h"
 #include "framestore/SaveImage.h"
 #include "framestore/WorkingFolders.h"
+#include "journal/JournalFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/RepeatingTimer.h"
 #include "platform/ToolLookup.h"
@@ -111,6 +113,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     window->show();
     window->raise();
     window->activateWindow();
+    offerUnfinishedRecording();
 
     pFullScreen = nullptr;
     registerScreenObserver();
@@ -188,6 +191,11 @@ void AppDelegate::Terminate_App() {
         disconnect(connection);
     }
     localeChangeObserver.clear();
+    // Ending in the middle of a recording (a logout, say) keeps its journal for the next start.
+    if (recordState.status() == recording::RecordStatus::Stopped &&
+        !recordState.savePassRunning()) {
+        recording_->removeJournal();
+    }
     environment_.exitProcess(0);
 }
 
@@ -251,4 +259,24 @@ void AppDelegate::startOneSecondTimer() {
 void AppDelegate::startRefreshTimer() {
     timerVideoRefresh->invalidate();
     timerVideoRefresh->startSeconds(static_cast<double>(recording::refreshIntervalSeconds(u_FPS)));
+}
+
+void AppDelegate::offerUnfinishedRecording() {
+    recording_->journalFolder = environment_.stateFolder.isEmpty()
+                                    ? journal::journalFolder()
+                                    : std::filesystem::path(environment_.stateFolder.toStdString());
+    if (recording_->journalFolder.empty()) {
+        qWarning(
+            "Vantelo: no state folder (neither XDG_STATE_HOME nor HOME is set): recordings "
+            "are not journaled");
+    }
+    offerRecovery(recording_->journalFolder,
+                  {.dialogs = *environment_.dialogs,
+                   .window = window,
+                   .recover =
+                       [this](const std::shared_ptr<journal::JournalReader>& reader,
+                              const std::filesystem::path& path) {
+                           return recording_->recoverRecording(reader, path);
+                       },
+                   .alert = [this](const QString& text) { showErrorAlert(text); }});
 }

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "journal/JournalReader.h"
+#include "journal/JournalWriter.h"
 #include "platform/UsableCores.h"
 
 namespace recording {
@@ -94,9 +96,11 @@ struct CompressedFrameList::Stored {
     int width = 0;
     int height = 0;
     bool key = true;
-    bool becomingKey = false;  // a worker packs it again as a key
-    platform::Image raw;       // the frame until it is packed
-    Packing packing;           // packed null while waiting, and for an empty frame
+    bool becomingKey = false;      // a worker packs it again as a key
+    platform::Image raw;           // the frame until it is packed
+    Packing packing;               // packed null while waiting, for an empty frame, and evicted
+    std::uint32_t firstFrame = 0;  // the frame number it was appended as
+    bool evicted = false;          // its packed bytes are in the journal only
 };
 
 struct CompressedFrameList::Job {
@@ -106,6 +110,9 @@ struct CompressedFrameList::Job {
     platform::Image previous;  // empty for a key frame
     int level = 1;
     PixelRect part;  // a delta's area
+    // Where the packed frame goes too, and as which frame.
+    std::shared_ptr<journal::JournalWriter> journal;
+    journal::FrameRecord record;
 };
 
 // What decoding one stored frame needs: a starting picture (a raw or cached frame, or a key
@@ -121,6 +128,11 @@ struct CompressedFrameList::Chain {
     std::uint64_t reuseTag = 0;
     platform::Image reuseImage;  // or a decoded frame no one else holds, taken from the cache
     std::vector<Packing> reuseDeltas;
+    // For payloads that left memory (packed null above): the frames to read back.
+    bool fromKey = false;
+    std::uint32_t keyFrame = 0;
+    std::vector<std::uint32_t> deltaFrames;
+    std::shared_ptr<const journal::FramePayloads> payloads;
 };
 
 namespace {
@@ -164,6 +176,26 @@ constexpr std::uint32_t kReuseReach = 16;
 constexpr double kNearlyKeySize = 0.85;
 // While deltas lose to keys, frames go straight to keys and only every so many tries a delta.
 constexpr int kDeltaTrialEvery = 8;
+
+void putInt(std::vector<std::uint8_t>& out, std::int32_t value) {
+    const auto u = static_cast<std::uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8) {
+        out.push_back(static_cast<std::uint8_t>(u >> shift));
+    }
+}
+
+std::int32_t getInt(const std::uint8_t* at) {
+    std::uint32_t u = 0;
+    for (int k = 3; k >= 0; --k) {
+        u = u << 8 | at[k];
+    }
+    return static_cast<std::int32_t>(u);
+}
+
+bool areaWithin(const journal::FrameArea& area, int width, int height) {
+    return area.x >= 0 && area.y >= 0 && area.width > 0 && area.height > 0 &&
+           area.x <= width - area.width && area.y <= height - area.height;
+}
 
 }  // namespace
 
@@ -270,9 +302,31 @@ CompressedFrameList::~CompressedFrameList() {
 void CompressedFrameList::append(const platform::Image& frame, std::optional<Change> change) {
     std::unique_lock lock(mutex_);
     const platform::SizeF nominal = frame.isEmpty() ? platform::SizeF{} : frame.size();
+    const auto frameNumber = static_cast<std::uint32_t>(frameToStored_.size());
+    journal::FrameRecord record;
+    record.frameNumber = frameNumber;
+    record.sourceFrame = frameNumber;
+    record.nominalWidth = nominal.width;
+    record.nominalHeight = nominal.height;
+    record.captureTimeUs = journal_ ? captureTimeUs() : 0;
     if (!frameToStored_.empty() && samePicture(frame, lastAppended_)) {
+        const Stored& repeated = stored_[frameToStored_.back()];
         frameToStored_.push_back(frameToStored_.back());
         nominalSizes_.push_back(nominal);
+        // A repeat of an empty frame has no pixels to point at.
+        record.kind = repeated.width == 0 ? journal::FrameKind::Empty : journal::FrameKind::Repeat;
+        if (repeated.width != 0) {
+            record.sourceFrame = repeated.firstFrame;
+            record.width = repeated.width;
+            record.height = repeated.height;
+            record.area = {0, 0, repeated.width, repeated.height};
+        }
+        std::shared_ptr<journal::JournalWriter> journal = journal_;
+        evictDurable();
+        lock.unlock();
+        if (journal) {
+            journal->append(record);
+        }
         return;
     }
     workDone_.wait(lock, [this] { return queue_.size() + inFlight_ < options_.maxBacklog; });
@@ -282,6 +336,8 @@ void CompressedFrameList::append(const platform::Image& frame, std::optional<Cha
         sinceKey_ = int(index - latestKey_);
     }
     Stored stored;
+    stored.firstFrame = frameNumber;
+    std::shared_ptr<journal::JournalWriter> emptyFrameJournal;
     if (!frame.isEmpty()) {
         // A delta needs a previous frame of the same dimensions.
         const bool newDimensions = lastAppended_.isEmpty() || !sameDimensions(frame, lastAppended_);
@@ -310,16 +366,25 @@ void CompressedFrameList::append(const platform::Image& frame, std::optional<Cha
         stored.packing.part = part;
         stored.packing.rawBytes = tightSize(part.width, part.height);
         pendingBytes_ += tightSize(frame.pixelWidth(), frame.pixelHeight());
+        record.width = frame.pixelWidth();
+        record.height = frame.pixelHeight();
         queue_.push_back({index, generation_, frame, key ? platform::Image{} : lastAppended_,
-                          options_.compressionLevel, part});
+                          options_.compressionLevel, part, journal_, record});
         workAvailable_.notify_one();
     } else {
         sinceKey_ = 0;
+        emptyFrameJournal = journal_;
     }
     stored_.push_back(std::move(stored));
     frameToStored_.push_back(index);
     nominalSizes_.push_back(nominal);
     lastAppended_ = frame;
+    evictDurable();
+    lock.unlock();
+    if (emptyFrameJournal) {
+        record.kind = journal::FrameKind::Empty;
+        emptyFrameJournal->append(record);
+    }
 }
 
 void CompressedFrameList::clear() {
@@ -341,7 +406,100 @@ void CompressedFrameList::clear() {
     lastAppended_ = {};
     cache_ = {};
     buffers_->drop();
+    journal_.reset();
+    payloads_.reset();
+    evictCursor_ = 0;
+    evictedCount_ = 0;
     workDone_.notify_all();
+}
+
+void CompressedFrameList::setJournal(std::shared_ptr<journal::JournalWriter> journal) {
+    std::lock_guard lock(mutex_);
+    payloads_ = journal;
+    journal_ = std::move(journal);
+    journalStart_ = std::chrono::steady_clock::now();
+}
+
+std::int64_t CompressedFrameList::captureTimeUs() const {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                 journalStart_)
+        .count();
+}
+
+bool CompressedFrameList::restore(const journal::JournalScan& scan,
+                                  std::shared_ptr<const journal::FramePayloads> payloads) {
+    std::lock_guard lock(mutex_);
+    if (scan.header.payloadFormat != kPayloadFormat || !frameToStored_.empty()) {
+        return false;
+    }
+    for (const journal::FrameRecord& record : scan.frames) {
+        const platform::SizeF nominal{record.nominalWidth, record.nominalHeight};
+        if (record.kind == journal::FrameKind::Repeat) {
+            frameToStored_.push_back(frameToStored_[record.sourceFrame]);
+            nominalSizes_.push_back(nominal);
+            continue;
+        }
+        // Empty frames in a row are one stored frame, as when they were appended.
+        if (record.kind == journal::FrameKind::Empty && !frameToStored_.empty() &&
+            stored_[frameToStored_.back()].width == 0) {
+            frameToStored_.push_back(frameToStored_.back());
+            nominalSizes_.emplace_back();
+            continue;
+        }
+        Stored stored;
+        stored.firstFrame = record.frameNumber;
+        if (journal::carriesData(record.kind)) {
+            const bool key = record.kind == journal::FrameKind::Key;
+            // A delta decodes only on a frame of its own dimensions: what follows one that
+            // does not is not recoverable as pixels.
+            const bool chains = key || (!stored_.empty() && stored_.back().width == record.width &&
+                                        stored_.back().height == record.height);
+            if (!chains || !areaWithin(record.area, record.width, record.height)) {
+                break;
+            }
+            stored.width = record.width;
+            stored.height = record.height;
+            stored.key = key;
+            stored.packing.part = {record.area.x, record.area.y, record.area.width,
+                                   record.area.height};
+            stored.evicted = true;
+            ++evictedCount_;
+        }
+        frameToStored_.push_back(static_cast<std::uint32_t>(stored_.size()));
+        nominalSizes_.push_back(record.kind == journal::FrameKind::Empty ? platform::SizeF{}
+                                                                         : nominal);
+        stored_.push_back(std::move(stored));
+    }
+    payloads_ = std::move(payloads);
+    evictCursor_ = static_cast<std::uint32_t>(stored_.size());
+    return true;
+}
+
+std::size_t CompressedFrameList::evictedFrameCount() const {
+    std::lock_guard lock(mutex_);
+    return evictedCount_;
+}
+
+void CompressedFrameList::evictDurable() {
+    if (!journal_ || packedBytes_ <= options_.residentPackedBytes || journal_->stopped()) {
+        return;
+    }
+    const std::uint32_t durable = journal_->durableFrameCount();
+    while (evictCursor_ < stored_.size() && packedBytes_ > options_.residentPackedBytes) {
+        Stored& stored = stored_[evictCursor_];
+        if (stored.firstFrame >= durable || !stored.raw.isEmpty() || stored.becomingKey) {
+            return;
+        }
+        if (stored.packing.packed) {
+            packedBytes_ -=
+                stored.packing.packed->size() + stored.packing.bands.size() * sizeof(Band);
+            stored.packing.packed = nullptr;
+            stored.packing.bands = {};
+            stored.evicted = true;
+            ++evictedCount_;
+        }
+        ++evictCursor_;
+    }
 }
 
 std::size_t CompressedFrameList::size() const {
@@ -448,10 +606,19 @@ void CompressedFrameList::workerLoop() {
             deltasLosing_ = false;
         }
         // A failed packing keeps the raw frame: nothing is lost.
-        if (job.generation == generation_ && packing.packed) {
+        const bool current = job.generation == generation_;
+        Packing journaled;
+        if (current && packing.packed) {
+            if (job.journal) {
+                journaled = packing;
+            }
             store(job.index, std::move(packing), key);
+            evictDurable();
         }
         lock.unlock();
+        if (current) {
+            journalPacked(job, journaled, key);
+        }
         job = {};  // release the raw frames outside the lock
         lock.lock();
         --inFlight_;
@@ -532,11 +699,16 @@ CompressedFrameList::Chain CompressedFrameList::chainFor(std::uint32_t storedInd
         }
         if (stored.key) {
             chain.key = stored.packing.packed;
+            chain.fromKey = true;
+            chain.keyFrame = stored.firstFrame;
             break;
         }
         chain.deltas.push_back(stored.packing);
+        chain.deltaFrames.push_back(stored.firstFrame);
     }
     std::reverse(chain.deltas.begin(), chain.deltas.end());
+    std::reverse(chain.deltaFrames.begin(), chain.deltaFrames.end());
+    chain.payloads = payloads_;
     chain.tag = bufferTag(storedIndex);
     if (chain.deltas.empty() && !chain.key) {
         return chain;  // the base is the frame: nothing to decode
@@ -753,6 +925,9 @@ platform::Image CompressedFrameList::frame(std::size_t index) const {
         generation = generation_;
         chain = chainFor(storedIndex);
     }
+    if (!readBack(chain)) {
+        return {};
+    }
     platform::Image image = decode(chain);
     if (image.isEmpty()) {
         return {};
@@ -764,6 +939,81 @@ platform::Image CompressedFrameList::frame(std::size_t index) const {
         }
     }
     return image.withSize(nominal);
+}
+
+// A key frame's payload is its packed bytes; a delta's is its rectangles, then its packed bytes.
+void CompressedFrameList::journalPacked(const Job& job, const Packing& packing, bool key) const {
+    if (!job.journal) {
+        return;
+    }
+    if (!packing.packed) {
+        // Kept raw in memory; the journal cannot go on past a frame it will never get.
+        job.journal->abandon("frame " + std::to_string(job.record.frameNumber) +
+                             " could not be packed");
+        return;
+    }
+    journal::FrameRecord record = job.record;
+    record.kind = key ? journal::FrameKind::Key : journal::FrameKind::Delta;
+    const PixelRect& part = packing.part;
+    record.area = key ? journal::FrameArea{0, 0, record.width, record.height}
+                      : journal::FrameArea{part.x, part.y, part.width, part.height};
+    if (key) {
+        job.journal->append(record, packing.packed);
+        return;
+    }
+    auto payload = std::make_shared<std::vector<std::uint8_t>>();
+    payload->reserve(4 + packing.bands.size() * 16 + packing.packed->size());
+    putInt(*payload, static_cast<std::int32_t>(packing.bands.size()));
+    for (const Band& band : packing.bands) {
+        for (const std::int32_t value : {band.top, band.rows, band.left, band.width}) {
+            putInt(*payload, value);
+        }
+    }
+    payload->insert(payload->end(), packing.packed->begin(), packing.packed->end());
+    job.journal->append(record, std::move(payload));
+}
+
+bool CompressedFrameList::readBack(Chain& chain) {
+    if (chain.fromKey && !chain.key) {
+        std::optional<std::vector<std::uint8_t>> bytes =
+            chain.payloads ? chain.payloads->payload(chain.keyFrame) : std::nullopt;
+        if (!bytes) {
+            return false;
+        }
+        chain.key = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+    }
+    for (std::size_t i = 0; i < chain.deltas.size(); ++i) {
+        Packing& delta = chain.deltas[i];
+        if (delta.packed) {
+            continue;
+        }
+        std::optional<std::vector<std::uint8_t>> bytes =
+            chain.payloads ? chain.payloads->payload(chain.deltaFrames[i]) : std::nullopt;
+        if (!bytes || bytes->size() < 4) {
+            return false;
+        }
+        const std::size_t count = static_cast<std::uint32_t>(getInt(bytes->data()));
+        if (count > (bytes->size() - 4) / 16) {
+            return false;
+        }
+        delta.bands.clear();
+        delta.rawBytes = 0;
+        const PixelRect& part = delta.part;
+        for (std::size_t b = 0; b < count; ++b) {
+            const std::uint8_t* at = bytes->data() + 4 + b * 16;
+            const Band band{getInt(at), getInt(at + 4), getInt(at + 8), getInt(at + 12)};
+            // The rectangles come from a file: each must lie within the delta's area.
+            if (band.top < 0 || band.rows <= 0 || band.left < 0 || band.width <= 0 ||
+                band.top > part.height - band.rows || band.left > part.width - band.width) {
+                return false;
+            }
+            delta.rawBytes += tightSize(band.width, band.rows);
+            delta.bands.push_back(band);
+        }
+        delta.packed = std::make_shared<const std::vector<std::uint8_t>>(
+            bytes->begin() + static_cast<std::ptrdiff_t>(4 + count * 16), bytes->end());
+    }
+    return true;
 }
 
 }  // namespace recording

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,12 @@
 #include "recording/PixelBufferPool.h"
 #include "recording/PreviewCrop.h"
 
+namespace journal {
+class FramePayloads;
+class JournalWriter;
+struct JournalScan;
+}  // namespace journal
+
 namespace recording {
 
 // The frames of a recording, held in memory compressed: each frame is stored as the zstd-packed
@@ -26,8 +33,12 @@ namespace recording {
 // until it is packed. A frame that shares its pixels with the frame appended before it is stored
 // once.
 //
-// Thread contract: one owner thread (the main thread) appends and clears; every other method may
-// be called from any thread, concurrently.
+// With a journal attached, every frame is also appended to it, and packed frames the journal has
+// synced to the disk may leave memory (beyond `residentPackedBytes`): they are read back from the
+// journal when decoded.
+//
+// Thread contract: one owner thread (the main thread) appends, clears, attaches a journal and
+// restores; every other method may be called from any thread, concurrently.
 class CompressedFrameList {
   public:
     struct Options {
@@ -42,7 +53,14 @@ class CompressedFrameList {
         // keeps a buffer that size (a 7680 x 4320 delta alone is 127 MiB); smaller ones unpack
         // in one go, which is faster.
         std::size_t streamedDeltaBytes = std::size_t{32} << 20;
+        // Packed bytes kept in memory while older ones are safe in the journal.
+        std::size_t residentPackedBytes = std::size_t{64} << 20;
     };
+
+    // What the journal's payloads are: a key frame's zstd-packed BGRA rows of width * 4 bytes;
+    // a delta's table of changed rectangles, then their zstd-packed XOR with the frame before.
+    // Raise it when the packing changes.
+    static constexpr std::uint32_t kPayloadFormat = 2;
 
     CompressedFrameList();
     explicit CompressedFrameList(Options options);
@@ -60,6 +78,16 @@ class CompressedFrameList {
     void append(const platform::Image& frame, std::optional<Change> change = std::nullopt);
     // Owner thread. Drops every frame and the work not yet started; waits for packing in progress.
     void clear();
+
+    // Owner thread, on an empty list (after clear): frames appended from now on go to `journal`
+    // too. Null detaches it; so does clear().
+    void setJournal(std::shared_ptr<journal::JournalWriter> journal);
+    // Owner thread, on an empty list: the frames of a recovered journal, every one read back from
+    // `payloads` when decoded. False (the list left empty) for a payload format it does not know.
+    bool restore(const journal::JournalScan& scan,
+                 std::shared_ptr<const journal::FramePayloads> payloads);
+    // Any thread. Stored frames whose packed bytes are in the journal only.
+    std::size_t evictedFrameCount() const;
 
     // Any thread.
     std::size_t size() const;
@@ -98,6 +126,11 @@ class CompressedFrameList {
     static bool applyDeltas(const std::vector<Packing>& deltas, std::uint8_t* out,
                             std::size_t rowBytes, std::size_t streamedDeltaBytes);
     static bool applyStreamedDelta(const Packing& step, std::uint8_t* out, std::size_t rowBytes);
+    // Fills in the chain's payloads that left memory; false when one cannot be read back.
+    static bool readBack(Chain& chain);
+    void journalPacked(const Job& job, const Packing& packing, bool key) const;
+    void evictDurable();  // caller holds mutex_
+    std::int64_t captureTimeUs() const;
 
     Options options_;
     mutable std::mutex mutex_;
@@ -119,6 +152,13 @@ class CompressedFrameList {
     int deltaTrialCountdown_ = 0;
     bool stopping_ = false;
     platform::Image lastAppended_;  // owner thread
+
+    std::shared_ptr<journal::JournalWriter> journal_;
+    // Where evicted payloads come from: the journal being written, or a recovered one.
+    std::shared_ptr<const journal::FramePayloads> payloads_;
+    std::chrono::steady_clock::time_point journalStart_;
+    std::uint32_t evictCursor_ = 0;  // stored frames below it were looked at for eviction
+    std::size_t evictedCount_ = 0;
 
     // Recently decoded frames: the frame writer's threads read neighbouring frames at once, and
     // each finds a neighbour here to start from instead of its key frame. At most 256 MiB, but

@@ -50,6 +50,15 @@ class RecordStateMachine {
     // Stop starts a save pass; the controller ends it after the last completion step.
     bool savePassRunning() const { return savePassRunning_; }
     void finishSavePass() { savePassRunning_ = false; }
+    // A save pass of frames recorded before (a recovered recording): refused unless stopped
+    // with no save pass running.
+    bool beginRecoveredSavePass() {
+        if (savePassRunning_ || status_ != RecordStatus::Stopped) {
+            return false;
+        }
+        savePassRunning_ = true;
+        return true;
+    }
 
     // The enabled controls; all disabled while a save pass runs.
     RecordControls controls() const;

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +18,8 @@
 #include "framestore/FrameFiles.h"
 #include "framestore/PngEncoder.h"
 #include "framestore/SaveImage.h"
+#include "journal/JournalFolder.h"
+#include "journal/JournalReader.h"
 #include "platform/FilledInText.h"
 #include "platform/ProgressSheet.h"
 #include "platform/ScreenSource.h"
@@ -30,6 +33,7 @@
 #include "recording/RateMeasurement.h"
 #include "recording/RecordStateMachine.h"
 #include "recording/RecordingFeedback.h"
+#include "recording/RecordingJournal.h"
 #include "recording/RecordingTexts.h"
 #include "recording/StartDelay.h"
 #include "recording/View_Record_Preview.h"
@@ -50,6 +54,21 @@ std::optional<std::uint64_t> availableMemoryNow() {
     return availableMemoryBytes(meminfo.readAll().toStdString());
 }
 
+// The rate a recovered recording was captured at, from its capture times as Stop measures it;
+// the rate it was started at when they tell nothing.
+std::uint64_t recoveredRate(const journal::JournalScan& scan, std::uint64_t fallback) {
+    const double started = scan.header.framesPerSecond;
+    if (started >= 1.0 && started <= 60.0) {
+        fallback = static_cast<std::uint64_t>(std::lround(started));
+    }
+    if (scan.frames.size() < 2 || scan.frames.back().captureTimeUs <= 0) {
+        return fallback;
+    }
+    const double seconds = static_cast<double>(scan.frames.back().captureTimeUs) / 1e6;
+    const double rate = static_cast<double>(scan.frames.size() - 1) / seconds;
+    return static_cast<std::uint64_t>(std::clamp(std::lround(rate), 1L, 60L));
+}
+
 bool writePng(const platform::Image& image, const std::string& path) {
     return framestore::saveImage(image, path, framestore::defaultPngEncoder());
 }
@@ -57,7 +76,10 @@ bool writePng(const platform::Image& image, const std::string& path) {
 }  // namespace
 
 RecordingController::RecordingController(RecordingContext context, QObject* parent)
-    : QObject(parent), context_(std::move(context)) {
+    : QObject(parent),
+      context_(std::move(context)),
+      journal_(std::make_unique<RecordingJournal>(context_.array_Images, context_.showErrorAlert,
+                                                  this)) {
     feedback_ = std::make_unique<RecordingFeedback>(RecordingFeedback::Context{
         .label = context_.labelRecordStatus,
         .window = context_.window,
@@ -248,6 +270,11 @@ void RecordingController::checkScreenSource() {
 void RecordingController::TimerDebug1SecondRoutine() {
     context_.rateMeasurement.secondElapsed(context_.recordState.isCapturing());
     feedback_->refresh();
+    if (context_.recordState.isCapturing() &&
+        journal_->belowFreeSpace(freeSpaceMarginBytes(
+            context_.settings.value(QLatin1String(kFreeSpaceMarginKey)).toString()))) {
+        endOnLowDiskSpace();
+    }
 }
 
 void RecordingController::makeFinalFrame() {
@@ -358,6 +385,7 @@ void RecordingController::OnRecordRecord() {
         frameSize_.reset();
         armExitRescue([this] { keepFramesAtExit(); });
         context_.array_Images.clear();
+        startJournal();
         memoryBudgetReached = false;
         memoryBudgetStop_ = false;
         frameWriteFailures = 0;
@@ -388,7 +416,6 @@ void RecordingController::OnRecordStop() {
 
     context_.u_FPS = context_.rateMeasurement.rateAtStop(now(), context_.u_FPS);
     context_.u_Record_Current_FPS = context_.u_FPS;
-
     const std::size_t count = context_.array_Images.size();
     qInfo("Vantelo: recording stopped: %zu frames, measured rate %llu fps", count,
           static_cast<unsigned long long>(context_.u_Record_Current_FPS));
@@ -488,6 +515,56 @@ void RecordingController::OnRecordFPS() {
         feedback_->refresh();
     }
     dialog.close();
+}
+
+void RecordingController::startJournal() {
+    const platform::Image& last = context_.imageScreenCaptureFinal;
+    const journal::JournalHeader header{
+        .startTimeUs = QDateTime::currentMSecsSinceEpoch() * 1000,
+        .width = last.pixelWidth(),
+        .height = last.pixelHeight(),
+        .framesPerSecond = static_cast<double>(context_.u_FPS),
+        .payloadFormat = CompressedFrameList::kPayloadFormat,
+    };
+    journal_->start(header, journalFolder);
+}
+
+void RecordingController::endOnLowDiskSpace() {
+    const std::uint64_t margin = freeSpaceMarginBytes(
+        context_.settings.value(QLatin1String(kFreeSpaceMarginKey)).toString());
+    qWarning("Vantelo: less than %llu MiB free on the journal's disk; stopping the recording",
+             static_cast<unsigned long long>(margin / (1024 * 1024)));
+    OnRecordStop();
+    context_.showErrorAlert(
+        filledInText(qtTrId("IDD_DISK_SPACE_LOW"), {QString::number(margin / (1024 * 1024))}));
+}
+
+bool RecordingController::recoverRecording(const std::shared_ptr<journal::JournalReader>& reader,
+                                           const std::filesystem::path& path) {
+    if (!reader || !context_.recordState.beginRecoveredSavePass()) {
+        return false;
+    }
+    context_.array_Images.clear();
+    const journal::JournalScan& scan = reader->scan();
+    if (!context_.array_Images.restore(scan, reader)) {
+        context_.recordState.finishSavePass();
+        return false;
+    }
+    journal_->adoptRecovered(path);
+    context_.u_FPS = recoveredRate(scan, context_.u_FPS);
+    context_.u_Record_Current_FPS = context_.u_FPS;
+    qInfo("Vantelo: recovering %zu frames from %s", context_.array_Images.size(), path.c_str());
+    applyRecordControls();
+    std::vector<std::size_t> frames(context_.array_Images.size());
+    for (std::size_t index = 0; index < frames.size(); ++index) {
+        frames[index] = index;
+    }
+    startSavePass(std::move(frames));
+    return true;
+}
+
+void RecordingController::removeJournal() {
+    journal_->remove();
 }
 
 }  // namespace recording

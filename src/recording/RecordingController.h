@@ -4,6 +4,7 @@
 #include <QString>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,10 @@ class QSettings;
 class QWidget;
 class View_Record_Preview;
 
+namespace journal {
+class JournalReader;
+}  // namespace journal
+
 namespace platform {
 class ProgressSheet;
 class ScreenSource;
@@ -37,6 +42,7 @@ class RecordingFeedback;
 class StartDelay;
 struct FeedbackFigures;
 class RecordStateMachine;
+class RecordingJournal;
 class WindowListApplierData;
 struct WindowEntry;
 
@@ -123,6 +129,12 @@ class RecordingController : public QObject {
     // In full-screen mode, where the frame differs from the grab before it; else nothing.
     std::optional<platform::RectF> fullScreenChange() const;
     void completeSavePassStep(std::uint64_t frameIndex, bool written);
+    // A recording recovered from its journal: its frames go to the frame store as after Stop.
+    // False when the frame list cannot take them or a save pass is running.
+    bool recoverRecording(const std::shared_ptr<journal::JournalReader>& reader,
+                          const std::filesystem::path& path);
+    // The app ends normally: the journal of the last recording goes.
+    void removeJournal();
     // Start-up: tells of recordings whose frames were kept when the display's connection broke.
     void tellKeptRecordings();
 
@@ -143,6 +155,8 @@ class RecordingController : public QObject {
     };
     // The writing step of the save pass; tests replace it.
     std::function<bool(const platform::Image& image, const std::string& path)> writeFrame;
+    // Where recordings are journaled; empty: not at all.
+    std::filesystem::path journalFolder;
     // Runs from Stop to the last save step; it reads array_Images, whose owner outlives this.
     std::unique_ptr<FrameWriter> frameWriter;
 
@@ -150,6 +164,8 @@ class RecordingController : public QObject {
     bool recordOffered() const;
 
   private:
+    void startJournal();
+    void endOnLowDiskSpace();
     platform::RectF regionInGrab() const;
     void startSavePass(std::vector<std::size_t> frames);
     // After a save pass that could not write every frame: says how many and where, and offers
@@ -162,6 +178,7 @@ class RecordingController : public QObject {
     FeedbackFigures feedbackFigures() const;
 
     RecordingContext context_;
+    std::unique_ptr<RecordingJournal> journal_;
     RegionCrop regionCrop_;
     RecordingFrameSize frameSize_;
     std::size_t savePassSize_ = 0;

@@ -42,6 +42,7 @@ class AppHarness {
         environment.settingsFile = QString::fromStdString(settingsFile.string());
         environment.exitProcess = [this](int status) { exitStatus = status; };
         environment.toolRunner = options.toolRunner;
+        environment.stateFolder = QString::fromStdString(stateFolder().string());
         delegate = std::make_unique<AppDelegate>(std::move(environment));
         if (options.launch) {
             launch();
@@ -54,6 +55,8 @@ class AppHarness {
     }
 
     std::filesystem::path documents() const { return root / documentsName_; }
+    // Where the recordings' journals go.
+    std::filesystem::path stateFolder() const { return root / "state"; }
     AppDelegate& app() { return *delegate; }
 
     // Writes a stand-in frame 0 so that the Cut and GIF tabs see a recording.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Quitting during the save pass, then starting again: records a noisy screen, presses Stop, sends
 # SIGTERM while the progress window is up, and checks that the app exits with status 0, that the
-# next start-up comes up and that it empties the working folders (no half-written frame is left).
+# next start-up offers the cut-short recording back (declined here) and empties the working folders
+# (no half-written frame is left).
 # The app runs on one core, so its save pass lasts long enough to be caught.
 # Usage: test_faults.sh /path/to/vantelo   (DISPLAY must name a running X server)
 source "$(dirname "$0")/lib.sh"
@@ -48,6 +49,12 @@ echo "quit during the save pass: $written of $frames frame files written, $tempo
 # The next start-up comes up with empty working folders and records again.
 start_one_core
 wait_for 30 has_app_window Vantelo || { cat "$E2E_ROOT/app.log"; fail "no main window on the second start"; }
+# The recording whose save pass was cut short is offered back; declined here (Escape: Discard).
+wait_for 30 two_windows || { cat "$E2E_ROOT/app.log"; fail "the cut-short recording was not offered"; }
+xdotool key --clearmodifiers Escape
+one_window() { ! two_windows; }
+wait_for 30 one_window || fail "the recovery question did not close"
+[ -z "$(find "$HOME/.local/state/vantelo" -name '*.vjournal' 2>/dev/null)" ] || fail "Discard left the journal"
 for folder in Kestrin KestrinExport KestrinPallete; do
     [ -d "$docs/$folder" ] || fail "$folder missing"
     left=$(find "$docs/$folder" -mindepth 1 | wc -l)

@@ -1,0 +1,114 @@
+#include "app/RecoveryPrompt.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include "journal/JournalFolder.h"
+#include "platform/Dialogs.h"
+#include "platform/FilledInText.h"
+
+namespace {
+
+QString describeScanProblem(const journal::JournalScan& scan) {
+    switch (scan.status) {
+        case journal::ScanStatus::Empty:
+        case journal::ScanStatus::Short:
+            return QStringLiteral("the file ends before its header");
+        case journal::ScanStatus::NotAJournal:
+            return QStringLiteral("the file is not a recording journal");
+        case journal::ScanStatus::BadHeader:
+            return QStringLiteral("the file's header is damaged");
+        case journal::ScanStatus::CannotRead:
+            return QString::fromStdString(scan.error);
+        default:
+            return QStringLiteral("the file cannot be read");
+    }
+}
+
+void setAside(const std::filesystem::path& path, const QString& problem,
+              const RecoveryPrompt& prompt) {
+    std::string error;
+    const std::optional<std::filesystem::path> moved = journal::setAsideJournal(path, &error);
+    qWarning("Vantelo: the unfinished recording %s cannot be read (%s); %s", path.c_str(),
+             qPrintable(problem),
+             moved ? ("set aside as " + moved->string()).c_str() : error.c_str());
+    prompt.alert(
+        filledInText(qtTrId("IDD_JOURNAL_UNREADABLE"),
+                     {problem, QString::fromStdString(moved ? moved->string() : path.string())}));
+}
+
+QString detailsOf(const journal::UnfinishedJournal& found) {
+    const QDateTime started =
+        QDateTime::fromMSecsSinceEpoch(found.scan.header.startTimeUs / 1000).toLocalTime();
+    return filledInText(
+        qtTrId("IDD_RECOVER_DETAILS"),
+        {QLocale().toString(started, QLocale::ShortFormat), QString::number(found.frameCount()),
+         QLocale().toString(found.scan.lengthSeconds(), 'f', 1)});
+}
+
+// True when the recording was recovered.
+bool offer(const journal::UnfinishedJournal& found, const RecoveryPrompt& prompt) {
+    if (!prompt.dialogs.ask(prompt.window, qtTrId("IDD_RECOVER_QUESTION"), detailsOf(found),
+                            qtTrId("IDD_RECOVER"), qtTrId("IDD_DISCARD"))) {
+        std::string error;
+        if (!journal::discardJournal(found.path, &error)) {
+            qWarning("Vantelo: cannot delete %s: %s", found.path.c_str(), error.c_str());
+        }
+        return false;
+    }
+    auto reader = std::make_shared<journal::JournalReader>();
+    switch (reader->open(found.path)) {
+        case journal::JournalReader::OpenResult::Opened:
+            break;
+        case journal::JournalReader::OpenResult::InUse:
+            // Another start took it in the meantime.
+            return false;
+        case journal::JournalReader::OpenResult::CannotOpen:
+            setAside(found.path, QStringLiteral("the file cannot be opened"), prompt);
+            return false;
+    }
+    if (!reader->scan().readable()) {
+        const QString problem = describeScanProblem(reader->scan());
+        reader.reset();
+        setAside(found.path, problem, prompt);
+        return false;
+    }
+    if (!prompt.recover(reader, found.path)) {
+        reader.reset();
+        setAside(found.path, QStringLiteral("its frames are of an unknown kind"), prompt);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void offerRecovery(const std::filesystem::path& folder, const RecoveryPrompt& prompt) {
+    if (folder.empty()) {
+        return;
+    }
+    for (const journal::UnfinishedJournal& found : journal::findUnfinishedJournals(folder)) {
+        if (!found.scan.readable()) {
+            setAside(found.path, describeScanProblem(found.scan), prompt);
+            continue;
+        }
+        if (found.frameCount() == 0) {
+            journal::discardJournal(found.path);
+            continue;
+        }
+        if (offer(found, prompt)) {
+            return;
+        }
+    }
+}
+
+QStringList journalTextKeys() {
+    return {QStringLiteral("IDD_JOURNAL_NOT_CREATED"),
+            QStringLiteral("IDD_JOURNAL_STOPPED"),
+            QStringLiteral("IDD_DISK_SPACE_LOW"),
+            QStringLiteral("IDD_RECOVER_QUESTION"),
+            QStringLiteral("IDD_RECOVER_DETAILS"),
+            QStringLiteral("IDD_RECOVER"),
+            QStringLiteral("IDD_DISCARD"),
+            QStringLiteral("IDD_JOURNAL_UNREADABLE")};
+}

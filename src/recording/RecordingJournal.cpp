@@ -1,0 +1,91 @@
+#include "recording/RecordingJournal.h"
+
+#include <QMetaObject>
+#include <QPointer>
+
+#include "journal/JournalFolder.h"
+#include "journal/JournalWriter.h"
+#include "platform/FilledInText.h"
+#include "recording/CompressedFrameList.h"
+
+namespace recording {
+
+std::uint64_t freeSpaceMarginBytes(const QString& setting) {
+    bool ok = false;
+    const qulonglong mib = setting.trimmed().toULongLong(&ok);
+    return (ok ? mib : kDefaultFreeSpaceMarginMiB) * 1024 * 1024;
+}
+
+RecordingJournal::RecordingJournal(CompressedFrameList& frames,
+                                   std::function<void(const QString&)> alert, QObject* parent)
+    : QObject(parent), frames_(frames), alert_(std::move(alert)) {}
+
+RecordingJournal::~RecordingJournal() = default;
+
+void RecordingJournal::start(const journal::JournalHeader& header,
+                             const std::filesystem::path& folder) {
+    remove();
+    if (folder.empty()) {
+        return;
+    }
+    const std::uint64_t generation = ++generation_;
+    QPointer<RecordingJournal> self(this);
+    // May come from any thread: the single alert is the main thread's.
+    auto stopped = [self, generation](const std::string& reason) {
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, generation, reason] {
+                if (self && self->generation_ == generation) {
+                    self->reportStopped(QString::fromStdString(reason));
+                }
+            },
+            Qt::QueuedConnection);
+    };
+    std::string error;
+    std::unique_ptr<journal::JournalWriter> writer =
+        journal::JournalWriter::create(folder, header, stopped, {}, &error);
+    if (!writer) {
+        qWarning("Vantelo: the recording has no journal: %s", error.c_str());
+        alert_(filledInText(qtTrId("IDD_JOURNAL_NOT_CREATED"), {QString::fromStdString(error)}));
+        return;
+    }
+    writer_ = std::move(writer);
+    frames_.setJournal(writer_);
+}
+
+void RecordingJournal::adoptRecovered(const std::filesystem::path& path) {
+    recovered_ = path;
+}
+
+void RecordingJournal::remove() {
+    ++generation_;
+    if (writer_) {
+        writer_->finish(journal::JournalWriter::Ending::Remove);
+        writer_.reset();
+    }
+    if (!recovered_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(recovered_, ignored);
+        recovered_.clear();
+    }
+}
+
+bool RecordingJournal::writing() const {
+    return writer_ && !writer_->stopped();
+}
+
+bool RecordingJournal::belowFreeSpace(std::uint64_t marginBytes) const {
+    if (!writing()) {
+        return false;
+    }
+    const std::optional<std::uint64_t> free =
+        journal::availableDiskBytes(writer_->path().parent_path());
+    return free && *free < marginBytes;
+}
+
+void RecordingJournal::reportStopped(const QString& reason) {
+    qWarning("Vantelo: the recording's journal stopped: %s", qPrintable(reason));
+    alert_(filledInText(qtTrId("IDD_JOURNAL_STOPPED"), {reason}));
+}
+
+}  // namespace recording

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+
+#include <QDir>
+#include <QPushButton>
+#include <QSettings>
+#include <QTranslator>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "app/AppHarness.h"
+#include "app/GatedTabWidget.h"
+#include "app/RecoveryPrompt.h"
+#include "journal/JournalFolder.h"
+#include "recording/RecordingController.h"
+#include "recording/RecordingFixtures.h"
+#include "recording/RecordingJournal.h"
+#include "support/Wait.h"
+
+namespace fs = std::filesystem;
+using testsupport::AppHarness;
+using testsupport::waitUntil;
+
+namespace {
+
+std::vector<fs::path> filesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    if (fs::is_directory(folder)) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void quietTimers(AppDelegate& app) {
+    app.timerVideoRefresh->invalidate();
+    app.timerdebug1Second->invalidate();
+}
+
+void recordFrames(AppHarness& h, int count, int size, unsigned seed) {
+    AppDelegate& app = h.app();
+    app.OnRecordRecord(nullptr);
+    for (int k = 0; k < count; ++k) {
+        h.screen.queueImage(testsupport::noiseImage(size, size, seed + static_cast<unsigned>(k)));
+        app.TimerRefreshVideoRoutine();
+        ASSERT_TRUE(waitUntil([&] { return !app.recording().frameDue.isDue(); }));
+    }
+}
+
+bool stopAndWait(AppDelegate& app) {
+    app.OnRecordStop(nullptr);
+    return waitUntil([&] { return app.windowProgress == nullptr && !app.recording().frameWriter; },
+                     30000);
+}
+
+// A recording made and stopped, then the app gone without ending normally (as when it is
+// killed): its frame files and its journal.
+struct CrashedRun {
+    std::vector<std::string> frameFiles;  // contents, in frame order
+    fs::path journal;
+};
+
+CrashedRun recordAndCrash(const fs::path& stateFolder, int frames) {
+    CrashedRun run;
+    AppHarness first;
+    quietTimers(first.app());
+    recordFrames(first, frames, 40, 7);
+    EXPECT_TRUE(stopAndWait(first.app()));
+    for (const fs::path& file : filesIn(first.app().s_Output_Folder.toStdString())) {
+        run.frameFiles.push_back(testsupport::readFile(file));
+    }
+    first.delegate.reset();  // no Terminate_App: the journal stays
+    const std::vector<fs::path> journals = filesIn(first.stateFolder());
+    EXPECT_EQ(journals.size(), 1u);
+    if (!journals.empty()) {
+        fs::create_directories(stateFolder);
+        run.journal = stateFolder / journals[0].filename();
+        fs::copy_file(journals[0], run.journal);
+    }
+    return run;
+}
+
+TEST(Recovery, TheNextStartOffersTheRecordingAndRecoversOrDiscardsIt) {
+    for (bool recover : {true, false}) {
+        SCOPED_TRACE(recover ? "Recover" : "Discard");
+        AppHarness second({.launch = false});
+        const CrashedRun run = recordAndCrash(second.stateFolder(), 6);
+        ASSERT_EQ(run.frameFiles.size(), 6u);
+        second.dialogs.askAnswers.push_back(recover);
+
+        second.launch();
+        AppDelegate& app = second.app();
+        quietTimers(app);
+
+        ASSERT_EQ(second.dialogs.alerts.size(), 1u);
+        const auto& asked = second.dialogs.alerts[0];
+        EXPECT_EQ(asked.message, "IDD_RECOVER_QUESTION");
+        EXPECT_EQ(asked.button, "IDD_RECOVER|IDD_DISCARD");
+        EXPECT_TRUE(asked.informativeText.contains(QStringLiteral(", 6, ")))
+            << asked.informativeText.toStdString();
+        if (!recover) {
+            EXPECT_FALSE(fs::exists(run.journal));
+            EXPECT_TRUE(filesIn(app.s_Output_Folder.toStdString()).empty());
+            EXPECT_EQ(app.tabviewMain->currentIndex(), 0);
+            continue;
+        }
+        // The frames go to the frame store as after Stop, then the Cut tab.
+        ASSERT_TRUE(waitUntil([&] { return !app.recording().frameWriter; }, 30000));
+        const auto files = filesIn(app.s_Output_Folder.toStdString());
+        ASSERT_EQ(files.size(), run.frameFiles.size());
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            EXPECT_EQ(testsupport::readFile(files[i]), run.frameFiles[i]) << files[i];
+        }
+        EXPECT_EQ(app.tabviewMain->currentIndex(), 1);
+        EXPECT_TRUE(app.btnRecordRecord->isEnabled());
+        // Kept until the next recording replaces it.
+        EXPECT_TRUE(fs::exists(run.journal));
+        recordFrames(second, 1, 16, 1);
+        // Only the new recording's journal (its name may be the old one's, a second later).
+        const auto journals = filesIn(second.stateFolder());
+        ASSERT_EQ(journals.size(), 1u);
+        EXPECT_LE(journal::scanJournalFile(journals[0]).frames.size(), 1u);
+    }
+}
+
+TEST(Recovery, UnreadableAndEmptyJournalsAreNotOffered) {
+    AppHarness h({.launch = false});
+    fs::create_directories(h.stateFolder());
+    const fs::path garbage = h.stateFolder() / "recording-20260101-120000-1.vjournal";
+    testsupport::writeFile(garbage, std::string(200, 'x'));
+    h.launch();
+
+    ASSERT_EQ(h.dialogs.alerts.size(), 1u);
+    EXPECT_TRUE(h.dialogs.alerts[0].informativeText.startsWith("IDD_JOURNAL_UNREADABLE"));
+    EXPECT_FALSE(fs::exists(garbage));
+    const auto left = filesIn(h.stateFolder());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].filename().string(), garbage.filename().string() + journal::kSetAsideSuffix);
+}
+
+TEST(Recovery, NormalEndRemovesTheJournalAndAnEndMidRecordingKeepsIt) {
+    for (bool stopFirst : {true, false}) {
+        SCOPED_TRACE(stopFirst ? "stopped" : "recording");
+        AppHarness h;
+        AppDelegate& app = h.app();
+        quietTimers(app);
+        recordFrames(h, 3, 24, 3);
+        if (stopFirst) {
+            ASSERT_TRUE(stopAndWait(app));
+        }
+        ASSERT_EQ(filesIn(h.stateFolder()).size(), 1u);
+        app.Terminate_App();
+        EXPECT_EQ(filesIn(h.stateFolder()).empty(), stopFirst);
+    }
+}
+
+// A small tmpfs mounted over a folder for the test's lifetime.
+class TmpfsMount {
+  public:
+    TmpfsMount(const fs::path& where, const char* options) : where_(where) {
+        fs::create_directories(where);
+        if (::mount("tmpfs", where.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options) == 0) {
+            mounted_ = true;
+        } else {
+            error_ = std::strerror(errno);
+        }
+    }
+    ~TmpfsMount() {
+        if (mounted_) {
+            ::umount2(where_.c_str(), MNT_DETACH);
+        }
+    }
+    TmpfsMount(const TmpfsMount&) = delete;
+    TmpfsMount& operator=(const TmpfsMount&) = delete;
+    bool mounted() const { return mounted_; }
+    const std::string& error() const { return error_; }
+
+  private:
+    fs::path where_;
+    bool mounted_ = false;
+    std::string error_;
+};
+
+// The disk fails the journal, not the recording: one alert, every frame still saved.
+TEST(Recovery, AFullDiskStopsTheJournalNotTheRecording) {
+    AppHarness h({.launch = false});
+    TmpfsMount disk(h.stateFolder(), "size=256k");
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "cannot mount a tmpfs: " << disk.error();
+    }
+    h.launch();
+    AppDelegate& app = h.app();
+    quietTimers(app);
+    recordFrames(h, 12, 128, 11);  // 64 KiB of noise each: the disk fills after a few
+    ASSERT_TRUE(waitUntil([&] { return !h.dialogs.alerts.empty(); }, 10000));
+    ASSERT_TRUE(stopAndWait(app));
+    ASSERT_EQ(h.dialogs.alerts.size(), 1u);
+    EXPECT_TRUE(h.dialogs.alerts[0].informativeText.startsWith("IDD_JOURNAL_STOPPED"));
+    EXPECT_EQ(app.recording().frameWriteFailures, 0u);
+    EXPECT_EQ(filesIn(app.s_Output_Folder.toStdString()).size(), 12u);
+}
+
+TEST(Recovery, TooLittleFreeSpaceEndsTheRecordingAsStop) {
+    AppHarness h({.launch = false});
+    QSettings(QString::fromStdString(h.settingsFile.string()), QSettings::IniFormat)
+        .setValue(QLatin1String(recording::kFreeSpaceMarginKey), QStringLiteral("999999999"));
+    h.launch();
+    AppDelegate& app = h.app();
+    quietTimers(app);
+    recordFrames(h, 4, 24, 5);
+    app.recording().TimerDebug1SecondRoutine();
+    ASSERT_TRUE(waitUntil([&] { return !app.recording().frameWriter; }, 30000));
+    EXPECT_EQ(app.m_RecordStatus(), 0u);
+    EXPECT_EQ(filesIn(app.s_Output_Folder.toStdString()).size(), 4u);
+    ASSERT_EQ(h.dialogs.alerts.size(), 1u);
+    EXPECT_TRUE(h.dialogs.alerts[0].informativeText.startsWith("IDD_DISK_SPACE_LOW"));
+}
+
+TEST(Recovery, EveryShippedLanguageTranslatesTheJournalTexts) {
+    QDir folder(QStringLiteral(VANTELO_BUILD_TRANSLATIONS_DIR));
+    const QStringList files = folder.entryList({QStringLiteral("vantelo_*.qm")});
+    ASSERT_GE(files.size(), 3);
+    QTranslator english;
+    ASSERT_TRUE(english.load(folder.filePath(QStringLiteral("vantelo_en.qm"))));
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(folder.filePath(file)));
+        for (const QString& key : journalTextKeys()) {
+            const QByteArray id = key.toUtf8();
+            const QString text = translator.translate(nullptr, id.constData());
+            EXPECT_FALSE(text.isEmpty()) << id.constData();
+            const QString source = english.translate(nullptr, id.constData());
+            for (QLatin1String marker :
+                 {QLatin1String("%1"), QLatin1String("%2"), QLatin1String("%3")}) {
+                EXPECT_EQ(text.contains(marker), source.contains(marker))
+                    << id.constData() << " " << marker.data();
+            }
+        }
+    }
+}
+
+}  // namespace

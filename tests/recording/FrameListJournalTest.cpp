@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+#include <set>
+
+#include "journal/JournalReader.h"
+#include "journal/JournalWriter.h"
+#include "recording/CompressedFrameList.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using recording::CompressedFrameList;
+
+platform::Image noiseFrame(int width, int height, unsigned seed) {
+    std::vector<std::uint8_t> pixels(std::size_t(width) * height * 4);
+    std::mt19937 random(seed);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = (i % 4 == 3) ? 0xFF : std::uint8_t(random() % 7 * 30);
+    }
+    return platform::Image::fromBgra(width, height, width * 4, std::move(pixels));
+}
+
+// `base` with a filled box: it differs from `base` only inside `box`.
+platform::Image withBox(const platform::Image& base, recording::PixelRect box, std::uint8_t v) {
+    const int w = base.pixelWidth();
+    std::vector<std::uint8_t> pixels(std::size_t(w) * base.pixelHeight() * 4);
+    for (int y = 0; y < base.pixelHeight(); ++y) {
+        std::memcpy(&pixels[std::size_t(y) * w * 4], base.row(y), std::size_t(w) * 4);
+    }
+    for (int y = box.y; y < box.y + box.height; ++y) {
+        for (int x = box.x; x < box.x + box.width; ++x) {
+            std::memset(&pixels[(std::size_t(y) * w + x) * 4], v, 3);
+        }
+    }
+    return platform::Image::fromBgra(w, base.pixelHeight(), w * 4, std::move(pixels));
+}
+
+bool samePixels(const platform::Image& a, const platform::Image& b) {
+    if (a.isEmpty() || b.isEmpty()) {
+        return a.isEmpty() && b.isEmpty();
+    }
+    if (a.pixelWidth() != b.pixelWidth() || a.pixelHeight() != b.pixelHeight() ||
+        a.size() != b.size()) {
+        return false;
+    }
+    for (int y = 0; y < a.pixelHeight(); ++y) {
+        if (std::memcmp(a.row(y), b.row(y), std::size_t(a.pixelWidth()) * 4) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What a recording hands the list: key frames and whole deltas, deltas of a changed part,
+// repeats, a nominal size, an empty frame (and its repeat), a size change.
+struct Appended {
+    platform::Image frame;
+    std::optional<CompressedFrameList::Change> change;
+};
+
+std::vector<Appended> recordingFrames() {
+    std::vector<Appended> out;
+    platform::Image last = noiseFrame(48, 32, 1);
+    out.push_back({last, {}});
+    for (int i = 0; i < 10; ++i) {
+        const recording::PixelRect box{i * 3, i, 6, 5};
+        platform::Image next = withBox(last, box, std::uint8_t(40 + i));
+        out.push_back({next, CompressedFrameList::Change{last, box}});
+        last = next;
+    }
+    out.push_back({last, {}});
+    out.push_back({last.withSize({24, 16}), {}});
+    out.push_back({noiseFrame(48, 32, 2), {}});
+    out.push_back({platform::Image{}, {}});
+    out.push_back({platform::Image{}, {}});
+    for (unsigned i = 0; i < 6; ++i) {
+        out.push_back({noiseFrame(40, 30, 10 + i), {}});
+    }
+    return out;
+}
+
+journal::JournalHeader headerFor(std::uint32_t format = CompressedFrameList::kPayloadFormat) {
+    return {.startTimeUs = 1'766'000'000'000'000,
+            .width = 48,
+            .height = 32,
+            .framesPerSecond = 10.0,
+            .payloadFormat = format};
+}
+
+std::shared_ptr<journal::JournalWriter> promptWriter(const std::filesystem::path& folder) {
+    journal::JournalWriterOptions options;
+    options.syncInterval = std::chrono::milliseconds(0);
+    options.writeInterval = std::chrono::milliseconds(1);
+    return journal::JournalWriter::create(folder, headerFor(), nullptr, options);
+}
+
+// Appends every frame, letting the journal sync each before the next, so that with nothing
+// resident every frame but the last few leaves memory.
+void appendDurably(CompressedFrameList& list, journal::JournalWriter& writer,
+                   const std::vector<Appended>& frames) {
+    for (const Appended& a : frames) {
+        list.append(a.frame, a.change);
+        list.waitUntilPacked();
+        writer.waitUntilWritten();
+    }
+}
+
+TEST(FrameListJournal, EvictedFramesReadBackIdentical) {
+    testsupport::TempDir dir;
+    const auto frames = recordingFrames();
+    auto writer = promptWriter(dir.path());
+    ASSERT_TRUE(writer);
+    CompressedFrameList list({.keyFrameInterval = 4, .workerThreads = 2, .residentPackedBytes = 0});
+    list.setJournal(writer);
+    appendDurably(list, *writer, frames);
+
+    EXPECT_FALSE(writer->stopped()) << writer->stopReason();
+    EXPECT_EQ(writer->writtenFrameCount(), frames.size());
+    EXPECT_GT(list.evictedFrameCount(), list.storedFrameCount() / 2);
+    ASSERT_EQ(list.size(), frames.size());
+    // In order (one delta per frame) and backwards (whole chains from the journal).
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_TRUE(samePixels(list.frame(i), frames[i].frame)) << "frame " << i;
+    }
+    list.releaseDecodeCache();
+    for (std::size_t i = frames.size(); i-- > 0;) {
+        EXPECT_TRUE(samePixels(list.frame(i), frames[i].frame)) << "frame " << i << " backwards";
+    }
+}
+
+TEST(FrameListJournal, RestoreFromTheJournalGivesTheSameFrames) {
+    testsupport::TempDir dir;
+    const auto frames = recordingFrames();
+    std::filesystem::path path;
+    std::size_t stored = 0;
+    {
+        auto writer = promptWriter(dir.path());
+        ASSERT_TRUE(writer);
+        path = writer->path();
+        CompressedFrameList list({.keyFrameInterval = 4, .workerThreads = 2});
+        list.setJournal(writer);
+        for (const Appended& a : frames) {
+            list.append(a.frame, a.change);
+        }
+        list.waitUntilPacked();
+        stored = list.storedFrameCount();
+        writer->finish(journal::JournalWriter::Ending::Keep);
+    }
+    auto reader = std::make_shared<journal::JournalReader>();
+    ASSERT_EQ(reader->open(path), journal::JournalReader::OpenResult::Opened);
+    EXPECT_EQ(reader->scan().status, journal::ScanStatus::Intact);
+    // Every kind of record made it to the file, deltas of a changed part among them.
+    std::set<journal::FrameKind> kinds;
+    bool partialDelta = false;
+    for (const journal::FrameRecord& record : reader->scan().frames) {
+        kinds.insert(record.kind);
+        partialDelta |= record.kind == journal::FrameKind::Delta &&
+                        record.area != journal::FrameArea{0, 0, record.width, record.height};
+    }
+    EXPECT_EQ(kinds.size(), 4u);
+    EXPECT_TRUE(partialDelta);
+
+    CompressedFrameList restored;
+    ASSERT_TRUE(restored.restore(reader->scan(), reader));
+    ASSERT_EQ(restored.size(), frames.size());
+    EXPECT_EQ(restored.storedFrameCount(), stored);
+    EXPECT_EQ(restored.evictedFrameCount() + 1, stored);  // all but the empty frame
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_TRUE(samePixels(restored.frame(i), frames[i].frame)) << "frame " << i;
+    }
+}
+
+TEST(FrameListJournal, RestoreRefusesAPackingItDoesNotKnow) {
+    journal::JournalScan scan;
+    scan.status = journal::ScanStatus::Intact;
+    scan.header = headerFor(CompressedFrameList::kPayloadFormat + 1);
+    journal::FrameRecord empty;
+    empty.kind = journal::FrameKind::Empty;
+    scan.frames.push_back(empty);
+    CompressedFrameList list;
+    EXPECT_FALSE(list.restore(scan, nullptr));
+    EXPECT_EQ(list.size(), 0u);
+}
+
+// A journal that stops (here: every write fails) leaves the frames in memory, all readable.
+TEST(FrameListJournal, AStoppedJournalKeepsEveryFrameInMemory) {
+    testsupport::TempDir dir;
+    journal::JournalWriterOptions options;
+    options.syncInterval = std::chrono::milliseconds(0);
+    options.writeInterval = std::chrono::milliseconds(1);
+    // The header may go through this too: the disk fills after it.
+    auto calls = std::make_shared<int>(0);
+    options.write = [calls](int fd, const void* data, std::size_t size) -> ssize_t {
+        if ((*calls)++ == 0) {
+            return ::write(fd, data, size);
+        }
+        errno = ENOSPC;
+        return -1;
+    };
+    std::shared_ptr<journal::JournalWriter> writer =
+        journal::JournalWriter::create(dir.path(), headerFor(), nullptr, options);
+    ASSERT_TRUE(writer);
+    const auto frames = recordingFrames();
+    CompressedFrameList list({.keyFrameInterval = 4, .residentPackedBytes = 0});
+    list.setJournal(writer);
+    appendDurably(list, *writer, frames);
+    EXPECT_TRUE(writer->stopped());
+    EXPECT_EQ(list.evictedFrameCount(), 0u);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_TRUE(samePixels(list.frame(i), frames[i].frame)) << "frame " << i;
+    }
+}
+
+}  // namespace
