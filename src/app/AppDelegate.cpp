@@ -56,6 +56,26 @@ class WindowProgressSheet : public platform::ProgressSheet {
             sheet_.reset();
         }
     }
+    void setPhase(const QString& text) override {
+        if (sheet_) {
+            sheet_->setPhase(text);
+        }
+    }
+    void setIndeterminate(bool indeterminate) override {
+        if (sheet_) {
+            sheet_->setIndeterminate(indeterminate);
+        }
+    }
+    void setCancellable(std::function<void()> onCancel, std::function<void()> onQuit) override {
+        if (!sheet_) {
+            return;
+        }
+        sheet_->setCancellable(true);
+        QObject::connect(sheet_.get(), &Window_Progress::cancelRequested, sheet_.get(),
+                         std::move(onCancel));
+        QObject::connect(sheet_.get(), &Window_Progress::quitRequested, sheet_.get(),
+                         std::move(onQuit));
+    }
 
   private:
     std::unique_ptr<Window_Progress>& sheet_;
@@ -199,8 +219,6 @@ void AppDelegate::createParts() {
         .sffmpegPath = sffmpegPath,
         .simg2webpPath = simg2webpPath,
         .b_Export_In_Progress = b_Export_In_Progress,
-        .u_Type_Progress = u_Type_Progress,
-        .terminated = terminated,
         .i_Orig_Duration_in_Seconds = i_Orig_Duration_in_Seconds,
         .texts = {s_IDD_LOW_FRAME_NUMBER, s_IDD_INVALID_DIMENSION, s_IDD_INVALID_LOOP_COUNT,
                   s_IDD_GIF_SAVED_OK, s_IDD_TOOL_MISSING, s_IDD_TOOL_FAILED, s_IDD_NO_OUTPUT,
@@ -215,6 +233,8 @@ void AppDelegate::createParts() {
         .toolRunner = [this]() -> exporting::ToolRunner& { return toolRunner(); },
         .showErrorAlert = alert,
         .emptyFolder = emptyFolder,
+        .recordedFrames = u_Record_Current_Frame,
+        .quit = [this] { OnMenuQuit(this); },
     });
 }
 

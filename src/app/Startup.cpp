@@ -13,7 +13,9 @@
 #include "app/AppDelegate.h"
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
+#include "export/ExportController.h"
 #include "export/GifSettings.h"
+#include "export/ToolRunner.h"
 #include "framestore/FolderCreation.h"
 #include "framestore/FolderEmptying.h"
 #include "framestore/FrameFiles.h"
@@ -180,6 +182,13 @@ void AppDelegate::Terminate_App() {
         disconnect(connection);
     }
     localeChangeObserver.clear();
+    // No encoder may outlive the app or leave a partial file behind.
+    if (exporter_) {
+        exporter_->abandonExport();
+    }
+    if (environment_.toolRunner || ownedToolRunner_) {
+        toolRunner().endAll();
+    }
     environment_.exitProcess(0);
 }
 

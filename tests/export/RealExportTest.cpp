@@ -79,6 +79,7 @@ class RealExport : public ::testing::Test {
         for (int n = 0; n < 6; ++n) {
             ASSERT_TRUE(a.saveImage(testsupport::movingBarFrame(64, 48, n), a.framePath(n)));
         }
+        h.recorded(6);
         a.u_Record_Current_FPS = 2;
         a.i_Type_Screen_Capture = 1;
         a.rect_Screen_Region = {0, 0, 64, 48};
@@ -110,6 +111,7 @@ TEST_F(RealExport, GifAtTheOriginalAndAtACustomSize) {
         std::string target = chosen(std::string("out ") + c.width + ".gif");
         h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(target));
         h.app().OnGIFExport(nullptr);
+        waitForExportEnd(h.app());
         ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
         EXPECT_EQ(h.harness.dialogs.alerts[0].message, "Success")
             << h.harness.dialogs.alerts[0].informativeText.toStdString();
@@ -126,6 +128,7 @@ TEST_F(RealExport, WebpWithAllFramesAtTheRecordingsRate) {
     h.app().txtWebPLoops->setText("2");
     h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(target));
     h.app().Generate_WebP(nullptr);
+    waitForExportEnd(h.app());
     ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
     EXPECT_EQ(h.harness.dialogs.alerts[0].message, "Success")
         << h.harness.dialogs.alerts[0].informativeText.toStdString();
