@@ -4,6 +4,7 @@
 // that scrolls, a clock and a window dragged across the screen.
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -124,6 +125,49 @@ class Screencast {
 
 inline const Screencast& screencast() {
     static const Screencast instance;
+    return instance;
+}
+
+// Frame i of a desktop showing a still photo at 30 fps: only a clock in a bar changes, once a
+// second, and a pointer moves for the first two seconds of every ten.
+class PhotoScene {
+  public:
+    PhotoScene() : photo_(kWidth, kHeight, 0xFF000000) {
+        std::mt19937 random(11);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const double v =
+                    std::sin(x / 97.0 + std::sin(y / 131.0) * 2.0) + std::cos(y / 53.0 - x / 211.0);
+                const auto grain = [&] { return int(random() % 5) - 2; };
+                const auto channel = [&](double base, double gain) {
+                    return std::uint32_t(std::clamp(int(base + gain * v) + grain(), 0, 255));
+                };
+                const std::uint32_t bgra =
+                    0xFF000000u | channel(90, 40) << 16 | channel(110, 35) << 8 | channel(70, 30);
+                std::memcpy(photo_.at(x, y), &bgra, 4);
+            }
+        }
+        photo_.fill(0, kHeight - 32, kWidth, 32, 0xFF202020);
+    }
+
+    platform::Image frame(int i) const {
+        Canvas canvas = photo_;
+        std::mt19937 clock(i / 30);
+        canvas.fill(1800, kHeight - 26, 100, 20, 0xFF202020);
+        canvas.text(1804, kHeight - 24, 10, 0xFFFFFFFF, clock);
+        const int phase = i % 300;
+        if (phase < 60) {
+            canvas.fill(400 + phase * 12, 300 + phase * 4, 12, 18, 0xFFFFFFFF);
+        }
+        return platform::Image::fromBgra(kWidth, kHeight, kWidth * 4, std::move(canvas.pixels));
+    }
+
+  private:
+    Canvas photo_;
+};
+
+inline const PhotoScene& photoScene() {
+    static const PhotoScene instance;
     return instance;
 }
 

@@ -4,12 +4,15 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <chrono>
 #include <filesystem>
 
 #include "app/AppDelegate.h"
+#include "export/GifSettings.h"
 #include "export/ProcessToolRunner.h"
 #include "platform/Dialogs.h"
 #include "platform/ToolLookup.h"
@@ -108,6 +111,9 @@ struct Fixture {
             app->saveImage(screencastFrame(n), app->framePath(n));
         }
         app->u_Record_Current_FPS = 30;
+        // The GIF at the recording's own rate, as after a recording, not the start-up default.
+        app->radioGIFOriginalFPS->setChecked(true);
+        app->OnGIFOriginalFPS(nullptr);
         app->uFirstFrame = 0;
         app->uLastFrame = kFrames;  // the upper handle at the end
         app->textGIFWidth->setText(QString::number(kWidth));
@@ -156,6 +162,9 @@ void exportOnce(benchmark::State& state, void (AppDelegate::*action)(QObject*)) 
 
 void BM_GifExport300x1080p(benchmark::State& state) {
     exportOnce(state, &AppDelegate::OnGIFExport);
+    const AppDelegate& app = *fixture().app;
+    state.counters["gif_fps"] =
+        double(exporting::gifFrameRate(app.comboGIFFPS->currentIndex(), app.u_Record_Current_FPS));
 }
 BENCHMARK(BM_GifExport300x1080p)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

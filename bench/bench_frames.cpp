@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <random>
 #include <vector>
@@ -179,6 +181,69 @@ BENCHMARK(BM_DecodeWorstCase)
     ->Arg(32)
     ->ArgName("key")
     ->Unit(benchmark::kMillisecond);
+
+// A recording as the app holds it (default options): bytes held per frame over 20 s at 30 fps,
+// for the screencast and for a still photo with a clock, with or without the changed part.
+platform::Image sceneFrame(int scene, int i) {
+    return scene == 0 ? screencast().frame(i) : photoScene().frame(i);
+}
+
+constexpr int kLongRecording = 600;
+
+std::unique_ptr<recording::CompressedFrameList> recordScene(int scene, bool hinted) {
+    auto list = std::make_unique<recording::CompressedFrameList>();
+    platform::Image previous;
+    for (int i = 0; i < kLongRecording; ++i) {
+        const platform::Image frame = sceneFrame(scene, i);
+        std::optional<recording::CompressedFrameList::Change> change;
+        if (hinted && !previous.isEmpty()) {
+            change = recording::CompressedFrameList::Change{previous, changedBox(previous, frame)};
+        }
+        previous = frame;
+        list->append(frame, change);
+    }
+    list->waitUntilPacked();
+    return list;
+}
+
+void BM_HeldPerFrame(benchmark::State& state) {
+    std::unique_ptr<recording::CompressedFrameList> list;
+    for (auto _ : state) {
+        list = recordScene(int(state.range(0)), state.range(1) != 0);
+    }
+    state.counters["held_%raw"] =
+        100.0 * double(list->memoryUsed()) / (double(list->size()) * kRawBytes);
+    state.counters["KB/frame"] = double(list->memoryUsed()) / 1024.0 / double(list->size());
+}
+BENCHMARK(BM_HeldPerFrame)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"photo", "hinted"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Random seeks in such a recording; max_ms is the slowest of them.
+void BM_SeekRandomLong(benchmark::State& state) {
+    static std::unique_ptr<recording::CompressedFrameList> lists[2][2];
+    auto& list = lists[state.range(0)][state.range(1)];
+    if (!list) {
+        list = recordScene(int(state.range(0)), state.range(1) != 0);
+    }
+    std::mt19937 random(7);
+    double slowest = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(list->frame(random() % list->size()).bits());
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(
+                                        std::chrono::steady_clock::now() - start)
+                                        .count());
+    }
+    state.counters["max_ms"] = slowest;
+}
+BENCHMARK(BM_SeekRandomLong)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"photo", "hinted"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
 
 }  // namespace
 

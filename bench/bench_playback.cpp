@@ -14,6 +14,7 @@
 #include <random>
 #include <vector>
 
+#include "ScreencastContent.h"
 #include "recording/BestFitFrame.h"
 #include "recording/CompressedFrameList.h"
 #include "trim/FramePrefetcher.h"
@@ -87,6 +88,56 @@ void BM_Decode(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond);
+
+// A 3840 x 2160 screencast: four 1080p screencasts side by side, each at another moment.
+const recording::CompressedFrameList& recording4K() {
+    static const auto list = [] {
+        auto frames = std::make_unique<recording::CompressedFrameList>();
+        constexpr int kWide = 2 * benchcontent::kWidth;
+        constexpr int kTall = 2 * benchcontent::kHeight;
+        for (int i = 0; i < kFrames; ++i) {
+            std::vector<std::uint8_t> pixels(std::size_t(kWide) * kTall * 4);
+            for (int quarter = 0; quarter < 4; ++quarter) {
+                const platform::Image part = benchcontent::screencast().frame(i + quarter * 60);
+                const int left = quarter % 2 * benchcontent::kWidth;
+                const int top = quarter / 2 * benchcontent::kHeight;
+                for (int y = 0; y < benchcontent::kHeight; ++y) {
+                    std::memcpy(&pixels[(std::size_t(top + y) * kWide + left) * 4], part.row(y),
+                                std::size_t(benchcontent::kWidth) * 4);
+                }
+            }
+            frames->append(platform::Image::fromBgra(kWide, kTall, kWide * 4, std::move(pixels)));
+        }
+        frames->waitUntilPacked();
+        return frames;
+    }();
+    return *list;
+}
+
+// Playback order at 4K: one delta a frame from the frame before.
+void BM_Decode4K(benchmark::State& state) {
+    const auto& list = recording4K();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(list.frame(i).bits());
+        i = (i + 1) % kFrames;
+    }
+}
+BENCHMARK(BM_Decode4K)->Unit(benchmark::kMillisecond);
+
+// The same while the frame before is still shown, as the cut preview holds it during the decode.
+void BM_Decode4KWhileShowing(benchmark::State& state) {
+    const auto& list = recording4K();
+    std::size_t i = 0;
+    platform::Image shown;
+    for (auto _ : state) {
+        platform::Image next = list.frame(i);
+        benchmark::DoNotOptimize(next.bits());
+        shown = std::move(next);
+        i = (i + 1) % kFrames;
+    }
+}
+BENCHMARK(BM_Decode4KWhileShowing)->Unit(benchmark::kMillisecond);
 
 // Only the paint: the frame is already decoded.
 void BM_Draw(benchmark::State& state) {

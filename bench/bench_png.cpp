@@ -124,7 +124,6 @@ void BM_Png_Level6_Up(benchmark::State& state) {
 void BM_Png_LibpngDefaults_Level6_AllFilters(benchmark::State& state) {
     encodeWith(state, {.compressionLevel = 6,
                        .filter = framestore::PngFilter::Adaptive,
-                       .strategy = framestore::ZlibStrategy::Filtered,
                        .paletteWhenFewColours = false});
 }
 

@@ -1,6 +1,7 @@
 // The PNG encoder's levers on the frame writer's screencast frames (every tenth of the 300),
-// one core: zlib level and strategy, the row filter, indexed colour for frames of at most 256
-// colours, zlib's memory level and window. Each case reports its time a frame and KiB a file.
+// one core: deflate level, the row filter, indexed colour for frames of at most 256 colours; and
+// the level for frames of a photo, written as RGB. Each case reports its time a frame and KiB a
+// file.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -14,7 +15,6 @@ namespace {
 
 using framestore::PngFilter;
 using framestore::PngSettings;
-using framestore::ZlibStrategy;
 
 const std::vector<platform::Image>& frames() {
     static const std::vector<platform::Image> list = [] {
@@ -25,6 +25,33 @@ const std::vector<platform::Image>& frames() {
         return made;
     }();
     return list;
+}
+
+// Frames of more than 256 colours: a photo on the desktop, written as RGB.
+const std::vector<platform::Image>& photoFrames() {
+    static const std::vector<platform::Image> list = [] {
+        std::vector<platform::Image> made;
+        for (int i = 0; i < 300; i += 30) {
+            made.push_back(benchcontent::photoScene().frame(i));
+        }
+        return made;
+    }();
+    return list;
+}
+
+void encodePhotoFrames(benchmark::State& state, PngSettings settings) {
+    const framestore::PngEncoder encoder(settings);
+    std::size_t bytes = 0;
+    std::size_t count = 0;
+    for (auto _ : state) {
+        for (const platform::Image& frame : photoFrames()) {
+            auto png = encoder.encode(frame);
+            bytes += png ? png->size() : 0;
+            ++count;
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(count));
+    state.counters["KiB_per_file"] = double(bytes) / count / 1024.0;
 }
 
 void encodeFrames(benchmark::State& state, PngSettings settings) {
@@ -67,30 +94,21 @@ struct Lever {
 };
 
 const Lever kLevers[] = {
-    {"rgb_L1_up_filtered(before)", {.paletteWhenFewColours = false}},
-    {"rgb_L1_up_default", {.strategy = ZlibStrategy::Default, .paletteWhenFewColours = false}},
-    {"rgb_L1_up_rle", {.strategy = ZlibStrategy::Rle, .paletteWhenFewColours = false}},
+    {"rgb_L1_up", {.paletteWhenFewColours = false}},
     {"rgb_L1_sub_filtered", {.filter = PngFilter::Sub, .paletteWhenFewColours = false}},
     {"rgb_L1_paeth_filtered", {.filter = PngFilter::Paeth, .paletteWhenFewColours = false}},
     {"rgb_L1_adaptive_filtered", {.filter = PngFilter::Adaptive, .paletteWhenFewColours = false}},
     {"rgb_L2_up_filtered", {.compressionLevel = 2, .paletteWhenFewColours = false}},
-    {"rgb_L1_up_mem9", {.paletteWhenFewColours = false, .memLevel = 9}},
-    {"rgb_L1_up_window12", {.paletteWhenFewColours = false, .windowBits = 12}},
-    {"pal_L2_sub_filtered(after)", {}},
+    {"rgb_L3_up", {.compressionLevel = 3, .paletteWhenFewColours = false}},
+    {"rgb_L4_up", {.compressionLevel = 4, .paletteWhenFewColours = false}},
+    {"pal_L2_sub(default)", {}},
     {"pal_L1_none_filtered", {.paletteFilter = PngFilter::None, .paletteCompressionLevel = 1}},
-    {"pal_L1_none_default",
-     {.strategy = ZlibStrategy::Default,
-      .paletteFilter = PngFilter::None,
-      .paletteCompressionLevel = 1}},
-    {"pal_L1_none_rle",
-     {.strategy = ZlibStrategy::Rle,
-      .paletteFilter = PngFilter::None,
-      .paletteCompressionLevel = 1}},
     {"pal_L1_up_filtered", {.paletteFilter = PngFilter::Up, .paletteCompressionLevel = 1}},
     {"pal_L1_sub_filtered", {.paletteFilter = PngFilter::Sub, .paletteCompressionLevel = 1}},
     {"pal_L2_none_filtered", {.paletteFilter = PngFilter::None}},
     {"pal_L3_sub_filtered", {.paletteCompressionLevel = 3}},
-    {"pal_L2_sub_default", {.strategy = ZlibStrategy::Default}},
+    {"pal_L4_sub", {.paletteCompressionLevel = 4}},
+    {"pal_L6_sub", {.paletteCompressionLevel = 6}},
     {"pal_L2_adaptive", {.paletteFilter = PngFilter::Adaptive}},
     {"ffmpeg_like_L6_adaptive",
      {.compressionLevel = 6, .filter = PngFilter::Adaptive, .paletteWhenFewColours = false}},
@@ -101,6 +119,14 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(
             (std::string("BM_Png/") + lever.name).c_str(),
             [settings = lever.settings](benchmark::State& state) { encodeFrames(state, settings); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    for (int level : {1, 2, 3, 4, 6}) {
+        const PngSettings settings{.compressionLevel = level};
+        benchmark::RegisterBenchmark(
+            ("BM_PngPhoto/rgb_L" + std::to_string(level) + "_up").c_str(),
+            [settings](benchmark::State& state) { encodePhotoFrames(state, settings); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }

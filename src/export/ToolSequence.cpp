@@ -181,7 +181,7 @@ void ToolSequence::stepEnded(const ToolResult& result) {
     finish({SequenceEnd::Succeeded, steps_.size() - 1, result, false});
 }
 
-void ToolSequence::finish(SequenceResult result) {
+void ToolSequence::finish(const SequenceResult& result) {
     running_ = false;
     EndHandler handler = std::move(onEnd_);
     onEnd_ = nullptr;

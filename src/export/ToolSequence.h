@@ -73,7 +73,7 @@ class ToolSequence {
   private:
     void startStep();
     void stepEnded(const ToolResult& result);
-    void finish(SequenceResult result);
+    void finish(const SequenceResult& result);
 
     ToolRunner& runner_;
     std::vector<ToolStep> steps_;

@@ -1,9 +1,12 @@
 #include "framestore/PngEncoder.h"
 
-#include <png.h>
-#include <zlib.h>
+#include <libdeflate.h>
 
+#include <array>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <new>
 
 #include "framestore/ColourPalette.h"
@@ -13,56 +16,28 @@ namespace framestore {
 
 namespace {
 
-// Everything the libpng calls need lives here, owned by encode(): writePng() leaves by longjmp
-// on any libpng error, so it must hold no object with a destructor.
-struct PngJob {
-    const platform::Image* image;
-    bool opaque;
-    const ColourPalette* palette;  // null: RGB or RGBA
-    png_uint_32 pixelsPerMetreX;
-    png_uint_32 pixelsPerMetreY;
-    const PngSettings* settings;
-    std::uint8_t* rowBuffer;
-    std::vector<std::uint8_t>* output;
+enum : std::uint8_t { kFilterNone = 0, kFilterSub = 1, kFilterUp = 2, kFilterPaeth = 4 };
+enum : std::uint8_t { kColourRgb = 2, kColourPalette = 3, kColourRgba = 6 };
+
+struct CompressorDeleter {
+    void operator()(libdeflate_compressor* compressor) const {
+        libdeflate_free_compressor(compressor);
+    }
 };
 
-int filterMask(PngFilter filter) {
-    switch (filter) {
-        case PngFilter::None:
-            return PNG_FILTER_NONE;
-        case PngFilter::Sub:
-            return PNG_FILTER_SUB;
-        case PngFilter::Up:
-            return PNG_FILTER_UP;
-        case PngFilter::Paeth:
-            return PNG_FILTER_PAETH;
-        case PngFilter::Adaptive:
-            break;
+// One compressor per level and thread: setting one up costs more than a small image.
+libdeflate_compressor* compressorFor(int level) {
+    thread_local std::array<std::unique_ptr<libdeflate_compressor, CompressorDeleter>, 13> cache;
+    const int clamped = level < 0 ? 0 : (level > 12 ? 12 : level);
+    auto& slot = cache[static_cast<std::size_t>(clamped)];
+    if (!slot) {
+        slot.reset(libdeflate_alloc_compressor(clamped));
     }
-    return PNG_ALL_FILTERS;
-}
-
-int zlibStrategy(ZlibStrategy strategy) {
-    switch (strategy) {
-        case ZlibStrategy::Filtered:
-            return Z_FILTERED;
-        case ZlibStrategy::Rle:
-            return Z_RLE;
-        case ZlibStrategy::Default:
-            break;
-    }
-    return Z_DEFAULT_STRATEGY;
-}
-
-int colourType(const PngJob& job) {
-    if (job.palette) {
-        return PNG_COLOR_TYPE_PALETTE;
-    }
-    return job.opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA;
+    return slot.get();
 }
 
 // 72 points per inch: pixels per point scaled to pixels per metre, as PNG stores it.
-png_uint_32 pixelsPerMetre(int pixels, double points) {
+std::uint32_t pixelsPerMetre(int pixels, double points) {
     constexpr double kPointsPerMetre = 72.0 / 0.0254;
     double perMetre =
         points > 0.0 && std::isfinite(points) ? pixels / points * kPointsPerMetre : kPointsPerMetre;
@@ -70,94 +45,166 @@ png_uint_32 pixelsPerMetre(int pixels, double points) {
     if (perMetre < 1.0) {
         return 1;
     }
-    return perMetre > 2147483647.0 ? 2147483647u : static_cast<png_uint_32>(perMetre);
+    return perMetre > 2147483647.0 ? 2147483647u : static_cast<std::uint32_t>(perMetre);
 }
 
-bool appendBytes(std::vector<std::uint8_t>& output, const png_bytep data, std::size_t length) {
-    try {
-        output.insert(output.end(), data, data + length);
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
+void putBigEndian(std::uint8_t* out, std::uint32_t value) {
+    out[0] = static_cast<std::uint8_t>(value >> 24);
+    out[1] = static_cast<std::uint8_t>(value >> 16);
+    out[2] = static_cast<std::uint8_t>(value >> 8);
+    out[3] = static_cast<std::uint8_t>(value);
+}
+
+// Appends a chunk: length, type, data, and the CRC of type and data.
+void appendChunk(std::vector<std::uint8_t>& out, const char type[4], const std::uint8_t* data,
+                 std::size_t length) {
+    const std::size_t at = out.size();
+    out.resize(at + 12 + length);
+    std::uint8_t* chunk = out.data() + at;
+    putBigEndian(chunk, static_cast<std::uint32_t>(length));
+    std::memcpy(chunk + 4, type, 4);
+    if (length > 0) {
+        std::memcpy(chunk + 8, data, length);
+    }
+    const std::uint32_t crc = libdeflate_crc32(0, chunk + 4, length + 4);
+    putBigEndian(chunk + 8 + length, crc);
+}
+
+std::uint8_t paeth(int a, int b, int c) {
+    const int p = a + b - c;
+    const int pa = std::abs(p - a);
+    const int pb = std::abs(p - b);
+    const int pc = std::abs(p - c);
+    if (pa <= pb && pa <= pc) {
+        return static_cast<std::uint8_t>(a);
+    }
+    return static_cast<std::uint8_t>(pb <= pc ? b : c);
+}
+
+// Writes one filtered row (its filter byte first) of `n` bytes with `bpp` bytes a pixel.
+void filterRow(std::uint8_t type, const std::uint8_t* row, const std::uint8_t* above, std::size_t n,
+               std::size_t bpp, std::uint8_t* out) {
+    out[0] = type;
+    std::uint8_t* d = out + 1;
+    switch (type) {
+        case kFilterSub:
+            std::memcpy(d, row, bpp);
+            for (std::size_t i = bpp; i < n; ++i) {
+                d[i] = static_cast<std::uint8_t>(row[i] - row[i - bpp]);
+            }
+            return;
+        case kFilterUp:
+            for (std::size_t i = 0; i < n; ++i) {
+                d[i] = static_cast<std::uint8_t>(row[i] - above[i]);
+            }
+            return;
+        case kFilterPaeth:
+            for (std::size_t i = 0; i < bpp; ++i) {
+                d[i] = static_cast<std::uint8_t>(row[i] - above[i]);
+            }
+            for (std::size_t i = bpp; i < n; ++i) {
+                d[i] = static_cast<std::uint8_t>(row[i] -
+                                                 paeth(row[i - bpp], above[i], above[i - bpp]));
+            }
+            return;
+        default:
+            std::memcpy(d, row, n);
     }
 }
 
-void onWrite(png_structp png, png_bytep data, std::size_t length) {
-    auto* output = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
-    // png_error is called outside any catch block: a longjmp must not leave a handler.
-    if (!appendBytes(*output, data, length)) {
-        png_error(png, "out of memory");
-    }
-}
-
-void onFlush(png_structp) {}
-
-[[noreturn]] void onError(png_structp png, png_const_charp) {
-    png_longjmp(png, 1);
-}
-
-void onWarning(png_structp, png_const_charp) {}
-
-void writeRows(png_structp png, const PngJob& job) {
-    const platform::Image& image = *job.image;
-    if (job.palette) {
-        // libpng takes the rows as non-const pointers but only reads them.
-        auto* indices = const_cast<std::uint8_t*>(job.palette->indices.data());
-        for (int y = 0; y < image.pixelHeight(); ++y) {
-            png_write_row(png, indices + static_cast<std::size_t>(y) * image.pixelWidth());
+// The usual heuristic: the filter whose output, read as signed bytes, sums smallest.
+std::uint8_t bestFilterFor(const std::uint8_t* row, const std::uint8_t* above, std::size_t n,
+                           std::size_t bpp, std::vector<std::uint8_t>& trial) {
+    trial.resize(n + 1);
+    std::uint8_t best = kFilterNone;
+    std::uint64_t bestSum = ~std::uint64_t{0};
+    // Average is left out: it is rarely the best and slow to try.
+    for (std::uint8_t type : {kFilterNone, kFilterSub, kFilterUp, kFilterPaeth}) {
+        filterRow(type, row, above, n, bpp, trial.data());
+        std::uint64_t sum = 0;
+        for (std::size_t i = 1; i <= n; ++i) {
+            sum += static_cast<std::uint64_t>(std::abs(static_cast<std::int8_t>(trial[i])));
         }
-        return;
+        if (sum < bestSum) {
+            bestSum = sum;
+            best = type;
+        }
     }
-    for (int y = 0; y < image.pixelHeight(); ++y) {
-        if (job.opaque) {
-            bgraRowToRgb(image.row(y), image.pixelWidth(), job.rowBuffer);
+    return best;
+}
+
+std::uint8_t filterType(PngFilter filter) {
+    switch (filter) {
+        case PngFilter::Sub:
+            return kFilterSub;
+        case PngFilter::Up:
+            return kFilterUp;
+        case PngFilter::Paeth:
+            return kFilterPaeth;
+        case PngFilter::None:
+        case PngFilter::Adaptive:
+            break;
+    }
+    return kFilterNone;
+}
+
+struct Layout {
+    std::uint8_t colourType = kColourRgb;
+    std::size_t bpp = 3;
+    std::size_t rowBytes = 0;
+};
+
+// The image data before compression: each row as PNG bytes, filtered, behind its filter byte.
+// Kept per thread: the frame writer encodes frame after frame of one size.
+const std::vector<std::uint8_t>& filteredRows(const platform::Image& image,
+                                              const ColourPalette* palette, const Layout& layout,
+                                              PngFilter filter) {
+    thread_local std::vector<std::uint8_t> filtered;
+    thread_local std::vector<std::uint8_t> rows[2];
+    thread_local std::vector<std::uint8_t> trial;
+    const std::size_t n = layout.rowBytes;
+    const auto height = static_cast<std::size_t>(image.pixelHeight());
+    filtered.resize((n + 1) * height);
+    rows[0].assign(n + 1, 0);  // +1: the RGB conversion's scratch byte
+    rows[1].assign(n + 1, 0);
+    const std::uint8_t* above = rows[1].data();
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::uint8_t* row = nullptr;
+        if (palette) {
+            row = palette->indices.data() + y * n;
         } else {
-            bgraRowToRgba(image.row(y), image.pixelWidth(), job.rowBuffer);
+            std::uint8_t* converted = rows[y % 2].data();
+            if (layout.colourType == kColourRgb) {
+                bgraRowToRgb(image.row(static_cast<int>(y)), image.pixelWidth(), converted);
+            } else {
+                bgraRowToRgba(image.row(static_cast<int>(y)), image.pixelWidth(), converted);
+            }
+            row = converted;
         }
-        png_write_row(png, job.rowBuffer);
+        const std::uint8_t type = filter == PngFilter::Adaptive
+                                      ? bestFilterFor(row, above, n, layout.bpp, trial)
+                                      : filterType(filter);
+        filterRow(type, row, above, n, layout.bpp, filtered.data() + y * (n + 1));
+        above = row;
     }
+    return filtered;
 }
 
-bool writePng(const PngJob& job) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
-    if (png == nullptr) {
+bool appendImageData(std::vector<std::uint8_t>& out, const std::vector<std::uint8_t>& filtered,
+                     int level) {
+    libdeflate_compressor* compressor = compressorFor(level);
+    if (compressor == nullptr) {
         return false;
     }
-    png_infop info = png_create_info_struct(png);
-    if (info == nullptr) {
-        png_destroy_write_struct(&png, nullptr);
+    thread_local std::vector<std::uint8_t> packed;
+    packed.resize(
+        std::max(packed.size(), libdeflate_zlib_compress_bound(compressor, filtered.size())));
+    const std::size_t n = libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(),
+                                                   packed.data(), packed.size());
+    if (n == 0) {
         return false;
     }
-    // png and info are not changed between here and a longjmp, so they need no volatile.
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_set_write_fn(png, job.output, onWrite, onFlush);
-    const PngSettings& settings = *job.settings;
-    png_set_compression_level(
-        png, job.palette ? settings.paletteCompressionLevel : settings.compressionLevel);
-    png_set_compression_strategy(png, zlibStrategy(settings.strategy));
-    png_set_compression_mem_level(png, settings.memLevel);
-    png_set_compression_window_bits(png, settings.windowBits);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE,
-                   filterMask(job.palette ? settings.paletteFilter : settings.filter));
-    png_set_IHDR(png, info, static_cast<png_uint_32>(job.image->pixelWidth()),
-                 static_cast<png_uint_32>(job.image->pixelHeight()), 8, colourType(job),
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    if (job.palette) {
-        png_color entries[256];
-        for (int i = 0; i < job.palette->size; ++i) {
-            entries[i] = png_color{job.palette->rgb[i * 3], job.palette->rgb[i * 3 + 1],
-                                   job.palette->rgb[i * 3 + 2]};
-        }
-        png_set_PLTE(png, info, entries, job.palette->size);
-    }
-    png_set_pHYs(png, info, job.pixelsPerMetreX, job.pixelsPerMetreY, PNG_RESOLUTION_METER);
-    png_write_info(png, info);
-    writeRows(png, job);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
+    appendChunk(out, "IDAT", packed.data(), n);
     return true;
 }
 
@@ -175,24 +222,38 @@ std::optional<std::vector<std::uint8_t>> PngEncoder::encode(const platform::Imag
         if (!indexed) {
             palette.indices = {};  // a failed indexing leaves a frame's worth of bytes
         }
-        std::vector<std::uint8_t> rowBuffer(
-            indexed ? 0 : static_cast<std::size_t>(image.pixelWidth()) * (opaque ? 3 : 4) + 1);
-        std::vector<std::uint8_t> output;
-        // A screencast frame compresses to a few percent of its raw size; start at that.
-        output.reserve(static_cast<std::size_t>(image.pixelWidth()) * image.pixelHeight() * 3 / 16 +
-                       1024);
-        const PngJob job{&image,
-                         opaque,
-                         indexed ? &palette : nullptr,
-                         pixelsPerMetre(image.pixelWidth(), image.size().width),
-                         pixelsPerMetre(image.pixelHeight(), image.size().height),
-                         &settings_,
-                         rowBuffer.data(),
-                         &output};
-        if (!writePng(job)) {
+        Layout layout;
+        layout.colourType = indexed ? kColourPalette : (opaque ? kColourRgb : kColourRgba);
+        layout.bpp = indexed ? 1 : (opaque ? 3 : 4);
+        layout.rowBytes = static_cast<std::size_t>(image.pixelWidth()) * layout.bpp;
+
+        std::vector<std::uint8_t> out;
+        static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        out.insert(out.end(), kSignature, kSignature + 8);
+        std::uint8_t header[13] = {};
+        putBigEndian(header, static_cast<std::uint32_t>(image.pixelWidth()));
+        putBigEndian(header + 4, static_cast<std::uint32_t>(image.pixelHeight()));
+        header[8] = 8;  // bits a channel
+        header[9] = layout.colourType;
+        appendChunk(out, "IHDR", header, sizeof header);
+        if (indexed) {
+            appendChunk(out, "PLTE", palette.rgb.data(),
+                        static_cast<std::size_t>(palette.size) * 3);
+        }
+        std::uint8_t physical[9] = {};
+        putBigEndian(physical, pixelsPerMetre(image.pixelWidth(), image.size().width));
+        putBigEndian(physical + 4, pixelsPerMetre(image.pixelHeight(), image.size().height));
+        physical[8] = 1;  // the unit is the metre
+        appendChunk(out, "pHYs", physical, sizeof physical);
+        const auto& filtered = filteredRows(image, indexed ? &palette : nullptr, layout,
+                                            indexed ? settings_.paletteFilter : settings_.filter);
+        if (!appendImageData(
+                out, filtered,
+                indexed ? settings_.paletteCompressionLevel : settings_.compressionLevel)) {
             return std::nullopt;
         }
-        return output;
+        appendChunk(out, "IEND", nullptr, 0);
+        return out;
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }

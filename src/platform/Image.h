@@ -38,6 +38,9 @@ class Image {
     SizeF size() const { return size_; }
     Image withSize(SizeF nominalSize) const;
 
+    // How many images share these pixels (0 for none); a sole holder may change them.
+    long pixelHolders() const { return pixels_.use_count(); }
+
     // True when both images share one pixel buffer.
     bool sharesPixelsWith(const Image& other) const { return pixels_ && pixels_ == other.pixels_; }
 

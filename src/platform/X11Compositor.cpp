@@ -103,6 +103,10 @@ X11Compositor::~X11Compositor() {
         xcb_render_free_picture(connection_, targetPicture_);
         xcb_free_pixmap(connection_, target_);
     }
+    if (backdropPicture_) {
+        xcb_render_free_picture(connection_, backdropPicture_);
+        xcb_free_pixmap(connection_, backdrop_);
+    }
     if (rootPicture_) {
         xcb_render_free_picture(connection_, rootPicture_);
     }
@@ -212,6 +216,71 @@ xcb_pixmap_t X11Compositor::ownTarget(int width, int height) {
     targetWidth_ = width;
     targetHeight_ = height;
     return target_;
+}
+
+void X11Compositor::ensureBackdrop(int width, int height) {
+    if (backdropPicture_ && backdropWidth_ == width && backdropHeight_ == height) {
+        return;
+    }
+    if (backdropPicture_) {
+        xcb_render_free_picture(connection_, backdropPicture_);
+        xcb_free_pixmap(connection_, backdrop_);
+    }
+    backdrop_ = xcb_generate_id(connection_);
+    xcb_create_pixmap(connection_, screen_->root_depth, backdrop_, screen_->root, width, height);
+    backdropPicture_ = xcb_generate_id(connection_);
+    xcb_render_create_picture(connection_, backdropPicture_, backdrop_, rootFormat_, 0, nullptr);
+    backdropWidth_ = width;
+    backdropHeight_ = height;
+    paintBackdropFromRoot(width, height);
+}
+
+// The root's own background, also where windows cover it: a window at the bottom of the stack
+// whose background is its parent's gets it painted by the server, and looks like the bare root
+// for the moment it is mapped.
+void X11Compositor::paintBackdropFromRoot(int width, int height) {
+    const xcb_window_t probe = xcb_generate_id(connection_);
+    const std::uint32_t values[] = {XCB_BACK_PIXMAP_PARENT_RELATIVE, 1};
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, screen_->root, 0, 0,
+                      static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                      XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT, values);
+    const std::uint32_t bottom = XCB_STACK_MODE_BELOW;
+    xcb_configure_window(connection_, probe, XCB_CONFIG_WINDOW_STACK_MODE, &bottom);
+    xcb_map_window(connection_, probe);
+    const xcb_render_picture_t picture = xcb_generate_id(connection_);
+    xcb_render_create_picture(connection_, picture, probe, rootFormat_, 0, nullptr);
+    xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, picture, XCB_RENDER_PICTURE_NONE,
+                         backdropPicture_, 0, 0, 0, 0, 0, 0, static_cast<std::uint16_t>(width),
+                         static_cast<std::uint16_t>(height));
+    xcb_render_free_picture(connection_, picture);
+    xcb_destroy_window(connection_, probe);
+}
+
+void X11Compositor::rememberBackground(const std::vector<xcb_rectangle_t>& covered, int screenWidth,
+                                       int screenHeight, xcb_xfixes_region_t limit) {
+    bool hasAlpha = false;
+    if (backgroundPicture(&hasAlpha)) {
+        return;  // the wallpaper is drawn instead
+    }
+    ensureBackdrop(screenWidth, screenHeight);
+    const xcb_rectangle_t all{0, 0, static_cast<std::uint16_t>(screenWidth),
+                              static_cast<std::uint16_t>(screenHeight)};
+    const xcb_xfixes_region_t visible = xcb_generate_id(connection_);
+    xcb_xfixes_create_region(connection_, visible, 1, &all);
+    const xcb_xfixes_region_t windows = xcb_generate_id(connection_);
+    xcb_xfixes_create_region(connection_, windows, covered.size(), covered.data());
+    xcb_xfixes_subtract_region(connection_, visible, windows, visible);
+    if (limit) {
+        xcb_xfixes_intersect_region(connection_, visible, limit, visible);
+    }
+    xcb_xfixes_set_picture_clip_region(connection_, backdropPicture_, visible, 0, 0);
+    xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, rootPicture_, XCB_RENDER_PICTURE_NONE,
+                         backdropPicture_, 0, 0, 0, 0, 0, 0, all.width, all.height);
+    const std::uint32_t noClip = XCB_NONE;
+    xcb_render_change_picture(connection_, backdropPicture_, XCB_RENDER_CP_CLIP_MASK, &noClip);
+    xcb_xfixes_destroy_region(connection_, windows);
+    xcb_xfixes_destroy_region(connection_, visible);
 }
 
 xcb_render_pictformat_t X11Compositor::argbFormat() const {
@@ -389,6 +458,10 @@ void X11Compositor::compose(const std::vector<X11TopLevel>& windowsBottomToTop,
         if (targetHasAlpha && wallpaperHasAlpha) {
             makeOpaqueWithin(connection_, target, all);
         }
+    } else if (backdropPicture_ && backdropWidth_ == screenWidth &&
+               backdropHeight_ == screenHeight) {
+        xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, backdropPicture_,
+                             XCB_RENDER_PICTURE_NONE, target, 0, 0, 0, 0, 0, 0, width, height);
     } else {
         const xcb_render_color_t black{0, 0, 0, 0xffff};
         xcb_render_fill_rectangles(connection_, XCB_RENDER_PICT_OP_SRC, target, black, 1, &all);

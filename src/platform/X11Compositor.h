@@ -47,6 +47,13 @@ class X11Compositor {
                  bool targetHasAlpha, bool blendAlpha, int screenWidth, int screenHeight,
                  xcb_xfixes_region_t limit = 0);
 
+    // For a root without a wallpaper property: remembers what the screen shows outside
+    // `covered` (root coordinates: every window's box), only inside `limit` unless that is 0.
+    // compose() draws the background from it, so the part behind a window left out shows the
+    // background as it last looked there instead of black.
+    void rememberBackground(const std::vector<xcb_rectangle_t>& covered, int screenWidth,
+                            int screenHeight, xcb_xfixes_region_t limit = 0);
+
     // A screen-sized pixmap of the root's depth owned by the compositor, with its picture, for
     // servers that cannot draw into shared memory.
     xcb_pixmap_t ownTarget(int screenWidth, int screenHeight);
@@ -69,6 +76,8 @@ class X11Compositor {
     xcb_render_pictformat_t formatForVisual(xcb_visualid_t visual) const;
     void ensureTarget(int width, int height);
     xcb_render_picture_t backgroundPicture(bool* hasAlpha);
+    void ensureBackdrop(int width, int height);
+    void paintBackdropFromRoot(int width, int height);
     xcb_render_picture_t windowPicture(const X11TopLevel& window);
     void dropWindow(xcb_window_t window);
     void dropUnused(const std::vector<X11TopLevel>& windows);
@@ -90,6 +99,11 @@ class X11Compositor {
     xcb_render_picture_t wallpaperPicture_ = 0;
     bool wallpaperHasAlpha_ = false;
     bool wallpaperKnown_ = false;  // the root's wallpaper property was read and has not changed
+    // The root's background as first painted, then as last seen where no window covered it.
+    xcb_pixmap_t backdrop_ = 0;
+    xcb_render_picture_t backdropPicture_ = 0;
+    int backdropWidth_ = 0;
+    int backdropHeight_ = 0;
     std::map<xcb_window_t, WindowPicture> windows_;
 };
 

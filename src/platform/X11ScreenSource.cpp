@@ -142,8 +142,10 @@ struct X11ScreenSource::State {
     Image readScreenPatched(xcb_drawable_t patches, const std::vector<xcb_rectangle_t>& boxes);
     bool waitForServer();
     Image composeShared(const std::vector<X11TopLevel>& listed,
+                        const std::vector<xcb_rectangle_t>& covered,
                         const std::vector<xcb_rectangle_t>& leftOut, bool compositing);
     Image composeCopied(const std::vector<X11TopLevel>& listed,
+                        const std::vector<xcb_rectangle_t>& covered,
                         const std::vector<xcb_rectangle_t>& leftOut, bool compositing);
 };
 
@@ -365,6 +367,7 @@ bool X11ScreenSource::State::waitForServer() {
 
 // The server draws the frame straight into memory shared with it; empty when no frame is free.
 Image X11ScreenSource::State::composeShared(const std::vector<X11TopLevel>& listed,
+                                            const std::vector<xcb_rectangle_t>& covered,
                                             const std::vector<xcb_rectangle_t>& leftOut,
                                             bool compositing) {
     // With damage known, a frame only needs what changed since it was last drawn into.
@@ -376,6 +379,7 @@ Image X11ScreenSource::State::composeShared(const std::vector<X11TopLevel>& list
         return {};
     }
     const xcb_xfixes_region_t limit = damage ? frame.stale : 0;
+    compositor->rememberBackground(covered, width, height, limit);
     if (compositing) {
         compositor->compose(listed, {wholeScreen()}, frame.picture, true, true, width, height,
                             limit);
@@ -396,8 +400,10 @@ Image X11ScreenSource::State::composeShared(const std::vector<X11TopLevel>& list
 
 // The same pictures composed in a pixmap of the server's and read back through the connection.
 Image X11ScreenSource::State::composeCopied(const std::vector<X11TopLevel>& listed,
+                                            const std::vector<xcb_rectangle_t>& covered,
                                             const std::vector<xcb_rectangle_t>& leftOut,
                                             bool compositing) {
+    compositor->rememberBackground(covered, width, height);
     if (!compositing && leftOut.empty()) {
         return readScreen(screen->root);
     }
@@ -472,14 +478,19 @@ Image X11ScreenSource::composedImage(const std::vector<std::uint64_t>& windowNum
     const std::unordered_set<std::uint64_t> wanted(windowNumbers.begin(), windowNumbers.end());
     std::vector<X11TopLevel> listed;
     std::vector<xcb_rectangle_t> leftOut;
+    std::vector<xcb_rectangle_t> covered;  // where the background does not show
     for (const X11TopLevel& window : d_->topLevelsForGrab()) {
         if (window.inputOnly) {
             continue;  // never drawn
         }
         xcb_rectangle_t part;
+        const bool onScreen = onScreenPart(window, d_->width, d_->height, &part);
+        if (onScreen) {
+            covered.push_back(part);
+        }
         if (wanted.count(window.window)) {
             listed.push_back(window);
-        } else if (onScreenPart(window, d_->width, d_->height, &part)) {
+        } else if (onScreen) {
             leftOut.push_back(part);
         }
     }
@@ -490,10 +501,10 @@ Image X11ScreenSource::composedImage(const std::vector<std::uint64_t>& windowNum
     d_->sceneChanged = false;
     Image image;
     if (d_->frames) {
-        image = d_->composeShared(listed, leftOut, compositing);
+        image = d_->composeShared(listed, covered, leftOut, compositing);
     }
     if (image.isEmpty()) {
-        image = d_->composeCopied(listed, leftOut, compositing);
+        image = d_->composeCopied(listed, covered, leftOut, compositing);
         d_->finishGrab(false);  // read back through the connection: done already
     }
     if (d_->damage) {

@@ -70,19 +70,29 @@ constexpr std::size_t kCacheBytes = std::size_t{256} << 20;
 
 }  // namespace
 
-// What a delta covers: the whole frame, or a rectangle of it.
-struct DeltaArea {
-    bool whole = true;
-    PixelRect part;
+// A rectangle of a delta's area that differs from the frame before, relative to the area.
+struct CompressedFrameList::Band {
+    int top = 0;
+    int rows = 0;
+    int left = 0;
+    int width = 0;
+};
+
+// A frame packed on its own, or its XOR with the frame before over the rows that differ.
+struct CompressedFrameList::Packing {
+    Packed packed;
+    PixelRect part;            // a delta's area
+    std::vector<Band> bands;   // a delta's rectangles, packed one after the other
+    std::size_t rawBytes = 0;  // unpacked size: the work of applying a delta
 };
 
 struct CompressedFrameList::Stored {
     int width = 0;
     int height = 0;
     bool key = true;
-    Packed packed;        // null while waiting, and for an empty frame
-    platform::Image raw;  // the frame until it is packed
-    DeltaArea area;       // for a delta
+    bool becomingKey = false;  // a worker packs it again as a key
+    platform::Image raw;       // the frame until it is packed
+    Packing packing;           // packed null while waiting, and for an empty frame
 };
 
 struct CompressedFrameList::Job {
@@ -91,7 +101,7 @@ struct CompressedFrameList::Job {
     platform::Image frame;
     platform::Image previous;  // empty for a key frame
     int level = 1;
-    DeltaArea area;
+    PixelRect part;  // a delta's area
 };
 
 // What decoding one stored frame needs: a starting picture (a raw or cached frame, or a key
@@ -101,69 +111,17 @@ struct CompressedFrameList::Chain {
     int height = 0;
     platform::Image base;
     Packed key;
-    std::vector<std::pair<Packed, DeltaArea>> deltas;
+    std::vector<Packing> deltas;
+    std::uint64_t tag = 0;  // names the result in the buffer pool
+    // Or: an idle buffer that still holds an earlier frame, and the deltas that bring it here.
+    std::uint64_t reuseTag = 0;
+    platform::Image reuseImage;  // or a decoded frame no one else holds, taken from the cache
+    std::vector<Packing> reuseDeltas;
 };
 
 namespace {
 
-// XORs a packed delta of `part` into `out` one slice at a time as it unpacks, so decoding needs
-// no frame-sized buffer beside the result (a 7680 x 4320 delta alone is 127 MiB).
-bool xorUnpackedInto(const Packed& packed, std::uint8_t* out, std::size_t outRowBytes,
-                     const PixelRect& part) {
-    const std::size_t partRow = static_cast<std::size_t>(part.width) * 4;
-    const std::size_t total = partRow * static_cast<std::size_t>(part.height);
-    thread_local std::vector<std::uint8_t> slice(std::size_t{1} << 20);
-    ZSTD_DCtx* stream = contexts().decompress;
-    ZSTD_DCtx_reset(stream, ZSTD_reset_session_only);
-    ZSTD_inBuffer in{packed->data(), packed->size(), 0};
-    std::size_t done = 0;
-    std::size_t status = 1;
-    while (done < total) {
-        ZSTD_outBuffer slab{slice.data(), std::min(slice.size(), total - done), 0};
-        status = ZSTD_decompressStream(stream, &slab, &in);
-        if (ZSTD_isError(status) || (slab.pos == 0 && in.pos == in.size)) {
-            return false;
-        }
-        for (std::size_t k = 0; k < slab.pos;) {
-            const std::size_t at = done + k;
-            const std::size_t row = at / partRow;
-            const std::size_t column = at % partRow;
-            const std::size_t n = std::min(partRow - column, slab.pos - k);
-            std::uint8_t* target = out + (static_cast<std::size_t>(part.y) + row) * outRowBytes +
-                                   static_cast<std::size_t>(part.x) * 4 + column;
-            xorBytes(target, target, slice.data() + k, n);
-            k += n;
-        }
-        done += slab.pos;
-    }
-    // Exactly the part's bytes, and the packed frame ends there.
-    return status == 0;
-}
-
-// Packs one frame, or its XOR with the previous frame over `area`, into a right-sized buffer.
-Packed packFrame(const platform::Image& frame, const platform::Image& previous, DeltaArea area,
-                 int level, std::vector<std::uint8_t>& scratch) {
-    if (previous.isEmpty() || area.whole) {
-        area.part = {0, 0, frame.pixelWidth(), frame.pixelHeight()};
-    }
-    const PixelRect& part = area.part;
-    const std::size_t rowBytes = static_cast<std::size_t>(part.width) * 4;
-    const std::size_t size = tightSize(part.width, part.height);
-    const std::uint8_t* source = frame.bits();
-    if (!previous.isEmpty()) {
-        scratch.resize(size);
-        for (int y = 0; y < part.height; ++y) {
-            xorBytes(scratch.data() + y * rowBytes, frame.row(part.y + y) + part.x * 4,
-                     previous.row(part.y + y) + part.x * 4, rowBytes);
-        }
-        source = scratch.data();
-    } else if (frame.stride() != static_cast<int>(rowBytes)) {
-        scratch.resize(size);
-        for (int y = 0; y < part.height; ++y) {
-            std::memcpy(scratch.data() + y * rowBytes, frame.row(y), rowBytes);
-        }
-        source = scratch.data();
-    }
+Packed zstdPack(const std::uint8_t* source, std::size_t size, int level) {
     // Reused so a frame costs no large allocation; only the packed bytes are copied out.
     thread_local std::vector<std::uint8_t> out;
     out.resize(std::max(out.size(), ZSTD_compressBound(size)));
@@ -175,24 +133,110 @@ Packed packFrame(const platform::Image& frame, const platform::Image& previous, 
     return std::make_shared<const std::vector<std::uint8_t>>(out.begin(), out.begin() + n);
 }
 
-// The part of a frame of `width` x `height` a caller said changed, within the frame; never
-// empty, so that every delta holds at least a pixel.
-DeltaArea deltaAreaOf(const std::optional<PixelRect>& changed, int width, int height) {
+// The part of a frame of `width` x `height` a caller said changed, within the frame; the whole
+// frame without a hint.
+PixelRect deltaPartOf(const std::optional<PixelRect>& changed, int width, int height) {
     if (!changed) {
-        return {};
+        return {0, 0, width, height};
     }
     const int left = std::clamp(changed->x, 0, width - 1);
     const int top = std::clamp(changed->y, 0, height - 1);
     const int right = std::clamp(changed->x + changed->width, left + 1, width);
     const int bottom = std::clamp(changed->y + changed->height, top + 1, height);
-    return {false, {left, top, right - left, bottom - top}};
+    return {left, top, right - left, bottom - top};
 }
+
+const Packed& nothingPacked() {
+    static const Packed empty = std::make_shared<const std::vector<std::uint8_t>>();
+    return empty;
+}
+
+// What a delta is made of: tiles wide enough for the comparison to run at memory speed.
+constexpr int kTileWidth = 64;
+constexpr int kTileHeight = 16;
+// How far back an idle buffer's frame may be to be brought forward in place.
+constexpr std::uint32_t kReuseReach = 16;
+// A delta nearly as large as a key saves no memory: a key there shortens every later seek.
+constexpr double kNearlyKeySize = 0.85;
+// While deltas lose to keys, frames go straight to keys and only every so many tries a delta.
+constexpr int kDeltaTrialEvery = 8;
 
 }  // namespace
 
+CompressedFrameList::Packing CompressedFrameList::packKey(const platform::Image& frame, int level) {
+    const std::size_t rowBytes = static_cast<std::size_t>(frame.pixelWidth()) * 4;
+    const std::size_t size = tightSize(frame.pixelWidth(), frame.pixelHeight());
+    const std::uint8_t* source = frame.bits();
+    thread_local std::vector<std::uint8_t> scratch;
+    if (frame.stride() != static_cast<int>(rowBytes)) {
+        scratch.resize(std::max(scratch.size(), size));
+        for (int y = 0; y < frame.pixelHeight(); ++y) {
+            std::memcpy(scratch.data() + y * rowBytes, frame.row(y), rowBytes);
+        }
+        source = scratch.data();
+    }
+    return {
+        zstdPack(source, size, level), {0, 0, frame.pixelWidth(), frame.pixelHeight()}, {}, size};
+}
+
+CompressedFrameList::Packing CompressedFrameList::packDelta(const platform::Image& frame,
+                                                            const platform::Image& previous,
+                                                            const PixelRect& part, int level) {
+    // Only the tiles that differ are kept: a still screen with a clock costs next to nothing,
+    // and a seek applies only what changed.
+    Packing packing;
+    packing.part = part;
+    const int tilesAcross = (part.width + kTileWidth - 1) / kTileWidth;
+    std::vector<bool> changed(static_cast<std::size_t>(tilesAcross));
+    thread_local std::vector<std::uint8_t> scratch;
+    std::size_t kept = 0;
+    for (int top = 0; top < part.height; top += kTileHeight) {
+        const int rows = std::min(kTileHeight, part.height - top);
+        std::fill(changed.begin(), changed.end(), false);
+        for (int y = top; y < top + rows; ++y) {
+            const std::uint8_t* a = frame.row(part.y + y) + part.x * 4;
+            const std::uint8_t* b = previous.row(part.y + y) + part.x * 4;
+            for (int t = 0; t < tilesAcross; ++t) {
+                if (!changed[t]) {
+                    const int x = t * kTileWidth;
+                    const std::size_t n = std::size_t(std::min(kTileWidth, part.width - x)) * 4;
+                    changed[t] = std::memcmp(a + x * 4, b + x * 4, n) != 0;
+                }
+            }
+        }
+        for (int t = 0; t < tilesAcross;) {
+            if (!changed[t]) {
+                ++t;
+                continue;
+            }
+            const int first = t;
+            while (t < tilesAcross && changed[t]) {
+                ++t;
+            }
+            const int left = first * kTileWidth;
+            const int width = std::min(t * kTileWidth, part.width) - left;
+            const std::size_t rowBytes = std::size_t(width) * 4;
+            scratch.resize(std::max(scratch.size(), kept + rowBytes * rows));
+            for (int y = top; y < top + rows; ++y) {
+                xorBytes(scratch.data() + kept, frame.row(part.y + y) + (part.x + left) * 4,
+                         previous.row(part.y + y) + (part.x + left) * 4, rowBytes);
+                kept += rowBytes;
+            }
+            packing.bands.push_back({top, rows, left, width});
+        }
+    }
+    packing.rawBytes = kept;
+    packing.packed = kept == 0 ? nothingPacked() : zstdPack(scratch.data(), kept, level);
+    return packing;
+}
+
 CompressedFrameList::CompressedFrameList() : CompressedFrameList(Options{}) {}
 
-CompressedFrameList::CompressedFrameList(Options options) : options_(options) {
+// Enough for playback to find a buffer free each frame beside the decode cache.
+constexpr std::size_t kIdleDecodeBuffers = 2;
+
+CompressedFrameList::CompressedFrameList(Options options)
+    : options_(options), buffers_(PixelBufferPool::create(kIdleDecodeBuffers)) {
     options_.keyFrameInterval = std::max(options_.keyFrameInterval, 1);
     options_.maxBacklog = std::max<std::size_t>(options_.maxBacklog, 1);
     int workers = options_.workerThreads;
@@ -227,22 +271,40 @@ void CompressedFrameList::append(const platform::Image& frame, std::optional<Cha
     workDone_.wait(lock, [this] { return queue_.size() + inFlight_ < options_.maxBacklog; });
 
     const auto index = static_cast<std::uint32_t>(stored_.size());
+    if (latestKey_ > 0 && latestKey_ < index && sinceKey_ > int(index - latestKey_)) {
+        sinceKey_ = int(index - latestKey_);
+    }
     Stored stored;
     if (!frame.isEmpty()) {
         // A delta needs a previous frame of the same dimensions.
-        const bool key = sinceKey_ == 0 || sinceKey_ >= options_.keyFrameInterval ||
-                         lastAppended_.isEmpty() || !sameDimensions(frame, lastAppended_);
+        const bool newDimensions = lastAppended_.isEmpty() || !sameDimensions(frame, lastAppended_);
+        if (newDimensions) {
+            lastKeyPackedBytes_ = 0;
+            lastDeltaRawBytes_ = tightSize(frame.pixelWidth(), frame.pixelHeight());
+            deltasLosing_ = false;
+        }
+        bool key = sinceKey_ == 0 || sinceKey_ >= options_.keyFrameInterval || newDimensions;
+        if (!key && deltasLosing_) {
+            deltaTrialCountdown_ =
+                deltaTrialCountdown_ > 0 ? deltaTrialCountdown_ - 1 : kDeltaTrialEvery - 1;
+            key = deltaTrialCountdown_ > 0;
+        }
         sinceKey_ = key ? 1 : sinceKey_ + 1;
         std::optional<PixelRect> changed;
         if (change && samePicture(change->since, lastAppended_)) {
             changed = change->area;
         }
-        const DeltaArea area =
-            key ? DeltaArea{} : deltaAreaOf(changed, frame.pixelWidth(), frame.pixelHeight());
-        stored = {frame.pixelWidth(), frame.pixelHeight(), key, nullptr, frame, area};
+        const PixelRect part =
+            deltaPartOf(key ? std::nullopt : changed, frame.pixelWidth(), frame.pixelHeight());
+        stored.width = frame.pixelWidth();
+        stored.height = frame.pixelHeight();
+        stored.key = key;
+        stored.raw = frame;
+        stored.packing.part = part;
+        stored.packing.rawBytes = tightSize(part.width, part.height);
         pendingBytes_ += tightSize(frame.pixelWidth(), frame.pixelHeight());
         queue_.push_back({index, generation_, frame, key ? platform::Image{} : lastAppended_,
-                          options_.compressionLevel, area});
+                          options_.compressionLevel, part});
         workAvailable_.notify_one();
     } else {
         sinceKey_ = 0;
@@ -264,8 +326,14 @@ void CompressedFrameList::clear() {
     packedBytes_ = 0;
     pendingBytes_ = 0;
     sinceKey_ = 0;
+    latestKey_ = 0;
+    lastKeyPackedBytes_ = 0;
+    lastDeltaRawBytes_ = 0;
+    deltasLosing_ = false;
+    deltaTrialCountdown_ = 0;
     lastAppended_ = {};
     cache_ = {};
+    buffers_->drop();
     workDone_.notify_all();
 }
 
@@ -285,7 +353,7 @@ std::size_t CompressedFrameList::memoryUsed() const {
     for (const CacheSlot& slot : cache_) {
         cache += tightSize(slot.image.pixelWidth(), slot.image.pixelHeight());
     }
-    return packedBytes_ + pendingBytes_ + cache +
+    return packedBytes_ + pendingBytes_ + cache + buffers_->idleBytes() +
            frameToStored_.capacity() * sizeof(std::uint32_t) +
            nominalSizes_.capacity() * sizeof(platform::SizeF) + stored_.size() * sizeof(Stored);
 }
@@ -295,8 +363,48 @@ void CompressedFrameList::waitUntilPacked() const {
     workDone_.wait(lock, [this] { return queue_.empty() && inFlight_ == 0; });
 }
 
+bool CompressedFrameList::keyNeeded(std::uint32_t storedIndex, const Packing& delta) const {
+    if (lastKeyPackedBytes_ > 0 &&
+        double(delta.packed->size()) >= kNearlyKeySize * double(lastKeyPackedBytes_)) {
+        return true;
+    }
+    // The work of a seek to this frame: every delta back to the key. A frame still being packed
+    // counts as much as the latest delta packed, within its area.
+    const Stored& self = stored_[storedIndex];
+    const std::size_t budget =
+        tightSize(self.width, self.height) * std::size_t(std::max(options_.deltaFramesPerKey, 1));
+    std::size_t work = delta.rawBytes;
+    int frames = 1;
+    for (std::uint32_t j = storedIndex; j-- > 0 && !stored_[j].key && !stored_[j].becomingKey;) {
+        const Stored& before = stored_[j];
+        work += before.raw.isEmpty() ? before.packing.rawBytes
+                                     : std::min(before.packing.rawBytes, lastDeltaRawBytes_);
+        ++frames;
+        if (work > budget || frames >= options_.keyFrameInterval) {
+            return true;
+        }
+    }
+    return work > budget;
+}
+
+void CompressedFrameList::store(std::uint32_t storedIndex, Packing packing, bool key) {
+    Stored& stored = stored_[storedIndex];
+    pendingBytes_ -= tightSize(stored.width, stored.height);
+    packedBytes_ += packing.packed->size() + packing.bands.size() * sizeof(Band);
+    if (!key) {
+        lastDeltaRawBytes_ = packing.rawBytes;
+    } else {
+        lastKeyPackedBytes_ = packing.packed->size();
+        if (!stored.key) {
+            latestKey_ = std::max(latestKey_, storedIndex);
+        }
+    }
+    stored.key = key;
+    stored.packing = std::move(packing);
+    stored.raw = {};
+}
+
 void CompressedFrameList::workerLoop() {
-    std::vector<std::uint8_t> scratch;
     std::unique_lock lock(mutex_);
     for (;;) {
         workAvailable_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
@@ -307,20 +415,39 @@ void CompressedFrameList::workerLoop() {
         queue_.pop_front();
         ++inFlight_;
         lock.unlock();
-        Packed packed = packFrame(job.frame, job.previous, job.area, job.level, scratch);
-        const std::uint32_t index = job.index;
-        const std::uint64_t generation = job.generation;
+        const bool delta = !job.previous.isEmpty();
+        Packing packing = delta ? packDelta(job.frame, job.previous, job.part, job.level)
+                                : packKey(job.frame, job.level);
+        lock.lock();
+        bool key = !delta;
+        if (delta && packing.packed && job.generation == generation_ &&
+            keyNeeded(job.index, packing)) {
+            const bool lostOnSize =
+                lastKeyPackedBytes_ > 0 &&
+                double(packing.packed->size()) >= kNearlyKeySize * double(lastKeyPackedBytes_);
+            deltasLosing_ = lostOnSize;
+            stored_[job.index].becomingKey = true;
+            lock.unlock();
+            Packing asKey = packKey(job.frame, job.level);
+            lock.lock();
+            if (job.generation == generation_) {
+                stored_[job.index].becomingKey = false;
+            }
+            if (asKey.packed) {
+                packing = std::move(asKey);
+                key = true;
+            }
+        } else if (delta && packing.packed) {
+            deltasLosing_ = false;
+        }
+        // A failed packing keeps the raw frame: nothing is lost.
+        if (job.generation == generation_ && packing.packed) {
+            store(job.index, std::move(packing), key);
+        }
+        lock.unlock();
         job = {};  // release the raw frames outside the lock
         lock.lock();
         --inFlight_;
-        // A failed packing keeps the raw frame: nothing is lost.
-        if (generation == generation_ && packed) {
-            Stored& stored = stored_[index];
-            pendingBytes_ -= tightSize(stored.width, stored.height);
-            packedBytes_ += packed->size();
-            stored.packed = std::move(packed);
-            stored.raw = {};
-        }
         workDone_.notify_all();
     }
 }
@@ -392,16 +519,111 @@ CompressedFrameList::Chain CompressedFrameList::chainFor(std::uint32_t storedInd
             break;
         }
         if (stored.key) {
-            chain.key = stored.packed;
+            chain.key = stored.packing.packed;
             break;
         }
-        chain.deltas.emplace_back(stored.packed, stored.area);
+        chain.deltas.push_back(stored.packing);
     }
     std::reverse(chain.deltas.begin(), chain.deltas.end());
+    chain.tag = bufferTag(storedIndex);
+    if (chain.deltas.empty() && !chain.key) {
+        return chain;  // the base is the frame: nothing to decode
+    }
+    findReusableBuffer(storedIndex, chain);
     return chain;
 }
 
-platform::Image CompressedFrameList::decode(const Chain& chain, std::size_t streamedDeltaBytes) {
+std::uint64_t CompressedFrameList::bufferTag(std::uint32_t storedIndex) const {
+    return (generation_ & 0xffffffffu) << 32 | (std::uint64_t{storedIndex} + 1);
+}
+
+// Bringing an idle buffer's earlier frame forward touches only what changed since; it is
+// chosen when that is less than half a frame, cheaper than copying the base.
+void CompressedFrameList::findReusableBuffer(std::uint32_t storedIndex, Chain& chain) const {
+    const std::size_t frameBytes = tightSize(chain.width, chain.height);
+    std::uint32_t best = 0;
+    bool found = false;
+    const auto consider = [&](std::uint32_t held) {
+        if (held > storedIndex || storedIndex - held > kReuseReach || (found && held <= best)) {
+            return false;
+        }
+        std::size_t work = 0;
+        for (std::uint32_t k = held + 1; k <= storedIndex; ++k) {
+            const Stored& step = stored_[k];
+            if (step.key || step.becomingKey || !step.raw.isEmpty() || !step.packing.packed ||
+                step.width != chain.width || step.height != chain.height) {
+                return false;
+            }
+            work += step.packing.rawBytes;
+        }
+        if (work >= frameBytes / 2) {
+            return false;
+        }
+        best = held;
+        found = true;
+        return true;
+    };
+    // A cached frame that only the cache holds is changed in place and cached anew. The chain's
+    // own copy of its base does not count.
+    CacheSlot* fromCache = nullptr;
+    for (CacheSlot& slot : cache_) {
+        const long ours = slot.image.sharesPixelsWith(chain.base) ? 2 : 1;
+        if (!slot.image.isEmpty() && slot.image.pixelHolders() == ours &&
+            slot.image.pixelWidth() == chain.width && slot.image.pixelHeight() == chain.height &&
+            consider(slot.stored)) {
+            fromCache = &slot;
+        }
+    }
+    std::uint64_t idleTag = 0;
+    for (const std::uint64_t tag : buffers_->idleTags(frameBytes)) {
+        if (tag >> 32 == (generation_ & 0xffffffffu) &&
+            consider(static_cast<std::uint32_t>(tag) - 1)) {
+            idleTag = tag;
+        }
+    }
+    if (!found) {
+        return;
+    }
+    if (idleTag != 0) {
+        chain.reuseTag = idleTag;
+    } else {
+        chain.reuseImage = std::move(fromCache->image);
+        fromCache->image = {};
+    }
+    for (std::uint32_t k = best + 1; k <= storedIndex; ++k) {
+        chain.reuseDeltas.push_back(stored_[k].packing);
+    }
+}
+
+// Applies deltas in order to the frame in `out` (rows of `rowBytes`); false on a damaged delta.
+bool CompressedFrameList::applyDeltas(const std::vector<Packing>& deltas, std::uint8_t* out,
+                                      std::size_t rowBytes) {
+    thread_local std::vector<std::uint8_t> delta;
+    for (const auto& step : deltas) {
+        if (step.rawBytes == 0) {
+            continue;
+        }
+        if (delta.size() < step.rawBytes) {
+            delta.resize(step.rawBytes);
+        }
+        if (!unpackInto(step.packed, delta.data(), step.rawBytes)) {
+            return false;
+        }
+        const std::uint8_t* changes = delta.data();
+        for (const auto& band : step.bands) {
+            const std::size_t bandRow = static_cast<std::size_t>(band.width) * 4;
+            for (int y = band.top; y < band.top + band.rows; ++y) {
+                std::uint8_t* row =
+                    out + (step.part.y + y) * rowBytes + (step.part.x + band.left) * 4;
+                xorBytes(row, row, changes, bandRow);
+                changes += bandRow;
+            }
+        }
+    }
+    return true;
+}
+
+platform::Image CompressedFrameList::decode(const Chain& chain) const {
     if (chain.width == 0) {
         return {};
     }
@@ -410,53 +632,42 @@ platform::Image CompressedFrameList::decode(const Chain& chain, std::size_t stre
     }
     const std::size_t size = tightSize(chain.width, chain.height);
     const std::size_t rowBytes = static_cast<std::size_t>(chain.width) * 4;
-    std::vector<std::uint8_t> out(size);
-    std::size_t next = 0;
-    if (chain.key) {
-        if (!unpackInto(chain.key, out.data(), size)) {
+    if (!chain.reuseImage.isEmpty()) {
+        platform::Image image = chain.reuseImage;
+        auto* pixels = const_cast<std::uint8_t*>(image.bits());  // held by no one else
+        if (!buffers_->retag(pixels, 0) || !applyDeltas(chain.reuseDeltas, pixels, rowBytes)) {
             return {};
         }
-    } else if (chain.deltas[0].second.whole) {
-        // Unpack the first delta straight into the result and XOR the base in.
-        if (!unpackInto(chain.deltas[0].first, out.data(), size)) {
-            return {};
-        }
-        for (int y = 0; y < chain.height; ++y) {
-            std::uint8_t* row = out.data() + y * rowBytes;
-            xorBytes(row, row, chain.base.row(y), rowBytes);
-        }
-        next = 1;
-    } else {
-        for (int y = 0; y < chain.height; ++y) {
-            std::memcpy(out.data() + y * rowBytes, chain.base.row(y), rowBytes);
-        }
+        buffers_->retag(pixels, chain.tag);
+        return image;
     }
-    thread_local std::vector<std::uint8_t> delta;
-    for (; next < chain.deltas.size(); ++next) {
-        const auto& [packed, area] = chain.deltas[next];
-        const PixelRect part = area.whole ? PixelRect{0, 0, chain.width, chain.height} : area.part;
-        const std::size_t partRow = static_cast<std::size_t>(part.width) * 4;
-        const std::size_t partSize = tightSize(part.width, part.height);
-        if (partSize > streamedDeltaBytes) {
-            if (!xorUnpackedInto(packed, out.data(), rowBytes, part)) {
+    if (chain.reuseTag != 0) {
+        // Taken by another reader meanwhile: decode as usual.
+        if (std::unique_ptr<std::uint8_t[]> held = buffers_->takeTagged(size, chain.reuseTag)) {
+            if (!applyDeltas(chain.reuseDeltas, held.get(), rowBytes)) {
                 return {};
             }
-            continue;
-        }
-        // Smaller deltas unpack in one go into a kept buffer: faster than streaming them.
-        if (delta.size() < partSize) {
-            delta.resize(partSize);
-        }
-        if (!unpackInto(packed, delta.data(), partSize)) {
-            return {};
-        }
-        for (int y = 0; y < part.height; ++y) {
-            std::uint8_t* row = out.data() + (part.y + y) * rowBytes + part.x * 4;
-            xorBytes(row, row, delta.data() + y * partRow, partRow);
+            return buffers_->adopt(std::move(held), size, chain.width, chain.height,
+                                   static_cast<int>(rowBytes), chain.tag);
         }
     }
-    return platform::Image::fromBgra(chain.width, chain.height, static_cast<int>(rowBytes),
-                                     std::move(out));
+    std::unique_ptr<std::uint8_t[]> buffer = buffers_->take(size);
+    std::uint8_t* out = buffer.get();
+    // Every byte is written below: from the key frame, or from the base frame's rows.
+    if (chain.key) {
+        if (!unpackInto(chain.key, out, size)) {
+            return {};
+        }
+    } else {
+        for (int y = 0; y < chain.height; ++y) {
+            std::memcpy(out + y * rowBytes, chain.base.row(y), rowBytes);
+        }
+    }
+    if (!applyDeltas(chain.deltas, out, rowBytes)) {
+        return {};
+    }
+    return buffers_->adopt(std::move(buffer), size, chain.width, chain.height,
+                           static_cast<int>(rowBytes), chain.tag);
 }
 
 platform::Image CompressedFrameList::frame(std::size_t index) const {
@@ -474,7 +685,7 @@ platform::Image CompressedFrameList::frame(std::size_t index) const {
         generation = generation_;
         chain = chainFor(storedIndex);
     }
-    platform::Image image = decode(chain, options_.streamedDeltaBytes);
+    platform::Image image = decode(chain);
     if (image.isEmpty()) {
         return {};
     }

@@ -12,28 +12,32 @@
 #include <vector>
 
 #include "platform/Image.h"
+#include "recording/PixelBufferPool.h"
 #include "recording/PreviewCrop.h"
 
 namespace recording {
 
 // The frames of a recording, held in memory compressed: each frame is stored as the zstd-packed
-// XOR with the frame before it, with a key frame (packed on its own) every `keyFrameInterval`
-// stored frames so any frame decodes from at most that many deltas. A delta covers the whole
-// frame, or only the part the caller says changed. Packing runs on worker
-// threads; a frame is readable at once, from its raw pixels until it is packed. A frame that
-// shares its pixels with the frame appended before it is stored once.
+// XOR with the frame before it (only the rows that differ), or as a key frame packed on its own.
+// A key frame is placed by need: when a delta would be nearly as large as a key, when the deltas
+// since the last key would take too long to apply for a seek, and at least every
+// `keyFrameInterval` stored frames. A delta covers the whole frame, or only the part the caller
+// says changed. Packing runs on worker threads; a frame is readable at once, from its raw pixels
+// until it is packed. A frame that shares its pixels with the frame appended before it is stored
+// once.
 //
 // Thread contract: one owner thread (the main thread) appends and clears; every other method may
 // be called from any thread, concurrently.
 class CompressedFrameList {
   public:
     struct Options {
-        int keyFrameInterval = 8;
+        int keyFrameInterval = 300;  // at most this many stored frames from a key to the next
+        // The deltas since a key hold at most this many frames' worth of changed rows, which
+        // bounds the work of a seek.
+        int deltaFramesPerKey = 3;
         int workerThreads = 0;       // 0: 2 with 4 usable cores or more, else 1
         std::size_t maxBacklog = 8;  // raw frames waiting to be packed
         int compressionLevel = 1;
-        // Deltas larger than this stream as they unpack, so no thread keeps a buffer that size.
-        std::size_t streamedDeltaBytes = std::size_t{32} << 20;
     };
 
     CompressedFrameList();
@@ -59,7 +63,8 @@ class CompressedFrameList {
     // width * 4 bytes); an empty image for an index out of range. Reading frames in order decodes
     // one delta per frame.
     platform::Image frame(std::size_t index) const;
-    // Any thread. Bytes held: packed frames, raw frames still waiting, the decode cache.
+    // Any thread. Bytes held: packed frames, raw frames still waiting, the decode cache and the
+    // idle decode buffers.
     std::size_t memoryUsed() const;
     // Any thread. Frames stored apart from their repeats.
     std::size_t storedFrameCount() const;
@@ -72,10 +77,21 @@ class CompressedFrameList {
     struct Stored;
     struct Job;
     struct Chain;
+    struct Band;
+    struct Packing;
 
     void workerLoop();
-    Chain chainFor(std::uint32_t storedIndex) const;  // caller holds mutex_
-    static platform::Image decode(const Chain& chain, std::size_t streamedDeltaBytes);
+    static Packing packKey(const platform::Image& frame, int level);
+    static Packing packDelta(const platform::Image& frame, const platform::Image& previous,
+                             const PixelRect& part, int level);
+    bool keyNeeded(std::uint32_t storedIndex, const Packing& delta) const;   // caller holds mutex_
+    void store(std::uint32_t storedIndex, Packing packing, bool key);        // same
+    Chain chainFor(std::uint32_t storedIndex) const;                         // caller holds mutex_
+    std::uint64_t bufferTag(std::uint32_t storedIndex) const;                // same
+    void findReusableBuffer(std::uint32_t storedIndex, Chain& chain) const;  // same
+    platform::Image decode(const Chain& chain) const;
+    static bool applyDeltas(const std::vector<Packing>& deltas, std::uint8_t* out,
+                            std::size_t rowBytes);
 
     Options options_;
     mutable std::mutex mutex_;
@@ -89,7 +105,12 @@ class CompressedFrameList {
     std::uint64_t generation_ = 0;
     std::size_t packedBytes_ = 0;
     std::size_t pendingBytes_ = 0;
-    int sinceKey_ = 0;
+    int sinceKey_ = 0;                    // owner's count of stored frames since its last key
+    std::uint32_t latestKey_ = 0;         // the latest frame a worker made a key
+    std::size_t lastKeyPackedBytes_ = 0;  // what a key of the current dimensions takes
+    std::size_t lastDeltaRawBytes_ = 0;   // the latest delta's work to apply
+    bool deltasLosing_ = false;           // deltas have lately been as large as keys
+    int deltaTrialCountdown_ = 0;
     bool stopping_ = false;
     platform::Image lastAppended_;  // owner thread
 
@@ -106,6 +127,9 @@ class CompressedFrameList {
     mutable std::uint64_t cacheClock_ = 0;
     const platform::Image* cached(std::uint32_t storedIndex) const;  // caller holds mutex_
     void remember(std::uint32_t storedIndex, const platform::Image& image) const;  // same
+
+    // Decoded frames' pixels come back here when the images go.
+    std::shared_ptr<PixelBufferPool> buffers_;
 
     std::vector<std::thread> workers_;
 };

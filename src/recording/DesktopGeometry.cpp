@@ -41,7 +41,7 @@ platform::Image applyGrabDensity(const platform::Image& grab, double density) {
     if (grab.isEmpty()) {
         return {};
     }
-    const platform::Image wrapped = grab.withSize(
+    platform::Image wrapped = grab.withSize(
         {static_cast<double>(grab.pixelWidth()), static_cast<double>(grab.pixelHeight())});
     if (!usable(density) || density == 1.0) {
         return wrapped;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <random>
 #include <thread>
@@ -111,7 +112,9 @@ TEST(CompressedFrameList, RandomAccessAcrossKeyFrameBoundaries) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CompressedFrameList list({.keyFrameInterval = c.keyFrameInterval, .workerThreads = 1});
+        CompressedFrameList list({.keyFrameInterval = c.keyFrameInterval,
+                                  .deltaFramesPerKey = c.keyFrameInterval,
+                                  .workerThreads = 1});
         for (const auto& frame : frames) {
             list.append(frame);
         }
@@ -173,12 +176,9 @@ TEST(CompressedFrameList, DeltasOfOnlyTheChangedPartDecodeExactly) {
         }
         return CompressedFrameList::Change{frames[i - 1], *hints[i]};
     };
-    // Deltas unpacked whole, and streamed a slice at a time as the largest frames are.
-    for (auto [interval, streamed] :
-         {std::pair<int, std::size_t>{4, 32u << 20}, {1000, 32u << 20}, {4, 0}, {1000, 0}}) {
-        SCOPED_TRACE(testing::Message() << interval << " " << streamed);
-        CompressedFrameList list(
-            {.keyFrameInterval = interval, .workerThreads = 1, .streamedDeltaBytes = streamed});
+    for (int interval : {4, 1000}) {
+        SCOPED_TRACE(testing::Message() << interval);
+        CompressedFrameList list({.keyFrameInterval = interval, .workerThreads = 1});
         for (std::size_t i = 0; i < frames.size(); ++i) {
             list.append(frames[i], hintFor(i));
         }
@@ -194,8 +194,7 @@ TEST(CompressedFrameList, DeltasOfOnlyTheChangedPartDecodeExactly) {
             order[i] = i;
         }
         std::shuffle(order.begin(), order.end(), std::mt19937(interval));
-        CompressedFrameList fresh(
-            {.keyFrameInterval = interval, .workerThreads = 1, .streamedDeltaBytes = streamed});
+        CompressedFrameList fresh({.keyFrameInterval = interval, .workerThreads = 1});
         for (std::size_t i = 0; i < frames.size(); ++i) {
             fresh.append(frames[i], hintFor(i));
         }
@@ -204,6 +203,137 @@ TEST(CompressedFrameList, DeltasOfOnlyTheChangedPartDecodeExactly) {
             EXPECT_TRUE(samePixels(fresh.frame(i), frames[i])) << "at random, " << i;
         }
     }
+}
+
+// `base` with rows [top, top + rows) replaced by noise of `seed`, and a dot at `dot`.
+platform::Image changedRows(const platform::Image& base, int top, int rows, int seed, int dot) {
+    std::vector<std::uint8_t> pixels(base.bits(),
+                                     base.bits() + std::size_t(base.stride()) * base.pixelHeight());
+    std::mt19937 random(seed);
+    for (int y = top; y < std::min(top + rows, base.pixelHeight()); ++y) {
+        for (int x = 0; x < base.pixelWidth() * 4; ++x) {
+            pixels[std::size_t(y) * base.stride() + x] = std::uint8_t(random());
+        }
+    }
+    const int dotX = dot % base.pixelWidth();
+    const int dotY = dot / base.pixelWidth() % base.pixelHeight();
+    std::memset(&pixels[std::size_t(dotY) * base.stride() + dotX * 4], 0x7F, 4);
+    return platform::Image::fromBgra(base.pixelWidth(), base.pixelHeight(), base.stride(),
+                                     std::move(pixels));
+}
+
+// Keys land where deltas grow as large as keys, where the deltas since a key add up to the seek
+// budget, and at the interval; every frame decodes exactly across them, in order and at random.
+TEST(CompressedFrameList, FramesDecodeExactlyAcrossKeysPlacedByNeed) {
+    const platform::Image still = makeFrame(80, 60, 5);
+    struct Case {
+        const char* name;
+        int keyFrameInterval;
+        std::function<platform::Image(int)> frame;
+    };
+    const Case cases[] = {
+        {"still picture, a dot moves", 300,
+         [&](int i) { return changedRows(still, 0, 0, 0, i * 37); }},
+        {"still picture, the interval", 7,
+         [&](int i) { return changedRows(still, 0, 0, 0, i * 37); }},
+        {"bursts of noise between still stretches", 300,
+         [&](int i) {
+             return i % 20 < 6 ? makeFrame(80, 60, 1000 + i) : changedRows(still, 0, 0, 0, i);
+         }},
+        {"half the rows change every frame", 300,
+         [&](int i) { return changedRows(still, i % 2 * 30, 30, i, i); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<platform::Image> frames;
+        for (int i = 0; i < 90; ++i) {
+            frames.push_back(c.frame(i));
+        }
+        std::vector<std::size_t> order(frames.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            order[i] = i;
+        }
+        std::shuffle(order.begin(), order.end(), std::mt19937(3));
+        for (int workers : {1, 2}) {
+            SCOPED_TRACE(workers);
+            CompressedFrameList list(
+                {.keyFrameInterval = c.keyFrameInterval, .workerThreads = workers});
+            for (const auto& frame : frames) {
+                list.append(frame);
+            }
+            list.waitUntilPacked();
+            for (std::size_t i : order) {
+                EXPECT_TRUE(samePixels(list.frame(i), frames[i])) << "at random, " << i;
+            }
+            for (std::size_t i = 0; i < frames.size(); ++i) {
+                EXPECT_TRUE(samePixels(list.frame(i), frames[i])) << "in order, " << i;
+            }
+        }
+    }
+}
+
+// Decoded frames reuse the buffers of frames dropped before: each decodes exactly over another
+// frame's pixels, and a frame still held keeps its pixels while others decode.
+TEST(CompressedFrameList, FramesDecodeExactlyIntoReusedBuffers) {
+    const platform::Image still = makeFrame(72, 40, 4);
+    std::vector<platform::Image> frames;
+    for (int i = 0; i < 40; ++i) {
+        // Noise frames (keys), frames where a few rows change (deltas) and a hinted stretch.
+        frames.push_back(i % 10 < 3 ? makeFrame(72, 40, 300 + i)
+                                    : changedRows(still, i % 7 * 5, 3, i, i * 13));
+    }
+    CompressedFrameList list({.keyFrameInterval = 5, .workerThreads = 1});
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        std::optional<CompressedFrameList::Change> change;
+        if (i >= 20 && i % 10 >= 4) {
+            change = CompressedFrameList::Change{frames[i - 1], {0, 0, 72, 40}};
+        }
+        list.append(frames[i], change);
+    }
+    list.waitUntilPacked();
+    std::mt19937 random(11);
+    std::vector<std::pair<std::size_t, platform::Image>> held;
+    for (int turn = 0; turn < 200; ++turn) {
+        const std::size_t index = random() % frames.size();
+        platform::Image image = list.frame(index);
+        ASSERT_TRUE(samePixels(image, frames[index])) << "turn " << turn << ", frame " << index;
+        if (turn % 17 == 0) {
+            held.emplace_back(index, std::move(image));
+        }
+    }
+    for (const auto& [index, image] : held) {
+        EXPECT_TRUE(samePixels(image, frames[index])) << "held frame " << index;
+    }
+    // Played in order with long runs of deltas, a dropped frame's buffer is brought forward
+    // to a later frame by applying the deltas between them in place.
+    CompressedFrameList playback({.keyFrameInterval = 1000, .workerThreads = 1});
+    for (int i = 0; i < 40; ++i) {
+        playback.append(changedRows(still, i % 7 * 5, 3, i, i * 13));
+    }
+    playback.waitUntilPacked();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < 40; ++i) {
+            ASSERT_TRUE(samePixels(playback.frame(std::size_t(i)),
+                                   changedRows(still, i % 7 * 5, 3, i, i * 13)))
+                << "pass " << pass << ", frame " << i;
+        }
+    }
+}
+
+// A still screen where a dot moves holds a key frame for many frames, not one every few frames:
+// here the seek budget places a second key.
+TEST(CompressedFrameList, StillScreenHoldsFewKeys) {
+    const platform::Image still = changedRows(makeFrame(256, 192, 9), 0, 192, 9, 0);
+    CompressedFrameList one({.workerThreads = 1});
+    one.append(still);
+    one.waitUntilPacked();
+    const std::size_t key = one.memoryUsed();
+    CompressedFrameList list({.workerThreads = 2});
+    for (int i = 0; i < 120; ++i) {
+        list.append(changedRows(still, 0, 0, 0, i * 531));
+    }
+    list.waitUntilPacked();
+    EXPECT_LT(list.memoryUsed(), 3 * key);
 }
 
 TEST(CompressedFrameList, RepeatedFramesAreStoredOnce) {

@@ -543,6 +543,42 @@ TEST_P(X11PrivateServerTest, LeftOutAreasShowTheWallpaperOrBlack) {
     EXPECT_TRUE(areaHas(client_->grabRoot(), 0, 0, 50, 50, 0x336699));
 }
 
+// A root painted with a solid colour and no wallpaper property: behind a window left out the
+// frame shows the background, as first painted and then as last seen there when repainted.
+TEST_P(X11PrivateServerTest, LeftOutAreasOverASolidRootShowTheBackground) {
+    if (!start({"-br"})) {
+        GTEST_SKIP() << server_->failure();
+    }
+    constexpr std::uint32_t kTeal = 0x4080c0;
+    constexpr std::uint32_t kOchre = 0xc08040;
+    client_->setSolidBackground(kTeal);
+    // The app's window is there before the first grab, and is left out.
+    xcb_window_t own = show({.x = 100, .y = 100, .width = 200, .height = 100, .colour = kRed});
+    const xcb_window_t kept =
+        show({.x = 250, .y = 150, .width = 100, .height = 100, .colour = kBlue});
+    Image image = source_->composedImage({kept});
+    EXPECT_TRUE(areaHas(image, 100, 100, 150, 50, kTeal));
+    EXPECT_TRUE(areaHas(image, 250, 150, 100, 100, kBlue));
+    EXPECT_TRUE(areaHas(client_->grabRoot(), 100, 100, 150, 50, kRed));
+
+    // Repainted while the window covers part of it: the rest follows at once.
+    client_->setSolidBackground(kOchre);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        image = source_->composedImage({kept});
+        return areaHas(image, 0, 0, 100, 100, kOchre);
+    }));
+    EXPECT_TRUE(areaHas(image, 100, 100, 150, 50, kTeal));  // not seen since
+    EXPECT_TRUE(areaHas(image, 250, 150, 100, 100, kBlue));
+
+    // Once the window has been away, the part behind it is known anew.
+    client_->destroy(own);
+    client_->settle();
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return areaHas(source_->composedImage({kept}), 100, 100, 150, 50, kOchre); }));
+    own = show({.x = 100, .y = 100, .width = 200, .height = 100, .colour = kRed});
+    EXPECT_TRUE(areaHas(source_->composedImage({kept}), 100, 100, 150, 50, kOchre));
+}
+
 TEST_P(X11PrivateServerTest, WithACompositingManagerEverythingIsComposedAndAlphaBlended) {
     if (!start({"-br"})) {
         GTEST_SKIP() << server_->failure();

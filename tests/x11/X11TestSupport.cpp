@@ -210,6 +210,12 @@ void TestClient::setWallpaper(std::uint32_t colour) {
     std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }
 
+void TestClient::setSolidBackground(std::uint32_t colour) {
+    xcb_change_window_attributes(connection_, screen_->root, XCB_CW_BACK_PIXEL, &colour);
+    xcb_clear_area(connection_, 0, screen_->root, 0, 0, 0, 0);
+    std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+}
+
 void TestClient::claimCompositingManager() {
     const xcb_window_t owner = xcb_generate_id(connection_);
     xcb_create_window(connection_, 0, owner, screen_->root, 0, 0, 1, 1, 0,

@@ -60,6 +60,8 @@ class TestClient {
     xcb_window_t topLevelOf(xcb_window_t window);
     // Sets _XROOTPMAP_ID and the root background to a pixmap filled with `colour`.
     void setWallpaper(std::uint32_t colour);
+    // Paints the root with a solid `colour` (0xRRGGBB), as xsetroot does: no wallpaper property.
+    void setSolidBackground(std::uint32_t colour);
     // Claims _NET_WM_CM_S0 as a compositing manager would.
     void claimCompositingManager();
     // The screen as shown, read with plain GetImage on this connection.
