@@ -203,7 +203,7 @@ void ExportController::startWebpExport(const SelectionCheck& frames, const std::
 }
 
 void ExportController::runExportSequence(std::vector<ToolStep> steps, const ExportBar& bar,
-                                         std::function<void(const SequenceResult&)> onEnd) {
+                                         const std::function<void(const SequenceResult&)>& onEnd) {
     const std::uint64_t frameCount = bar.frames();
     context_.b_Export_In_Progress = true;
     exportSequence_ = std::make_unique<ToolSequence>(context_.toolRunner(), std::move(steps), bar);

@@ -145,7 +145,7 @@ class ExportController : public QObject {
     void startFfmpegGifExport(const SelectionCheck& frames, GifDimensions size);
     void startWebpExport(const SelectionCheck& frames, const std::string& loops);
     void runExportSequence(std::vector<ToolStep> steps, const ExportBar& bar,
-                           std::function<void(const SequenceResult&)> onEnd);
+                           const std::function<void(const SequenceResult&)>& onEnd);
     void reportSequenceFailure(const char* tool, const QString& toolPath,
                                const SequenceResult& result, const SelectionCheck& frames);
     void connectGIFSettings();
