@@ -117,6 +117,7 @@ AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
     timerPlayRefresh = new platform::RepeatingTimer(this);
     window = new MainWindow();
     window->setCloseHandler([this] { windowWillClose(); });
+    window->setCloseGuard([this] { return quitAllowed(); });
     connectControls();
     createParts();
     connectActions();
@@ -166,7 +167,12 @@ void AppDelegate::createParts() {
         .showErrorAlert = alert,
         .emptyFolder = emptyFolder,
         .restartRefreshTimer = [this] { startRefreshTimer(); },
-        .savePassFinished = [this] { selectTab(MainTab::Cut); },
+        .savePassFinished =
+            [this] {
+                quitGuard.recordingStored(array_Images.size() > 0);
+                selectTab(MainTab::Cut);
+            },
+        .labelRecordStatus = window->ui().labelRecordStatus,
     });
     viewRecordPreview->setController(recording_.get());
     connect(timerVideoRefresh, &platform::RepeatingTimer::fired, recording_.get(),
@@ -204,6 +210,7 @@ void AppDelegate::createParts() {
         .viewCutRange = viewCutRange,
         .timerPlayRefresh = timerPlayRefresh,
         .frameZeroExists = [this] { return frameZeroExists(); },
+        .labelTrimReadout = window->ui().labelTrimReadout,
     });
 
     exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportContext{
@@ -235,6 +242,7 @@ void AppDelegate::createParts() {
         .emptyFolder = emptyFolder,
         .recordedFrames = u_Record_Current_Frame,
         .quit = [this] { OnMenuQuit(this); },
+        .imageSaved = [this] { quitGuard.imageSaved(); },
     });
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/GatedTabWidget.h"
+#include "app/GlobalShortcutSetup.h"
 #include "app/MainWindow.h"
 #include "export/ExportController.h"
 #include "export/GifSettings.h"
@@ -114,6 +115,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     pFullScreen = nullptr;
     registerScreenObserver();
     recording_->checkScreenSource();
+    globalShortcuts = startGlobalShortcuts(*this);
 }
 
 bool AppDelegate::createWorkingFolders() {

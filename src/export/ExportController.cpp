@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QUrl>
 #include <cstring>
 
 #include "export/ExportCopies.h"
@@ -15,6 +17,7 @@
 #include "export/FrameProbe.h"
 #include "export/GifExportPlan.h"
 #include "export/GifSettings.h"
+#include "export/SaveNaming.h"
 #include "export/ToolRunner.h"
 #include "export/ToolSequence.h"
 #include "export/WebpExportPlan.h"
@@ -359,7 +362,8 @@ void ExportController::saveProducedImage(const QString& producedPath, const QStr
                                          const QString& savedText, const QString& note) {
     platform::SavePanelRequest request;
     request.title = title;
-    request.suggestedName = QFileInfo(producedPath).fileName();
+    request.suggestedName =
+        suggestedSaveName(QDateTime::currentDateTime(), QFileInfo(producedPath).suffix());
     request.canCreateDirectories = true;
     std::optional<QString> chosen = context_.dialogs->savePanel(context_.window, request);
     if (!chosen || chosen->isEmpty()) {
@@ -372,12 +376,18 @@ void ExportController::saveProducedImage(const QString& producedPath, const QStr
         context_.showErrorAlert(filledInText(context_.texts.s_IDD_MOVE_FAILED, {*chosen, reason}));
         return;
     }
+    if (context_.imageSaved) {
+        context_.imageSaved();
+    }
     QString text = filledInText(savedText, {*chosen});
     if (!note.isEmpty()) {
         text += QStringLiteral("\n\n") + note;
     }
-    context_.dialogs->alert(context_.window, QStringLiteral("Success"), text,
-                            QStringLiteral("Close"));
+    // The saved image is one click away in the desktop's file manager.
+    if (context_.dialogs->ask(context_.window, QStringLiteral("Success"), text,
+                              qtTrId("IDD_OPEN_FOLDER"), QStringLiteral("Close"))) {
+        context_.dialogs->openUrl(QUrl::fromLocalFile(QFileInfo(*chosen).absolutePath()));
+    }
 }
 
 // Before an export touches the working folders: one that went missing since start-up is made

@@ -98,6 +98,8 @@ struct ExportContext {
     const std::uint64_t& recordedFrames;
     // Ctrl+Q on the progress sheet: the app's own quit.
     std::function<void()> quit;
+    // An image was saved where the user chose.
+    std::function<void()> imageSaved;
 };
 
 // The export workflow: the GIF tab's size and rate settings, the GIF export with its three

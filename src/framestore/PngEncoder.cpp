@@ -154,12 +154,30 @@ struct Layout {
     std::size_t rowBytes = 0;
 };
 
-// The image data before compression: each row as PNG bytes, filtered, behind its filter byte.
 // Kept per thread: the frame writer encodes frame after frame of one size.
+struct Scratch {
+    std::vector<std::uint8_t> filtered;  // the image data before compression
+    std::vector<std::uint8_t> packed;    // and after
+};
+thread_local Scratch scratch;
+
+// Buffers larger than this go back after each frame: a writer thread that idles between huge
+// frames must not hold two of them (an 8K frame's are about 100 MiB each).
+constexpr std::size_t kKeptScratchBytes = std::size_t{32} << 20;
+
+void releaseLargeScratch() {
+    for (std::vector<std::uint8_t>* buffer : {&scratch.filtered, &scratch.packed}) {
+        if (buffer->capacity() > kKeptScratchBytes) {
+            std::vector<std::uint8_t>().swap(*buffer);
+        }
+    }
+}
+
+// The image data before compression: each row as PNG bytes, filtered, behind its filter byte.
 const std::vector<std::uint8_t>& filteredRows(const platform::Image& image,
                                               const ColourPalette* palette, const Layout& layout,
                                               PngFilter filter) {
-    thread_local std::vector<std::uint8_t> filtered;
+    std::vector<std::uint8_t>& filtered = scratch.filtered;
     thread_local std::vector<std::uint8_t> rows[2];
     thread_local std::vector<std::uint8_t> trial;
     const std::size_t n = layout.rowBytes;
@@ -196,7 +214,7 @@ bool appendImageData(std::vector<std::uint8_t>& out, const std::vector<std::uint
     if (compressor == nullptr) {
         return false;
     }
-    thread_local std::vector<std::uint8_t> packed;
+    std::vector<std::uint8_t>& packed = scratch.packed;
     packed.resize(
         std::max(packed.size(), libdeflate_zlib_compress_bound(compressor, filtered.size())));
     const std::size_t n = libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(),
@@ -247,9 +265,11 @@ std::optional<std::vector<std::uint8_t>> PngEncoder::encode(const platform::Imag
         appendChunk(out, "pHYs", physical, sizeof physical);
         const auto& filtered = filteredRows(image, indexed ? &palette : nullptr, layout,
                                             indexed ? settings_.paletteFilter : settings_.filter);
-        if (!appendImageData(
-                out, filtered,
-                indexed ? settings_.paletteCompressionLevel : settings_.compressionLevel)) {
+        const bool packed = appendImageData(
+            out, filtered,
+            indexed ? settings_.paletteCompressionLevel : settings_.compressionLevel);
+        releaseLargeScratch();
+        if (!packed) {
             return std::nullopt;
         }
         appendChunk(out, "IEND", nullptr, 0);

@@ -2,6 +2,10 @@
 
 #include <zstd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 
@@ -234,9 +238,12 @@ CompressedFrameList::CompressedFrameList() : CompressedFrameList(Options{}) {}
 
 // Enough for playback to find a buffer free each frame beside the decode cache.
 constexpr std::size_t kIdleDecodeBuffers = 2;
+// Two 4K frames, one 8K frame.
+constexpr std::size_t kIdleDecodeBufferBytes = std::size_t{128} << 20;
 
 CompressedFrameList::CompressedFrameList(Options options)
-    : options_(options), buffers_(PixelBufferPool::create(kIdleDecodeBuffers)) {
+    : options_(options),
+      buffers_(PixelBufferPool::create(kIdleDecodeBuffers, kIdleDecodeBufferBytes)) {
     options_.keyFrameInterval = std::max(options_.keyFrameInterval, 1);
     options_.maxBacklog = std::max<std::size_t>(options_.maxBacklog, 1);
     int workers = options_.workerThreads;
@@ -499,6 +506,11 @@ void CompressedFrameList::remember(std::uint32_t storedIndex, const platform::Im
 void CompressedFrameList::releaseDecodeCache() {
     std::lock_guard lock(mutex_);
     cache_ = {};
+    buffers_->drop();
+#if defined(__GLIBC__)
+    // The freed frames sit in the readers' arenas otherwise.
+    malloc_trim(0);
+#endif
 }
 
 CompressedFrameList::Chain CompressedFrameList::chainFor(std::uint32_t storedIndex) const {
@@ -596,11 +608,23 @@ void CompressedFrameList::findReusableBuffer(std::uint32_t storedIndex, Chain& c
 }
 
 // Applies deltas in order to the frame in `out` (rows of `rowBytes`); false on a damaged delta.
+namespace {
+
+constexpr std::size_t kDeltaSliceBytes = std::size_t{1} << 20;
+
+}  // namespace
+
 bool CompressedFrameList::applyDeltas(const std::vector<Packing>& deltas, std::uint8_t* out,
-                                      std::size_t rowBytes) {
+                                      std::size_t rowBytes, std::size_t streamedDeltaBytes) {
     thread_local std::vector<std::uint8_t> delta;
     for (const auto& step : deltas) {
         if (step.rawBytes == 0) {
+            continue;
+        }
+        if (step.rawBytes > streamedDeltaBytes) {
+            if (!applyStreamedDelta(step, out, rowBytes)) {
+                return false;
+            }
             continue;
         }
         if (delta.size() < step.rawBytes) {
@@ -623,6 +647,48 @@ bool CompressedFrameList::applyDeltas(const std::vector<Packing>& deltas, std::u
     return true;
 }
 
+bool CompressedFrameList::applyStreamedDelta(const Packing& step, std::uint8_t* out,
+                                             std::size_t rowBytes) {
+    thread_local std::vector<std::uint8_t> slice(kDeltaSliceBytes);
+    ZSTD_DCtx* stream = contexts().decompress;
+    ZSTD_DCtx_reset(stream, ZSTD_reset_session_only);
+    ZSTD_inBuffer in{step.packed->data(), step.packed->size(), 0};
+    std::size_t band = 0;
+    int y = step.bands.empty() ? 0 : step.bands[0].top;
+    std::size_t column = 0;  // bytes of the current row already applied
+    std::size_t done = 0;
+    std::size_t status = 1;
+    while (done < step.rawBytes) {
+        ZSTD_outBuffer slab{slice.data(), std::min(slice.size(), step.rawBytes - done), 0};
+        status = ZSTD_decompressStream(stream, &slab, &in);
+        if (ZSTD_isError(status) || (slab.pos == 0 && in.pos == in.size)) {
+            return false;
+        }
+        for (std::size_t k = 0; k < slab.pos;) {
+            if (band >= step.bands.size()) {
+                return false;
+            }
+            const Band& b = step.bands[band];
+            const std::size_t bandRow = static_cast<std::size_t>(b.width) * 4;
+            const std::size_t n = std::min(bandRow - column, slab.pos - k);
+            std::uint8_t* target =
+                out + (step.part.y + y) * rowBytes + (step.part.x + b.left) * 4 + column;
+            xorBytes(target, target, slice.data() + k, n);
+            k += n;
+            column += n;
+            if (column == bandRow) {
+                column = 0;
+                if (++y == b.top + b.rows && ++band < step.bands.size()) {
+                    y = step.bands[band].top;
+                }
+            }
+        }
+        done += slab.pos;
+    }
+    // Exactly the delta's bytes, and the packed frame ends there.
+    return status == 0;
+}
+
 platform::Image CompressedFrameList::decode(const Chain& chain) const {
     if (chain.width == 0) {
         return {};
@@ -635,7 +701,8 @@ platform::Image CompressedFrameList::decode(const Chain& chain) const {
     if (!chain.reuseImage.isEmpty()) {
         platform::Image image = chain.reuseImage;
         auto* pixels = const_cast<std::uint8_t*>(image.bits());  // held by no one else
-        if (!buffers_->retag(pixels, 0) || !applyDeltas(chain.reuseDeltas, pixels, rowBytes)) {
+        if (!buffers_->retag(pixels, 0) ||
+            !applyDeltas(chain.reuseDeltas, pixels, rowBytes, options_.streamedDeltaBytes)) {
             return {};
         }
         buffers_->retag(pixels, chain.tag);
@@ -644,7 +711,8 @@ platform::Image CompressedFrameList::decode(const Chain& chain) const {
     if (chain.reuseTag != 0) {
         // Taken by another reader meanwhile: decode as usual.
         if (std::unique_ptr<std::uint8_t[]> held = buffers_->takeTagged(size, chain.reuseTag)) {
-            if (!applyDeltas(chain.reuseDeltas, held.get(), rowBytes)) {
+            if (!applyDeltas(chain.reuseDeltas, held.get(), rowBytes,
+                             options_.streamedDeltaBytes)) {
                 return {};
             }
             return buffers_->adopt(std::move(held), size, chain.width, chain.height,
@@ -663,7 +731,7 @@ platform::Image CompressedFrameList::decode(const Chain& chain) const {
             std::memcpy(out + y * rowBytes, chain.base.row(y), rowBytes);
         }
     }
-    if (!applyDeltas(chain.deltas, out, rowBytes)) {
+    if (!applyDeltas(chain.deltas, out, rowBytes, options_.streamedDeltaBytes)) {
         return {};
     }
     return buffers_->adopt(std::move(buffer), size, chain.width, chain.height,

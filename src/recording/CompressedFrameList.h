@@ -38,6 +38,10 @@ class CompressedFrameList {
         int workerThreads = 0;       // 0: 2 with 4 usable cores or more, else 1
         std::size_t maxBacklog = 8;  // raw frames waiting to be packed
         int compressionLevel = 1;
+        // Deltas larger than this unpack a slice at a time as they are applied, so no reader
+        // keeps a buffer that size (a 7680 x 4320 delta alone is 127 MiB); smaller ones unpack
+        // in one go, which is faster.
+        std::size_t streamedDeltaBytes = std::size_t{32} << 20;
     };
 
     CompressedFrameList();
@@ -70,7 +74,8 @@ class CompressedFrameList {
     std::size_t storedFrameCount() const;
     // Any thread. Returns once every appended frame is packed.
     void waitUntilPacked() const;
-    // Any thread. Forgets the recently decoded frames (after a pass that read them all).
+    // Any thread. Forgets the recently decoded frames and frees idle decode buffers (after a
+    // pass that read them all).
     void releaseDecodeCache();
 
   private:
@@ -91,7 +96,8 @@ class CompressedFrameList {
     void findReusableBuffer(std::uint32_t storedIndex, Chain& chain) const;  // same
     platform::Image decode(const Chain& chain) const;
     static bool applyDeltas(const std::vector<Packing>& deltas, std::uint8_t* out,
-                            std::size_t rowBytes);
+                            std::size_t rowBytes, std::size_t streamedDeltaBytes);
+    static bool applyStreamedDelta(const Packing& step, std::uint8_t* out, std::size_t rowBytes);
 
     Options options_;
     mutable std::mutex mutex_;

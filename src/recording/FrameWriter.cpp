@@ -25,6 +25,10 @@ std::size_t decodedBytes(const platform::Image& image) {
                                  static_cast<std::size_t>(image.pixelHeight());
 }
 
+// Beside each decoded frame the encoder holds about two more buffers of its size (the filtered
+// rows and their deflated form): decoded frames get a third of the memory.
+constexpr std::size_t kWorkingBuffersPerFrame = 3;
+
 }  // namespace
 
 std::size_t FrameWriter::defaultMemoryBudget() {
@@ -33,9 +37,10 @@ std::size_t FrameWriter::defaultMemoryBudget() {
                            std::istreambuf_iterator<char>());
     const std::optional<std::uint64_t> available = availableMemoryBytes(text);
     if (!available) {
-        return kMaxMemoryBudget;
+        return kMaxMemoryBudget / kWorkingBuffersPerFrame;
     }
-    return std::min<std::size_t>(kMaxMemoryBudget, static_cast<std::size_t>(*available / 4));
+    return std::min<std::size_t>(kMaxMemoryBudget, static_cast<std::size_t>(*available / 4)) /
+           kWorkingBuffersPerFrame;
 }
 
 int FrameWriter::defaultThreadCount() {

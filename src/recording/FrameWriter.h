@@ -57,7 +57,8 @@ class FrameWriter {
 
     // The pool size for this machine: the usable cores less one for the interface, 1 to 8.
     static int defaultThreadCount();
-    // 512 MiB, or a quarter of the memory available now when that is less.
+    // A third (the encoder holds two more buffers a frame) of 512 MiB, or of a quarter of the
+    // memory available now when that is less.
     static std::size_t defaultMemoryBudget();
     // Any thread: the most decoded frames that were held at once so far.
     std::size_t mostFramesInFlight() const;

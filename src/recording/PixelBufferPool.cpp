@@ -4,8 +4,9 @@
 
 namespace recording {
 
-std::shared_ptr<PixelBufferPool> PixelBufferPool::create(std::size_t maxIdle) {
-    return std::shared_ptr<PixelBufferPool>(new PixelBufferPool(maxIdle));
+std::shared_ptr<PixelBufferPool> PixelBufferPool::create(std::size_t maxIdle,
+                                                         std::size_t maxIdleBytes) {
+    return std::shared_ptr<PixelBufferPool>(new PixelBufferPool(maxIdle, maxIdleBytes));
 }
 
 std::unique_ptr<std::uint8_t[]> PixelBufferPool::take(std::size_t size) {
@@ -84,7 +85,11 @@ void PixelBufferPool::giveBack(std::uint8_t* buffer, std::size_t size) {
         tag = live->second;
         liveTags_.erase(live);
     }
-    if (idle_.size() < maxIdle_) {
+    std::size_t idleBytes = size;
+    for (const Idle& i : idle_) {
+        idleBytes += i.size;
+    }
+    if (idle_.size() < maxIdle_ && idleBytes <= maxIdleBytes_) {
         idle_.push_back({std::move(owned), size, tag});
     }
 }

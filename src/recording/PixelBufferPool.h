@@ -19,7 +19,8 @@ namespace recording {
 // Thread-safe. Images may outlive the pool; their buffers are then freed as usual.
 class PixelBufferPool : public std::enable_shared_from_this<PixelBufferPool> {
   public:
-    static std::shared_ptr<PixelBufferPool> create(std::size_t maxIdle);
+    // Keeps at most `maxIdle` idle buffers of at most `maxIdleBytes` together.
+    static std::shared_ptr<PixelBufferPool> create(std::size_t maxIdle, std::size_t maxIdleBytes);
 
     // A buffer of `size` bytes with unspecified contents: an idle one when one fits.
     std::unique_ptr<std::uint8_t[]> take(std::size_t size);
@@ -40,7 +41,8 @@ class PixelBufferPool : public std::enable_shared_from_this<PixelBufferPool> {
     void drop();
 
   private:
-    explicit PixelBufferPool(std::size_t maxIdle) : maxIdle_(maxIdle) {}
+    PixelBufferPool(std::size_t maxIdle, std::size_t maxIdleBytes)
+        : maxIdle_(maxIdle), maxIdleBytes_(maxIdleBytes) {}
     void giveBack(std::uint8_t* buffer, std::size_t size);
 
     struct Idle {
@@ -49,6 +51,7 @@ class PixelBufferPool : public std::enable_shared_from_this<PixelBufferPool> {
         std::uint64_t tag = 0;
     };
     const std::size_t maxIdle_;
+    const std::size_t maxIdleBytes_;
     mutable std::mutex mutex_;
     std::vector<Idle> idle_;
     std::unordered_map<const std::uint8_t*, std::uint64_t> liveTags_;

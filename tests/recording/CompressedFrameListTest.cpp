@@ -176,9 +176,12 @@ TEST(CompressedFrameList, DeltasOfOnlyTheChangedPartDecodeExactly) {
         }
         return CompressedFrameList::Change{frames[i - 1], *hints[i]};
     };
-    for (int interval : {4, 1000}) {
-        SCOPED_TRACE(testing::Message() << interval);
-        CompressedFrameList list({.keyFrameInterval = interval, .workerThreads = 1});
+    // Deltas unpacked whole, and streamed a slice at a time as the largest frames are.
+    for (auto [interval, streamed] :
+         {std::pair<int, std::size_t>{4, 32u << 20}, {1000, 32u << 20}, {4, 0}, {1000, 0}}) {
+        SCOPED_TRACE(testing::Message() << interval << " " << streamed);
+        CompressedFrameList list(
+            {.keyFrameInterval = interval, .workerThreads = 1, .streamedDeltaBytes = streamed});
         for (std::size_t i = 0; i < frames.size(); ++i) {
             list.append(frames[i], hintFor(i));
         }
@@ -194,7 +197,8 @@ TEST(CompressedFrameList, DeltasOfOnlyTheChangedPartDecodeExactly) {
             order[i] = i;
         }
         std::shuffle(order.begin(), order.end(), std::mt19937(interval));
-        CompressedFrameList fresh({.keyFrameInterval = interval, .workerThreads = 1});
+        CompressedFrameList fresh(
+            {.keyFrameInterval = interval, .workerThreads = 1, .streamedDeltaBytes = streamed});
         for (std::size_t i = 0; i < frames.size(); ++i) {
             fresh.append(frames[i], hintFor(i));
         }
