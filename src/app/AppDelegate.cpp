@@ -71,10 +71,11 @@ class WindowProgressSheet : public platform::ProgressSheet {
             return;
         }
         sheet_->setCancellable(true);
+        // Queued: the handlers may end this sheet, which must not go while it emits.
         QObject::connect(sheet_.get(), &Window_Progress::cancelRequested, sheet_.get(),
-                         std::move(onCancel));
+                         std::move(onCancel), Qt::QueuedConnection);
         QObject::connect(sheet_.get(), &Window_Progress::quitRequested, sheet_.get(),
-                         std::move(onQuit));
+                         std::move(onQuit), Qt::QueuedConnection);
     }
 
   private:
@@ -165,6 +166,10 @@ void AppDelegate::createParts() {
         .settings = *settings_,
         .progress = *progressSheet_,
         .showErrorAlert = alert,
+        .askErrorQuestion =
+            [this](const QString& text, const QString& accept, const QString& reject) {
+                return dialogs().ask(window, QStringLiteral("Error"), text, accept, reject);
+            },
         .emptyFolder = emptyFolder,
         .restartRefreshTimer = [this] { startRefreshTimer(); },
         .savePassFinished =
@@ -242,6 +247,14 @@ void AppDelegate::createParts() {
         .emptyFolder = emptyFolder,
         .recordedFrames = u_Record_Current_Frame,
         .quit = [this] { OnMenuQuit(this); },
+        .builtInGif = {.array_Images = array_Images,
+                       .settings = *settings_,
+                       .comboGIFEncoder = comboGIFEncoder,
+                       .checkGIFDither = checkGIFDither,
+                       .s_IDD_PROGRESS_GIF_FRAMES = s_IDD_PROGRESS_GIF_FRAMES,
+                       .s_IDD_GIF_FRAME_UNREADABLE = s_IDD_GIF_FRAME_UNREADABLE,
+                       .s_IDD_GIF_WRITE_FAILED = s_IDD_GIF_WRITE_FAILED,
+                       .quit = [this] { OnMenuQuit(this); }},
         .imageSaved = [this] { quitGuard.imageSaved(); },
     });
 }
@@ -277,6 +290,9 @@ void AppDelegate::connectControls() {
     labelHeight = ui.labelHeight;
     labelFPS = ui.labelFPS;
     labelNote = ui.labelNote;
+    labelGIFEncoder = ui.labelGIFEncoder;
+    comboGIFEncoder = ui.comboGIFEncoder;
+    checkGIFDither = ui.checkGIFDither;
     menuitemTabRecord = ui.menuitemTabRecord;
     menuitemTabCut = ui.menuitemTabCut;
     menuitemTabGIF = ui.menuitemTabGIF;

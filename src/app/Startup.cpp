@@ -73,6 +73,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     if (!createWorkingFolders()) {
         return;
     }
+    recording_->tellKeptRecordings();
     RemoveAllContentInFolder(s_Output_Folder);
     RemoveAllContentInFolder(s_Export_Folder);
     RemoveAllContentInFolder(s_Pallete_Folder);
@@ -134,8 +135,11 @@ bool AppDelegate::createWorkingFolders() {
         {s_Pallete_Folder, "Error #0010. Application will exit."},
     };
     for (const auto& step : steps) {
-        if (!framestore::ensureFolderExists(step.path.toStdString())) {
-            qWarning("Vantelo: cannot create the folder %s", qPrintable(step.path));
+        // A link or a file there is refused: emptying it later would act on something else.
+        const std::string path = step.path.toStdString();
+        if (!framestore::ensureFolderExists(path) ||
+            framestore::workingFolderState(path) != framestore::FolderState::Folder) {
+            qWarning("Vantelo: %s is not a folder Vantelo can use", qPrintable(step.path));
             showErrorAlert(QString::fromLatin1(step.failureText));
             Terminate_App();
             return false;

@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <cstring>
 
+#include "export/BuiltInGifFlow.h"
 #include "export/ExportCopies.h"
 #include "export/FileOps.h"
 #include "export/FrameProbe.h"
@@ -48,6 +49,19 @@ QString wholeNumberText(double value) {
 ExportController::ExportController(ExportContext context, QObject* parent)
     : QObject(parent), context_(std::move(context)) {
     connectGIFSettings();
+    builtInGif_ = new BuiltInGifFlow(
+        context_,
+        {.foldersUsable =
+             [this](std::initializer_list<QString> folders) {
+                 return workingFoldersUsable(folders);
+             },
+         .saveProduced =
+             [this](const QString& produced) {
+                 saveProducedImage(produced,
+                                   QStringLiteral("Select a folder to save the GIF image"),
+                                   qtTrId("IDD_GIF_SAVED_AS"), {});
+             }},
+        this);
 }
 
 ExportController::~ExportController() = default;
@@ -57,6 +71,10 @@ void ExportController::OnGIFExport() {
         return;
     }
     applyPendingGIFEdit();
+    if (builtInGif_->chosenEncoder() == GifEncoderKind::BuiltIn) {
+        builtInGif_->OnGIFExport();
+        return;
+    }
     const ExportTexts& texts = context_.texts;
     const std::uint64_t first = context_.uFirstFrame;
     const std::uint64_t last = context_.uLastFrame;
@@ -548,6 +566,7 @@ void ExportController::setGIFControlsEnabled(bool enabled) {
         widget->setEnabled(enabled);
     }
     c.menuitemActionGIFExport->setEnabled(enabled);
+    builtInGif_->setControlsEnabled(enabled);
 }
 
 void ExportController::setUpForTab(bool recordingExists) {

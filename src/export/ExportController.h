@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "export/BuiltInGifContext.h"
 #include "export/FrameProbe.h"
 #include "export/GifExportPlan.h"
 #include "export/SelectionCheck.h"
@@ -31,6 +32,7 @@ class ProgressSheet;
 
 namespace exporting {
 
+class BuiltInGifFlow;
 class ToolRunner;
 class ToolSequence;
 struct SequenceResult;
@@ -98,6 +100,8 @@ struct ExportContext {
     const std::uint64_t& recordedFrames;
     // Ctrl+Q on the progress sheet: the app's own quit.
     std::function<void()> quit;
+
+    BuiltInGifContext builtInGif;
     // An image was saved where the user chose.
     std::function<void()> imageSaved;
 };
@@ -166,6 +170,8 @@ class ExportController : public QObject {
     ExportContext context_;
     bool settingGIFTexts_ = false;
     std::unique_ptr<ToolSequence> exportSequence_;
+    // The export through the built-in encoder, when that is chosen (a child of this object).
+    BuiltInGifFlow* builtInGif_ = nullptr;
 };
 
 }  // namespace exporting
