@@ -24,6 +24,7 @@
 #include "platform/RepeatingTimer.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordingController.h"
+#include "recording/ScreenShareFlow.h"
 #include "region/CaptureModeController.h"
 #include "trim/CutController.h"
 #include "ui_MainWindow.h"
@@ -176,6 +177,7 @@ void AppDelegate::createParts() {
             [this] {
                 quitGuard.recordingStored(array_Images.size() > 0);
                 selectTab(MainTab::Cut);
+                shareFlow_->recordingSaved();
             },
         .labelRecordStatus = window->ui().labelRecordStatus,
     });
@@ -257,6 +259,7 @@ void AppDelegate::createParts() {
                        .quit = [this] { OnMenuQuit(this); }},
         .imageSaved = [this] { quitGuard.imageSaved(); },
     });
+    createShareFlow();
 }
 
 void AppDelegate::connectControls() {

@@ -55,6 +55,7 @@ class ScreenSource;
 namespace recording {
 class CompressedFrameList;
 class RecordingController;
+class ScreenShareFlow;
 }  // namespace recording
 namespace region {
 class CaptureModeController;
@@ -346,6 +347,18 @@ class AppDelegate : public QObject {
     std::unique_ptr<region::CaptureModeController> captureMode_;
     std::unique_ptr<trim::CutController> cut_;
     std::unique_ptr<exporting::ExportController> exporter_;
+    std::unique_ptr<recording::ScreenShareFlow> shareFlow_;
+    class QSystemTrayIcon* trayIcon_ = nullptr;
+
+  public:
+    // Record, Pause, Stop and Show from outside the window: a later start's command
+    // ("record", "pause", "stop", "activate") and the tray icon.
+    void runRemoteCommand(const QString& command);
+    recording::ScreenShareFlow& shareFlow() const { return *shareFlow_; }
+
+  private:
+    void createShareFlow();
+    void setUpTrayIcon();
 
   public:
     // Asks first when quitting would lose a recording never exported; true to quit.

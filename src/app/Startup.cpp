@@ -27,6 +27,7 @@
 #include "platform/RepeatingTimer.h"
 #include "platform/ToolLookup.h"
 #include "recording/RecordingController.h"
+#include "recording/ScreenShareFlow.h"
 #include "recording/RefreshInterval.h"
 #include "region/CaptureModeController.h"
 #include "region/HowToFlag.h"
@@ -115,7 +116,8 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     pFullScreen = nullptr;
     registerScreenObserver();
-    recording_->checkScreenSource();
+    shareFlow_->start();
+    setUpTrayIcon();
     globalShortcuts = startGlobalShortcuts(*this);
 }
 

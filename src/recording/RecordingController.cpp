@@ -20,6 +20,7 @@
 #include "platform/FilledInText.h"
 #include "platform/ProgressSheet.h"
 #include "platform/ScreenSource.h"
+#include "platform/StreamScale.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/DesktopGeometry.h"
 #include "recording/ExitRescue.h"
@@ -125,8 +126,20 @@ void RecordingController::tellKeptRecordings() {
     }
 }
 
+// A share the desktop refused, ended or has not granted yet gives nothing to record.
+bool RecordingController::sourceAllowsRecording() const {
+    const platform::ScreenSource* source = context_.screenSource;
+    return !source || !source->availabilityCanChange() ||
+           source->availability() == platform::SourceAvailability::Available;
+}
+
+bool RecordingController::recordOffered() const {
+    return context_.recordState.controls().record && sourceAllowsRecording();
+}
+
 void RecordingController::applyRecordControls() {
-    const RecordControls controls = context_.recordState.controls();
+    RecordControls controls = context_.recordState.controls();
+    controls.record = controls.record && sourceAllowsRecording();
     const struct {
         const RecordCommand& command;
         bool enabled;
@@ -221,9 +234,13 @@ void RecordingController::checkScreenSource() {
     auto* source = context_.screenSource;
     captureUnavailableReason =
         source ? QString::fromStdString(source->unavailableReason()) : QString();
-    if (!captureUnavailableReason.isEmpty()) {
-        qWarning("Vantelo: cannot capture the screen: %s", qPrintable(captureUnavailableReason));
-        context_.viewRecordPreview->update();
+    context_.viewRecordPreview->update();
+    if (captureUnavailableReason.isEmpty()) {
+        return;
+    }
+    qWarning("Vantelo: cannot capture the screen: %s", qPrintable(captureUnavailableReason));
+    // A share that can still be granted is explained in the preview, beside its ask-again.
+    if (!source->availabilityCanChange()) {
         context_.showErrorAlert(captureUnavailableReason);
     }
 }
@@ -236,7 +253,7 @@ void RecordingController::TimerDebug1SecondRoutine() {
 void RecordingController::makeFinalFrame() {
     context_.imageScreenCaptureFinal =
         region::isCaptureMode(context_.i_Type_Screen_Capture, region::CaptureMode::Region)
-            ? regionCrop_.of(context_.imgScreenCapture, regionInGrab())
+            ? regionCrop_.of(context_.imgScreenCapture, regionInGrabPixels(regionInGrab()))
             : context_.imgScreenCapture;
 }
 
@@ -256,6 +273,24 @@ platform::RectF RecordingController::regionInGrab() const {
         {static_cast<double>(desktop.x()), static_cast<double>(desktop.y()),
          grab.width > 0.0 ? grab.width : desktop.width(),
          grab.height > 0.0 ? grab.height : desktop.height()});
+}
+
+// The region is chosen in the desktop's points; a grab kept at a stream's pixel size (a
+// fractional scale) is cut where those points fall in its pixels.
+platform::RectF RecordingController::regionInGrabPixels(const platform::RectF& region) const {
+    const platform::Image& grab = context_.imgScreenCapture;
+    const platform::ScreenSource* source = context_.screenSource;
+    if (!source || grab.isEmpty()) {
+        return region;
+    }
+    const platform::SizeF pixels = source->screenSize();
+    const platform::SizeF points = source->screenSizeInPoints();
+    const platform::SizeF grabSize{static_cast<double>(grab.pixelWidth()),
+                                   static_cast<double>(grab.pixelHeight())};
+    if (points.width <= 0 || points.height <= 0 || points == pixels || grabSize != pixels) {
+        return region;
+    }
+    return platform::pointsToStreamPixels(region, points, grabSize);
 }
 
 void RecordingController::captureFrame() {

@@ -113,7 +113,8 @@ class RecordingController : public QObject {
     void updateWindowList();
     void createMultiWindowShot(const std::vector<WindowEntry>& entries);
     void setOutputImage(const platform::Image& image);
-    // Start-up: says once why the screen cannot be captured, if it cannot.
+    // Reads why the screen cannot be captured, if it cannot; says it once where that cannot
+    // change (a share the desktop may still grant is explained in the preview only).
     void checkScreenSource();
     // The capture step: makes the frame and appends it while recording.
     void captureFrame();
@@ -145,6 +146,9 @@ class RecordingController : public QObject {
     // Runs from Stop to the last save step; it reads array_Images, whose owner outlives this.
     std::unique_ptr<FrameWriter> frameWriter;
 
+    // Whether Record is offered now: the record state allows it and the source gives pictures.
+    bool recordOffered() const;
+
   private:
     platform::RectF regionInGrab() const;
     void startSavePass(std::vector<std::size_t> frames);
@@ -153,6 +157,8 @@ class RecordingController : public QObject {
     bool offerToWriteAgain();
     void reportMemoryBudgetStop();
     void keepFramesAtExit();
+    bool sourceAllowsRecording() const;
+    platform::RectF regionInGrabPixels(const platform::RectF& region) const;
     FeedbackFigures feedbackFigures() const;
 
     RecordingContext context_;
