@@ -72,10 +72,11 @@ class WindowProgressSheet : public platform::ProgressSheet {
             return;
         }
         sheet_->setCancellable(true);
+        // Queued: the handlers may end this sheet, which must not go while it emits.
         QObject::connect(sheet_.get(), &Window_Progress::cancelRequested, sheet_.get(),
-                         std::move(onCancel));
+                         std::move(onCancel), Qt::QueuedConnection);
         QObject::connect(sheet_.get(), &Window_Progress::quitRequested, sheet_.get(),
-                         std::move(onQuit));
+                         std::move(onQuit), Qt::QueuedConnection);
     }
 
   private:
@@ -232,8 +233,6 @@ void AppDelegate::createParts() {
         .sffmpegPath = sffmpegPath,
         .simg2webpPath = simg2webpPath,
         .b_Export_In_Progress = b_Export_In_Progress,
-        .u_Type_Progress = u_Type_Progress,
-        .terminated = terminated,
         .i_Orig_Duration_in_Seconds = i_Orig_Duration_in_Seconds,
         .texts = {s_IDD_LOW_FRAME_NUMBER, s_IDD_INVALID_DIMENSION, s_IDD_INVALID_LOOP_COUNT,
                   s_IDD_GIF_SAVED_OK, s_IDD_TOOL_MISSING, s_IDD_TOOL_FAILED, s_IDD_NO_OUTPUT,
@@ -248,6 +247,8 @@ void AppDelegate::createParts() {
         .toolRunner = [this]() -> exporting::ToolRunner& { return toolRunner(); },
         .showErrorAlert = alert,
         .emptyFolder = emptyFolder,
+        .recordedFrames = u_Record_Current_Frame,
+        .quit = [this] { OnMenuQuit(this); },
         .builtInGif = {.array_Images = array_Images,
                        .settings = *settings_,
                        .comboGIFEncoder = comboGIFEncoder,

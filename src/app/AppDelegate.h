@@ -228,9 +228,6 @@ class AppDelegate : public QObject {
     void OnGIFChangeWidth(QObject* sender);
     void OnGIFChangeHeigth(QObject* sender);
     void OnGIFChangeKeepAspectRatio(QObject* sender);
-    // The encoder's diagnostic output during the monitored run, and its end.
-    void errData(const std::string& bytes);
-    void toolTerminated();
     // The runner that starts the encoders: the environment's, else our own over QProcess.
     exporting::ToolRunner& toolRunner();
     // True from the first check of an export to its last alert; a second export waits for it.

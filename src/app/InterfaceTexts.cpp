@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -167,7 +168,12 @@ void AppDelegate::placeInterfaceTexts() {
     setTitle(radioGIFOriginalFPS, s_IDD_FPS_EQUAL);
     setTitle(radioGIFCustomFPS, s_IDD_FORCE_FPS);
     setTitle(btnGIFExport, s_IDD_GENERATE_GIF);
-    btnWebPExport->setAccessibleName(btnWebPExport->text());
+    //: The Save tab's group for the animated WebP export.
+    window->ui().groupWebP->setTitle(qtTrId("IDD_WEBP_GROUP"));
+    //: The WebP loop count's label.
+    setLabel(window->ui().labelWebPLoops, qtTrId("IDD_WEBP_LOOPS"));
+    //: The button that exports the selection as an animated WebP image.
+    setTitle(btnWebPExport, qtTrId("IDD_WEBP_EXPORT"));
 
     setLabel(labelGIFEncoder, s_IDD_GIF_ENCODER);
     comboGIFEncoder->setItemText(0, s_IDD_GIF_ENCODER_FFMPEG);

@@ -4,6 +4,7 @@
 #include "app/AppDelegate.h"
 #include "app/MainWindow.h"
 #include "platform/Dialogs.h"
+#include "platform/FilledInText.h"
 
 namespace {
 
@@ -120,8 +121,7 @@ void AppDelegate::OnMenuHelpSubmitTicket(QObject* /*sender*/) {
 void AppDelegate::OnMenuAbout(QObject* /*sender*/) {
     dialogs().alert(window,
                     QStringLiteral("%1 %2").arg(s_App_Name, QStringLiteral(VANTELO_VERSION)),
-                    QStringLiteral("Records the screen, trims the recording and saves it as an "
-                                   "animated GIF or WebP image.\n\n%1")
-                        .arg(addressOf(settings(), kAppHomePage)),
+                    //: The About box; %1 is the app's home page.
+                    filledInText(qtTrId("IDD_ABOUT_TEXT"), {addressOf(settings(), kAppHomePage)}),
                     QStringLiteral("Close"));
 }

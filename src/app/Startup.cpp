@@ -15,7 +15,9 @@
 #include "app/GlobalShortcutSetup.h"
 #include "app/MainWindow.h"
 #include "app/RecoveryPrompt.h"
+#include "export/ExportController.h"
 #include "export/GifSettings.h"
+#include "export/ToolRunner.h"
 #include "framestore/FolderCreation.h"
 #include "framestore/FolderEmptying.h"
 #include "framestore/FrameFiles.h"
@@ -195,6 +197,13 @@ void AppDelegate::Terminate_App() {
     if (recordState.status() == recording::RecordStatus::Stopped &&
         !recordState.savePassRunning()) {
         recording_->removeJournal();
+    }
+    // No encoder may outlive the app or leave a partial file behind.
+    if (exporter_) {
+        exporter_->abandonExport();
+    }
+    if (environment_.toolRunner || ownedToolRunner_) {
+        toolRunner().endAll();
     }
     environment_.exitProcess(0);
 }

@@ -92,14 +92,6 @@ void AppDelegate::OnGIFChangeKeepAspectRatio(QObject* /*sender*/) {
     exporter_->OnGIFChangeKeepAspectRatio();
 }
 
-void AppDelegate::errData(const std::string& bytes) {
-    exporter_->errData(bytes);
-}
-
-void AppDelegate::toolTerminated() {
-    exporter_->toolTerminated();
-}
-
 exporting::ToolRunner& AppDelegate::toolRunner() {
     if (environment_.toolRunner) {
         return *environment_.toolRunner;

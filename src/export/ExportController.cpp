@@ -3,28 +3,28 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QUrl>
 #include <cstring>
-#include <filesystem>
 
 #include "export/BuiltInGifFlow.h"
 #include "export/ExportCopies.h"
-#include "export/ExportGuard.h"
 #include "export/FileOps.h"
+#include "export/FrameProbe.h"
 #include "export/GifExportPlan.h"
 #include "export/GifSettings.h"
-#include "export/ProgressParser.h"
 #include "export/SaveNaming.h"
 #include "export/ToolRunner.h"
+#include "export/ToolSequence.h"
 #include "export/WebpExportPlan.h"
 #include "framestore/FolderCreation.h"
 #include "framestore/FolderEmptying.h"
+#include "framestore/FrameFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/FilledInText.h"
 #include "platform/ProgressSheet.h"
@@ -37,11 +37,6 @@ namespace {
 
 void logLine(const std::string& line) {
     qWarning("%s", line.c_str());
-}
-
-bool isFile(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
 }
 
 // "%ld" of a size truncated toward zero.
@@ -64,21 +59,23 @@ ExportController::ExportController(ExportContext context, QObject* parent)
              [this](const QString& produced) {
                  saveProducedImage(produced,
                                    QStringLiteral("Select a folder to save the GIF image"),
-                                   context_.texts.s_IDD_GIF_SAVED_OK);
+                                   qtTrId("IDD_GIF_SAVED_AS"), {});
              }},
         this);
 }
+
+ExportController::~ExportController() = default;
 
 void ExportController::OnGIFExport() {
     if (!exportCanStart()) {
         return;
     }
+    applyPendingGIFEdit();
     if (builtInGif_->chosenEncoder() == GifEncoderKind::BuiltIn) {
         builtInGif_->OnGIFExport();
         return;
     }
     const ExportTexts& texts = context_.texts;
-    ExportGuard guard(context_.b_Export_In_Progress);
     const std::uint64_t first = context_.uFirstFrame;
     const std::uint64_t last = context_.uLastFrame;
     if (!hasEnoughFrames(first, last)) {
@@ -94,97 +91,71 @@ void ExportController::OnGIFExport() {
         context_.showErrorAlert(texts.s_IDD_INVALID_DIMENSION);
         return;
     }
-    const QString& ffmpegPath = context_.sffmpegPath;
-    if (ffmpegPath.isEmpty()) {
-        context_.showErrorAlert(toolProblem("ffmpeg", ffmpegPath, {}, {}));
+    if (context_.sffmpegPath.isEmpty()) {
+        context_.showErrorAlert(toolProblem("ffmpeg", context_.sffmpegPath, {}, false));
         return;
     }
     if (!workingFoldersUsable(
             {context_.s_Output_Folder, context_.s_Export_Folder, context_.s_Pallete_Folder})) {
         return;
     }
+    std::optional<SelectionCheck> frames = usableSelection();
+    if (!frames) {
+        return;
+    }
+    startFfmpegGifExport(*frames, *size);
+}
 
+void ExportController::startFfmpegGifExport(const SelectionCheck& frames, GifDimensions size) {
     const std::string exportFolder = context_.s_Export_Folder.toStdString();
     const std::string paletteFolder = context_.s_Pallete_Folder.toStdString();
-    const std::string ffmpeg = ffmpegPath.toStdString();
-
     context_.emptyFolder(context_.s_Export_Folder);
-    context_.progress.begin(100.0);
-    // Let the sheet draw once before the blocking runs hold the main thread.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     context_.emptyFolder(context_.s_Pallete_Folder);
-
-    copyExportFrames(first, last, context_.s_Output_Folder.toStdString(), exportFolder,
+    copyExportFrames(frames.usable, context_.s_Output_Folder.toStdString(), exportFolder,
                      paletteFolder, logLine);
 
-    // A failed run ends the export: the sheet goes first, then the alert says why.
-    auto failed = [this, &ffmpegPath](const ToolResult& result, const std::string& output) {
-        QString problem = toolProblem("ffmpeg", ffmpegPath, result, QString::fromStdString(output));
-        if (problem.isEmpty()) {
-            return false;
-        }
-        context_.progress.end();
-        context_.showErrorAlert(problem);
-        return true;
-    };
-    // Each run's output is removed first: without an overwrite switch ffmpeg refuses to replace it.
-    ToolRunner& runner = context_.toolRunner();
-    const std::string clip = paletteClipPath(paletteFolder);
-    removeFileIfPresent(clip);
-    if (failed(runner.run(ffmpeg, paletteClipArguments(paletteFolder)), clip)) {
-        return;
-    }
-    const std::string palette = paletteImagePath(paletteFolder);
-    removeFileIfPresent(palette);
-    if (failed(runner.run(ffmpeg, paletteImageArguments(paletteFolder)), palette)) {
-        return;
-    }
-
+    const std::string ffmpeg = context_.sffmpegPath.toStdString();
     const std::int64_t rate =
         gifFrameRate(context_.controls.comboGIFFPS->currentIndex(), context_.u_Record_Current_FPS);
-    std::vector<std::string> encode = gifEncodeArguments(exportFolder, paletteFolder, rate, *size);
+    auto step = [&ffmpeg](ExportPhase phase, std::vector<std::string> arguments,
+                          std::string output) {
+        ToolStep made;
+        made.phase = phase;
+        made.request.program = ffmpeg;
+        made.request.arguments = std::move(arguments);
+        made.outputPath = std::move(output);
+        return made;
+    };
     const std::string gif = gifOutputPath(exportFolder);
-    removeFileIfPresent(gif);
+    std::vector<ToolStep> steps;
+    steps.push_back(step(ExportPhase::PaletteClip, paletteClipArguments(paletteFolder),
+                         paletteClipPath(paletteFolder)));
+    steps.push_back(step(ExportPhase::PaletteImage, paletteImageArguments(paletteFolder),
+                         paletteImagePath(paletteFolder)));
+    steps.push_back(step(ExportPhase::EncodeGif,
+                         gifEncodeArguments(exportFolder, paletteFolder, rate, size), gif));
 
-    context_.progress.setValue(0.0);
-    context_.u_Type_Progress = 0;
-    context_.terminated = false;
-    ToolResult run3 =
-        runner.runMonitored(ffmpeg, encode, [this](const std::string& bytes) { errData(bytes); });
-    toolTerminated();
-    if (failed(run3, gif)) {
-        return;
-    }
-
-    saveProducedImage(QString::fromStdString(gif),
-                      QStringLiteral("Select a folder to save the GIF image"),
-                      texts.s_IDD_GIF_SAVED_OK);
-}
-
-void ExportController::errData(const std::string& bytes) {
-    if (bytes.empty() || context_.terminated || context_.u_Type_Progress != 0 ||
-        !context_.progress.isOpen()) {
-        return;
-    }
-    if (std::optional<std::int64_t> seconds = progressSecondsFromChunk(bytes)) {
-        context_.progress.setValue(progressPercent(*seconds, context_.i_Orig_Duration_in_Seconds));
-    }
-}
-
-void ExportController::toolTerminated() {
-    context_.terminated = true;
-    if (context_.u_Type_Progress == 0) {
-        context_.progress.end();
-    }
+    runExportSequence(std::move(steps), ExportBar::forGif(frames.usable.size(), rate),
+                      [this, frames, gif](const SequenceResult& result) {
+                          if (result.end == SequenceEnd::Failed) {
+                              reportSequenceFailure("ffmpeg", context_.sffmpegPath, result, frames);
+                          } else if (result.end == SequenceEnd::Succeeded) {
+                              //: The GIF export's success alert; %1 is the saved file's path.
+                              saveProducedImage(
+                                  QString::fromStdString(gif),
+                                  QStringLiteral("Select a folder to save the GIF image"),
+                                  qtTrId("IDD_GIF_SAVED_AS"), leftOutNote(frames));
+                          }
+                      });
 }
 
 void ExportController::Generate_WebP() {
     if (!exportCanStart()) {
         return;
     }
+    applyPendingGIFEdit();
     const ExportTexts& texts = context_.texts;
     const GifControls& controls = context_.controls;
-    ExportGuard guard(context_.b_Export_In_Progress);
     const std::uint64_t first = context_.uFirstFrame;
     const std::uint64_t last = context_.uLastFrame;
     if (!hasEnoughFrames(first, last)) {
@@ -203,42 +174,177 @@ void ExportController::Generate_WebP() {
         context_.showErrorAlert(texts.s_IDD_INVALID_LOOP_COUNT);
         return;
     }
-    const QString& img2webpPath = context_.simg2webpPath;
-    if (img2webpPath.isEmpty()) {
-        context_.showErrorAlert(toolProblem("img2webp", img2webpPath, {}, {}));
+    if (context_.simg2webpPath.isEmpty()) {
+        context_.showErrorAlert(toolProblem("img2webp", context_.simg2webpPath, {}, false));
         return;
     }
-    // The WebP is made beside the frames; the export folder is only emptied.
-    if (!workingFoldersUsable({context_.s_Output_Folder})) {
+    // The WebP is made beside the frames; the export folder only holds its argument file.
+    if (!workingFoldersUsable({context_.s_Output_Folder, context_.s_Export_Folder})) {
         return;
     }
+    std::optional<SelectionCheck> frames = usableSelection();
+    if (!frames) {
+        return;
+    }
+    startWebpExport(*frames, loops);
+}
+
+void ExportController::startWebpExport(const SelectionCheck& frames, const std::string& loops) {
     context_.emptyFolder(context_.s_Export_Folder);
-
     const std::string outputFolder = context_.s_Output_Folder.toStdString();
-    const std::string webp = webpOutputPath(outputFolder);
-    // An image left by an earlier export must not pass for this one's when the tool fails.
-    if (FileOpResult removed = removeFileIfPresent(webp); !removed) {
-        qWarning("%s", removed.error.c_str());
-    }
-    std::vector<std::string> arguments =
-        webpArguments(first, last, loops, context_.u_Record_Current_FPS, outputFolder, isFile);
-    ToolResult result = context_.toolRunner().run(img2webpPath.toStdString(), arguments);
-    qInfo("%s", result.output.c_str());
+    WebpInvocation invocation =
+        webpInvocation(frames.usable, loops, context_.u_Record_Current_FPS, outputFolder,
+                       webpArgumentFilePath(context_.s_Export_Folder.toStdString()));
+    std::vector<ToolStep> steps(1);
+    // An image left by an earlier export must not pass for this one's: the step removes it first.
+    steps[0] = {ExportPhase::EncodeWebp,
+                {context_.simg2webpPath.toStdString(),
+                 std::move(invocation.arguments),
+                 invocation.workingDirectory,
+                 {}},
+                webpOutputPath(outputFolder),
+                invocation.argumentFile,
+                std::move(invocation.argumentFileText)};
+    const std::string webp = steps[0].outputPath;
 
-    if (QString problem =
-            toolProblem("img2webp", img2webpPath, result, QString::fromStdString(webp));
-        !problem.isEmpty()) {
-        context_.showErrorAlert(problem);
+    runExportSequence(
+        std::move(steps), ExportBar::forWebp(frames.usable.size()),
+        [this, frames, webp](const SequenceResult& result) {
+            context_.emptyFolder(context_.s_Export_Folder);
+            if (result.end == SequenceEnd::Failed) {
+                qInfo("%s", result.result.output.c_str());
+                reportSequenceFailure("img2webp", context_.simg2webpPath, result, frames);
+            } else if (result.end == SequenceEnd::Succeeded) {
+                //: The WebP export's success alert; %1 is the saved file's path.
+                saveProducedImage(QString::fromStdString(webp),
+                                  QStringLiteral("Select a folder to save the WebP image"),
+                                  qtTrId("IDD_WEBP_SAVED_OK"), leftOutNote(frames));
+            }
+        });
+}
+
+void ExportController::runExportSequence(std::vector<ToolStep> steps, const ExportBar& bar,
+                                         const std::function<void(const SequenceResult&)>& onEnd) {
+    const std::uint64_t frameCount = bar.frames();
+    context_.b_Export_In_Progress = true;
+    exportSequence_ = std::make_unique<ToolSequence>(context_.toolRunner(), std::move(steps), bar);
+    beginCancellableProgress(qtTrId("IDD_PROGRESS_WORKING"), [this] {
+        if (exportSequence_) {
+            exportSequence_->cancel();
+        }
+    });
+    auto onBar = [this, frameCount](ExportPhase phase, const BarState& state) {
+        QString text = qtTrId(phaseTextKey(phase));
+        if (phase == ExportPhase::EncodeWebp) {
+            text = filledInText(text, {QString::number(frameCount)});
+        }
+        context_.progress.setPhase(text);
+        context_.progress.setIndeterminate(state.indeterminate);
+        context_.progress.setValue(state.percent);
+    };
+    exportSequence_->start(onBar, [this, onEnd](const SequenceResult& result) {
+        // The sheet goes first, so the alert or save panel that follows is not under it.
+        context_.progress.end();
+        if (result.end != SequenceEnd::Cancelled) {
+            onEnd(result);
+        }
+        endExport();
+    });
+}
+
+void ExportController::beginCancellableProgress(const QString& phase,
+                                                std::function<void()> onCancel) {
+    context_.progress.begin(100.0);
+    context_.progress.setPhase(phase);
+    context_.progress.setCancellable(std::move(onCancel), [this] {
+        if (context_.quit) {
+            context_.quit();
+        }
+    });
+}
+
+void ExportController::endExport() {
+    context_.progress.end();
+    context_.b_Export_In_Progress = false;
+    // Released from the event loop: this may run inside the sequence's own report.
+    if (exportSequence_) {
+        QTimer::singleShot(0, this, [this, done = exportSequence_.release()] {
+            std::unique_ptr<ToolSequence> release(done);
+        });
+    }
+}
+
+void ExportController::abandonExport() {
+    // Destroying the sequence ends its tool at once and removes what it left.
+    exportSequence_.reset();
+    context_.progress.end();
+    context_.b_Export_In_Progress = false;
+}
+
+bool ExportController::exportRunning() const {
+    return exportSequence_ && exportSequence_->running();
+}
+
+std::optional<SelectionCheck> ExportController::usableSelection() {
+    const std::string outputFolder = context_.s_Output_Folder.toStdString();
+    SelectionCheck frames =
+        checkSelectionFrames(context_.uFirstFrame, context_.uLastFrame, context_.recordedFrames,
+                             [&outputFolder](std::uint64_t n) {
+                                 return probeFrameFile(framestore::frameFilePath(outputFolder, n));
+                             });
+    if (frames.usable.size() < 3) {
+        QString text = context_.texts.s_IDD_LOW_FRAME_NUMBER;
+        if (QString note = leftOutNote(frames); !note.isEmpty()) {
+            text += QStringLiteral("\n\n") + note;
+        }
+        context_.showErrorAlert(text);
+        return std::nullopt;
+    }
+    if (frames.leftOut() != 0) {
+        qWarning("Vantelo: %llu of %llu selected frames are missing or unreadable",
+                 static_cast<unsigned long long>(frames.leftOut()),
+                 static_cast<unsigned long long>(frames.selected()));
+    }
+    return frames;
+}
+
+QString ExportController::leftOutNote(const SelectionCheck& frames) const {
+    if (frames.leftOut() == 0) {
+        return {};
+    }
+    //: After an export: %1 frames of the %2 selected could not be used.
+    return filledInText(qtTrId("IDD_FRAMES_LEFT_OUT"),
+                        {QString::number(frames.leftOut()), QString::number(frames.selected())});
+}
+
+void ExportController::reportSequenceFailure(const char* tool, const QString& toolPath,
+                                             const SequenceResult& result,
+                                             const SelectionCheck& frames) {
+    QString problem = toolProblem(tool, toolPath, result.result, result.outputMissing);
+    if (QString note = leftOutNote(frames); !note.isEmpty()) {
+        problem += QStringLiteral("\n\n") + note;
+    }
+    context_.showErrorAlert(problem);
+}
+
+void ExportController::applyPendingGIFEdit() {
+    const GifControls& c = context_.controls;
+    if (settingGIFTexts_) {
         return;
     }
-    saveProducedImage(QString::fromStdString(webp),
-                      QStringLiteral("Select a folder to save the WebP image"),
-                      QStringLiteral("Success"));
+    if (c.textGIFWidth->isModified()) {
+        c.textGIFWidth->setModified(false);
+        OnGIFChangeWidth();
+    }
+    if (c.textGIFHeigth->isModified()) {
+        c.textGIFHeigth->setModified(false);
+        OnGIFChangeHeigth();
+    }
 }
 
 bool ExportController::exportCanStart() const {
-    // The monitored run turns the event loop; a click that arrives meanwhile must not start a
-    // second export over the same folders and run state.
+    // The interface stays live while the tools run; a click that arrives meanwhile must not
+    // start a second export over the same folders and run state.
     if (context_.b_Export_In_Progress) {
         qInfo("An export is already running; the new request is ignored.");
         return false;
@@ -247,8 +353,7 @@ bool ExportController::exportCanStart() const {
 }
 
 QString ExportController::toolProblem(const char* tool, const QString& toolPath,
-                                      const ToolResult& result,
-                                      const QString& expectedOutput) const {
+                                      const ToolResult& result, bool outputMissing) const {
     const ExportTexts& texts = context_.texts;
     const QString name = QString::fromUtf8(tool);
     if (toolPath.isEmpty()) {
@@ -257,25 +362,22 @@ QString ExportController::toolProblem(const char* tool, const QString& toolPath,
     }
     if (!result.started()) {
         qWarning("Cannot start %s: %s", qPrintable(toolPath), result.errorText.c_str());
-        return filledInText(texts.s_IDD_TOOL_MISSING, {name});
+        return filledInText(qtTrId(startFailureTextKey(result.startFailure)),
+                            {name, QString::fromStdString(result.errorText)});
     }
-    // A killed or failing run may leave a partial file behind: only a clean exit counts.
-    if (result.succeeded() && QFileInfo(expectedOutput).isFile()) {
-        return {};
-    }
-    qWarning("%s %s; no usable %s", qPrintable(name), describe(result).c_str(),
-             qPrintable(expectedOutput));
+    qWarning("%s %s%s", qPrintable(name), describe(result).c_str(),
+             outputMissing ? "; no output file" : "");
     if (!result.output.empty()) {
         qWarning("%s", result.output.c_str());
     }
-    if (result.succeeded()) {
+    if (outputMissing) {
         return filledInText(texts.s_IDD_NO_OUTPUT, {name});
     }
     return filledInText(texts.s_IDD_TOOL_FAILED, {name, QString::fromStdString(describe(result))});
 }
 
 void ExportController::saveProducedImage(const QString& producedPath, const QString& title,
-                                         const QString& successText) {
+                                         const QString& savedText, const QString& note) {
     platform::SavePanelRequest request;
     request.title = title;
     request.suggestedName =
@@ -295,8 +397,12 @@ void ExportController::saveProducedImage(const QString& producedPath, const QStr
     if (context_.imageSaved) {
         context_.imageSaved();
     }
+    QString text = filledInText(savedText, {*chosen});
+    if (!note.isEmpty()) {
+        text += QStringLiteral("\n\n") + note;
+    }
     // The saved image is one click away in the desktop's file manager.
-    if (context_.dialogs->ask(context_.window, QStringLiteral("Success"), successText,
+    if (context_.dialogs->ask(context_.window, QStringLiteral("Success"), text,
                               qtTrId("IDD_OPEN_FOLDER"), QStringLiteral("Close"))) {
         context_.dialogs->openUrl(QUrl::fromLocalFile(QFileInfo(*chosen).absolutePath()));
     }
@@ -351,7 +457,16 @@ void ExportController::connectGIFSettings() {
             [this] { OnGIFChangeKeepAspectRatio(); });
 }
 
+std::optional<PixelSize> ExportController::recordedFrameSize() const {
+    return pngPixelSize(framestore::frameFilePath(context_.s_Output_Folder.toStdString(), 0));
+}
+
 std::optional<platform::SizeF> ExportController::referenceSize() const {
+    // The recording's own frames decide, whatever capture mode was chosen since.
+    if (std::optional<PixelSize> frame = recordedFrameSize()) {
+        return platform::SizeF{static_cast<double>(frame->width),
+                               static_cast<double>(frame->height)};
+    }
     std::optional<platform::SizeF> screenImage;
     if (!context_.imgScreenCapture.isEmpty()) {
         screenImage = context_.imgScreenCapture.size();
@@ -463,7 +578,10 @@ void ExportController::setUpForTab(bool recordingExists) {
     setGIFControlsEnabled(true);
     c.radioGIFOriginalDimension->setChecked(true);
     c.radioGIFCustomDimension->setChecked(false);
-    if (region::isCaptureMode(context_.i_Type_Screen_Capture, region::CaptureMode::Region)) {
+    if (std::optional<PixelSize> frame = recordedFrameSize()) {
+        c.textGIFWidth->setText(QString::number(frame->width));
+        c.textGIFHeigth->setText(QString::number(frame->height));
+    } else if (region::isCaptureMode(context_.i_Type_Screen_Capture, region::CaptureMode::Region)) {
         c.textGIFWidth->setText(wholeNumberText(context_.rect_Screen_Region.width));
         c.textGIFHeigth->setText(wholeNumberText(context_.rect_Screen_Region.height));
     } else if (region::isCaptureMode(context_.i_Type_Screen_Capture,

@@ -5,10 +5,15 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "export/BuiltInGifContext.h"
+#include "export/FrameProbe.h"
+#include "export/GifExportPlan.h"
+#include "export/SelectionCheck.h"
 #include "platform/Geometry.h"
 #include "platform/Image.h"
 
@@ -29,7 +34,11 @@ namespace exporting {
 
 class BuiltInGifFlow;
 class ToolRunner;
+class ToolSequence;
+struct SequenceResult;
 struct ToolResult;
+struct ToolStep;
+class ExportBar;
 
 // The GIF tab's controls.
 struct GifControls {
@@ -75,8 +84,6 @@ struct ExportContext {
     const QString& sffmpegPath;
     const QString& simg2webpPath;
     bool& b_Export_In_Progress;
-    std::uint64_t& u_Type_Progress;
-    bool& terminated;
     std::uint64_t& i_Orig_Duration_in_Seconds;
     ExportTexts texts;
 
@@ -89,6 +96,10 @@ struct ExportContext {
     std::function<ToolRunner&()> toolRunner;
     std::function<void(const QString& informativeText)> showErrorAlert;
     std::function<void(const QString& folder)> emptyFolder;
+    // Frames the recording holds; numbers from it on were never recorded.
+    const std::uint64_t& recordedFrames;
+    // Ctrl+Q on the progress sheet: the app's own quit.
+    std::function<void()> quit;
 
     BuiltInGifContext builtInGif;
     // An image was saved where the user chose.
@@ -96,12 +107,13 @@ struct ExportContext {
 };
 
 // The export workflow: the GIF tab's size and rate settings, the GIF export with its three
-// encoder runs, and the WebP export. Main thread only; the monitored run turns the event loop.
+// encoder runs, and the WebP export. Main thread only; the tools run without blocking it.
 class ExportController : public QObject {
     Q_OBJECT
 
   public:
     explicit ExportController(ExportContext context, QObject* parent = nullptr);
+    ~ExportController() override;
 
     void OnGIFExport();
     void Generate_WebP();
@@ -117,28 +129,47 @@ class ExportController : public QObject {
     void OnGIFChangeHeigth();
     void OnGIFChangeKeepAspectRatio();
 
-    // The encoder's diagnostic output during the monitored run, and its end.
-    void errData(const std::string& bytes);
-    void toolTerminated();
+    // The app is going away: the running export's tool ends, its partial output goes, the sheet
+    // closes; nothing is said.
+    void abandonExport();
+    bool exportRunning() const;
 
     // Before an export, for the working folders it uses: recreates one that went missing; false,
     // after an alert that names it, when something other than a folder is at its path.
     bool workingFoldersUsable(std::initializer_list<QString> folders);
 
   private:
+    // The export's sheet with Cancel, for any export flow; `onCancel` runs once, from the event
+    // loop, when the user asks to stop.
+    void beginCancellableProgress(const QString& phase, std::function<void()> onCancel);
+    void endExport();
+    // An edit typed into a size field but not yet confirmed counts, as leaving the field would.
+    void applyPendingGIFEdit();
+    // The selection's frames as found on disk; nothing, after an alert, when too few are usable.
+    std::optional<SelectionCheck> usableSelection();
+    QString leftOutNote(const SelectionCheck& frames) const;
+    void startFfmpegGifExport(const SelectionCheck& frames, GifDimensions size);
+    void startWebpExport(const SelectionCheck& frames, const std::string& loops);
+    void runExportSequence(std::vector<ToolStep> steps, const ExportBar& bar,
+                           const std::function<void(const SequenceResult&)>& onEnd);
+    void reportSequenceFailure(const char* tool, const QString& toolPath,
+                               const SequenceResult& result, const SelectionCheck& frames);
     void connectGIFSettings();
     void setGIFControlsEnabled(bool enabled);
     void setSizeFieldsEnabled(bool enabled);
     void setGIFTexts(const QString& width, const QString& height);
+    std::optional<PixelSize> recordedFrameSize() const;
     std::optional<platform::SizeF> referenceSize() const;
     bool exportCanStart() const;
     QString toolProblem(const char* tool, const QString& toolPath, const ToolResult& result,
-                        const QString& expectedOutput) const;
+                        bool outputMissing) const;
+    // `savedText` takes the chosen path as %1; `note` follows it when not empty.
     void saveProducedImage(const QString& producedPath, const QString& title,
-                           const QString& successText);
+                           const QString& savedText, const QString& note);
 
     ExportContext context_;
     bool settingGIFTexts_ = false;
+    std::unique_ptr<ToolSequence> exportSequence_;
     // The export through the built-in encoder, when that is chosen (a child of this object).
     BuiltInGifFlow* builtInGif_ = nullptr;
 };

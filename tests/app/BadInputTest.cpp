@@ -40,6 +40,15 @@ namespace {
 using namespace testsupport;
 namespace fs = std::filesystem;
 
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+}
+
 std::string argumentAfter(const std::vector<std::string>& arguments, const std::string& option) {
     for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
         if (arguments[i] == option) {
@@ -114,6 +123,7 @@ TEST(BadInput, SizeAndLoopTexts) {
             h.tools.push(writesOutput());
         }
         app.OnGIFExport(nullptr);
+        waitForExportEnd(app);
         const auto& calls = h.tools.calls();
         std::string scale = calls.size() == gifCallsBefore + 3 ? scaleOf(calls.back().arguments)
                                                                : std::string("not run");
@@ -124,9 +134,10 @@ TEST(BadInput, SizeAndLoopTexts) {
         app.txtWebPLoops->setText("0");
         const std::size_t webpCallsBefore = h.tools.calls().size();
         if (std::string(c.webpSize) == "runs") {
-            h.tools.push(writesOutput());
+            h.tools.push(writesWebp());
         }
         app.Generate_WebP(nullptr);
+        waitForExportEnd(app);
         EXPECT_EQ(outcome(h.tools.calls().size() > webpCallsBefore ? "runs" : "not run"),
                   c.webpSize);
 
@@ -136,12 +147,14 @@ TEST(BadInput, SizeAndLoopTexts) {
         app.textGIFHeigth->setText("240");
         app.txtWebPLoops->setText(text);
         const std::size_t loopCallsBefore = h.tools.calls().size();
+        std::string argumentText;
         if (std::string(c.webpLoops).rfind("IDD_", 0) != 0) {
-            h.tools.push(writesOutput());
+            h.tools.push(writesWebp(&argumentText));
         }
         app.Generate_WebP(nullptr);
+        waitForExportEnd(app);
         std::string loops = h.tools.calls().size() > loopCallsBefore
-                                ? argumentAfter(h.tools.calls().back().arguments, "-loop")
+                                ? argumentAfter(linesOf(argumentText), "-loop")
                                 : std::string("not run");
         EXPECT_EQ(outcome(loops), c.webpLoops);
         EXPECT_FALSE(app.b_Export_In_Progress);
@@ -281,6 +294,7 @@ TEST(BadInput, DocumentsFolderWithSpacesQuotesPercentAndNonAsciiLetters) {
         const fs::path target = harness.documents() / e.file;
         harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(target.string()));
         (app.*(e.exporter))(nullptr);
+        waitForExportEnd(app);
         ASSERT_EQ(harness.dialogs.alerts.size(), 1u);
         EXPECT_EQ(harness.dialogs.alerts[0].message, "Success")
             << harness.dialogs.alerts[0].informativeText.toStdString();

@@ -127,8 +127,9 @@ TEST(Faults, EncoderNotOnPathIsNamedAndNothingIsEmptied) {
         ASSERT_EQ(app.sffmpegPath.isEmpty(), !c.ffmpegOnPath);
         ASSERT_TRUE(app.simg2webpPath.isEmpty());
         for (int n = 0; n < 5; ++n) {
-            writeFile(app.framePath(n).toStdString(), "frame");
+            writeFile(app.framePath(n).toStdString(), ExportHarness::frameBytes(n));
         }
+        app.u_Record_Current_Frame = 5;
         // Left by an earlier export: nothing may be emptied for an export that cannot run.
         const std::string keptGif = app.s_Export_Folder.toStdString() + "/output.gif";
         const std::string keptSample = app.s_Pallete_Folder.toStdString() + "/image0.png";
@@ -143,6 +144,7 @@ TEST(Faults, EncoderNotOnPathIsNamedAndNothingIsEmptied) {
         for (int attempt = 0; attempt < 2; ++attempt) {  // the second try is answered the same
             harness.dialogs.alerts.clear();
             c.gif ? app.OnGIFExport(nullptr) : app.Generate_WebP(nullptr);
+            waitForExportEnd(app);
             ASSERT_EQ(harness.dialogs.alerts.size(), 1u);
             EXPECT_EQ(harness.dialogs.alerts[0].message, "Error");
             EXPECT_EQ(harness.dialogs.alerts[0].informativeText.toStdString(),
@@ -169,6 +171,7 @@ TEST(Faults, EncoderNotOnPathIsNamedAndNothingIsEmptied) {
             harness.dialogs.savePanelAnswers.push_back(
                 QString::fromStdString((harness.root / "out.gif").string()));
             app.OnGIFExport(nullptr);
+            waitForExportEnd(app);
             ASSERT_EQ(harness.dialogs.alerts.size(), 1u);
             EXPECT_EQ(harness.dialogs.alerts[0].message, "Success")
                 << harness.dialogs.alerts[0].informativeText.toStdString();
@@ -194,7 +197,9 @@ class KillingRunner final : public exporting::ToolRunner {
                 if (forward) {
                     forward(bytes);
                 }
-                if (killNext && !killed && bytes.find("frame=") != std::string::npos) {
+                // Every run reports this way now; only the GIF encode is the one to kill.
+                if (killNext && !killed && output.ends_with("output.gif") &&
+                    bytes.find("frame=") != std::string::npos) {
                     killed = true;
                     partialOutputAtKill = fs::exists(output);
                     const pid_t pid = static_cast<pid_t>(std::stol(readFile(pidFile_)));
@@ -238,6 +243,7 @@ TEST(Faults, FfmpegKilledDuringTheEncodeEndsWithAnErrorAndTheNextExportWorks) {
     for (int n = 0; n < 8; ++n) {
         ASSERT_TRUE(app.saveImage(testsupport::movingBarFrame(64, 48, n), app.framePath(n)));
     }
+    h.recorded(8);
     h.select(0, 8);
     app.u_Record_Current_FPS = 2;
     app.textGIFWidth->setText("64");
@@ -249,6 +255,7 @@ TEST(Faults, FfmpegKilledDuringTheEncodeEndsWithAnErrorAndTheNextExportWorks) {
     h.harness.dialogs.savePanelAnswers.push_back(
         QString::fromStdString((h.harness.root / "never.gif").string()));
     app.OnGIFExport(nullptr);
+    waitForExportEnd(app);
     ASSERT_TRUE(runner.killed) << "the encoder ended before it could be killed";
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].message, "Error");
@@ -269,6 +276,7 @@ TEST(Faults, FfmpegKilledDuringTheEncodeEndsWithAnErrorAndTheNextExportWorks) {
     const std::string target = (h.harness.root / "second.gif").string();
     h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(target));
     app.OnGIFExport(nullptr);
+    waitForExportEnd(app);
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].message, "Success") << alerts[0].informativeText.toStdString();
     EXPECT_EQ(probeVideo(target), "64x48x8");
@@ -479,12 +487,13 @@ TEST(Faults, WorkingFolderReplacedBetweenTwoExports) {
         bool gifRuns;
         bool webpRuns;
     } const cases[] = {
-        {"export folder is a file", &AppDelegate::s_Export_Folder, Swap::ByFile, false, true},
+        // The WebP's frame list goes into the export folder.
+        {"export folder is a file", &AppDelegate::s_Export_Folder, Swap::ByFile, false, false},
         {"palette folder is a file", &AppDelegate::s_Pallete_Folder, Swap::ByFile, false, true},
         {"frame folder is a file", &AppDelegate::s_Output_Folder, Swap::ByFile, false, false},
         {"export folder removed", &AppDelegate::s_Export_Folder, Swap::Removed, true, true},
         // Emptied, it would take the user's photos with it.
-        {"export folder is a link", &AppDelegate::s_Export_Folder, Swap::ByLink, false, true},
+        {"export folder is a link", &AppDelegate::s_Export_Folder, Swap::ByLink, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -493,14 +502,16 @@ TEST(Faults, WorkingFolderReplacedBetweenTwoExports) {
         auto& alerts = h.harness.dialogs.alerts;
         h.writeFrames(0, 4);
         h.select(0, 4);
-        auto exportGif = [&] {
+        // Runs are scripted only for an export that is to start them.
+        auto exportGif = [&](bool runs = true) {
             alerts.clear();
-            for (int run = 0; run < 3; ++run) {
+            for (int run = 0; runs && run < 3; ++run) {
                 h.tools.push(writesOutput());
             }
             h.harness.dialogs.savePanelAnswers.push_back(
                 QString::fromStdString((h.harness.root / "out.gif").string()));
             app.OnGIFExport(nullptr);
+            waitForExportEnd(app);
         };
         exportGif();
         ASSERT_EQ(alerts.size(), 1u);
@@ -516,7 +527,7 @@ TEST(Faults, WorkingFolderReplacedBetweenTwoExports) {
             fs::create_directory_symlink(photo.parent_path(), path);
         }
         const std::size_t callsBefore = h.tools.calls().size();
-        exportGif();
+        exportGif(c.gifRuns);
         ASSERT_EQ(alerts.size(), 1u);
         if (c.gifRuns) {
             EXPECT_EQ(alerts[0].message, "Success");
@@ -534,10 +545,13 @@ TEST(Faults, WorkingFolderReplacedBetweenTwoExports) {
         EXPECT_FALSE(app.b_Export_In_Progress);
 
         alerts.clear();
-        h.tools.push(writesOutput());
+        if (c.webpRuns) {
+            h.tools.push(writesWebp());
+        }
         h.harness.dialogs.savePanelAnswers.push_back(
             QString::fromStdString((h.harness.root / "out.webp").string()));
         app.Generate_WebP(nullptr);
+        waitForExportEnd(app);
         ASSERT_EQ(alerts.size(), 1u);
         EXPECT_EQ(alerts[0].message, c.webpRuns ? "Success" : "Error");
         h.harness.dialogs.savePanelAnswers.clear();

@@ -35,10 +35,11 @@ void arrange(ExportHarness& h, Before before) {
     if (before == Before::StoredThenExported) {
         h.writeFrames(0, 3);
         h.select(0, 3);
-        h.tools.push(writesOutput());
+        h.tools.push(writesWebp());
         h.harness.dialogs.savePanelAnswers.push_back(
             QString::fromStdString((h.harness.root / "kept.webp").string()));
         app.Generate_WebP(nullptr);
+        waitForExportEnd(app);
         ASSERT_TRUE(std::filesystem::exists(h.harness.root / "kept.webp"));
         h.harness.dialogs.alerts.clear();
     }

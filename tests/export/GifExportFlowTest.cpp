@@ -4,9 +4,11 @@
 #include <unistd.h>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
 
 #include "app/Window_Progress.h"
 #include "export/ExportHarness.h"
+#include "platform/FilledInText.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ TEST_F(GifExportFlow, RunsTheThreeEncodingsAndSavesWhereTheUserChose) {
     scriptRuns(writesOutput());
     h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(chosen("clip.gif")));
 
-    app().OnGIFExport(nullptr);
+    h.exportGif();
 
     const std::string E = h.exportFolder(), P = h.paletteFolder();
     ASSERT_EQ(h.tools.calls().size(), 3u);
@@ -58,7 +60,8 @@ TEST_F(GifExportFlow, RunsTheThreeEncodingsAndSavesWhereTheUserChose) {
         SCOPED_TRACE("run " + std::to_string(i + 1));
         EXPECT_EQ(h.tools.calls()[i].program, "/opt/encoders/ffmpeg");
         EXPECT_EQ(h.tools.calls()[i].arguments, expected[i]);
-        EXPECT_EQ(h.tools.calls()[i].monitored, i == 2);
+        // Every run leaves the interface free.
+        EXPECT_TRUE(h.tools.calls()[i].monitored);
     }
     // The frames are linked, not copied: image k is frame 10 + k itself.
     for (int k = 0; k < 3; ++k) {
@@ -77,11 +80,13 @@ TEST_F(GifExportFlow, RunsTheThreeEncodingsAndSavesWhereTheUserChose) {
     EXPECT_FALSE(fs::exists(E + "/output.gif"));
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_EQ(alerts()[0].message, "Success");
-    EXPECT_EQ(alerts()[0].informativeText, app().s_IDD_GIF_SAVED_OK);
+    // The alert names where the image went (an untranslated key shows the path after it).
+    EXPECT_EQ(
+        alerts()[0].informativeText,
+        filledInText(qtTrId("IDD_GIF_SAVED_AS"), {QString::fromStdString(chosen("clip.gif"))}));
     EXPECT_EQ(alerts()[0].button, "IDD_OPEN_FOLDER|Close");
     EXPECT_TRUE(h.harness.dialogs.openedUrls.empty()) << "Close chosen";
     EXPECT_EQ(app().windowProgress, nullptr);
-    EXPECT_TRUE(app().terminated);
     EXPECT_FALSE(app().b_Export_In_Progress);
 }
 
@@ -107,7 +112,7 @@ TEST_F(GifExportFlow, RefusesBadSelectionsAndSizesBeforeTouchingAnything) {
         h.select(c.first, c.last);
         app().textGIFWidth->setText(c.width);
         app().textGIFHeigth->setText(c.height);
-        app().OnGIFExport(nullptr);
+        h.exportGif();
         ASSERT_EQ(alerts().size(), 1u);
         EXPECT_EQ(alerts()[0].message, "Error");
         EXPECT_EQ(alerts()[0].informativeText, app().*(c.text));
@@ -126,33 +131,43 @@ TEST_F(GifExportFlow, DurationEstimateIsAlwaysAUsableDivisor) {
         SCOPED_TRACE(c.last);
         h.select(c.first, c.last);
         app().u_Record_Current_FPS = c.fps;
-        app().OnGIFExport(nullptr);
+        h.exportGif();
         EXPECT_EQ(app().i_Orig_Duration_in_Seconds, c.expected);
     }
 }
 
 TEST_F(GifExportFlow, ProgressFollowsTheEncoderAndTheSheetCloses) {
     h.writeFrames(0, 60);
-    h.select(0, 60);  // 5 s at 12 fps
+    app().comboGIFFPS->setCurrentIndex(11);
+    h.select(0, 60);  // 61 frames at the GIF's 12 fps: ffmpeg's clock runs to 6 s
     std::vector<double> seen;
     bool sheetShown = false;
-    scriptRuns(writesOutput({"frame=  10 time=00:00:01.00 bitrate", "no progress here",
-                             "time=00:00:02.00 x time=00:00:03.00 y time=00:0"},
-                            [&] {
-                                sheetShown = app().windowProgress != nullptr &&
-                                             app().windowProgress->isVisible();
-                                if (app().windowProgress) {
-                                    seen.push_back(app().windowProgress->doubleValue());
-                                }
-                            }));
+    auto sample = [&] {
+        sheetShown = app().windowProgress != nullptr && app().windowProgress->isVisible();
+        if (app().windowProgress) {
+            seen.push_back(app().windowProgress->doubleValue());
+        }
+    };
+    std::vector<double> barValues;
+    h.tools.push(writesOutput({}, sample));
+    h.tools.push(writesOutput({}, sample));
+    h.tools.push(writesOutput({"frame=  10 time=00:00:01.00 bitrate", "no progress here",
+                               "time=00:00:02.00 x time=00:00:03.00 y time=00:0"},
+                              [&] {
+                                  sample();
+                                  QObject::connect(app().windowProgress->progressBar(),
+                                                   &QProgressBar::valueChanged,
+                                                   [&](int v) { barValues.push_back(v); });
+                              }));
     h.tools.push(writesOutput());
-    app().OnGIFExport(nullptr);
+    h.exportGif();
     EXPECT_TRUE(sheetShown);
-    // The last chunk's last usable time is 3 s of 5.
-    EXPECT_EQ(seen, std::vector<double>{60.0});
-    EXPECT_EQ(app().windowProgress, nullptr);
-    // After the end, late output moves nothing.
-    app().errData("time=00:00:04.00 more");
+    // Each palette run starts where the one before ended; the encode's last usable time is 3 s
+    // of 6: half of its 95 %.
+    EXPECT_EQ(seen, (std::vector<double>{0.0, 3.0, 5.0 + 95.0 * 0.5}));
+    // The bar's last move, as the encode ends, is to its full length (100 % in 1/1000 units).
+    ASSERT_FALSE(barValues.empty());
+    EXPECT_EQ(barValues.back(), 100000);
     EXPECT_EQ(app().windowProgress, nullptr);
 }
 
@@ -176,7 +191,7 @@ TEST_F(GifExportFlow, PaletteSampleHoldsTheFirstSixtyAndNumbersHaveNoGap) {
         }
         h.select(0, c.last);
         scriptRuns(writesOutput());
-        app().OnGIFExport(nullptr);
+        h.exportGif();
         auto count = [](const std::string& folder) {
             int n = 0;
             while (fs::exists(folder + "/image" + std::to_string(n) + ".png")) {
@@ -188,7 +203,7 @@ TEST_F(GifExportFlow, PaletteSampleHoldsTheFirstSixtyAndNumbersHaveNoGap) {
         EXPECT_EQ(count(h.paletteFolder()), c.paletteCount);
         EXPECT_FALSE(fs::exists(h.paletteFolder() + "/image60.png"));
         if (!c.missing.empty() && c.missing[0] == 5) {
-            EXPECT_EQ(readFile(h.exportFolder() + "/image5.png"), "frame 6");
+            EXPECT_EQ(readFile(h.exportFolder() + "/image5.png"), ExportHarness::frameBytes(6));
         }
     }
 }
@@ -197,17 +212,28 @@ TEST_F(GifExportFlow, EncoderProblemsEndWithAClearErrorAndNoSavePanel) {
     struct Case {
         const char* name;
         std::vector<exporting::ScriptedRun> runs;
-        QString AppDelegate::*text;
+        QString text;
         std::size_t calls;
     };
     std::vector<Case> cases;
-    cases.push_back({"cannot start", {cannotStart()}, &AppDelegate::s_IDD_TOOL_MISSING, 1});
-    cases.push_back({"palette clip fails", {exitsWith(1)}, &AppDelegate::s_IDD_TOOL_FAILED, 1});
+    // A tool that cannot start is worded for what stopped it.
+    using exporting::StartFailure;
+    cases.push_back({"not found", {cannotStart()}, qtTrId("IDD_TOOL_NOT_FOUND"), 1});
+    cases.push_back({"not executable",
+                     {cannotStart(StartFailure::NotExecutable)},
+                     qtTrId("IDD_TOOL_NOT_EXECUTABLE"),
+                     1});
+    cases.push_back({"argument list too long",
+                     {cannotStart(StartFailure::ArgumentListTooLong)},
+                     qtTrId("IDD_TOOL_ARGUMENTS_TOO_LONG"),
+                     1});
     cases.push_back(
-        {"palette not made", {writesOutput(), exitsWith(0)}, &AppDelegate::s_IDD_NO_OUTPUT, 2});
+        {"other", {cannotStart(StartFailure::Other)}, qtTrId("IDD_TOOL_NOT_STARTED"), 1});
+    cases.push_back({"palette clip fails", {exitsWith(1)}, app().s_IDD_TOOL_FAILED, 1});
+    cases.push_back({"palette not made", {writesOutput(), exitsWith(0)}, app().s_IDD_NO_OUTPUT, 2});
     cases.push_back({"GIF encoding fails",
                      {writesOutput(), writesOutput(), exitsWith(1)},
-                     &AppDelegate::s_IDD_TOOL_FAILED,
+                     app().s_IDD_TOOL_FAILED,
                      3});
     h.writeFrames(0, 4);
     h.select(0, 4);
@@ -219,12 +245,12 @@ TEST_F(GifExportFlow, EncoderProblemsEndWithAClearErrorAndNoSavePanel) {
         for (auto& run : c.runs) {
             h.tools.push(std::move(run));
         }
-        app().OnGIFExport(nullptr);
+        h.exportGif();
         EXPECT_EQ(h.tools.calls().size() - before, c.calls);
         ASSERT_EQ(alerts().size(), 1u);
         EXPECT_EQ(alerts()[0].message, "Error");
         // Untranslated keys keep the tool's name visible after them.
-        EXPECT_TRUE(alerts()[0].informativeText.startsWith(app().*(c.text)));
+        EXPECT_TRUE(alerts()[0].informativeText.startsWith(c.text));
         EXPECT_TRUE(alerts()[0].informativeText.contains("ffmpeg"));
         EXPECT_TRUE(h.harness.dialogs.savePanels.empty());
         EXPECT_EQ(app().windowProgress, nullptr);
@@ -236,7 +262,7 @@ TEST_F(GifExportFlow, MissingEncoderIsNamedBeforeAnyWork) {
     h.writeFrames(0, 4);
     h.select(0, 4);
     app().sffmpegPath.clear();
-    app().OnGIFExport(nullptr);
+    h.exportGif();
     EXPECT_TRUE(h.tools.calls().empty());
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_EQ(alerts()[0].informativeText, app().s_IDD_TOOL_MISSING + " (ffmpeg)");
@@ -247,7 +273,7 @@ TEST_F(GifExportFlow, TranslatedTextsCarryTheDetails) {
     h.select(0, 4);
     app().s_IDD_TOOL_FAILED = "The encoder “%1” stopped with an error (%2).";
     scriptRuns(exitsWith(3));
-    app().OnGIFExport(nullptr);
+    h.exportGif();
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_EQ(alerts()[0].informativeText,
               "The encoder “ffmpeg” stopped with an error (exited with status 3).");
@@ -261,7 +287,7 @@ TEST_F(GifExportFlow, SaveStepReplacesFilesNeverFolders) {
     writeFile(chosen("old.gif"), "old");
     scriptRuns(writesOutput());
     h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(chosen("old.gif")));
-    app().OnGIFExport(nullptr);
+    h.exportGif();
     EXPECT_EQ(readFile(chosen("old.gif")), "encoded");
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_EQ(alerts()[0].message, "Success");
@@ -272,7 +298,7 @@ TEST_F(GifExportFlow, SaveStepReplacesFilesNeverFolders) {
     writeFile(chosen("folder.gif") + "/inside", "mine");
     scriptRuns(writesOutput());
     h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(chosen("folder.gif")));
-    app().OnGIFExport(nullptr);
+    h.exportGif();
     EXPECT_EQ(readFile(chosen("folder.gif") + "/inside"), "mine");
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_EQ(alerts()[0].message, "Error");
@@ -283,7 +309,7 @@ TEST_F(GifExportFlow, SaveStepReplacesFilesNeverFolders) {
     // Cancelled: no message, the GIF waits in the export folder.
     alerts().clear();
     scriptRuns(writesOutput());
-    app().OnGIFExport(nullptr);
+    h.exportGif();
     EXPECT_TRUE(alerts().empty());
     EXPECT_TRUE(fs::exists(h.exportFolder() + "/output.gif"));
 }
@@ -293,13 +319,13 @@ TEST_F(GifExportFlow, NoSecondExportWhileOneRuns) {
     h.select(0, 4);
     std::size_t callsDuring = 0;
     scriptRuns(writesOutput({}, [&] {
-        // The monitored run turns the event loop: clicks can arrive here.
+        // The interface is live while the tools run: clicks can arrive here.
         app().OnGIFExport(nullptr);
         app().Generate_WebP(nullptr);
         app().OnMenuActionGIFExport(nullptr);
         callsDuring = h.tools.calls().size();
     }));
-    app().OnGIFExport(nullptr);
+    h.exportGif();
     EXPECT_EQ(callsDuring, 3u);
     EXPECT_EQ(h.tools.calls().size(), 3u);
     EXPECT_TRUE(alerts().empty());
@@ -307,6 +333,7 @@ TEST_F(GifExportFlow, NoSecondExportWhileOneRuns) {
     // Once it is over, the next one starts.
     scriptRuns(writesOutput());
     app().OnMenuActionGIFExport(nullptr);
+    h.waitForTheEnd();
     EXPECT_EQ(h.tools.calls().size(), 6u);
 }
 
@@ -328,7 +355,7 @@ TEST_F(GifExportFlow, StaleOutputsDoNotBlockTheEncoder) {
     h.tools.push(checking());
     h.tools.push(checking());
     h.tools.push(checking());
-    app().OnGIFExport(nullptr);
+    h.exportGif();
     EXPECT_EQ(outputExisted, (std::vector<bool>{false, false, false}));
 }
 
@@ -352,7 +379,7 @@ TEST(GifExportSave, ToAnotherFileSystem) {
     }
     std::string target = "/dev/shm/vantelo-export-" + std::to_string(getpid()) + ".gif";
     h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(target));
-    h.app().OnGIFExport(nullptr);
+    h.exportGif();
     EXPECT_EQ(testsupport::readFile(target), "encoded");
     std::filesystem::remove(target);
     ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QRadioButton>
 
 #include "app/Window_Progress.h"
@@ -46,13 +47,21 @@ class WatchingRunner final : public exporting::ToolRunner {
                     barValues.push_back((*app_)->windowProgress->doubleValue());
                 }
             };
+        // Every move of the bar, the last one as the final run ends included.
+        if (Window_Progress* sheet = (*app_)->windowProgress.get(); sheet && sheet != watched_) {
+            watched_ = sheet;
+            QObject::connect(sheet->progressBar(), &QProgressBar::valueChanged, sheet,
+                             [this](int units) { barMoves.push_back(units / 1000.0); });
+        }
         return real_.start(std::move(request), std::move(onFinished));
     }
     void endAll() override { real_.endAll(); }
     std::vector<double> barValues;
+    std::vector<double> barMoves;
 
   private:
     AppDelegate** app_;
+    Window_Progress* watched_ = nullptr;
     exporting::ProcessToolRunner real_{kLimitMs};
 };
 
@@ -79,6 +88,7 @@ class RealExport : public ::testing::Test {
         for (int n = 0; n < 6; ++n) {
             ASSERT_TRUE(a.saveImage(testsupport::movingBarFrame(64, 48, n), a.framePath(n)));
         }
+        h.recorded(6);
         a.u_Record_Current_FPS = 2;
         a.i_Type_Screen_Capture = 1;
         a.rect_Screen_Region = {0, 0, 64, 48};
@@ -105,11 +115,13 @@ TEST_F(RealExport, GifAtTheOriginalAndAtACustomSize) {
         SCOPED_TRACE(c.probed);
         h.harness.dialogs.alerts.clear();
         runner.barValues.clear();
+        runner.barMoves.clear();
         h.app().textGIFWidth->setText(c.width);
         h.app().textGIFHeigth->setText(c.height);
         std::string target = chosen(std::string("out ") + c.width + ".gif");
         h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(target));
         h.app().OnGIFExport(nullptr);
+        waitForExportEnd(h.app());
         ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
         EXPECT_EQ(h.harness.dialogs.alerts[0].message, "Success")
             << h.harness.dialogs.alerts[0].informativeText.toStdString();
@@ -118,6 +130,15 @@ TEST_F(RealExport, GifAtTheOriginalAndAtACustomSize) {
         // The bar moved from the encoder's own "time=" lines.
         ASSERT_FALSE(runner.barValues.empty());
         EXPECT_GT(*std::max_element(runner.barValues.begin(), runner.barValues.end()), 0.0);
+        // One bar over the three runs: it never goes back and ends full.
+        ASSERT_FALSE(runner.barMoves.empty());
+        EXPECT_TRUE(std::is_sorted(runner.barMoves.begin(), runner.barMoves.end()));
+        EXPECT_EQ(runner.barMoves.back(), 100.0);
+        std::string moves;
+        for (double v : runner.barMoves) {
+            moves += std::to_string(v).substr(0, 5) + " ";
+        }
+        RecordProperty("bar", moves);
     }
 }
 
@@ -126,6 +147,7 @@ TEST_F(RealExport, WebpWithAllFramesAtTheRecordingsRate) {
     h.app().txtWebPLoops->setText("2");
     h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(target));
     h.app().Generate_WebP(nullptr);
+    waitForExportEnd(h.app());
     ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
     EXPECT_EQ(h.harness.dialogs.alerts[0].message, "Success")
         << h.harness.dialogs.alerts[0].informativeText.toStdString();

@@ -37,13 +37,14 @@ TEST(SaveNaming, TheSuccessAlertOpensTheSavedImagesFolderWhenAsked) {
         ExportHarness h;
         h.writeFrames(0, 3);
         h.select(0, 3);
-        h.tools.push(writesOutput());
+        h.tools.push(writesWebp());
         const std::filesystem::path folder = h.harness.root / "saved here";
         std::filesystem::create_directories(folder);
         h.harness.dialogs.savePanelAnswers.push_back(
             QString::fromStdString((folder / "a.webp").string()));
         h.harness.dialogs.askAnswers = c.answers;
         h.app().Generate_WebP(nullptr);
+        waitForExportEnd(h.app());
         ASSERT_TRUE(std::filesystem::exists(folder / "a.webp"));
         ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
         if (c.opened) {

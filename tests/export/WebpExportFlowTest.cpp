@@ -1,6 +1,9 @@
 // The WebP export through the controller, with a scripted img2webp and dialogs.
 #include <gtest/gtest.h>
+#include <QFileInfo>
 #include <QLineEdit>
+
+#include "platform/FilledInText.h"
 
 #include "export/ExportHarness.h"
 
@@ -20,42 +23,57 @@ class WebpExportFlow : public ::testing::Test {
     ExportHarness h;
 };
 
-TEST_F(WebpExportFlow, PassesTheFramesUpToTheFirstMissingOneAtTheRecordingsRate) {
+TEST_F(WebpExportFlow, PassesTheUsableFramesAtTheRecordingsRateAndSaysWhatWasLeftOut) {
     struct Case {
         const char* name;
         const char* loops;
         std::vector<std::uint64_t> present;
         std::vector<std::uint64_t> passed;
         const char* loopArgument;
+        int leftOut;  // frames the success alert says were left out, of the 4 selected
     } const cases[] = {
-        {"all present", "3", {12, 13, 14}, {12, 13, 14}, "3"},
-        {"13 missing", "3", {12, 14}, {12}, "3"},
-        {"last past the end", "0", {12, 13}, {12, 13}, "0"},
-        {"empty loop text", "", {12, 13, 14}, {12, 13, 14}, "0"},
-        {"number then word", "5 times", {12, 13, 14}, {12, 13, 14}, "5"},
+        {"all present", "3", {12, 13, 14, 15}, {12, 13, 14, 15}, "3", 0},
+        {"13 missing", "3", {12, 14, 15}, {12, 14, 15}, "3", 1},
+        {"last past the end", "0", {12, 13, 14}, {12, 13, 14}, "0", 0},
+        {"empty loop text", "", {12, 13, 14, 15}, {12, 13, 14, 15}, "0", 0},
+        {"number then word", "5 times", {12, 13, 14, 15}, {12, 13, 14, 15}, "5", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        alerts().clear();
         app().RemoveAllContentInFolder(app().s_Output_Folder);
         for (std::uint64_t n : c.present) {
-            writeFile(frame(n), "frame");
+            writeFile(frame(n), ExportHarness::frameBytes(n));
         }
-        h.select(12, 14);
+        app().u_Record_Current_Frame = c.present.back() + 1;
+        h.select(12, 15);
         app().txtWebPLoops->setText(c.loops);
         std::size_t before = h.tools.calls().size();
-        h.tools.push(writesOutput());
-        app().Generate_WebP(nullptr);
+        std::string argumentFile;
+        h.tools.push(writesWebp(&argumentFile));
+        h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(chosen("a.webp")));
+        h.exportWebp();
         ASSERT_EQ(h.tools.calls().size(), before + 1);
         const exporting::ToolCall& call = h.tools.calls().back();
         EXPECT_EQ(call.program, "/opt/encoders/img2webp");
-        EXPECT_FALSE(call.monitored);
+        EXPECT_TRUE(call.monitored);
+        EXPECT_EQ(call.workingDirectory, h.outputFolder());
         // 12 fps: 83 ms a frame, before the first frame so it applies to all.
-        Strings expected{"-loop", c.loopArgument, "-d", "83"};
+        std::string expected = std::string("-v\n-loop\n") + c.loopArgument + "\n-d\n83\n";
         for (std::uint64_t n : c.passed) {
-            expected.push_back(frame(n));
+            expected += QFileInfo(QString::fromStdString(frame(n))).fileName().toStdString() + "\n";
         }
-        expected.insert(expected.end(), {"-o", h.outputFolder() + "/output.webp"});
-        EXPECT_EQ(call.arguments, expected);
+        expected += "-o\noutput.webp\n";
+        EXPECT_EQ(argumentFile, expected);
+        ASSERT_EQ(alerts().size(), 1u);
+        EXPECT_EQ(alerts()[0].message, "Success");
+        QString expectedText =
+            filledInText(qtTrId("IDD_WEBP_SAVED_OK"), {QString::fromStdString(chosen("a.webp"))});
+        if (c.leftOut != 0) {
+            expectedText += "\n\n" + filledInText(qtTrId("IDD_FRAMES_LEFT_OUT"),
+                                                  {QString::number(c.leftOut), "4"});
+        }
+        EXPECT_EQ(alerts()[0].informativeText, expectedText);
     }
 }
 
@@ -63,9 +81,9 @@ TEST_F(WebpExportFlow, SavesWithASuccessAlert) {
     h.writeFrames(0, 3);
     h.select(0, 3);
     writeFile(h.exportFolder() + "/image0.png", "left from a GIF export");
-    h.tools.push(writesOutput());
+    h.tools.push(writesWebp());
     h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(chosen("a.webp")));
-    app().Generate_WebP(nullptr);
+    h.exportWebp();
     ASSERT_EQ(h.harness.dialogs.savePanels.size(), 1u);
     EXPECT_EQ(h.harness.dialogs.savePanels[0].title, "Select a folder to save the WebP image");
     EXPECT_TRUE(h.harness.dialogs.savePanels[0].suggestedName.startsWith("Vantelo 20"));
@@ -73,7 +91,10 @@ TEST_F(WebpExportFlow, SavesWithASuccessAlert) {
     EXPECT_EQ(readFile(chosen("a.webp")), "encoded");
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_EQ(alerts()[0].message, "Success");
-    EXPECT_EQ(alerts()[0].informativeText, "Success");
+    // The alert names where the image went (an untranslated key shows the path after it).
+    EXPECT_EQ(
+        alerts()[0].informativeText,
+        filledInText(qtTrId("IDD_WEBP_SAVED_OK"), {QString::fromStdString(chosen("a.webp"))}));
     EXPECT_TRUE(fs::is_empty(h.exportFolder()));
     EXPECT_FALSE(app().b_Export_In_Progress);
 }
@@ -86,11 +107,11 @@ TEST_F(WebpExportFlow, AStaleImageNeverPassesForANewOne) {
     exporting::ScriptedRun failing;
     failing.result.exitCode = 1;
     failing.effect = [&](const exporting::ToolCall& call) {
-        staleSeenByTool = fs::exists(call.arguments.back());
+        staleSeenByTool = fs::exists(call.workingDirectory + "/output.webp");
     };
     h.tools.push(std::move(failing));
     h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(chosen("a.webp")));
-    app().Generate_WebP(nullptr);
+    h.exportWebp();
     EXPECT_FALSE(staleSeenByTool);
     EXPECT_FALSE(fs::exists(chosen("a.webp")));
     EXPECT_TRUE(h.harness.dialogs.savePanels.empty());
@@ -106,18 +127,16 @@ TEST_F(WebpExportFlow, ChecksAndToolProblems) {
         const char* width;
         bool haveTool;
         std::optional<exporting::ScriptedRun> run;
-        QString AppDelegate::*text;
+        QString text;
         bool toolCalled;
     };
     std::vector<Case> cases;
+    cases.push_back({"two frames", 1, "320", true, {}, app().s_IDD_LOW_FRAME_NUMBER, false});
+    cases.push_back({"width 0", 3, "0", true, {}, app().s_IDD_INVALID_DIMENSION, false});
+    cases.push_back({"no img2webp", 3, "320", false, {}, app().s_IDD_TOOL_MISSING, false});
     cases.push_back(
-        {"two frames", 1, "320", true, {}, &AppDelegate::s_IDD_LOW_FRAME_NUMBER, false});
-    cases.push_back({"width 0", 3, "0", true, {}, &AppDelegate::s_IDD_INVALID_DIMENSION, false});
-    cases.push_back({"no img2webp", 3, "320", false, {}, &AppDelegate::s_IDD_TOOL_MISSING, false});
-    cases.push_back(
-        {"cannot start", 3, "320", true, cannotStart(), &AppDelegate::s_IDD_TOOL_MISSING, true});
-    cases.push_back(
-        {"no image made", 3, "320", true, exitsWith(0), &AppDelegate::s_IDD_NO_OUTPUT, true});
+        {"cannot start", 3, "320", true, cannotStart(), qtTrId("IDD_TOOL_NOT_FOUND"), true});
+    cases.push_back({"no image made", 3, "320", true, exitsWith(0), app().s_IDD_NO_OUTPUT, true});
     h.writeFrames(0, 3);
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,11 +148,11 @@ TEST_F(WebpExportFlow, ChecksAndToolProblems) {
             h.tools.push(std::move(*c.run));
         }
         std::size_t before = h.tools.calls().size();
-        app().Generate_WebP(nullptr);
+        h.exportWebp();
         EXPECT_EQ(h.tools.calls().size() - before, c.toolCalled ? 1u : 0u);
         ASSERT_EQ(alerts().size(), 1u);
         EXPECT_EQ(alerts()[0].message, "Error");
-        EXPECT_TRUE(alerts()[0].informativeText.startsWith(app().*(c.text)));
+        EXPECT_TRUE(alerts()[0].informativeText.startsWith(c.text));
         EXPECT_TRUE(h.harness.dialogs.savePanels.empty());
     }
 }
