@@ -327,5 +327,13 @@
         <source>Recording starts in %1 s (Record again to cancel)</source>
         <translation>Aufnahme beginnt in %1 s (erneut Aufnehmen bricht ab)</translation>
     </message>
+    <message id="IDD_SHOW_POINTER">
+        <source>Show Pointer</source>
+        <translation>Mauszeiger zeigen</translation>
+    </message>
+    <message id="IDD_SHOW_POINTER_TIP">
+        <source>Records the mouse pointer in the frames. Where the desktop shares the screen, this takes effect with the next share.</source>
+        <translation>Nimmt den Mauszeiger in den Bildern auf. Teilt der Desktop den Bildschirm, gilt dies ab der nächsten Freigabe.</translation>
+    </message>
 </context>
 </TS>

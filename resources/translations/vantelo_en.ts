@@ -327,5 +327,13 @@
         <source>Recording starts in %1 s (Record again to cancel)</source>
         <translation>Recording starts in %1 s (Record again to cancel)</translation>
     </message>
+    <message id="IDD_SHOW_POINTER">
+        <source>Show Pointer</source>
+        <translation>Show Pointer</translation>
+    </message>
+    <message id="IDD_SHOW_POINTER_TIP">
+        <source>Records the mouse pointer in the frames. Where the desktop shares the screen, this takes effect with the next share.</source>
+        <translation>Records the mouse pointer in the frames. Where the desktop shares the screen, this takes effect with the next share.</translation>
+    </message>
 </context>
 </TS>

@@ -327,5 +327,13 @@
         <source>Recording starts in %1 s (Record again to cancel)</source>
         <translation>L’enregistrement commence dans %1 s (Enregistrer à nouveau pour annuler)</translation>
     </message>
+    <message id="IDD_SHOW_POINTER">
+        <source>Show Pointer</source>
+        <translation>Afficher le pointeur</translation>
+    </message>
+    <message id="IDD_SHOW_POINTER_TIP">
+        <source>Records the mouse pointer in the frames. Where the desktop shares the screen, this takes effect with the next share.</source>
+        <translation>Enregistre le pointeur de la souris dans les images. Quand le bureau partage l’écran, cela prend effet au prochain partage.</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "recording/RecordingController.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "recording/RecordStateMachine.h"
 #include "recording/RecordingFeedback.h"
 #include "recording/StartDelay.h"
+#include "recording/PointerOption.h"
 #include "recording/View_Record_Preview.h"
 #include "recording/WindowEntries.h"
 #include "recording/WindowIdList.h"
@@ -57,6 +59,17 @@ RecordingController::RecordingController(RecordingContext context, QObject* pare
     startDelay_ = std::make_unique<StartDelay>(context_.settings, [this] { feedback_->refresh(); });
     if (auto* menu = context_.window->findChild<QMenu*>(QStringLiteral("menuRecord"))) {
         startDelay_->addMenu(menu);
+    }
+    addPointerOption();
+}
+
+void RecordingController::addPointerOption() {
+    pointerOption_ = std::make_unique<PointerOption>(context_.settings, context_.screenSource);
+    if (auto* menu = context_.window->findChild<QMenu*>(QStringLiteral("menuRecord"))) {
+        pointerOption_->addMenuItem(menu);
+    }
+    if (auto* row = context_.window->findChild<QBoxLayout*>(QStringLiteral("layoutRecordButtons"))) {
+        pointerOption_->addCheckBox(row);
     }
 }
 
