@@ -2,7 +2,9 @@
 // the composed grab, 60 times a second as the app does it, the frame before held as the app holds
 // it. Runs on $DISPLAY (bench/capture_tick_vs_x11grab.sh starts it beside the clients) with a
 // 720 x 560 window of class "Vantelo" of its own over them. With XVFB_PID set it also reports the
-// X server's CPU time a tick, read from /proc.
+// X server's CPU time a tick, read from /proc. Side by side: the pointer drawn in or not, on a
+// still screen, and with the pointer moving while a window (1) or the whole background (2)
+// redraws every tick.
 #include <time.h>
 #include <unistd.h>
 
@@ -54,6 +56,8 @@ double serverCpuSeconds() {
 
 struct OwnWindow {
     xcb_connection_t* connection = nullptr;
+    xcb_window_t root = 0;
+    xcb_window_t busy = 0;  // someone else's window, redrawn each tick in the busy scene
 
     bool open() {
         connection = xcb_connect(nullptr, nullptr);
@@ -70,8 +74,24 @@ struct OwnWindow {
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS,
                             XCB_ATOM_STRING, 8, sizeof wmClass, wmClass);
         xcb_map_window(connection, window);
+        root = screen->root;
+        busy = xcb_generate_id(connection);
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, busy, screen->root, 1100, 100, 300, 200,
+                          0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL,
+                          values);
+        xcb_map_window(connection, busy);
         std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
         return true;
+    }
+    // A new colour in the busy window (or the whole background) and the pointer one pixel on.
+    void change(int tick, bool everywhere) {
+        const std::uint32_t colour = 0x102030u + static_cast<std::uint32_t>(tick % 200);
+        const xcb_window_t painted = everywhere ? root : busy;
+        xcb_change_window_attributes(connection, painted, XCB_CW_BACK_PIXEL, &colour);
+        xcb_clear_area(connection, 0, painted, 0, 0, 0, 0);
+        xcb_warp_pointer(connection, XCB_NONE, root, 0, 0, 0, 0,
+                         static_cast<std::int16_t>(800 + tick % 300), 500);
+        xcb_flush(connection);
     }
     ~OwnWindow() {
         if (connection) {
@@ -92,7 +112,10 @@ void BM_CaptureTickWithoutPreview(benchmark::State& state) {
     }
     static OwnWindow own;
     static const bool opened = own.open();
+    const bool pointer = state.range(0) != 0;
+    const std::int64_t scene = state.range(1);  // 0 still, 1 one window, 2 the background
     platform::X11ScreenSource source("");
+    source.setShowsPointer(pointer);
     if (!opened || !source.unavailableReason().empty()) {
         state.SkipWithError("no X server");
         return;
@@ -103,7 +126,11 @@ void BM_CaptureTickWithoutPreview(benchmark::State& state) {
     platform::Image previous;
     timespec next{};
     clock_gettime(CLOCK_MONOTONIC, &next);
+    int tick = 0;
     for (auto _ : state) {
+        if (scene != 0) {
+            own.change(tick++, scene == 2);
+        }
         const std::vector<std::uint32_t> ids = idsWithoutOwn(source);
         platform::Image image = source.composedImage({ids.begin(), ids.end()});
         benchmark::DoNotOptimize(image.bits());
@@ -120,7 +147,11 @@ void BM_CaptureTickWithoutPreview(benchmark::State& state) {
     state.counters["server_cpu_ms"] = (serverCpuSeconds() - server0) * 1000 / n;
     state.counters["windows_left_out"] = static_cast<double>(leftOut);
 }
-BENCHMARK(BM_CaptureTickWithoutPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CaptureTickWithoutPreview)
+    ->ArgNames({"pointer", "scene"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -124,7 +124,7 @@ if [ -x "$tick_bench" ]; then
         awk '/BM_CaptureTick/ {
             for (i = 1; i <= NF; i++) { split($i, kv, "="); value[kv[1]] = kv[2] }
             printf "%-34s %6d ticks at 60 a second;   client %5.2f + X server %5.2f = %5.2f CPU ms a frame\n",
-                "tick without preview (bench)", $6,
+                "tick " substr($1, 30), $6,
                 value["client_cpu_ms"], value["server_cpu_ms"], value["client_cpu_ms"] + value["server_cpu_ms"] }'
 fi
 

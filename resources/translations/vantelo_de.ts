@@ -403,5 +403,13 @@
         <source>The connection to the display broke during the last recording. Its %1 frames were kept in “%2”.</source>
         <translation>Die Verbindung zur Anzeige ist während der letzten Aufnahme abgebrochen. Ihre %1 Bilder wurden in „%2“ aufbewahrt.</translation>
     </message>
+    <message id="IDD_SHOW_POINTER">
+        <source>Show Pointer</source>
+        <translation>Mauszeiger zeigen</translation>
+    </message>
+    <message id="IDD_SHOW_POINTER_TIP">
+        <source>Records the mouse pointer in the frames. Where the desktop shares the screen, this takes effect with the next share.</source>
+        <translation>Nimmt den Mauszeiger in den Bildern auf. Teilt der Desktop den Bildschirm, gilt dies ab der nächsten Freigabe.</translation>
+    </message>
 </context>
 </TS>

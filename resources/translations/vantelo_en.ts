@@ -403,5 +403,13 @@
         <source>The connection to the display broke during the last recording. Its %1 frames were kept in “%2”.</source>
         <translation>The connection to the display broke during the last recording. Its %1 frames were kept in “%2”.</translation>
     </message>
+    <message id="IDD_SHOW_POINTER">
+        <source>Show Pointer</source>
+        <translation>Show Pointer</translation>
+    </message>
+    <message id="IDD_SHOW_POINTER_TIP">
+        <source>Records the mouse pointer in the frames. Where the desktop shares the screen, this takes effect with the next share.</source>
+        <translation>Records the mouse pointer in the frames. Where the desktop shares the screen, this takes effect with the next share.</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,13 @@
         <source>The connection to the display broke during the last recording. Its %1 frames were kept in “%2”.</source>
         <translation>La connexion à l’affichage a été perdue pendant le dernier enregistrement. Ses %1 images ont été conservées dans « %2 ».</translation>
     </message>
+    <message id="IDD_SHOW_POINTER">
+        <source>Show Pointer</source>
+        <translation>Afficher le pointeur</translation>
+    </message>
+    <message id="IDD_SHOW_POINTER_TIP">
+        <source>Records the mouse pointer in the frames. Where the desktop shares the screen, this takes effect with the next share.</source>
+        <translation>Enregistre le pointeur de la souris dans les images. Quand le bureau partage l’écran, cela prend effet au prochain partage.</translation>
+    </message>
 </context>
 </TS>

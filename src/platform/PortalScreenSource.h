@@ -49,6 +49,8 @@ class PortalScreenSource : public QObject, public ScreenSource {
     bool listsWindows() const override { return false; }
     void setListener(ScreenSourceListener* listener) override { listener_ = listener; }
     void askAgain() override;
+    void setShowsPointer(bool show) override { settings_.recordPointer = show; }
+    bool canShowPointer() const override { return true; }
 
     // Pictures PipeWire delivered on the current (or the ended) share, and how many grabs took a
     // new one.

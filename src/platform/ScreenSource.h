@@ -91,6 +91,12 @@ class ScreenSource {
     // output's scale. Main thread only.
     virtual SizeF screenSizeInPoints() const { return screenSize(); }
 
+    // Whether grabs show the pointer where it is. Where the desktop shares the screen this takes
+    // effect with the next share. Main thread only.
+    virtual void setShowsPointer(bool show) { (void)show; }
+    // False when grabs can never show the pointer.
+    virtual bool canShowPointer() const { return false; }
+
     // Who hears of availability changes; null for nobody. Not owned. Main thread only.
     virtual void setListener(ScreenSourceListener* listener) { (void)listener; }
     // Asks the desktop again after a refusal or an ended share; does nothing where availability

@@ -25,7 +25,7 @@ std::unique_ptr<QSettings> openSettings(const QString& settingsFile) {
 PortalScreenSource::Settings portalSettings(const QString& settingsFile) {
     auto settings = openSettings(settingsFile);
     PortalScreenSource::Settings result;
-    result.recordPointer = settings->value(QLatin1String(kRecordPointerKey), true).toBool();
+    result.recordPointer = showPointerSetting(*settings);
     result.restoreToken = settings->value(QLatin1String(kRestoreTokenKey)).toString().toStdString();
     result.keepRestoreToken = [settingsFile](const std::string& token) {
         auto settings = openSettings(settingsFile);
@@ -36,6 +36,13 @@ PortalScreenSource::Settings portalSettings(const QString& settingsFile) {
 }
 
 }  // namespace
+
+bool showPointerSetting(const QSettings& settings) {
+    return settings
+        .value(QLatin1String(kShowPointerKey),
+               settings.value(QLatin1String(kRecordPointerKey), false))
+        .toBool();
+}
 
 ScreenSourceLoader::ScreenSourceLoader(const std::string& requested) {
     ScreenSourceFacts facts;

@@ -7,12 +7,19 @@
 #include "platform/ScreenSource.h"
 #include "platform/ScreenSourceChoice.h"
 
+class QSettings;
+
 namespace platform {
 
 class X11ScreenSource;
 
 inline constexpr const char* kRestoreTokenKey = "ScreenCast/RestoreToken";
 inline constexpr const char* kRecordPointerKey = "ScreenCast/RecordPointer";
+inline constexpr const char* kShowPointerKey = "Recording/ShowPointer";
+
+// Whether frames show the pointer: off unless chosen; the older share-only key still counts
+// until the option is set.
+bool showPointerSetting(const QSettings& settings);
 
 // Picks the screen source at start-up in two steps: before the application object exists (the
 // choice decides Qt's platform), and after it (the portal source needs its event loop).

@@ -15,6 +15,7 @@
 #include "platform/X11Compositor.h"
 #include "platform/X11DamageTracker.h"
 #include "platform/X11ImageReader.h"
+#include "platform/X11Pointer.h"
 #include "platform/X11Reply.h"
 #include "platform/X11SharedFramePool.h"
 #include "platform/X11TopLevels.h"
@@ -124,6 +125,12 @@ struct X11ScreenSource::State {
     Image lastGrab;
     std::optional<RectF> lastChange;
     bool partialChange = false;  // the grab being taken differs from the last in changedSinceGrab
+    // The pointer drawn into grabs, when asked for; where the last grab has it.
+    std::unique_ptr<X11Pointer> pointer;
+    bool showPointer = false;
+    X11Pointer::Place lastPointer;
+    PixelRect drawnPointer;
+    xcb_xfixes_region_t pointerBoxes = 0;
 
     bool usable() const { return reason.empty() && !xcb_connection_has_error(connection); }
     xcb_rectangle_t wholeScreen() const {
@@ -136,7 +143,10 @@ struct X11ScreenSource::State {
     void watchCompositingManager();
     bool finishGrab(bool wait);
     bool lastGrabStillShows(const std::vector<X11TopLevel>& listed,
-                            const std::vector<xcb_rectangle_t>& leftOut, bool compositing);
+                            const std::vector<xcb_rectangle_t>& leftOut, bool compositing,
+                            const X11Pointer::Place& pointerNow);
+    void addPointerChange(const X11Pointer::Place& pointerNow);
+    void drawPointer(Image& image, const X11Pointer::Place& place);
     bool compositingManagerRuns();
     Image readScreen(xcb_drawable_t drawable);
     Image readScreenPatched(xcb_drawable_t patches, const std::vector<xcb_rectangle_t>& boxes);
@@ -198,6 +208,11 @@ void X11ScreenSource::State::open(const std::string& displayName, FrameMemory me
             xcb_xfixes_create_region(connection, changedSinceGrab, 0, nullptr);
         }
     }
+    pointer = X11Pointer::create(connection, screen->root);
+    if (pointer && damage) {
+        pointerBoxes = xcb_generate_id(connection);
+        xcb_xfixes_create_region(connection, pointerBoxes, 0, nullptr);
+    }
     if (compositor && memory == FrameMemory::SharedWithServer) {
         frames = X11SharedFramePool::create(connection, screen->root, compositor->argbFormat());
     }
@@ -216,7 +231,7 @@ void X11ScreenSource::State::processEvents() {
                 height = configure->height;
             }
         }
-        if (damage && damage->noteEvent(event)) {
+        if ((damage && damage->noteEvent(event)) || (pointer && pointer->noteEvent(event))) {
             std::free(event);
             continue;
         }
@@ -266,7 +281,8 @@ void X11ScreenSource::State::watchCompositingManager() {
 // the last grab is collected in changedSinceGrab (all of the screen when the scene changed).
 bool X11ScreenSource::State::lastGrabStillShows(const std::vector<X11TopLevel>& listed,
                                                 const std::vector<xcb_rectangle_t>& leftOut,
-                                                bool compositingNow) {
+                                                bool compositingNow,
+                                                const X11Pointer::Place& pointerNow) {
     if (!damage) {
         return false;
     }
@@ -276,7 +292,8 @@ bool X11ScreenSource::State::lastGrabStillShows(const std::vector<X11TopLevel>& 
         key.listed.push_back(window.window);
     }
     const bool sameScene = !sceneChanged && key == lastKey && !lastGrab.isEmpty();
-    if (sameScene && !damage->changed(leftOut)) {
+    const bool samePointer = pointerNow == lastPointer;
+    if (sameScene && samePointer && !damage->changed(leftOut)) {
         lastChange = RectF{};
         return true;
     }
@@ -285,8 +302,45 @@ bool X11ScreenSource::State::lastGrabStillShows(const std::vector<X11TopLevel>& 
     const xcb_rectangle_t all = wholeScreen();
     xcb_xfixes_set_region(connection, changedSinceGrab, sameScene ? 0 : 1, &all);
     damage->collect(changedSinceGrab, listed, leftOut);
+    if (!samePointer) {
+        addPointerChange(pointerNow);
+    }
     lastKey = std::move(key);
     return false;
+}
+
+// The pointer's old and new boxes join what changed: frames drawn with it must be redrawn there.
+void X11ScreenSource::State::addPointerChange(const X11Pointer::Place& pointerNow) {
+    lastPointer = pointerNow;
+    if (!pointerBoxes) {
+        return;
+    }
+    std::vector<xcb_rectangle_t> boxes;
+    PixelRect next;
+    if (pointerNow.shown) {
+        next = pointerBox(pointer->image(), pointerNow.x, pointerNow.y, width, height);
+    }
+    for (const PixelRect& box : {drawnPointer, next}) {
+        if (box.width > 0 && box.height > 0) {
+            boxes.push_back({static_cast<std::int16_t>(box.x), static_cast<std::int16_t>(box.y),
+                             static_cast<std::uint16_t>(box.width),
+                             static_cast<std::uint16_t>(box.height)});
+        }
+    }
+    xcb_xfixes_set_region(connection, pointerBoxes, boxes.size(), boxes.data());
+    xcb_xfixes_union_region(connection, changedSinceGrab, pointerBoxes, changedSinceGrab);
+}
+
+// Into a grab nobody else holds yet.
+void X11ScreenSource::State::drawPointer(Image& image, const X11Pointer::Place& place) {
+    drawnPointer = {};
+    if (!place.shown || image.isEmpty()) {
+        return;
+    }
+    composePointer(const_cast<std::uint8_t*>(image.bits()), image.pixelWidth(), image.pixelHeight(),
+                   image.stride(), pointer->image(), place.x, place.y);
+    drawnPointer =
+        pointerBox(pointer->image(), place.x, place.y, image.pixelWidth(), image.pixelHeight());
 }
 
 // After a grab's requests: notes where the grab differs from the one before, so that only that
@@ -429,6 +483,10 @@ X11ScreenSource::~X11ScreenSource() {
     if (d_->changedSinceGrab) {
         xcb_xfixes_destroy_region(d_->connection, d_->changedSinceGrab);
     }
+    if (d_->pointerBoxes) {
+        xcb_xfixes_destroy_region(d_->connection, d_->pointerBoxes);
+    }
+    d_->pointer.reset();
     d_->damage.reset();
     d_->frames.reset();
     d_->compositor.reset();
@@ -471,9 +529,15 @@ Image X11ScreenSource::composedImage(const std::vector<std::uint64_t>& windowNum
         return {};
     }
     const xcb_window_t root = d_->screen->root;
+    X11Pointer* pointer = d_->showPointer ? d_->pointer.get() : nullptr;
+    if (pointer) {
+        pointer->requestPlace();  // answered with the round trip below
+    }
     if (!d_->compositor) {
         d_->processEvents();
-        return d_->readScreen(root);
+        Image image = d_->readScreen(root);
+        d_->drawPointer(image, pointer ? pointer->place() : X11Pointer::Place{});
+        return image;
     }
     const std::unordered_set<std::uint64_t> wanted(windowNumbers.begin(), windowNumbers.end());
     std::vector<X11TopLevel> listed;
@@ -495,7 +559,8 @@ Image X11ScreenSource::composedImage(const std::vector<std::uint64_t>& windowNum
         }
     }
     const bool compositing = d_->compositingManagerRuns();
-    if (d_->lastGrabStillShows(listed, leftOut, compositing)) {
+    const X11Pointer::Place pointerPlace = pointer ? pointer->place() : X11Pointer::Place{};
+    if (d_->lastGrabStillShows(listed, leftOut, compositing, pointerPlace)) {
         return d_->lastGrab;
     }
     d_->sceneChanged = false;
@@ -507,10 +572,19 @@ Image X11ScreenSource::composedImage(const std::vector<std::uint64_t>& windowNum
         image = d_->composeCopied(listed, covered, leftOut, compositing);
         d_->finishGrab(false);  // read back through the connection: done already
     }
+    d_->drawPointer(image, pointerPlace);
     if (d_->damage) {
         d_->lastGrab = image;
     }
     return image;
+}
+
+void X11ScreenSource::setShowsPointer(bool show) {
+    d_->showPointer = show;
+}
+
+bool X11ScreenSource::canShowPointer() const {
+    return d_->pointer != nullptr;
 }
 
 bool X11ScreenSource::compositingManagerRuns() {

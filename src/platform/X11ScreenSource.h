@@ -42,6 +42,8 @@ class X11ScreenSource : public ScreenSource {
     std::string unavailableReason() const override;
     bool canLeaveOwnWindowsOut() const override { return canLeaveWindowsOut(); }
     bool deliversChangeRegions() const override;
+    void setShowsPointer(bool show) override;
+    bool canShowPointer() const override;
 
     // False when the server cannot compose windows: grabs then show every window. Main thread.
     bool canLeaveWindowsOut() const;

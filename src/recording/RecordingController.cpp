@@ -1,6 +1,7 @@
 #include "recording/RecordingController.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
@@ -30,6 +31,7 @@
 #include "recording/FrameWriter.h"
 #include "recording/MemoryBudget.h"
 #include "recording/OwnWindowFilter.h"
+#include "recording/PointerOption.h"
 #include "recording/RateMeasurement.h"
 #include "recording/RecordStateMachine.h"
 #include "recording/RecordingFeedback.h"
@@ -89,6 +91,18 @@ RecordingController::RecordingController(RecordingContext context, QObject* pare
     startDelay_ = std::make_unique<StartDelay>(context_.settings, [this] { feedback_->refresh(); });
     if (auto* menu = context_.window->findChild<QMenu*>(QStringLiteral("menuRecord"))) {
         startDelay_->addMenu(menu);
+    }
+    addPointerOption();
+}
+
+void RecordingController::addPointerOption() {
+    pointerOption_ = std::make_unique<PointerOption>(context_.settings, context_.screenSource);
+    if (auto* menu = context_.window->findChild<QMenu*>(QStringLiteral("menuRecord"))) {
+        pointerOption_->addMenuItem(menu);
+    }
+    if (auto* row =
+            context_.window->findChild<QBoxLayout*>(QStringLiteral("layoutRecordButtons"))) {
+        pointerOption_->addCheckBox(row);
     }
 }
 

@@ -40,6 +40,7 @@ class FrameWriter;
 class RateMeasurement;
 class RecordingFeedback;
 class StartDelay;
+class PointerOption;
 struct FeedbackFigures;
 class RecordStateMachine;
 class RecordingJournal;
@@ -192,6 +193,8 @@ class RecordingController : public QObject {
     std::optional<platform::RectF> lastGrabChange_;
     std::unique_ptr<RecordingFeedback> feedback_;
     std::unique_ptr<StartDelay> startDelay_;
+    std::unique_ptr<PointerOption> pointerOption_;
+    void addPointerOption();
 
   public:
     StartDelay& startDelay() const { return *startDelay_; }
