@@ -311,7 +311,7 @@ void CompressedFrameList::append(const platform::Image& frame, std::optional<Cha
         stored.packing.rawBytes = tightSize(part.width, part.height);
         pendingBytes_ += tightSize(frame.pixelWidth(), frame.pixelHeight());
         queue_.push_back({index, generation_, frame, key ? platform::Image{} : lastAppended_,
-                          options_.compressionLevel, part});
+                          key ? options_.compressionLevel : options_.deltaCompressionLevel, part});
         workAvailable_.notify_one();
     } else {
         sinceKey_ = 0;
@@ -435,7 +435,7 @@ void CompressedFrameList::workerLoop() {
             deltasLosing_ = lostOnSize;
             stored_[job.index].becomingKey = true;
             lock.unlock();
-            Packing asKey = packKey(job.frame, job.level);
+            Packing asKey = packKey(job.frame, options_.compressionLevel);
             lock.lock();
             if (job.generation == generation_) {
                 stored_[job.index].becomingKey = false;
