@@ -259,5 +259,73 @@
         <source>The GIF cannot be written: %1</source>
         <translation>Das GIF kann nicht geschrieben werden: %1</translation>
     </message>
+    <message id="IDD_TRIM_SELECTION">
+        <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</source>
+        <translation>Bilder %1–%2 (%3 bis %4) · %5 Bilder · %6 s</translation>
+    </message>
+    <message id="IDD_TRIM_NO_FRAME">
+        <source>No frame selected</source>
+        <translation>Kein Bild ausgewählt</translation>
+    </message>
+    <message id="IDD_TRIM_PLAYING">
+        <source>Playing frame %1 · %2</source>
+        <translation>Wiedergabe: Bild %1 · %2</translation>
+    </message>
+    <message id="IDD_TRIM_KEPT">
+        <source>The selection was kept from the last recording (%1 frames); this one has %2 frames.</source>
+        <translation>Die Auswahl stammt von der letzten Aufnahme (%1 Bilder); diese hat %2 Bilder.</translation>
+    </message>
+    <message id="IDD_FEEDBACK_TIME_FRAMES">
+        <source>%1 · %2 frames</source>
+        <translation>%1 · %2 Bilder</translation>
+    </message>
+    <message id="IDD_FEEDBACK_RECORDING">
+        <source>Recording %1</source>
+        <translation>Aufnahme läuft: %1</translation>
+    </message>
+    <message id="IDD_FEEDBACK_PAUSED">
+        <source>Paused at %1</source>
+        <translation>Angehalten bei %1</translation>
+    </message>
+    <message id="IDD_FEEDBACK_FULL_SCREEN">
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message id="IDD_FEEDBACK_REGION">
+        <source>Region %1 × %2</source>
+        <translation>Bereich %1 × %2</translation>
+    </message>
+    <message id="IDD_FEEDBACK_IDLE">
+        <source>%1 · %2 fps</source>
+        <translation>%1 · %2 B/s</translation>
+    </message>
+    <message id="IDD_QUIT_UNEXPORTED_TITLE">
+        <source>Quit without exporting the recording?</source>
+        <translation>Beenden, ohne die Aufnahme zu exportieren?</translation>
+    </message>
+    <message id="IDD_QUIT_UNEXPORTED">
+        <source>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</source>
+        <translation>Die Aufnahme wurde nicht als Bild gespeichert. Ihre Bilder werden beim nächsten Start von Vantelo gelöscht.</translation>
+    </message>
+    <message id="IDD_OPEN_FOLDER">
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message id="IDD_START_DELAY">
+        <source>Start Delay</source>
+        <translation>Startverzögerung</translation>
+    </message>
+    <message id="IDD_START_DELAY_NONE">
+        <source>No Delay</source>
+        <translation>Keine Verzögerung</translation>
+    </message>
+    <message id="IDD_START_DELAY_SECONDS">
+        <source>%1 Seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message id="IDD_FEEDBACK_COUNTDOWN">
+        <source>Recording starts in %1 s (Record again to cancel)</source>
+        <translation>Aufnahme beginnt in %1 s (erneut Aufnehmen bricht ab)</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,73 @@
         <source>The GIF cannot be written: %1</source>
         <translation>The GIF cannot be written: %1</translation>
     </message>
+    <message id="IDD_TRIM_SELECTION">
+        <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</source>
+        <translation>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</translation>
+    </message>
+    <message id="IDD_TRIM_NO_FRAME">
+        <source>No frame selected</source>
+        <translation>No frame selected</translation>
+    </message>
+    <message id="IDD_TRIM_PLAYING">
+        <source>Playing frame %1 · %2</source>
+        <translation>Playing frame %1 · %2</translation>
+    </message>
+    <message id="IDD_TRIM_KEPT">
+        <source>The selection was kept from the last recording (%1 frames); this one has %2 frames.</source>
+        <translation>The selection was kept from the last recording (%1 frames); this one has %2 frames.</translation>
+    </message>
+    <message id="IDD_FEEDBACK_TIME_FRAMES">
+        <source>%1 · %2 frames</source>
+        <translation>%1 · %2 frames</translation>
+    </message>
+    <message id="IDD_FEEDBACK_RECORDING">
+        <source>Recording %1</source>
+        <translation>Recording %1</translation>
+    </message>
+    <message id="IDD_FEEDBACK_PAUSED">
+        <source>Paused at %1</source>
+        <translation>Paused at %1</translation>
+    </message>
+    <message id="IDD_FEEDBACK_FULL_SCREEN">
+        <source>Full screen</source>
+        <translation>Full screen</translation>
+    </message>
+    <message id="IDD_FEEDBACK_REGION">
+        <source>Region %1 × %2</source>
+        <translation>Region %1 × %2</translation>
+    </message>
+    <message id="IDD_FEEDBACK_IDLE">
+        <source>%1 · %2 fps</source>
+        <translation>%1 · %2 fps</translation>
+    </message>
+    <message id="IDD_QUIT_UNEXPORTED_TITLE">
+        <source>Quit without exporting the recording?</source>
+        <translation>Quit without exporting the recording?</translation>
+    </message>
+    <message id="IDD_QUIT_UNEXPORTED">
+        <source>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</source>
+        <translation>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</translation>
+    </message>
+    <message id="IDD_OPEN_FOLDER">
+        <source>Open Folder</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message id="IDD_START_DELAY">
+        <source>Start Delay</source>
+        <translation>Start Delay</translation>
+    </message>
+    <message id="IDD_START_DELAY_NONE">
+        <source>No Delay</source>
+        <translation>No Delay</translation>
+    </message>
+    <message id="IDD_START_DELAY_SECONDS">
+        <source>%1 Seconds</source>
+        <translation>%1 Seconds</translation>
+    </message>
+    <message id="IDD_FEEDBACK_COUNTDOWN">
+        <source>Recording starts in %1 s (Record again to cancel)</source>
+        <translation>Recording starts in %1 s (Record again to cancel)</translation>
+    </message>
 </context>
 </TS>

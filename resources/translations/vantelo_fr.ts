@@ -259,5 +259,73 @@
         <source>The GIF cannot be written: %1</source>
         <translation>Le GIF ne peut pas être écrit : %1</translation>
     </message>
+    <message id="IDD_TRIM_SELECTION">
+        <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</source>
+        <translation>Images %1 à %2 (%3 à %4) · %5 images · %6 s</translation>
+    </message>
+    <message id="IDD_TRIM_NO_FRAME">
+        <source>No frame selected</source>
+        <translation>Aucune image sélectionnée</translation>
+    </message>
+    <message id="IDD_TRIM_PLAYING">
+        <source>Playing frame %1 · %2</source>
+        <translation>Lecture : image %1 · %2</translation>
+    </message>
+    <message id="IDD_TRIM_KEPT">
+        <source>The selection was kept from the last recording (%1 frames); this one has %2 frames.</source>
+        <translation>La sélection vient de l’enregistrement précédent (%1 images) ; celui-ci en a %2.</translation>
+    </message>
+    <message id="IDD_FEEDBACK_TIME_FRAMES">
+        <source>%1 · %2 frames</source>
+        <translation>%1 · %2 images</translation>
+    </message>
+    <message id="IDD_FEEDBACK_RECORDING">
+        <source>Recording %1</source>
+        <translation>Enregistrement : %1</translation>
+    </message>
+    <message id="IDD_FEEDBACK_PAUSED">
+        <source>Paused at %1</source>
+        <translation>En pause à %1</translation>
+    </message>
+    <message id="IDD_FEEDBACK_FULL_SCREEN">
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message id="IDD_FEEDBACK_REGION">
+        <source>Region %1 × %2</source>
+        <translation>Zone %1 × %2</translation>
+    </message>
+    <message id="IDD_FEEDBACK_IDLE">
+        <source>%1 · %2 fps</source>
+        <translation>%1 · %2 i/s</translation>
+    </message>
+    <message id="IDD_QUIT_UNEXPORTED_TITLE">
+        <source>Quit without exporting the recording?</source>
+        <translation>Quitter sans exporter l’enregistrement ?</translation>
+    </message>
+    <message id="IDD_QUIT_UNEXPORTED">
+        <source>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</source>
+        <translation>L’enregistrement n’a pas été enregistré comme image. Ses images seront supprimées au prochain démarrage de Vantelo.</translation>
+    </message>
+    <message id="IDD_OPEN_FOLDER">
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message id="IDD_START_DELAY">
+        <source>Start Delay</source>
+        <translation>Délai avant l’enregistrement</translation>
+    </message>
+    <message id="IDD_START_DELAY_NONE">
+        <source>No Delay</source>
+        <translation>Aucun délai</translation>
+    </message>
+    <message id="IDD_START_DELAY_SECONDS">
+        <source>%1 Seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message id="IDD_FEEDBACK_COUNTDOWN">
+        <source>Recording starts in %1 s (Record again to cancel)</source>
+        <translation>L’enregistrement commence dans %1 s (Enregistrer à nouveau pour annuler)</translation>
+    </message>
 </context>
 </TS>

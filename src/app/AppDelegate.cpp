@@ -97,6 +97,7 @@ AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
     timerPlayRefresh = new platform::RepeatingTimer(this);
     window = new MainWindow();
     window->setCloseHandler([this] { windowWillClose(); });
+    window->setCloseGuard([this] { return quitAllowed(); });
     connectControls();
     createParts();
     connectActions();
@@ -146,7 +147,12 @@ void AppDelegate::createParts() {
         .showErrorAlert = alert,
         .emptyFolder = emptyFolder,
         .restartRefreshTimer = [this] { startRefreshTimer(); },
-        .savePassFinished = [this] { selectTab(MainTab::Cut); },
+        .savePassFinished =
+            [this] {
+                quitGuard.recordingStored(array_Images.size() > 0);
+                selectTab(MainTab::Cut);
+            },
+        .labelRecordStatus = window->ui().labelRecordStatus,
     });
     viewRecordPreview->setController(recording_.get());
     connect(timerVideoRefresh, &platform::RepeatingTimer::fired, recording_.get(),
@@ -184,6 +190,7 @@ void AppDelegate::createParts() {
         .viewCutRange = viewCutRange,
         .timerPlayRefresh = timerPlayRefresh,
         .frameZeroExists = [this] { return frameZeroExists(); },
+        .labelTrimReadout = window->ui().labelTrimReadout,
     });
 
     exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportContext{
@@ -215,6 +222,7 @@ void AppDelegate::createParts() {
         .toolRunner = [this]() -> exporting::ToolRunner& { return toolRunner(); },
         .showErrorAlert = alert,
         .emptyFolder = emptyFolder,
+        .imageSaved = [this] { quitGuard.imageSaved(); },
     });
 }
 

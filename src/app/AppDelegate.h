@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/AppEnvironment.h"
+#include "app/QuitGuard.h"
 #include "platform/Geometry.h"
 #include "platform/Image.h"
 #include "recording/RateMeasurement.h"
@@ -339,4 +340,11 @@ class AppDelegate : public QObject {
     std::unique_ptr<region::CaptureModeController> captureMode_;
     std::unique_ptr<trim::CutController> cut_;
     std::unique_ptr<exporting::ExportController> exporter_;
+
+  public:
+    // Asks first when quitting would lose a recording never exported; true to quit.
+    bool quitAllowed();
+    QuitGuard quitGuard;
+    // Record, Pause and Stop while another window has the focus (X11 only).
+    std::unique_ptr<QObject> globalShortcuts;
 };

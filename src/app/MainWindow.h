@@ -18,6 +18,8 @@ class MainWindow : public QMainWindow {
 
     Ui::MainWindow& ui() const { return *ui_; }
     void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
+    // Asked before the window closes; false keeps it open.
+    void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -25,4 +27,5 @@ class MainWindow : public QMainWindow {
   private:
     std::unique_ptr<Ui::MainWindow> ui_;
     std::function<void()> closeHandler_;
+    std::function<bool()> closeGuard_;
 };

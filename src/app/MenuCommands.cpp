@@ -37,7 +37,16 @@ void openWebPage(platform::Dialogs& dialogs, const QString& address) {
 }  // namespace
 
 void AppDelegate::OnMenuQuit(QObject* /*sender*/) {
-    Terminate_App();
+    if (quitAllowed()) {
+        Terminate_App();
+    }
+}
+
+bool AppDelegate::quitAllowed() {
+    const bool recordingRuns = recordState.status() != recording::RecordStatus::Stopped;
+    return quitGuard.allowsQuit(dialogs(), window, recordingRuns,
+                                {qtTrId("IDD_QUIT_UNEXPORTED_TITLE"), qtTrId("IDD_QUIT_UNEXPORTED"),
+                                 s_IDD_QUIT, s_IDD_CANCEL});
 }
 
 void AppDelegate::OnMenuTabRecord(QObject* /*sender*/) {

@@ -12,6 +12,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/GatedTabWidget.h"
+#include "app/GlobalShortcutSetup.h"
 #include "app/MainWindow.h"
 #include "export/GifSettings.h"
 #include "framestore/FolderCreation.h"
@@ -112,6 +113,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     pFullScreen = nullptr;
     registerScreenObserver();
     recording_->checkScreenSource();
+    globalShortcuts = startGlobalShortcuts(*this);
 }
 
 bool AppDelegate::createWorkingFolders() {

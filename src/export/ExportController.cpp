@@ -4,10 +4,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUrl>
 #include <cstring>
 #include <filesystem>
 
@@ -17,6 +19,7 @@
 #include "export/GifExportPlan.h"
 #include "export/GifSettings.h"
 #include "export/ProgressParser.h"
+#include "export/SaveNaming.h"
 #include "export/ToolRunner.h"
 #include "export/WebpExportPlan.h"
 #include "framestore/FolderCreation.h"
@@ -257,7 +260,8 @@ void ExportController::saveProducedImage(const QString& producedPath, const QStr
                                          const QString& successText) {
     platform::SavePanelRequest request;
     request.title = title;
-    request.suggestedName = QFileInfo(producedPath).fileName();
+    request.suggestedName =
+        suggestedSaveName(QDateTime::currentDateTime(), QFileInfo(producedPath).suffix());
     request.canCreateDirectories = true;
     std::optional<QString> chosen = context_.dialogs->savePanel(context_.window, request);
     if (!chosen || chosen->isEmpty()) {
@@ -270,8 +274,14 @@ void ExportController::saveProducedImage(const QString& producedPath, const QStr
         context_.showErrorAlert(filledInText(context_.texts.s_IDD_MOVE_FAILED, {*chosen, reason}));
         return;
     }
-    context_.dialogs->alert(context_.window, QStringLiteral("Success"), successText,
-                            QStringLiteral("Close"));
+    if (context_.imageSaved) {
+        context_.imageSaved();
+    }
+    // The saved image is one click away in the desktop's file manager.
+    if (context_.dialogs->ask(context_.window, QStringLiteral("Success"), successText,
+                              qtTrId("IDD_OPEN_FOLDER"), QStringLiteral("Close"))) {
+        context_.dialogs->openUrl(QUrl::fromLocalFile(QFileInfo(*chosen).absolutePath()));
+    }
 }
 
 // Before an export touches the working folders: one that went missing since start-up is made

@@ -87,6 +87,8 @@ struct ExportContext {
     std::function<ToolRunner&()> toolRunner;
     std::function<void(const QString& informativeText)> showErrorAlert;
     std::function<void(const QString& folder)> emptyFolder;
+    // An image was saved where the user chose.
+    std::function<void()> imageSaved;
 };
 
 // The export workflow: the GIF tab's size and rate settings, the GIF export with its three

@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
+#include <cmath>
 
 #include "framestore/PngEncoder.h"
 #include "framestore/SaveImage.h"
@@ -18,6 +20,8 @@
 #include "recording/OwnWindowFilter.h"
 #include "recording/RateMeasurement.h"
 #include "recording/RecordStateMachine.h"
+#include "recording/RecordingFeedback.h"
+#include "recording/StartDelay.h"
 #include "recording/View_Record_Preview.h"
 #include "recording/WindowEntries.h"
 #include "recording/WindowIdList.h"
@@ -43,7 +47,35 @@ bool writePng(const platform::Image& image, const std::string& path) {
 }  // namespace
 
 RecordingController::RecordingController(RecordingContext context, QObject* parent)
-    : QObject(parent), context_(std::move(context)) {}
+    : QObject(parent), context_(std::move(context)) {
+    feedback_ = std::make_unique<RecordingFeedback>(RecordingFeedback::Context{
+        .label = context_.labelRecordStatus,
+        .window = context_.window,
+        .appName = QStringLiteral("Vantelo"),
+        .figures = [this] { return feedbackFigures(); },
+    });
+    startDelay_ = std::make_unique<StartDelay>(context_.settings, [this] { feedback_->refresh(); });
+    if (auto* menu = context_.window->findChild<QMenu*>(QStringLiteral("menuRecord"))) {
+        startDelay_->addMenu(menu);
+    }
+}
+
+FeedbackFigures RecordingController::feedbackFigures() const {
+    const platform::RectF& region = context_.rect_Screen_Region;
+    return {
+        .region =
+            region::isCaptureMode(context_.i_Type_Screen_Capture, region::CaptureMode::Region),
+        // Region points have their origin at the screen's lower left.
+        .regionX = static_cast<int>(std::lround(context_.frame_Screen.x + region.x)),
+        .regionY =
+            static_cast<int>(std::lround(context_.frame_Screen.height - region.y - region.height)),
+        .regionWidth = static_cast<int>(std::lround(region.width)),
+        .regionHeight = static_cast<int>(std::lround(region.height)),
+        .fps = context_.u_FPS,
+        .frames = context_.array_Images.size(),
+        .countdownSeconds = startDelay_ ? startDelay_->secondsLeft() : 0,
+    };
+}
 
 RecordingController::~RecordingController() = default;
 
@@ -64,6 +96,7 @@ void RecordingController::applyRecordControls() {
         row.command.button->setEnabled(row.enabled);
         row.command.item->setEnabled(row.enabled);
     }
+    feedback_->recordStatusShown(context_.recordState.status());
 }
 
 // The capture tick: list the windows, leave ours out, grab the rest, store it, redraw.
@@ -140,6 +173,7 @@ void RecordingController::checkScreenSource() {
 
 void RecordingController::TimerDebug1SecondRoutine() {
     context_.rateMeasurement.secondElapsed(context_.recordState.isCapturing());
+    feedback_->refresh();
 }
 
 void RecordingController::makeFinalFrame() {
@@ -181,6 +215,11 @@ void RecordingController::captureFrame() {
 }
 
 void RecordingController::OnRecordRecord() {
+    if (context_.recordState.status() == RecordStatus::Stopped &&
+        !context_.recordState.savePassRunning() &&
+        startDelay_->defers([this] { OnRecordRecord(); })) {
+        return;
+    }
     const RecordEffect effect = context_.recordState.OnRecordRecord();
     if (effect == RecordEffect::None) {
         return;
@@ -285,6 +324,7 @@ void RecordingController::OnRecordFPS() {
     dialog.exec();
     if (dialog.bOK) {
         context_.restartRefreshTimer();
+        feedback_->refresh();
     }
     dialog.close();
 }

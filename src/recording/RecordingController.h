@@ -15,6 +15,7 @@
 #include "recording/PreviewCrop.h"
 
 class QAction;
+class QLabel;
 class QPushButton;
 class QSettings;
 class QWidget;
@@ -30,6 +31,9 @@ namespace recording {
 class CompressedFrameList;
 class FrameWriter;
 class RateMeasurement;
+class RecordingFeedback;
+class StartDelay;
+struct FeedbackFigures;
 class RecordStateMachine;
 class WindowListApplierData;
 struct WindowEntry;
@@ -76,6 +80,9 @@ struct RecordingContext {
     std::function<void()> restartRefreshTimer;
     // The save pass wrote its last frame: the workflow moves on to the Cut tab.
     std::function<void()> savePassFinished;
+
+    // Under the preview: the capture mode and rate, or the recording's time and frames.
+    QLabel* labelRecordStatus = nullptr;
 };
 
 // The recording workflow: the capture tick, the live preview's capture step, Record, Pause and
@@ -129,12 +136,19 @@ class RecordingController : public QObject {
     std::unique_ptr<FrameWriter> frameWriter;
 
   private:
+    FeedbackFigures feedbackFigures() const;
+
     RecordingContext context_;
     RegionCrop regionCrop_;
     // For packing only what changed: the grab before the last one, and where the last one
     // differs from it.
     platform::Image grabBeforeLast_;
     std::optional<platform::RectF> lastGrabChange_;
+    std::unique_ptr<RecordingFeedback> feedback_;
+    std::unique_ptr<StartDelay> startDelay_;
+
+  public:
+    StartDelay& startDelay() const { return *startDelay_; }
 };
 
 }  // namespace recording

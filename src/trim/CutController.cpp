@@ -1,6 +1,7 @@
 #include "trim/CutController.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -22,6 +23,10 @@ CutController::CutController(CutContext context, QObject* parent)
     shortcutCutPlayPause_->setContext(Qt::WindowShortcut);
     connect(shortcutCutPlayPause_, &QShortcut::activated, this, &CutController::OnCutPlayPause);
     context_.viewCutPreview->setController(this);
+    if (QLabel* readout = context_.labelTrimReadout) {
+        // Room for the playback line, so the preview keeps its size when playback starts.
+        readout->setMinimumHeight(2 * readout->fontMetrics().lineSpacing());
+    }
     context_.viewCutRange->setController(this);
 }
 
@@ -39,6 +44,25 @@ void CutController::setCutControls(const CutControlStates& states) {
 
 void CutController::enableForTab() {
     setCutControls({.play = frameZeroExists(), .pause = false, .stop = false});
+    readout_.recordingShown(recordedFrames(), percents());
+    showReadout();
+}
+
+void CutController::showReadout() {
+    if (!context_.labelTrimReadout) {
+        return;
+    }
+    if (!frameZeroExists() || recordedFrames() == 0) {
+        context_.labelTrimReadout->clear();
+        return;
+    }
+    context_.labelTrimReadout->setText(readout_.text({
+        .selection = updateSelectionFrames(),
+        .frameCount = recordedFrames(),
+        .fps = context_.u_Record_Current_FPS,
+        .status = playStatus(),
+        .currentFrame = uCurrentFrame(),
+    }));
 }
 
 void CutController::apply(const PlayEffects& effects) {
@@ -63,6 +87,7 @@ void CutController::apply(const PlayEffects& effects) {
     if (effects.redrawCutRange) {
         context_.viewCutRange->update();
     }
+    showReadout();
 }
 
 void CutController::OnCutPlay() {
@@ -113,6 +138,8 @@ CutPercents CutController::percents() const {
 void CutController::setPercents(CutPercents percents) {
     context_.f_Cut_Percent_Menor = percents.f_Cut_Percent_Menor;
     context_.f_Cut_Percent_Maior = percents.f_Cut_Percent_Maior;
+    readout_.selectionMoved();
+    showReadout();
 }
 
 }  // namespace trim

@@ -7,8 +7,10 @@
 #include "trim/PlayStateMachine.h"
 #include "trim/RangeGeometry.h"
 #include "trim/SelectionFrames.h"
+#include "trim/TrimReadout.h"
 
 class QAction;
+class QLabel;
 class QPushButton;
 class QShortcut;
 class View_Cut_Preview;
@@ -49,6 +51,9 @@ struct CutContext {
 
     // True while a recording is stored (frame 0 of the frame store exists).
     std::function<bool()> frameZeroExists;
+
+    // The selection's frames and times, and the frame playing.
+    QLabel* labelTrimReadout = nullptr;
 };
 
 // The cut workflow: the selection the range control sets, and playback of it in the cut
@@ -88,8 +93,10 @@ class CutController : public QObject {
   private:
     void apply(const PlayEffects& effects);
     void setCutControls(const CutControlStates& states);
+    void showReadout();
 
     CutContext context_;
+    TrimReadout readout_;
     QShortcut* shortcutCutPlayPause_ = nullptr;
 };
 

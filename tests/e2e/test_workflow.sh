@@ -215,7 +215,8 @@ save_as() {
     wait_for 60 has_new_alert || fail "no alert after saving $2"
     alert="$(new_alert)"
     focus "$alert"
-    xdotool key Return
+    # Escape is its Close; Return would open the folder in a file manager.
+    xdotool key Escape
     wait_for 20 window_gone "$alert" || fail "the alert did not close"
     wait_for 20 window_gone "$dialog" || fail "the save dialog stayed"
 }

@@ -70,14 +70,16 @@ TEST_F(GifExportFlow, RunsTheThreeEncodingsAndSavesWhereTheUserChose) {
 
     ASSERT_EQ(h.harness.dialogs.savePanels.size(), 1u);
     EXPECT_EQ(h.harness.dialogs.savePanels[0].title, "Select a folder to save the GIF image");
-    EXPECT_EQ(h.harness.dialogs.savePanels[0].suggestedName, "output.gif");
+    EXPECT_TRUE(h.harness.dialogs.savePanels[0].suggestedName.startsWith("Vantelo 20"));
+    EXPECT_TRUE(h.harness.dialogs.savePanels[0].suggestedName.endsWith(".gif"));
     EXPECT_TRUE(h.harness.dialogs.savePanels[0].canCreateDirectories);
     EXPECT_EQ(readFile(chosen("clip.gif")), "encoded");
     EXPECT_FALSE(fs::exists(E + "/output.gif"));
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_EQ(alerts()[0].message, "Success");
     EXPECT_EQ(alerts()[0].informativeText, app().s_IDD_GIF_SAVED_OK);
-    EXPECT_EQ(alerts()[0].button, "Close");
+    EXPECT_EQ(alerts()[0].button, "IDD_OPEN_FOLDER|Close");
+    EXPECT_TRUE(h.harness.dialogs.openedUrls.empty()) << "Close chosen";
     EXPECT_EQ(app().windowProgress, nullptr);
     EXPECT_TRUE(app().terminated);
     EXPECT_FALSE(app().b_Export_In_Progress);

@@ -68,7 +68,8 @@ TEST_F(WebpExportFlow, SavesWithASuccessAlert) {
     app().Generate_WebP(nullptr);
     ASSERT_EQ(h.harness.dialogs.savePanels.size(), 1u);
     EXPECT_EQ(h.harness.dialogs.savePanels[0].title, "Select a folder to save the WebP image");
-    EXPECT_EQ(h.harness.dialogs.savePanels[0].suggestedName, "output.webp");
+    EXPECT_TRUE(h.harness.dialogs.savePanels[0].suggestedName.startsWith("Vantelo 20"));
+    EXPECT_TRUE(h.harness.dialogs.savePanels[0].suggestedName.endsWith(".webp"));
     EXPECT_EQ(readFile(chosen("a.webp")), "encoded");
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_EQ(alerts()[0].message, "Success");

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+class AppDelegate;
+
+// The settings keys of the global Record, Pause and Stop shortcuts and their defaults, chosen to
+// rarely clash with other programs. An empty value turns one off.
+inline constexpr const char* kGlobalRecordKey = "Shortcuts/GlobalRecord";
+inline constexpr const char* kGlobalPauseKey = "Shortcuts/GlobalPause";
+inline constexpr const char* kGlobalStopKey = "Shortcuts/GlobalStop";
+
+// Record, Pause and Stop from anywhere on an X11 desktop, as set in the settings; none on other
+// platforms. Each does what its Record menu item does when that item is offered.
+std::unique_ptr<QObject> startGlobalShortcuts(AppDelegate& app);

@@ -1,0 +1,72 @@
+#include "trim/TrimReadout.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "platform/DurationText.h"
+
+namespace trim {
+
+namespace {
+
+QString secondsText(std::uint64_t hundredths) {
+    return QString::number(static_cast<double>(hundredths) / 100.0, 'f', 2);
+}
+
+QString selectionLine(const std::optional<ReadoutFigures>& figures) {
+    if (!figures) {
+        return qtTrId("IDD_TRIM_NO_FRAME");
+    }
+    return qtTrId("IDD_TRIM_SELECTION")
+        .arg(QString::number(figures->firstFrame), QString::number(figures->lastFrame),
+             platform::durationTextHundredths(figures->firstHundredths),
+             platform::durationTextHundredths(figures->lastHundredths),
+             QString::number(figures->frames), secondsText(figures->lengthHundredths));
+}
+
+}  // namespace
+
+std::optional<ReadoutFigures> readoutFigures(SelectionFrames selection, std::uint64_t frameCount,
+                                             std::uint64_t fps) {
+    const std::uint64_t first = selection.uFirstFrame;
+    const std::uint64_t end = std::min(selection.uLastFrame, frameCount);
+    if (first >= end) {
+        return std::nullopt;
+    }
+    return ReadoutFigures{
+        .firstFrame = first + 1,
+        .lastFrame = end,
+        .frames = end - first,
+        .firstHundredths = platform::frameHundredths(first, fps),
+        .lastHundredths = platform::frameHundredths(end - 1, fps),
+        .lengthHundredths = platform::frameHundredths(end - first, fps),
+    };
+}
+
+void TrimReadout::recordingShown(std::uint64_t frameCount, CutPercents percents) {
+    const bool wholeRecording = percents == CutPercents{};
+    if (lastFrameCount_ != 0 && frameCount != lastFrameCount_ && !wholeRecording) {
+        keptFromFrames_ = lastFrameCount_;
+    } else if (frameCount != lastFrameCount_) {
+        keptFromFrames_.reset();
+    }
+    lastFrameCount_ = frameCount;
+}
+
+QString TrimReadout::text(const State& state) const {
+    QString text = selectionLine(readoutFigures(state.selection, state.frameCount, state.fps));
+    if (state.status != PlayStatus::Stopped) {
+        text +=
+            QLatin1Char('\n') + qtTrId("IDD_TRIM_PLAYING")
+                                    .arg(QString::number(state.currentFrame + 1),
+                                         platform::durationTextHundredths(platform::frameHundredths(
+                                             state.currentFrame, state.fps)));
+    } else if (keptFromFrames_) {
+        text += QLatin1Char('\n') +
+                qtTrId("IDD_TRIM_KEPT")
+                    .arg(QString::number(*keptFromFrames_), QString::number(state.frameCount));
+    }
+    return text;
+}
+
+}  // namespace trim

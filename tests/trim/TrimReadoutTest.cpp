@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTranslator>
+
+#include "trim/CutController.h"
+#include "trim/CutTabFixture.h"
+#include "trim/TrimReadout.h"
+
+using testsupport::CutTabTest;
+
+namespace {
+
+TEST(TrimReadoutFigures, CountFromOneIncludeTheLastFrameAndClampToTheRecording) {
+    struct Case {
+        const char* name;
+        trim::SelectionFrames selection;
+        std::uint64_t frameCount, fps;
+        std::optional<trim::ReadoutFigures> figures;
+    } cases[] = {
+        {"whole recording", {0, 10}, 10, 10, trim::ReadoutFigures{1, 10, 10, 0, 90, 100}},
+        {"inner frames", {2, 8}, 10, 5, trim::ReadoutFigures{3, 8, 6, 40, 140, 120}},
+        {"one frame", {4, 5}, 10, 60, trim::ReadoutFigures{5, 5, 1, 7, 7, 2}},
+        {"end past the frames", {5, 20}, 10, 10, trim::ReadoutFigures{6, 10, 5, 50, 90, 50}},
+        {"handles on one another", {4, 4}, 10, 10, std::nullopt},
+        {"start past the frames", {12, 15}, 10, 10, std::nullopt},
+        {"no recording", {0, 0}, 0, 10, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(trim::readoutFigures(c.selection, c.frameCount, c.fps), c.figures);
+    }
+}
+
+TEST(TrimReadoutKeptSelection, PointedOutOnlyWhenAPartSelectionMeetsAnotherLength) {
+    const trim::CutPercents part{20.0f, 80.0f};
+    const trim::CutPercents whole{};
+    struct Step {
+        const char* name;
+        std::uint64_t frames;
+        trim::CutPercents percents;
+        bool moved;
+        std::optional<std::uint64_t> keptFrom;
+    } steps[] = {
+        {"first recording", 10, part, false, std::nullopt},
+        {"same recording shown again", 10, part, false, std::nullopt},
+        {"longer recording", 20, part, false, 10},
+        {"tab shown again", 20, part, false, 10},
+        {"a handle moved", 20, part, true, std::nullopt},
+        {"shorter recording, whole selection", 5, whole, false, std::nullopt},
+        {"longer recording, part selection", 8, part, false, 5},
+    };
+    trim::TrimReadout readout;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        readout.recordingShown(s.frames, s.percents);
+        if (s.moved) {
+            readout.selectionMoved();
+        }
+        EXPECT_EQ(readout.keptFromFrames(), s.keptFrom);
+    }
+}
+
+// The Cut tab with the English texts, as the app shows them.
+class TrimReadoutTab : public CutTabTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(english.load(QStringLiteral(VANTELO_BUILD_TRANSLATIONS_DIR "/vantelo_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        CutTabTest::SetUp();
+        app.u_Record_Current_FPS = 10;
+        app.selectTabViewItemAtIndex(0);
+        app.selectTabViewItemAtIndex(1);
+    }
+    void TearDown() override {
+        app.OnCutStop(nullptr);
+        QCoreApplication::removeTranslator(&english);
+    }
+    std::string readout() const {
+        return app.window->findChild<QLabel*>(QStringLiteral("labelTrimReadout"))
+            ->text()
+            .toStdString();
+    }
+
+    QTranslator english;
+};
+
+TEST_F(TrimReadoutTab, FollowsTheHandlesAsTheyAreDraggedAndMovedWithKeys) {
+    EXPECT_EQ(readout(), "Frames 1–10 (00:00.00 to 00:00.90) · 10 frames · 1.00 s");
+
+    drag({2, app.viewCutRange->height() / 2}, {rangePointAt(10), rangePointAt(25)});
+    EXPECT_EQ(readout(), "Frames 4–10 (00:00.30 to 00:00.90) · 7 frames · 0.70 s");
+    drag({app.viewCutRange->width() - 2, app.viewCutRange->height() / 2},
+         {rangePointAt(90), rangePointAt(75)});
+    EXPECT_EQ(readout(), "Frames 4–8 (00:00.30 to 00:00.70) · 5 frames · 0.50 s");
+
+    View_Cut_Range* range = app.viewCutRange;
+    range->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(range->hasFocus());
+    range->setFocusedHandle(trim::CutHandle::Maior);
+    QTest::keyClick(range, Qt::Key_Left);
+    EXPECT_EQ(readout(), "Frames 4–7 (00:00.30 to 00:00.60) · 4 frames · 0.40 s");
+}
+
+TEST_F(TrimReadoutTab, ShowsThePlayingFrameAndItsTime) {
+    app.OnCutPlay(nullptr);
+    ASSERT_EQ(app.cut().playStatus(), trim::PlayStatus::Playing);
+    for (int tick = 0; tick < 3; ++tick) {
+        app.TimerRefreshPlayRoutine();
+        const std::uint64_t current = app.cut().uCurrentFrame();
+        ASSERT_LT(current, 10u);
+        const QString playing = QStringLiteral("\nPlaying frame %1 · 00:00.%2")
+                                    .arg(current + 1)
+                                    .arg(current * 10, 2, 10, QLatin1Char('0'));
+        EXPECT_TRUE(QString::fromStdString(readout()).endsWith(playing)) << readout();
+    }
+    app.OnCutStop(nullptr);
+    EXPECT_EQ(readout(), "Frames 1–10 (00:00.00 to 00:00.90) · 10 frames · 1.00 s");
+}
+
+TEST_F(TrimReadoutTab, ANewRecordingOfAnotherLengthShowsTheKeptSelection) {
+    app.cut().setPercents({20.0f, 100.0f});
+    EXPECT_EQ(readout(), "Frames 3–10 (00:00.20 to 00:00.90) · 8 frames · 0.80 s");
+    putRecording(20, 160, 90);
+    app.selectTabViewItemAtIndex(0);
+    app.selectTabViewItemAtIndex(1);
+    EXPECT_EQ(readout(),
+              "Frames 5–20 (00:00.40 to 00:01.90) · 16 frames · 1.60 s\n"
+              "The selection was kept from the last recording (10 frames); this one has 20 "
+              "frames.");
+    app.viewCutRange->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(app.viewCutRange, Qt::Key_Right);
+    EXPECT_EQ(readout(), "Frames 6–20 (00:00.50 to 00:01.90) · 15 frames · 1.50 s");
+}
+
+}  // namespace
