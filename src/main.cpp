@@ -6,10 +6,13 @@
 #include <QSocketNotifier>
 #include <QTranslator>
 #include <csignal>
+#include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "app/AppDelegate.h"
 #include "app/MainWindow.h"
+#include "app/RemoteCommands.h"
 #include "app/Translations.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenSourceLoader.h"
@@ -45,17 +48,6 @@ void routeTerminationSignals(AppDelegate& delegate) {
     }
 }
 
-// Another start asked for the window: show it even when minimised, raise and focus it.
-void bringToFront(QWidget* window) {
-    if (!window) {
-        return;
-    }
-    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 void describeOptions(QCommandLineParser& parser, const QCommandLineOption& textKeys,
                      const QCommandLineOption& screenSource) {
     parser.setApplicationDescription(
@@ -65,6 +57,10 @@ void describeOptions(QCommandLineParser& parser, const QCommandLineOption& textK
     parser.addVersionOption();
     parser.addOption(textKeys);
     parser.addOption(screenSource);
+    for (const RemoteCommandOption& option : remoteCommandOptions()) {
+        parser.addOption(QCommandLineOption(QLatin1String(option.name),
+                                            QString::fromLatin1(option.description)));
+    }
 }
 
 // --help and --version only print: they answer in a terminal without a display too.
@@ -77,6 +73,36 @@ bool asksOnlyForText(int argc, char** argv) {
         }
     }
     return false;
+}
+
+// --record, --pause and --stop are for the app that runs; they need no display.
+bool asksRunningInstance(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        for (const RemoteCommandOption& option : remoteCommandOptions()) {
+            if (argument == std::string("--") + option.name) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+int handToRunningInstance(const QStringList& commands) {
+    platform::SingleInstance instance(platform::SingleInstance::runtimeFolder(),
+                                      QStringLiteral("vantelo"));
+    switch (instance.claim(commands)) {
+        case platform::SingleInstance::Role::Delivered:
+            return 0;
+        case platform::SingleInstance::Role::Failed:
+            std::fprintf(stderr, "Vantelo: the running Vantelo could not be reached.\n");
+            return 1;
+        case platform::SingleInstance::Role::Running:
+            break;
+    }
+    std::fprintf(stderr, "Vantelo is not running: --%s needs a running Vantelo.\n",
+                 qPrintable(commands.join(QStringLiteral(" --"))));
+    return 2;
 }
 
 }  // namespace
@@ -105,6 +131,13 @@ int main(int argc, char** argv) {
         describeOptions(parser, textKeys, screenSourceOption);
         parser.process(core);
         return 0;
+    }
+    if (asksRunningInstance(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        QCommandLineParser parser;
+        describeOptions(parser, textKeys, screenSourceOption);
+        parser.process(core);
+        return handToRunningInstance(remoteCommandsFor(parser.optionNames()));
     }
     QApplication app(argc, argv);
 
@@ -140,11 +173,7 @@ int main(int argc, char** argv) {
     AppDelegate delegate(std::move(environment));
     routeTerminationSignals(delegate);
     instance.onCommand = [&delegate](const QString& command) {
-        if (command == QLatin1String("activate")) {
-            bringToFront(delegate.window);
-        } else {
-            qWarning("Vantelo: another start sent an unknown command: %s", qPrintable(command));
-        }
+        delegate.runRemoteCommand(command);
     };
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
                      &AppDelegate::applicationWillTerminate);

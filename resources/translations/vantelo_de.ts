@@ -259,6 +259,34 @@
         <source>The GIF cannot be written: %1</source>
         <translation>Das GIF kann nicht geschrieben werden: %1</translation>
     </message>
+    <message id="IDD_PROGRESS_GIF_FRAMES">
+        <source>Encoding the GIF: %1 of %2 frames…</source>
+        <translation>GIF wird kodiert: %1 von %2 Bildern…</translation>
+    </message>
+    <message id="IDD_SHARE_ASK_AGAIN">
+        <source>Share the Screen Again…</source>
+        <translation>Bildschirm erneut freigeben…</translation>
+    </message>
+    <message id="IDD_SHARE_ENDED_RECORDING">
+        <source>The recording was stopped and every frame so far was kept. %1</source>
+        <translation>Die Aufnahme wurde beendet; alle bisherigen Bilder bleiben erhalten. %1</translation>
+    </message>
+    <message id="IDD_TRAY_RECORD">
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message id="IDD_TRAY_PAUSE">
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="IDD_TRAY_STOP">
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message id="IDD_TRAY_SHOW">
+        <source>Show Vantelo</source>
+        <translation>Vantelo zeigen</translation>
+    </message>
     <message id="IDD_TRIM_SELECTION">
         <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</source>
         <translation>Bilder %1–%2 (%3 bis %4) · %5 Bilder · %6 s</translation>
@@ -326,6 +354,22 @@
     <message id="IDD_FEEDBACK_COUNTDOWN">
         <source>Recording starts in %1 s (Record again to cancel)</source>
         <translation>Aufnahme beginnt in %1 s (erneut Aufnehmen bricht ab)</translation>
+    </message>
+    <message id="IDD_MEMORY_BUDGET_REACHED">
+        <source>The recording stopped: it reached its memory limit of %1 MiB. All %2 frames recorded until then are kept.</source>
+        <translation>Die Aufnahme wurde beendet: Sie hat ihre Speichergrenze von %1 MiB erreicht. Alle %2 bis dahin aufgenommenen Bilder bleiben erhalten.</translation>
+    </message>
+    <message id="IDD_EMPTY_REGION">
+        <source>The region has no width or no height, so there is nothing to record. Choose a larger region, then record.</source>
+        <translation>Der Bereich hat keine Breite oder keine Höhe, es gibt also nichts aufzunehmen. Wählen Sie einen größeren Bereich und nehmen Sie dann auf.</translation>
+    </message>
+    <message id="IDD_TRY_AGAIN">
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message id="IDD_RECORDING_KEPT">
+        <source>The connection to the display broke during the last recording. Its %1 frames were kept in “%2”.</source>
+        <translation>Die Verbindung zur Anzeige ist während der letzten Aufnahme abgebrochen. Ihre %1 Bilder wurden in „%2“ aufbewahrt.</translation>
     </message>
 </context>
 </TS>

@@ -259,6 +259,34 @@
         <source>The GIF cannot be written: %1</source>
         <translation>The GIF cannot be written: %1</translation>
     </message>
+    <message id="IDD_PROGRESS_GIF_FRAMES">
+        <source>Encoding the GIF: %1 of %2 frames…</source>
+        <translation>Encoding the GIF: %1 of %2 frames…</translation>
+    </message>
+    <message id="IDD_SHARE_ASK_AGAIN">
+        <source>Share the Screen Again…</source>
+        <translation>Share the Screen Again…</translation>
+    </message>
+    <message id="IDD_SHARE_ENDED_RECORDING">
+        <source>The recording was stopped and every frame so far was kept. %1</source>
+        <translation>The recording was stopped and every frame so far was kept. %1</translation>
+    </message>
+    <message id="IDD_TRAY_RECORD">
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message id="IDD_TRAY_PAUSE">
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="IDD_TRAY_STOP">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="IDD_TRAY_SHOW">
+        <source>Show Vantelo</source>
+        <translation>Show Vantelo</translation>
+    </message>
     <message id="IDD_TRIM_SELECTION">
         <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</source>
         <translation>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</translation>
@@ -326,6 +354,22 @@
     <message id="IDD_FEEDBACK_COUNTDOWN">
         <source>Recording starts in %1 s (Record again to cancel)</source>
         <translation>Recording starts in %1 s (Record again to cancel)</translation>
+    </message>
+    <message id="IDD_MEMORY_BUDGET_REACHED">
+        <source>The recording stopped: it reached its memory limit of %1 MiB. All %2 frames recorded until then are kept.</source>
+        <translation>The recording stopped: it reached its memory limit of %1 MiB. All %2 frames recorded until then are kept.</translation>
+    </message>
+    <message id="IDD_EMPTY_REGION">
+        <source>The region has no width or no height, so there is nothing to record. Choose a larger region, then record.</source>
+        <translation>The region has no width or no height, so there is nothing to record. Choose a larger region, then record.</translation>
+    </message>
+    <message id="IDD_TRY_AGAIN">
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message id="IDD_RECORDING_KEPT">
+        <source>The connection to the display broke during the last recording. Its %1 frames were kept in “%2”.</source>
+        <translation>The connection to the display broke during the last recording. Its %1 frames were kept in “%2”.</translation>
     </message>
 </context>
 </TS>

@@ -259,6 +259,34 @@
         <source>The GIF cannot be written: %1</source>
         <translation>Le GIF ne peut pas être écrit : %1</translation>
     </message>
+    <message id="IDD_PROGRESS_GIF_FRAMES">
+        <source>Encoding the GIF: %1 of %2 frames…</source>
+        <translation>Encodage du GIF : %1 images sur %2…</translation>
+    </message>
+    <message id="IDD_SHARE_ASK_AGAIN">
+        <source>Share the Screen Again…</source>
+        <translation>Partager à nouveau l’écran…</translation>
+    </message>
+    <message id="IDD_SHARE_ENDED_RECORDING">
+        <source>The recording was stopped and every frame so far was kept. %1</source>
+        <translation>L’enregistrement a été arrêté ; toutes les images enregistrées jusque-là sont conservées. %1</translation>
+    </message>
+    <message id="IDD_TRAY_RECORD">
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="IDD_TRAY_PAUSE">
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="IDD_TRAY_STOP">
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message id="IDD_TRAY_SHOW">
+        <source>Show Vantelo</source>
+        <translation>Afficher Vantelo</translation>
+    </message>
     <message id="IDD_TRIM_SELECTION">
         <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</source>
         <translation>Images %1 à %2 (%3 à %4) · %5 images · %6 s</translation>
@@ -326,6 +354,22 @@
     <message id="IDD_FEEDBACK_COUNTDOWN">
         <source>Recording starts in %1 s (Record again to cancel)</source>
         <translation>L’enregistrement commence dans %1 s (Enregistrer à nouveau pour annuler)</translation>
+    </message>
+    <message id="IDD_MEMORY_BUDGET_REACHED">
+        <source>The recording stopped: it reached its memory limit of %1 MiB. All %2 frames recorded until then are kept.</source>
+        <translation>L’enregistrement s’est arrêté : il a atteint sa limite de mémoire de %1 Mio. Les %2 images enregistrées jusque-là sont conservées.</translation>
+    </message>
+    <message id="IDD_EMPTY_REGION">
+        <source>The region has no width or no height, so there is nothing to record. Choose a larger region, then record.</source>
+        <translation>La région n’a pas de largeur ou pas de hauteur : il n’y a rien à enregistrer. Choisissez une région plus grande, puis enregistrez.</translation>
+    </message>
+    <message id="IDD_TRY_AGAIN">
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message id="IDD_RECORDING_KEPT">
+        <source>The connection to the display broke during the last recording. Its %1 frames were kept in “%2”.</source>
+        <translation>La connexion à l’affichage a été perdue pendant le dernier enregistrement. Ses %1 images ont été conservées dans « %2 ».</translation>
     </message>
 </context>
 </TS>

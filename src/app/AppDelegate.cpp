@@ -24,6 +24,7 @@
 #include "platform/RepeatingTimer.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordingController.h"
+#include "recording/ScreenShareFlow.h"
 #include "region/CaptureModeController.h"
 #include "trim/CutController.h"
 #include "ui_MainWindow.h"
@@ -55,6 +56,26 @@ class WindowProgressSheet : public platform::ProgressSheet {
             sheet_->endSheet();
             sheet_.reset();
         }
+    }
+    void setPhase(const QString& text) override {
+        if (sheet_) {
+            sheet_->setPhase(text);
+        }
+    }
+    void setIndeterminate(bool indeterminate) override {
+        if (sheet_) {
+            sheet_->setIndeterminate(indeterminate);
+        }
+    }
+    void setCancellable(std::function<void()> onCancel, std::function<void()> onQuit) override {
+        if (!sheet_) {
+            return;
+        }
+        sheet_->setCancellable(true);
+        QObject::connect(sheet_.get(), &Window_Progress::cancelRequested, sheet_.get(),
+                         std::move(onCancel));
+        QObject::connect(sheet_.get(), &Window_Progress::quitRequested, sheet_.get(),
+                         std::move(onQuit));
     }
 
   private:
@@ -145,12 +166,17 @@ void AppDelegate::createParts() {
         .settings = *settings_,
         .progress = *progressSheet_,
         .showErrorAlert = alert,
+        .askErrorQuestion =
+            [this](const QString& text, const QString& accept, const QString& reject) {
+                return dialogs().ask(window, QStringLiteral("Error"), text, accept, reject);
+            },
         .emptyFolder = emptyFolder,
         .restartRefreshTimer = [this] { startRefreshTimer(); },
         .savePassFinished =
             [this] {
                 quitGuard.recordingStored(array_Images.size() > 0);
                 selectTab(MainTab::Cut);
+                shareFlow_->recordingSaved();
             },
         .labelRecordStatus = window->ui().labelRecordStatus,
     });
@@ -222,8 +248,17 @@ void AppDelegate::createParts() {
         .toolRunner = [this]() -> exporting::ToolRunner& { return toolRunner(); },
         .showErrorAlert = alert,
         .emptyFolder = emptyFolder,
+        .builtInGif = {.array_Images = array_Images,
+                       .settings = *settings_,
+                       .comboGIFEncoder = comboGIFEncoder,
+                       .checkGIFDither = checkGIFDither,
+                       .s_IDD_PROGRESS_GIF_FRAMES = s_IDD_PROGRESS_GIF_FRAMES,
+                       .s_IDD_GIF_FRAME_UNREADABLE = s_IDD_GIF_FRAME_UNREADABLE,
+                       .s_IDD_GIF_WRITE_FAILED = s_IDD_GIF_WRITE_FAILED,
+                       .quit = [this] { OnMenuQuit(this); }},
         .imageSaved = [this] { quitGuard.imageSaved(); },
     });
+    createShareFlow();
 }
 
 void AppDelegate::connectControls() {
@@ -257,6 +292,9 @@ void AppDelegate::connectControls() {
     labelHeight = ui.labelHeight;
     labelFPS = ui.labelFPS;
     labelNote = ui.labelNote;
+    labelGIFEncoder = ui.labelGIFEncoder;
+    comboGIFEncoder = ui.comboGIFEncoder;
+    checkGIFDither = ui.checkGIFDither;
     menuitemTabRecord = ui.menuitemTabRecord;
     menuitemTabCut = ui.menuitemTabCut;
     menuitemTabGIF = ui.menuitemTabGIF;

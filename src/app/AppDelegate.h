@@ -55,6 +55,7 @@ class ScreenSource;
 namespace recording {
 class CompressedFrameList;
 class RecordingController;
+class ScreenShareFlow;
 }  // namespace recording
 namespace region {
 class CaptureModeController;
@@ -237,6 +238,11 @@ class AppDelegate : public QObject {
     // Faults.
     QString s_IDD_FRAMES_NOT_WRITTEN, s_IDD_FOLDER_NOT_USABLE, s_IDD_INVALID_LOOP_COUNT;
 
+    // The built-in GIF encoder.
+    QString s_IDD_GIF_ENCODER, s_IDD_GIF_ENCODER_FFMPEG, s_IDD_GIF_ENCODER_BUILT_IN;
+    QString s_IDD_GIF_ENCODER_BUILT_IN_TIP, s_IDD_GIF_DITHER, s_IDD_GIF_DITHER_TIP;
+    QString s_IDD_GIF_FRAME_UNREADABLE, s_IDD_GIF_WRITE_FAILED, s_IDD_PROGRESS_GIF_FRAMES;
+
     // Timers (owned here; "invalidate" stops one) and the screen observer's registration.
     platform::RepeatingTimer* timerVideoRefresh = nullptr;
     platform::RepeatingTimer* timerdebug1Second = nullptr;
@@ -284,6 +290,10 @@ class AppDelegate : public QObject {
     QLabel* labelHeight = nullptr;
     QLabel* labelFPS = nullptr;
     QLabel* labelNote = nullptr;
+    // The GIF encoder choice and the built-in encoder's dithering.
+    QLabel* labelGIFEncoder = nullptr;
+    QComboBox* comboGIFEncoder = nullptr;
+    QCheckBox* checkGIFDither = nullptr;
     QAction* menuitemTabRecord = nullptr;
     QAction* menuitemTabCut = nullptr;
     QAction* menuitemTabGIF = nullptr;
@@ -340,6 +350,18 @@ class AppDelegate : public QObject {
     std::unique_ptr<region::CaptureModeController> captureMode_;
     std::unique_ptr<trim::CutController> cut_;
     std::unique_ptr<exporting::ExportController> exporter_;
+    std::unique_ptr<recording::ScreenShareFlow> shareFlow_;
+    class QSystemTrayIcon* trayIcon_ = nullptr;
+
+  public:
+    // Record, Pause, Stop and Show from outside the window: a later start's command
+    // ("record", "pause", "stop", "activate") and the tray icon.
+    void runRemoteCommand(const QString& command);
+    recording::ScreenShareFlow& shareFlow() const { return *shareFlow_; }
+
+  private:
+    void createShareFlow();
+    void setUpTrayIcon();
 
   public:
     // Asks first when quitting would lose a recording never exported; true to quit.

@@ -61,6 +61,15 @@ const TextKey kTextKeys[] = {
     {QT_TRID_NOOP("IDD_FRAMES_NOT_WRITTEN"), &AppDelegate::s_IDD_FRAMES_NOT_WRITTEN},
     {QT_TRID_NOOP("IDD_FOLDER_NOT_USABLE"), &AppDelegate::s_IDD_FOLDER_NOT_USABLE},
     {QT_TRID_NOOP("IDD_INVALID_LOOP_COUNT"), &AppDelegate::s_IDD_INVALID_LOOP_COUNT},
+    {QT_TRID_NOOP("IDD_GIF_ENCODER"), &AppDelegate::s_IDD_GIF_ENCODER},
+    {QT_TRID_NOOP("IDD_GIF_ENCODER_FFMPEG"), &AppDelegate::s_IDD_GIF_ENCODER_FFMPEG},
+    {QT_TRID_NOOP("IDD_GIF_ENCODER_BUILT_IN"), &AppDelegate::s_IDD_GIF_ENCODER_BUILT_IN},
+    {QT_TRID_NOOP("IDD_GIF_ENCODER_BUILT_IN_TIP"), &AppDelegate::s_IDD_GIF_ENCODER_BUILT_IN_TIP},
+    {QT_TRID_NOOP("IDD_GIF_DITHER"), &AppDelegate::s_IDD_GIF_DITHER},
+    {QT_TRID_NOOP("IDD_GIF_DITHER_TIP"), &AppDelegate::s_IDD_GIF_DITHER_TIP},
+    {QT_TRID_NOOP("IDD_GIF_FRAME_UNREADABLE"), &AppDelegate::s_IDD_GIF_FRAME_UNREADABLE},
+    {QT_TRID_NOOP("IDD_GIF_WRITE_FAILED"), &AppDelegate::s_IDD_GIF_WRITE_FAILED},
+    {QT_TRID_NOOP("IDD_PROGRESS_GIF_FRAMES"), &AppDelegate::s_IDD_PROGRESS_GIF_FRAMES},
 };
 
 QString joined(const QString& first, const QString& second) {
@@ -159,6 +168,15 @@ void AppDelegate::placeInterfaceTexts() {
     setTitle(radioGIFCustomFPS, s_IDD_FORCE_FPS);
     setTitle(btnGIFExport, s_IDD_GENERATE_GIF);
     btnWebPExport->setAccessibleName(btnWebPExport->text());
+
+    setLabel(labelGIFEncoder, s_IDD_GIF_ENCODER);
+    comboGIFEncoder->setItemText(0, s_IDD_GIF_ENCODER_FFMPEG);
+    comboGIFEncoder->setItemText(1, s_IDD_GIF_ENCODER_BUILT_IN);
+    comboGIFEncoder->setItemData(1, s_IDD_GIF_ENCODER_BUILT_IN_TIP, Qt::ToolTipRole);
+    comboGIFEncoder->setToolTip(
+        comboGIFEncoder->itemData(comboGIFEncoder->currentIndex(), Qt::ToolTipRole).toString());
+    setTitle(checkGIFDither, s_IDD_GIF_DITHER);
+    checkGIFDither->setToolTip(s_IDD_GIF_DITHER_TIP);
 }
 
 void AppDelegate::setUpIcons() {

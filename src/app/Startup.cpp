@@ -25,6 +25,7 @@
 #include "platform/RepeatingTimer.h"
 #include "platform/ToolLookup.h"
 #include "recording/RecordingController.h"
+#include "recording/ScreenShareFlow.h"
 #include "recording/RefreshInterval.h"
 #include "region/CaptureModeController.h"
 #include "region/HowToFlag.h"
@@ -71,6 +72,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     if (!createWorkingFolders()) {
         return;
     }
+    recording_->tellKeptRecordings();
     RemoveAllContentInFolder(s_Output_Folder);
     RemoveAllContentInFolder(s_Export_Folder);
     RemoveAllContentInFolder(s_Pallete_Folder);
@@ -112,7 +114,8 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     pFullScreen = nullptr;
     registerScreenObserver();
-    recording_->checkScreenSource();
+    shareFlow_->start();
+    setUpTrayIcon();
     globalShortcuts = startGlobalShortcuts(*this);
 }
 
@@ -132,8 +135,11 @@ bool AppDelegate::createWorkingFolders() {
         {s_Pallete_Folder, "Error #0010. Application will exit."},
     };
     for (const auto& step : steps) {
-        if (!framestore::ensureFolderExists(step.path.toStdString())) {
-            qWarning("Vantelo: cannot create the folder %s", qPrintable(step.path));
+        // A link or a file there is refused: emptying it later would act on something else.
+        const std::string path = step.path.toStdString();
+        if (!framestore::ensureFolderExists(path) ||
+            framestore::workingFolderState(path) != framestore::FolderState::Folder) {
+            qWarning("Vantelo: %s is not a folder Vantelo can use", qPrintable(step.path));
             showErrorAlert(QString::fromLatin1(step.failureText));
             Terminate_App();
             return false;

@@ -2,6 +2,7 @@
 #include "export/ExportController.h"
 #include "export/ProcessToolRunner.h"
 #include "recording/RecordingController.h"
+#include "recording/ScreenShareFlow.h"
 #include "region/CaptureModeController.h"
 #include "trim/CutController.h"
 
@@ -16,15 +17,15 @@ void AppDelegate::OnRecordRegion(QObject* /*sender*/) {
 }
 
 void AppDelegate::OnRecordRecord(QObject* /*sender*/) {
-    recording_->OnRecordRecord();
+    shareFlow_->record();
 }
 
 void AppDelegate::OnRecordPause(QObject* /*sender*/) {
-    recording_->OnRecordPause();
+    shareFlow_->pause();
 }
 
 void AppDelegate::OnRecordStop(QObject* /*sender*/) {
-    recording_->OnRecordStop();
+    shareFlow_->stop();
 }
 
 void AppDelegate::OnRecordFPS(QObject* /*sender*/) {

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "export/BuiltInGifFlow.h"
 #include "export/ExportCopies.h"
 #include "export/ExportGuard.h"
 #include "export/FileOps.h"
@@ -53,10 +54,27 @@ QString wholeNumberText(double value) {
 ExportController::ExportController(ExportContext context, QObject* parent)
     : QObject(parent), context_(std::move(context)) {
     connectGIFSettings();
+    builtInGif_ = new BuiltInGifFlow(
+        context_,
+        {.foldersUsable =
+             [this](std::initializer_list<QString> folders) {
+                 return workingFoldersUsable(folders);
+             },
+         .saveProduced =
+             [this](const QString& produced) {
+                 saveProducedImage(produced,
+                                   QStringLiteral("Select a folder to save the GIF image"),
+                                   context_.texts.s_IDD_GIF_SAVED_OK);
+             }},
+        this);
 }
 
 void ExportController::OnGIFExport() {
     if (!exportCanStart()) {
+        return;
+    }
+    if (builtInGif_->chosenEncoder() == GifEncoderKind::BuiltIn) {
+        builtInGif_->OnGIFExport();
         return;
     }
     const ExportTexts& texts = context_.texts;
@@ -433,6 +451,7 @@ void ExportController::setGIFControlsEnabled(bool enabled) {
         widget->setEnabled(enabled);
     }
     c.menuitemActionGIFExport->setEnabled(enabled);
+    builtInGif_->setControlsEnabled(enabled);
 }
 
 void ExportController::setUpForTab(bool recordingExists) {

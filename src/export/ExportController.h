@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "export/BuiltInGifContext.h"
 #include "platform/Geometry.h"
 #include "platform/Image.h"
 
@@ -26,6 +27,7 @@ class ProgressSheet;
 
 namespace exporting {
 
+class BuiltInGifFlow;
 class ToolRunner;
 struct ToolResult;
 
@@ -87,6 +89,8 @@ struct ExportContext {
     std::function<ToolRunner&()> toolRunner;
     std::function<void(const QString& informativeText)> showErrorAlert;
     std::function<void(const QString& folder)> emptyFolder;
+
+    BuiltInGifContext builtInGif;
     // An image was saved where the user chose.
     std::function<void()> imageSaved;
 };
@@ -135,6 +139,8 @@ class ExportController : public QObject {
 
     ExportContext context_;
     bool settingGIFTexts_ = false;
+    // The export through the built-in encoder, when that is chosen (a child of this object).
+    BuiltInGifFlow* builtInGif_ = nullptr;
 };
 
 }  // namespace exporting

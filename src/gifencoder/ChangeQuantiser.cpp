@@ -22,6 +22,10 @@ struct ResultDeleter {
     void operator()(liq_result* result) const { liq_result_destroy(result); }
 };
 
+// A change this small costs few bytes even at the quantiser's best, and is often what the eye
+// follows (a pointer, a caret): the quality target applies to larger ones only.
+constexpr int kSmallChangePixels = 64 * 64;
+
 IndexedFrame unchangedFrame() {
     IndexedFrame frame;
     frame.area = {0, 0, 1, 1};
@@ -48,9 +52,10 @@ bool redrawn(const Redraw* redraw, int x, int y) {
            redraw->mask[static_cast<std::size_t>(y - a.y) * a.width + (x - a.x)] != 0;
 }
 
-// The rectangle's pixels, with those equal to `previous` and not redrawn made fully transparent.
+// The rectangle's pixels, with those equal to `previous` (within the tolerance) and not redrawn
+// made fully transparent.
 std::vector<std::uint8_t> changedPixels(const RgbaFrame& current, const RgbaFrame* previous,
-                                        const Redraw* redraw, const PixelArea& area,
+                                        const Redraw* redraw, const PixelArea& area, int tolerance,
                                         bool& anyUnchanged) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(area.width) * area.height * 4);
     anyUnchanged = false;
@@ -64,7 +69,8 @@ std::vector<std::uint8_t> changedPixels(const RgbaFrame& current, const RgbaFram
         }
         const std::uint8_t* before = &previous->rgba[from];
         for (int x = 0; x < area.width; ++x, out += 4, before += 4) {
-            if (std::memcmp(out, before, 4) == 0 && !redrawn(redraw, area.x + x, area.y + y)) {
+            if (!differsBeyond(out, before, tolerance) &&
+                !redrawn(redraw, area.x + x, area.y + y)) {
                 std::memset(out, 0, 4);
                 anyUnchanged = true;
             }
@@ -79,7 +85,7 @@ std::optional<IndexedFrame> quantiseChange(const RgbaFrame& current, const RgbaF
                                            const QuantiseSettings& settings, const Redraw* redraw) {
     PixelArea area{0, 0, current.width, current.height};
     if (previous) {
-        std::optional<PixelArea> changed = changedArea(*previous, current);
+        std::optional<PixelArea> changed = changedArea(*previous, current, settings.tolerance);
         if (redraw && redraw->area.width > 0 && redraw->area.height > 0) {
             changed = changed ? unite(*changed, redraw->area) : redraw->area;
         }
@@ -89,11 +95,16 @@ std::optional<IndexedFrame> quantiseChange(const RgbaFrame& current, const RgbaF
         area = *changed;
     }
     bool anyUnchanged = false;
-    std::vector<std::uint8_t> pixels = changedPixels(current, previous, redraw, area, anyUnchanged);
+    std::vector<std::uint8_t> pixels =
+        changedPixels(current, previous, redraw, area, settings.tolerance, anyUnchanged);
 
+    const int quality = area.width * area.height > kSmallChangePixels
+                            ? std::clamp(settings.maxQuality, 1, 100)
+                            : 100;
     std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
     if (!attr || liq_set_speed(attr.get(), settings.speed) != LIQ_OK ||
-        liq_set_max_colors(attr.get(), 256) != LIQ_OK) {
+        liq_set_max_colors(attr.get(), 256) != LIQ_OK ||
+        liq_set_quality(attr.get(), 0, quality) != LIQ_OK) {
         return std::nullopt;
     }
     std::unique_ptr<liq_image, ImageDeleter> image(

@@ -20,6 +20,11 @@ struct IndexedFrame {
 struct QuantiseSettings {
     bool dither = true;
     int speed = 4;  // libimagequant's 1 (slowest, best) to 10
+    // libimagequant's quality target, 1 to 100: below 100 it may use fewer colours. Changes of
+    // 64 x 64 pixels or less are always quantised at 100.
+    int maxQuality = 100;
+    // A pixel within this much of `previous` in every channel counts as unchanged.
+    int tolerance = 0;
 };
 
 // Pixels to draw again although they did not change: `mask` (area.width * area.height, non-zero

@@ -1,5 +1,7 @@
 #include "gifencoder/ChangedArea.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace gifencoder {
@@ -64,6 +66,43 @@ std::optional<PixelArea> changedArea(const PixelView& previous, const PixelView&
 
 std::optional<PixelArea> changedArea(const RgbaFrame& previous, const RgbaFrame& current) {
     return changedArea(viewOf(previous), viewOf(current));
+}
+
+bool differsBeyond(const std::uint8_t* a, const std::uint8_t* b, int tolerance) {
+    if (tolerance <= 0) {
+        return std::memcmp(a, b, 4) != 0;
+    }
+    for (int c = 0; c < 3; ++c) {
+        if (std::abs(int(a[c]) - int(b[c])) > tolerance) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<PixelArea> changedArea(const RgbaFrame& previous, const RgbaFrame& current,
+                                     int tolerance) {
+    std::optional<PixelArea> exact = changedArea(previous, current);
+    if (!exact || tolerance <= 0) {
+        return exact;
+    }
+    int left = current.width, right = -1, top = current.height, bottom = -1;
+    for (int y = exact->y; y < exact->y + exact->height; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * current.width * 4;
+        for (int x = exact->x; x < exact->x + exact->width; ++x) {
+            const std::size_t at = row + static_cast<std::size_t>(x) * 4;
+            if (differsBeyond(&previous.rgba[at], &current.rgba[at], tolerance)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return std::nullopt;
+    }
+    return PixelArea{left, top, right - left + 1, bottom - top + 1};
 }
 
 }  // namespace gifencoder

@@ -23,4 +23,11 @@ PixelView viewOf(const platform::Image& image);
 std::optional<PixelArea> changedArea(const PixelView& previous, const PixelView& current);
 std::optional<PixelArea> changedArea(const RgbaFrame& previous, const RgbaFrame& current);
 
+// Whether the colour of two pixels differs by more than `tolerance` in some channel (0: at all).
+bool differsBeyond(const std::uint8_t* a, const std::uint8_t* b, int tolerance);
+
+// The same for pixels whose colour moved by more than `tolerance` in some channel.
+std::optional<PixelArea> changedArea(const RgbaFrame& previous, const RgbaFrame& current,
+                                     int tolerance);
+
 }  // namespace gifencoder

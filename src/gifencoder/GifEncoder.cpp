@@ -151,12 +151,58 @@ class Pipeline {
     }
 
     // A scaled frame with the source picture it came from and the scaler that made it, for the
-    // next frame to start from.
+    // next frame to start from, and the colours the GIF was last told for each pixel.
     struct Scaled {
         platform::Image source;
         std::shared_ptr<const RgbaFrame> frame;
         std::shared_ptr<const OutputScaler> scaler;
+        std::shared_ptr<const RgbaFrame> reference;
     };
+
+    // A shrunk picture has many near shades where the source had one edge: kept exactly they
+    // make each frame's palette and its codes larger than the eye can tell. So when shrinking,
+    // the frames after the first aim a little below the quantiser's best, and a pixel that moved
+    // by at most two levels stays as it is shown. The first frame, and pictures kept at their
+    // size, whose flat colours a palette holds exactly, are quantised at their best.
+    static constexpr int kShrunkQuality = 96;
+    static constexpr int kShrunkTolerance = 2;
+
+    QuantiseSettings settingsFor(std::size_t index, const platform::Image& image) const {
+        QuantiseSettings settings{options_.dither, options_.speed};
+        const auto output = static_cast<std::int64_t>(options_.width) * options_.height;
+        const auto input = static_cast<std::int64_t>(image.pixelWidth()) * image.pixelHeight();
+        if (output < input && index > 0) {
+            settings.maxQuality = kShrunkQuality;
+            settings.tolerance = kShrunkTolerance;
+        }
+        return settings;
+    }
+
+    // Pixels within the tolerance are not drawn again, so they are compared with the colour last
+    // drawn rather than with the frame before: slow drifts are drawn once they add up.
+    static std::shared_ptr<const RgbaFrame> referenceAfter(
+        const std::shared_ptr<const RgbaFrame>& reference,
+        const std::shared_ptr<const RgbaFrame>& current, int tolerance) {
+        if (!reference || tolerance <= 0 || reference->width != current->width ||
+            reference->height != current->height) {
+            return current;
+        }
+        std::optional<PixelArea> changed = changedArea(*reference, *current, tolerance);
+        if (!changed) {
+            return reference;
+        }
+        auto updated = std::make_shared<RgbaFrame>(*reference);
+        for (int y = changed->y; y < changed->y + changed->height; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * current->width * 4;
+            for (int x = changed->x; x < changed->x + changed->width; ++x) {
+                const std::size_t at = row + static_cast<std::size_t>(x) * 4;
+                if (differsBeyond(&updated->rgba[at], &current->rgba[at], tolerance)) {
+                    std::memcpy(&updated->rgba[at], &current->rgba[at], 4);
+                }
+            }
+        }
+        return updated;
+    }
 
     Outcome encodeFrame(std::size_t index) {
         const platform::Image image = source_.frame(index);
@@ -179,14 +225,15 @@ class Pipeline {
             }
         }
         Scaled current = scaledAfter(previous, image);
+        const QuantiseSettings settings = settingsFor(index, image);
+        current.reference = referenceAfter(previous.reference, current.frame, settings.tolerance);
         share(index, current);
         std::optional<Redraw> redraw;
         if (index > 0 && index <= kRefinedBands) {
             redraw = refinement(index, *current.frame, *previous.frame);
         }
-        std::optional<IndexedFrame> frame =
-            quantiseChange(*current.frame, previous.frame.get(), {options_.dither, options_.speed},
-                           redraw ? &*redraw : nullptr);
+        std::optional<IndexedFrame> frame = quantiseChange(*current.frame, previous.reference.get(),
+                                                           settings, redraw ? &*redraw : nullptr);
         if (index == 0) {
             shareFirst(frame ? current.frame : nullptr,
                        frame ? std::make_shared<RgbaFrame>(shownPixels(*frame)) : nullptr);
@@ -200,7 +247,7 @@ class Pipeline {
 
     // Only what changed in the source since the frame before is scaled again.
     Scaled scaledAfter(const Scaled& previous, const platform::Image& image) const {
-        Scaled current{image, nullptr, previous.scaler};
+        Scaled current{image, nullptr, previous.scaler, nullptr};
         if (!previous.frame || !previous.scaler->fits(image) ||
             image.pixelWidth() != previous.source.pixelWidth() ||
             image.pixelHeight() != previous.source.pixelHeight()) {

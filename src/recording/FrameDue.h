@@ -4,11 +4,10 @@
 
 namespace recording {
 
-// The hand-over of a due frame from the capture tick to the live preview. Frames follow the
-// drawings the tick asks for: the tick marks a frame due and asks for a drawing; that drawing
-// takes it and captures the frame. When no drawing will come (window minimised, preview hidden,
-// frame already shown), the tick takes it itself. Exposes, resizes and other repaints find
-// nothing due, so they never add frames. Main thread only.
+// A due frame of the capture tick. Frames follow ticks: the tick marks its frame due and takes
+// it at once, whether or not the preview is drawn afterwards (covered, unmapped on another
+// desktop, minimised), so a recording never loses the frames of a hidden window. Drawings only
+// draw: exposes, resizes and other repaints never add frames. Main thread only.
 class FrameDue {
   public:
     void ask() { due_ = true; }

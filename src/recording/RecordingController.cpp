@@ -1,26 +1,36 @@
 #include "recording/RecordingController.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 
+#include "framestore/FolderCreation.h"
+#include "framestore/FrameFiles.h"
 #include "framestore/PngEncoder.h"
 #include "framestore/SaveImage.h"
 #include "platform/FilledInText.h"
 #include "platform/ProgressSheet.h"
 #include "platform/ScreenSource.h"
+#include "platform/StreamScale.h"
 #include "recording/CompressedFrameList.h"
+#include "recording/DesktopGeometry.h"
+#include "recording/ExitRescue.h"
 #include "recording/FrameWriter.h"
 #include "recording/MemoryBudget.h"
-#include "recording/OutputSizeRule.h"
 #include "recording/OwnWindowFilter.h"
 #include "recording/RateMeasurement.h"
 #include "recording/RecordStateMachine.h"
 #include "recording/RecordingFeedback.h"
+#include "recording/RecordingTexts.h"
 #include "recording/StartDelay.h"
 #include "recording/View_Record_Preview.h"
 #include "recording/WindowEntries.h"
@@ -77,10 +87,59 @@ FeedbackFigures RecordingController::feedbackFigures() const {
     };
 }
 
-RecordingController::~RecordingController() = default;
+RecordingController::~RecordingController() {
+    disarmExitRescue();
+}
+
+// The X server's connection broke: Qt ends the process, so the frames in memory are written
+// now, into a folder of their own that no start-up empties.
+void RecordingController::keepFramesAtExit() {
+    const std::size_t count = context_.array_Images.size();
+    if (count == 0) {
+        return;
+    }
+    frameWriter.reset();
+    const std::string folder = keptRecordingFolder(
+        context_.s_Output_Folder.toStdString(),
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString());
+    if (!framestore::ensureFolderExists(folder)) {
+        return;
+    }
+    std::uint64_t kept = 0;
+    for (std::size_t index = 0; index < count; ++index) {
+        if (writePng(context_.array_Images.frame(index),
+                     framestore::frameFilePath(folder, index))) {
+            ++kept;
+        }
+    }
+    markKeptRecording(folder, kept);
+    std::fprintf(stderr, "Vantelo: %llu frames kept in %s\n", static_cast<unsigned long long>(kept),
+                 folder.c_str());
+}
+
+void RecordingController::tellKeptRecordings() {
+    for (const KeptRecording& kept : keptRecordingsToTell(context_.s_Output_Folder.toStdString())) {
+        context_.showErrorAlert(
+            filledInText(qtTrId(kRecordingKeptKey),
+                         {QString::number(kept.frames), QString::fromStdString(kept.folder)}));
+        forgetKeptRecording(kept.folder);
+    }
+}
+
+// A share the desktop refused, ended or has not granted yet gives nothing to record.
+bool RecordingController::sourceAllowsRecording() const {
+    const platform::ScreenSource* source = context_.screenSource;
+    return !source || !source->availabilityCanChange() ||
+           source->availability() == platform::SourceAvailability::Available;
+}
+
+bool RecordingController::recordOffered() const {
+    return context_.recordState.controls().record && sourceAllowsRecording();
+}
 
 void RecordingController::applyRecordControls() {
-    const RecordControls controls = context_.recordState.controls();
+    RecordControls controls = context_.recordState.controls();
+    controls.record = controls.record && sourceAllowsRecording();
     const struct {
         const RecordCommand& command;
         bool enabled;
@@ -104,16 +163,19 @@ void RecordingController::TimerRefreshVideoRoutine() {
     updateWindowList();
     context_.arrayWindowsMinusScreenCamera = windowsMinusOwn(context_.arrayController);
     createMultiWindowShot(context_.arrayWindowsMinusScreenCamera);
-    frameDue.ask();
-    // A minimised window is not drawn, yet the recording goes on: capture without drawing.
-    // Likewise when the screen did not change: the preview already shows this very frame.
+    // Every tick gives its frame here, whether or not a drawing follows: a window manager may
+    // unmap the window (another desktop) with no sign Qt reports, and then no paint comes.
     const platform::Image previous = context_.imageScreenCaptureFinal;
-    makeFinalFrame();
+    frameDue.ask();
+    if (frameDue.take() && captureUnavailableReason.isEmpty()) {
+        captureFrame();
+    } else {
+        makeFinalFrame();
+    }
+    // A minimised or hidden window is not drawn, nor a preview that shows this very frame.
     View_Record_Preview* preview = context_.viewRecordPreview;
     if (context_.window->isMinimized() || !preview->isVisible() ||
         preview->shows(context_.imageScreenCaptureFinal)) {
-        frameDue.take();
-        captureFrame();
         return;
     }
     // The full-screen frame differs from the last only where the screen changed: only that
@@ -154,7 +216,15 @@ std::optional<platform::RectF> RecordingController::fullScreenChange() const {
 }
 
 void RecordingController::setOutputImage(const platform::Image& image) {
-    platform::Image stored = applyOutputSizeRule(image, context_.frame_Screen.width);
+    // The density comes from the screen: two monitors side by side are wide, not dense.
+    double density = 1.0;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize desktop = screen->virtualGeometry().size();
+        density = grabPixelDensity(
+            {static_cast<double>(desktop.width()), static_cast<double>(desktop.height())},
+            image.pixelWidth(), image.pixelHeight(), screen->devicePixelRatio());
+    }
+    platform::Image stored = applyGrabDensity(image, density);
     if (!stored.isEmpty()) {
         context_.imgScreenCapture = std::move(stored);
     }
@@ -164,9 +234,13 @@ void RecordingController::checkScreenSource() {
     auto* source = context_.screenSource;
     captureUnavailableReason =
         source ? QString::fromStdString(source->unavailableReason()) : QString();
-    if (!captureUnavailableReason.isEmpty()) {
-        qWarning("Vantelo: cannot capture the screen: %s", qPrintable(captureUnavailableReason));
-        context_.viewRecordPreview->update();
+    context_.viewRecordPreview->update();
+    if (captureUnavailableReason.isEmpty()) {
+        return;
+    }
+    qWarning("Vantelo: cannot capture the screen: %s", qPrintable(captureUnavailableReason));
+    // A share that can still be granted is explained in the preview, beside its ask-again.
+    if (!source->availabilityCanChange()) {
         context_.showErrorAlert(captureUnavailableReason);
     }
 }
@@ -179,15 +253,55 @@ void RecordingController::TimerDebug1SecondRoutine() {
 void RecordingController::makeFinalFrame() {
     context_.imageScreenCaptureFinal =
         region::isCaptureMode(context_.i_Type_Screen_Capture, region::CaptureMode::Region)
-            ? regionCrop_.of(context_.imgScreenCapture, context_.rect_Screen_Region)
+            ? regionCrop_.of(context_.imgScreenCapture, regionInGrabPixels(regionInGrab()))
             : context_.imgScreenCapture;
+}
+
+// The overlay lies on the main window's monitor, which need not be at the desktop's origin.
+platform::RectF RecordingController::regionInGrab() const {
+    const QScreen* screen = context_.window ? context_.window->screen() : nullptr;
+    if (!screen || screen->geometry() == screen->virtualGeometry()) {
+        return context_.rect_Screen_Region;
+    }
+    const QRect monitor = screen->geometry();
+    const QRect desktop = screen->virtualGeometry();
+    const platform::SizeF grab = context_.imgScreenCapture.size();
+    return regionInDesktopImage(
+        context_.rect_Screen_Region,
+        {static_cast<double>(monitor.x()), static_cast<double>(monitor.y()),
+         static_cast<double>(monitor.width()), static_cast<double>(monitor.height())},
+        {static_cast<double>(desktop.x()), static_cast<double>(desktop.y()),
+         grab.width > 0.0 ? grab.width : desktop.width(),
+         grab.height > 0.0 ? grab.height : desktop.height()});
+}
+
+// The region is chosen in the desktop's points; a grab kept at a stream's pixel size (a
+// fractional scale) is cut where those points fall in its pixels.
+platform::RectF RecordingController::regionInGrabPixels(const platform::RectF& region) const {
+    const platform::Image& grab = context_.imgScreenCapture;
+    const platform::ScreenSource* source = context_.screenSource;
+    if (!source || grab.isEmpty()) {
+        return region;
+    }
+    const platform::SizeF pixels = source->screenSize();
+    const platform::SizeF points = source->screenSizeInPoints();
+    const platform::SizeF grabSize{static_cast<double>(grab.pixelWidth()),
+                                   static_cast<double>(grab.pixelHeight())};
+    if (points.width <= 0 || points.height <= 0 || points == pixels || grabSize != pixels) {
+        return region;
+    }
+    return platform::pointsToStreamPixels(region, points, grabSize);
 }
 
 void RecordingController::captureFrame() {
     makeFinalFrame();
-    const platform::Image& frame = context_.imageScreenCaptureFinal;
+    if (!context_.recordState.isCapturing()) {
+        return;
+    }
+    // A screen whose resolution changed still gives frames of the recording's one size.
+    const platform::Image frame = frameSize_.keep(context_.imageScreenCaptureFinal);
     // An empty frame (no grab yet, or a zero-sized region) cannot become a file: not appended.
-    if (!context_.recordState.isCapturing() || memoryBudgetReached || frame.isEmpty()) {
+    if (memoryBudgetReached || frame.isEmpty()) {
         return;
     }
     const auto frameBytes = static_cast<std::uint64_t>(frame.pixelWidth()) *
@@ -195,6 +309,7 @@ void RecordingController::captureFrame() {
     if (wouldExceedBudget(context_.array_Images.memoryUsed(), frameBytes, memoryBudgetBytes)) {
         // Ends as Stop would, keeping every frame so far; Stop itself runs outside the drawing.
         memoryBudgetReached = true;
+        memoryBudgetStop_ = true;
         qWarning("Vantelo: the recording reached its memory budget of %llu MiB; stopping it",
                  static_cast<unsigned long long>(memoryBudgetBytes / (1024 * 1024)));
         QTimer::singleShot(0, this, [this] {
@@ -207,7 +322,8 @@ void RecordingController::captureFrame() {
     // A full-screen frame differs from the grab before it only where the screen changed; when
     // that grab is the frame appended before, only that part is packed.
     std::optional<CompressedFrameList::Change> change;
-    if (const std::optional<platform::RectF> changed = fullScreenChange()) {
+    if (const std::optional<platform::RectF> changed = fullScreenChange();
+        changed && !frameSize_.lastWasFitted()) {
         change = {grabBeforeLast_, enclosingPixels(*changed)};
     }
     context_.array_Images.append(frame, change);
@@ -215,6 +331,15 @@ void RecordingController::captureFrame() {
 }
 
 void RecordingController::OnRecordRecord() {
+    // A region with no width or no height would record nothing at all.
+    if (context_.recordState.status() == RecordStatus::Stopped &&
+        !context_.recordState.savePassRunning() &&
+        region::isCaptureMode(context_.i_Type_Screen_Capture, region::CaptureMode::Region) &&
+        (context_.rect_Screen_Region.width < 1.0 || context_.rect_Screen_Region.height < 1.0)) {
+        qWarning("Vantelo: the region is empty; nothing to record");
+        context_.showErrorAlert(qtTrId(kEmptyRegionKey));
+        return;
+    }
     if (context_.recordState.status() == RecordStatus::Stopped &&
         !context_.recordState.savePassRunning() &&
         startDelay_->defers([this] { OnRecordRecord(); })) {
@@ -227,12 +352,18 @@ void RecordingController::OnRecordRecord() {
     if (effect == RecordEffect::NewRecording) {
         context_.emptyFolder(context_.s_Output_Folder);
         context_.rateMeasurement.startRecording();
+        context_.rateMeasurement.recordedTime.start(now());
+        frameSize_.reset();
+        armExitRescue([this] { keepFramesAtExit(); });
         context_.array_Images.clear();
         memoryBudgetReached = false;
+        memoryBudgetStop_ = false;
         frameWriteFailures = 0;
         memoryBudgetBytes = recording::memoryBudgetBytes(
             context_.settings.value(QLatin1String(kMemoryBudgetKey)).toString().toStdString(),
             availableMemoryNow());
+    } else if (effect == RecordEffect::Resume) {
+        context_.rateMeasurement.recordedTime.resume(now());
     }
     applyRecordControls();
 }
@@ -241,6 +372,7 @@ void RecordingController::OnRecordPause() {
     if (context_.recordState.OnRecordPause() == RecordEffect::None) {
         return;
     }
+    context_.rateMeasurement.recordedTime.pause(now());
     applyRecordControls();
 }
 
@@ -252,22 +384,34 @@ void RecordingController::OnRecordStop() {
     applyRecordControls();
     memoryBudgetReached = false;
 
-    context_.u_FPS = context_.rateMeasurement.measuredRate(context_.u_FPS);
+    context_.u_FPS = context_.rateMeasurement.rateAtStop(now(), context_.u_FPS);
     context_.u_Record_Current_FPS = context_.u_FPS;
 
     const std::size_t count = context_.array_Images.size();
     qInfo("Vantelo: recording stopped: %zu frames, measured rate %llu fps", count,
           static_cast<unsigned long long>(context_.u_Record_Current_FPS));
-    context_.progress.begin(static_cast<double>(count));
-    if (count == 0) {
+    std::vector<std::size_t> frames(count);
+    for (std::size_t index = 0; index < count; ++index) {
+        frames[index] = index;
+    }
+    startSavePass(std::move(frames));
+}
+
+// Writes these frames of the list, in order, with the progress sheet up.
+void RecordingController::startSavePass(std::vector<std::size_t> frames) {
+    savePassSize_ = frames.size();
+    savePassDone_ = 0;
+    unwrittenFrames_.clear();
+    frameWriteFailures = 0;
+    context_.progress.begin(static_cast<double>(savePassSize_));
+    if (frames.empty()) {
         completeSavePassStep(0, true);
         return;
     }
-
     frameWriter.reset();
     FrameWriter::Job job;
-    job.count = count;
     job.folder = context_.s_Output_Folder.toStdString();
+    job.onlyFrames = std::move(frames);
     job.readFrame = [this](std::size_t index) { return context_.array_Images.frame(index); };
     job.writeFrame = writeFrame ? writeFrame : FrameWriter::WriteFrame(writePng);
     job.step = [this](std::size_t index, bool written) {
@@ -280,34 +424,49 @@ void RecordingController::OnRecordStop() {
 }
 
 void RecordingController::completeSavePassStep(std::uint64_t frameIndex, bool written) {
-    const std::size_t count = context_.array_Images.size();
-    if (count > 0) {
+    if (savePassSize_ > 0) {
         if (!written) {
             ++frameWriteFailures;
+            unwrittenFrames_.push_back(static_cast<std::size_t>(frameIndex));
         }
-        context_.progress.setValue(static_cast<double>(frameIndex + 1));
+        ++savePassDone_;
+        context_.progress.setValue(static_cast<double>(savePassDone_));
     }
-    if (frameIndex + 1 < count) {
+    if (savePassDone_ < savePassSize_) {
         return;
     }
     context_.progress.end();
     frameWriter.reset();
+    context_.array_Images.releaseDecodeCache();
+    // The frames are still in memory: once the user has made room, they can be written again.
+    if (!unwrittenFrames_.empty() && offerToWriteAgain()) {
+        startSavePass(std::move(unwrittenFrames_));
+        return;
+    }
     context_.recordState.finishSavePass();
     applyRecordControls();
     context_.savePassFinished();
-    // Told on the Cut tab, which already shows what could be written.
-    if (frameWriteFailures > 0) {
-        reportUnwrittenFrames(count);
+    if (memoryBudgetStop_) {
+        memoryBudgetStop_ = false;
+        reportMemoryBudgetStop();
     }
 }
 
-void RecordingController::reportUnwrittenFrames(std::size_t count) {
+bool RecordingController::offerToWriteAgain() {
+    const std::size_t count = context_.array_Images.size();
     qWarning("Vantelo: %llu of %zu frames could not be written to %s",
              static_cast<unsigned long long>(frameWriteFailures), count,
              qPrintable(context_.s_Output_Folder));
-    context_.showErrorAlert(filledInText(
+    const QString text = filledInText(
         context_.s_IDD_FRAMES_NOT_WRITTEN,
-        {QString::number(frameWriteFailures), QString::number(count), context_.s_Output_Folder}));
+        {QString::number(frameWriteFailures), QString::number(count), context_.s_Output_Folder});
+    return context_.askErrorQuestion(text, qtTrId(kTryAgainKey), qtTrId("IDD_CLOSE"));
+}
+
+void RecordingController::reportMemoryBudgetStop() {
+    context_.showErrorAlert(filledInText(qtTrId(kMemoryBudgetReachedKey),
+                                         {QString::number(memoryBudgetBytes / (1024 * 1024)),
+                                          QString::number(context_.array_Images.size())}));
 }
 
 // The frame-rate command: the dialog, then the refresh timer at the chosen rate.

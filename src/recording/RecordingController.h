@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "platform/Geometry.h"
 #include "platform/Image.h"
 #include "recording/FrameDue.h"
+#include "recording/FrameSizeFit.h"
 #include "recording/PreviewCrop.h"
 
 class QAction;
@@ -75,6 +77,10 @@ struct RecordingContext {
     QSettings& settings;
     platform::ProgressSheet& progress;
     std::function<void(const QString& informativeText)> showErrorAlert;
+    // An error alert with two buttons; true when `accept` is pressed.
+    std::function<bool(const QString& informativeText, const QString& accept,
+                       const QString& reject)>
+        askErrorQuestion;
     std::function<void(const QString& folder)> emptyFolder;
     // The capture rate changed: the refresh timer runs again at it.
     std::function<void()> restartRefreshTimer;
@@ -107,7 +113,8 @@ class RecordingController : public QObject {
     void updateWindowList();
     void createMultiWindowShot(const std::vector<WindowEntry>& entries);
     void setOutputImage(const platform::Image& image);
-    // Start-up: says once why the screen cannot be captured, if it cannot.
+    // Reads why the screen cannot be captured, if it cannot; says it once where that cannot
+    // change (a share the desktop may still grant is explained in the preview only).
     void checkScreenSource();
     // The capture step: makes the frame and appends it while recording.
     void captureFrame();
@@ -116,30 +123,52 @@ class RecordingController : public QObject {
     // In full-screen mode, where the frame differs from the grab before it; else nothing.
     std::optional<platform::RectF> fullScreenChange() const;
     void completeSavePassStep(std::uint64_t frameIndex, bool written);
-    // After a save pass that could not write every frame: says how many, and where.
-    void reportUnwrittenFrames(std::size_t count);
+    // Start-up: tells of recordings whose frames were kept when the display's connection broke.
+    void tellKeptRecordings();
 
     const platform::Image& imageScreenCaptureFinal() const {
         return context_.imageScreenCaptureFinal;
     }
 
-    // Set by the tick, taken by the drawing it asked for.
+    // Set and taken by the capture tick: every tick due while recording gives a frame.
     FrameDue frameDue;
     // Why capture does not work, shown in the preview; empty while it works.
     QString captureUnavailableReason;
     std::uint64_t memoryBudgetBytes = 0;
     bool memoryBudgetReached = false;
     std::uint64_t frameWriteFailures = 0;
+    // The clock of the recorded time, from which Stop measures the rate; tests replace it.
+    std::function<std::chrono::steady_clock::time_point()> now = [] {
+        return std::chrono::steady_clock::now();
+    };
     // The writing step of the save pass; tests replace it.
     std::function<bool(const platform::Image& image, const std::string& path)> writeFrame;
     // Runs from Stop to the last save step; it reads array_Images, whose owner outlives this.
     std::unique_ptr<FrameWriter> frameWriter;
 
+    // Whether Record is offered now: the record state allows it and the source gives pictures.
+    bool recordOffered() const;
+
   private:
+    platform::RectF regionInGrab() const;
+    void startSavePass(std::vector<std::size_t> frames);
+    // After a save pass that could not write every frame: says how many and where, and offers
+    // to write them again. True when the user takes it.
+    bool offerToWriteAgain();
+    void reportMemoryBudgetStop();
+    void keepFramesAtExit();
+    bool sourceAllowsRecording() const;
+    platform::RectF regionInGrabPixels(const platform::RectF& region) const;
     FeedbackFigures feedbackFigures() const;
 
     RecordingContext context_;
     RegionCrop regionCrop_;
+    RecordingFrameSize frameSize_;
+    std::size_t savePassSize_ = 0;
+    std::size_t savePassDone_ = 0;
+    std::vector<std::size_t> unwrittenFrames_;
+    // The memory budget ended the recording: said once its save pass is over.
+    bool memoryBudgetStop_ = false;
     // For packing only what changed: the grab before the last one, and where the last one
     // differs from it.
     platform::Image grabBeforeLast_;

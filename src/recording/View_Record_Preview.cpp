@@ -76,14 +76,10 @@ void View_Record_Preview::drawRect(QPainter& painter, const QRect& area) {
         return;
     }
     if (!controller_->captureUnavailableReason.isEmpty()) {
-        controller_->frameDue.take();
         painter.setPen(Qt::white);
         painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
                          controller_->captureUnavailableReason);
         return;
-    }
-    if (controller_->frameDue.take()) {
-        controller_->captureFrame();
     }
     const platform::Image& frame = controller_->imageScreenCaptureFinal();
     const platform::RectF fit = fitRectangle();

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -10,6 +11,14 @@
 #include "region/OverlayGeometry.h"
 #include "region/View_Transparent_Region.h"
 #include "ui_Window_Transparent_Region.h"
+
+namespace {
+
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+}  // namespace
 
 Window_Transparent_Region::Window_Transparent_Region(region::RegionContext& context)
     : QWidget(nullptr), context_(context) {}
@@ -35,8 +44,9 @@ void Window_Transparent_Region::awakeFromNib() {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::X11BypassWindowManagerHint | Qt::NoDropShadowWindowHint);
     // Translucency needs a compositing manager to blend the overlay with the screen.
+    // A Wayland compositor always blends windows.
     platform::ScreenSource* source = context_.screenSource;
-    const bool translucent = source && source->compositingManagerRuns();
+    const bool translucent = onWayland() || (source && source->compositingManagerRuns());
     setAttribute(Qt::WA_TranslucentBackground, translucent);
     viewTransparentRegion_->setShaped(!translucent);
 
@@ -63,7 +73,12 @@ void Window_Transparent_Region::windowDidLoad() {
 int Window_Transparent_Region::runModal() {
     windowTransparentRegion();
     setWindowModality(Qt::ApplicationModal);
-    show();
+    // Wayland places no window where the app asks; full screen covers the output all the same.
+    if (onWayland()) {
+        showFullScreen();
+    } else {
+        show();
+    }
     raise();
     activateWindow();
     viewTransparentRegion_->setFocus(Qt::ActiveWindowFocusReason);

@@ -27,12 +27,14 @@ class AppHarness {
         QString pathVariable = QStringLiteral("/usr/bin:/bin");
         // The documents folder's name inside root.
         std::string documentsName = "Documents";
+        // The screen the app records; null: `screen`.
+        platform::ScreenSource* screenSource = nullptr;
     };
 
     explicit AppHarness(Options options) : documentsName_(options.documentsName) {
         AppEnvironment environment;
         environment.dialogs = &dialogs;
-        environment.screenSource = &screen;
+        environment.screenSource = options.screenSource ? options.screenSource : &screen;
         environment.documentsFolder = QString::fromStdString(documents().string());
         environment.executableDir = QString::fromStdString((root / "bin").string());
         environment.pathVariable = options.pathVariable;

@@ -20,6 +20,10 @@
 // |                               | an export that does not need that folder still works        |
 // | working folder removed        | made again silently; the export works                       |
 // | quit during the save pass     | tests/e2e/test_faults.sh                                    |
+// | frames not written, then room | Try again writes only the unwritten frames from memory      |
+// | memory budget reached         | recording ends, Error IDD_MEMORY_BUDGET_REACHED after the   |
+// |                               | save pass; every frame so far on disk                       |
+// | region with no width/height   | Error IDD_EMPTY_REGION at Record; nothing starts            |
 // clang-format on
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -28,6 +32,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -40,6 +46,7 @@
 #include "framestore/SaveImage.h"
 #include "platform/FilledInText.h"
 #include "platform/ToolLookup.h"
+#include "recording/CompressedFrameList.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
 #include "support/SyntheticFrames.h"
@@ -300,6 +307,89 @@ TEST(Faults, FramesThatCouldNotBeWrittenAreCountedForTheUser) {
     EXPECT_TRUE(alerts.empty());
     EXPECT_EQ(app.recording().frameWriteFailures, 0u);
     EXPECT_EQ(filesIn(app.s_Output_Folder.toStdString()).size(), 4u);
+}
+
+// The disk had no room; the user frees some and takes Try again: the frames still in memory are
+// written, only those, and the recording is whole on disk.
+TEST(Faults, TryAgainWritesTheUnwrittenFramesOnceThereIsRoom) {
+    RecordingHarness h;
+    h.launch();
+    AppDelegate& app = h.app();
+    app.s_IDD_FRAMES_NOT_WRITTEN = kFramesNotWritten;
+    auto& dialogs = h.harness.dialogs;
+    // The first pass meets a full disk from frame 2 on; the retry finds room.
+    std::array<std::atomic<int>, 6> writes{};
+    std::atomic<int> writesSoFar = 0;
+    app.recording().writeFrame = [&](const platform::Image& image, const std::string& path) {
+        const auto frame = std::stoul(path.substr(path.size() - 12, 8));
+        ++writes.at(frame);
+        if (++writesSoFar <= 6 && frame >= 2) {
+            return false;
+        }
+        return framestore::saveImage(image, path, framestore::defaultPngEncoder());
+    };
+    dialogs.askAnswers = {true};
+    ASSERT_TRUE(recordAndStop(h, 6, 16, 3));
+    ASSERT_EQ(dialogs.alerts.size(), 1u) << "asked once; nothing left to ask about after";
+    EXPECT_EQ(dialogs.alerts[0].message, "Error");
+    EXPECT_EQ(dialogs.alerts[0].informativeText, "4 of 6 frames could not be written to “" +
+                                                     app.s_Output_Folder +
+                                                     "”. The disk may be full.");
+    EXPECT_EQ(dialogs.alerts[0].button, qtTrId("IDD_TRY_AGAIN") + "|" + qtTrId("IDD_CLOSE"));
+    EXPECT_EQ(filesIn(app.s_Output_Folder.toStdString()).size(), 6u);
+    EXPECT_EQ(app.recording().frameWriteFailures, 0u);
+    const int expected[] = {1, 1, 2, 2, 2, 2};
+    for (std::size_t frame = 0; frame < 6; ++frame) {
+        EXPECT_EQ(writes.at(frame).load(), expected[frame]) << "frame " << frame;
+    }
+    expectCutTabPlays(app);
+}
+
+// The memory budget ends a recording: the user is told after the save pass, and every frame
+// captured until then is on disk.
+TEST(Faults, TheMemoryBudgetStopIsToldAndKeepsTheFrames) {
+    RecordingHarness h;
+    h.launch();
+    AppDelegate& app = h.app();
+    auto& alerts = h.harness.dialogs.alerts;
+    app.selectTabViewItemAtIndex(0);
+    app.OnRecordRecord(nullptr);
+    for (unsigned k = 0; k < 3; ++k) {
+        h.screen().queueImage(noiseImage(32, 32, 20 + k));
+        ASSERT_TRUE(h.tick());
+    }
+    app.recording().memoryBudgetBytes = app.array_Images.memoryUsed() + 1;
+    h.screen().queueImage(noiseImage(32, 32, 40));
+    ASSERT_TRUE(h.tick());
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return app.m_RecordStatus() == 0u && app.windowProgress == nullptr &&
+                   !app.recording().frameWriter && !alerts.empty();
+        },
+        30000));
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].message, "Error");
+    EXPECT_EQ(alerts[0].informativeText,
+              filledInText(qtTrId("IDD_MEMORY_BUDGET_REACHED"), {QString::number(0), "3"}));
+    EXPECT_EQ(filesIn(app.s_Output_Folder.toStdString()).size(), 3u);
+    expectCutTabPlays(app);
+}
+
+// A region with no width or no height is refused at Record, with an alert; nothing starts.
+TEST(Faults, AnEmptyRegionIsToldAndRecordsNothing) {
+    const platform::RectF regions[] = {{100, 100, 0, 50}, {100, 100, 50, 0}, {0, 0, 0, 0}};
+    for (const platform::RectF& region : regions) {
+        RecordingHarness h;
+        h.launch();
+        AppDelegate& app = h.app();
+        app.i_Type_Screen_Capture = 1;
+        app.rect_Screen_Region = region;
+        app.OnRecordRecord(nullptr);
+        ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
+        EXPECT_EQ(h.harness.dialogs.alerts[0].informativeText, qtTrId("IDD_EMPTY_REGION"));
+        EXPECT_EQ(app.m_RecordStatus(), 0u);
+        EXPECT_TRUE(app.btnRecordRecord->isEnabled());
+    }
 }
 
 // A small tmpfs mounted over a folder for the test's lifetime.

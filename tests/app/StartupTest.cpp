@@ -4,11 +4,14 @@
 #include <QPushButton>
 #include <QSettings>
 #include <filesystem>
+#include <string>
 
 #include "app/AppHarness.h"
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
+#include "platform/FilledInText.h"
 #include "platform/RepeatingTimer.h"
+#include "recording/ExitRescue.h"
 #include "region/CaptureModeController.h"
 #include "region/Window_Transparent_Region.h"
 #include "support/Wait.h"
@@ -81,12 +84,66 @@ TEST(Startup, AFolderThatCannotBeCreatedEndsTheAppWithItsOwnAlert) {
     }
 }
 
-TEST(Startup, AFileWhereAFolderBelongsCountsAsPresent) {
+// A file or a link where a working folder belongs is reported with that folder's alert before
+// anything is emptied; the file, the link and what the link points to are kept.
+TEST(Startup, AFileOrALinkWhereAFolderBelongsEndsTheAppWithItsAlertAndKeepsIt) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool link;
+    } cases[] = {
+        {"Kestrin", "Error #0008. Application will exit.", false},
+        {"KestrinExport", "Error #0009. Application will exit.", false},
+        {"Kestrin", "Error #0008. Application will exit.", true},
+        {"KestrinPallete", "Error #0010. Application will exit.", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.link ? " link" : " file"));
+        AppHarness harness({.launch = false});
+        const fs::path target = harness.root / "holiday";
+        fs::create_directories(target / "album");
+        testsupport::writeFile(target / "photo.png", "photo");
+        fs::create_directories(harness.documents());
+        if (c.link) {
+            fs::create_directory_symlink(target, harness.documents() / c.name);
+        } else {
+            testsupport::writeFile(harness.documents() / c.name, "not a folder");
+        }
+
+        harness.launch();
+
+        ASSERT_EQ(harness.dialogs.alerts.size(), 1u);
+        EXPECT_EQ(harness.dialogs.alerts[0].informativeText, c.text);
+        EXPECT_EQ(harness.exitStatus, 0);
+        EXPECT_EQ(testsupport::readFile(target / "photo.png"), "photo");
+        EXPECT_TRUE(fs::is_directory(target / "album"));
+        if (c.link) {
+            EXPECT_TRUE(fs::is_symlink(harness.documents() / c.name));
+        } else {
+            EXPECT_EQ(testsupport::readFile(harness.documents() / c.name), "not a folder");
+        }
+        EXPECT_FALSE(harness.app().window->isVisible());
+    }
+}
+
+// Frames kept when the display's connection broke are told at the next start, once, and are
+// never emptied.
+TEST(Startup, FramesKeptWhenTheDisplayBrokeAreToldOnceAndKept) {
     AppHarness harness({.launch = false});
-    testsupport::writeFile(harness.documents() / "KestrinExport", "not a folder");
+    const std::string output = (harness.documents() / "Kestrin").string();
+    const std::string kept = recording::keptRecordingFolder(output, "20261219-003000");
+    fs::create_directories(kept);
+    testsupport::writeFile(fs::path(kept) / "frame00000000.png", "frame");
+    ASSERT_TRUE(recording::markKeptRecording(kept, 12));
+
     harness.launch();
+
+    ASSERT_EQ(harness.dialogs.alerts.size(), 1u);
+    EXPECT_EQ(harness.dialogs.alerts[0].informativeText,
+              filledInText(qtTrId("IDD_RECORDING_KEPT"), {"12", QString::fromStdString(kept)}));
     EXPECT_FALSE(harness.exitStatus.has_value());
-    EXPECT_EQ(testsupport::readFile(harness.documents() / "KestrinExport"), "not a folder");
+    EXPECT_EQ(testsupport::readFile(fs::path(kept) / "frame00000000.png"), "frame");
+    EXPECT_TRUE(recording::keptRecordingsToTell(output).empty());
 }
 
 TEST(Startup, InitialStateOfTheModelAndControls) {

@@ -10,6 +10,7 @@
 #include "app/Translations.h"
 #include "export/ExportProgress.h"
 #include "export/ToolRunner.h"
+#include "recording/RecordingTexts.h"
 
 using testsupport::AppHarness;
 
@@ -46,6 +47,9 @@ TEST(Translations, EveryShippedLanguageTranslatesTheExportTexts) {
     for (ExportPhase phase : {ExportPhase::PaletteClip, ExportPhase::PaletteImage,
                               ExportPhase::EncodeGif, ExportPhase::EncodeWebp}) {
         keys << QLatin1String(exporting::phaseTextKey(phase));
+    }
+    for (const char* key : recording::kRecordingTextKeys) {
+        keys << QLatin1String(key);
     }
     QDir folder(QStringLiteral(VANTELO_BUILD_TRANSLATIONS_DIR));
     const QStringList files = folder.entryList({QStringLiteral("vantelo_*.qm")});

@@ -143,6 +143,29 @@ TEST(GifEncoder, ScalesEveryFrameToTheOutputSize) {
     EXPECT_EQ(giftest::identifyFrames(gif.string()).size(), frames.size());
 }
 
+TEST(GifEncoder, ShrunkFramesFollowASlowFade) {
+    // A grey that brightens one level a frame: each step is within the shrunk output's
+    // tolerance of the frame before, but what is shown must catch up once the steps add up.
+    std::vector<platform::Image> frames;
+    for (int n = 0; n < 12; ++n) {
+        std::vector<std::uint8_t> pixels(64 * 48 * 4, 255);
+        for (std::size_t i = 0; i < pixels.size(); i += 4) {
+            pixels[i] = pixels[i + 1] = pixels[i + 2] = static_cast<std::uint8_t>(100 + n);
+        }
+        frames.push_back(platform::Image::fromBgra(64, 48, 64 * 4, std::move(pixels)));
+    }
+    testsupport::TempDir folder;
+    const fs::path gif = folder / "fade.gif";
+    ASSERT_TRUE(
+        encodeGif(ListFrameSource(frames), optionsFor(gif, 32, 24, false), {}, nullptr).written());
+    giftest::DecodedGif qt = giftest::decodeWithQt(gif.string());
+    ASSERT_EQ(qt.frames.size(), frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(giftest::maxDifference(qt.frames[i], scaled(frames[i], 32, 24)), 2);
+    }
+}
+
 TEST(GifEncoder, ReportsEachFrameInOrderOnTheCallingThread) {
     testsupport::TempDir folder;
     const std::vector<platform::Image> frames = giftest::manyColourFrames(12);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPixmap>
@@ -51,33 +52,39 @@ TEST(CaptureTick, LeavesOwnWindowsOutAndStoresTheGrab) {
     EXPECT_TRUE(app.imageScreenCaptureFinal.sharesPixelsWith(grab));
 }
 
-TEST(CaptureTick, SizeRuleUsesTheScreenWidthAndAFailedGrabKeepsThePrevious) {
+// The grab's density comes from the desktop's size in points, never from how its width compares
+// with one screen's: twice as wide at the same height is two monitors, not double density.
+TEST(CaptureTick, GrabDensityComesFromTheDesktopAndAFailedGrabKeepsThePrevious) {
+    const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
+    const double w = desktop.width();
+    const double h = desktop.height();
     struct Case {
         const char* name;
-        double screenWidth;
         int grabWidth;
         int grabHeight;
         platform::SizeF stored;
     };
     const Case cases[] = {
-        {"double density is halved", 720, 1440, 900, {720, 450}},
-        {"one pixel per point stays", 1440, 1440, 900, {1440, 900}},
-        {"fractional screen width truncates", 720.5, 1440, 900, {720, 450}},
-        {"one pixel off stays", 720, 1441, 900, {1441, 900}},
+        {"one pixel per point stays", desktop.width(), desktop.height(), {w, h}},
+        {"double density both ways is halved", 2 * desktop.width(), 2 * desktop.height(), {w, h}},
+        {"twice as wide is not denser", 2 * desktop.width(), desktop.height(), {2 * w, h}},
+        {"one pixel off stays", desktop.width() + 1, desktop.height(), {w + 1, h}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RecordingHarness h;
-        h.launch();
-        h.app().frame_Screen.width = c.screenWidth;
+        RecordingHarness harness;
+        harness.launch();
+        // A screen half as wide as the grab once decided the density.
+        harness.app().frame_Screen.width = c.grabWidth / 2.0;
         const platform::Image grab = solidImage(c.grabWidth, c.grabHeight, {1, 2, 3, 255});
-        h.screen().queueImage(grab);
-        h.screen().queueImage({});
-        ASSERT_TRUE(h.tick());
-        EXPECT_EQ(h.app().imgScreenCapture.size(), c.stored);
-        EXPECT_TRUE(h.app().imgScreenCapture.sharesPixelsWith(grab));
-        ASSERT_TRUE(h.tick());
-        EXPECT_TRUE(h.app().imgScreenCapture.sharesPixelsWith(grab)) << "kept after a failed grab";
+        harness.screen().queueImage(grab);
+        harness.screen().queueImage({});
+        ASSERT_TRUE(harness.tick());
+        EXPECT_EQ(harness.app().imgScreenCapture.size(), c.stored);
+        EXPECT_TRUE(harness.app().imgScreenCapture.sharesPixelsWith(grab));
+        ASSERT_TRUE(harness.tick());
+        EXPECT_TRUE(harness.app().imgScreenCapture.sharesPixelsWith(grab))
+            << "kept after a failed grab";
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -88,6 +89,11 @@ TEST(RecordControl, RecordPauseRecordStopAppendsOnlyWhileRecordingAndWritesInOrd
         ASSERT_TRUE(h.tick());
     };
 
+    // Recorded time: 0.4 s, a pause of 4.6 s, then 0.6 s: five frames in one second.
+    auto clock = std::chrono::steady_clock::time_point{};
+    app.recording().now = [&clock] { return clock; };
+    using std::chrono::milliseconds;
+
     tickWith(0);
     EXPECT_EQ(app.array_Images.size(), 0u) << "stopped: nothing appended";
     app.OnRecordRecord(app.btnRecordRecord);
@@ -113,6 +119,7 @@ TEST(RecordControl, RecordPauseRecordStopAppendsOnlyWhileRecordingAndWritesInOrd
     EXPECT_EQ(app.u_Record_Current_Frame, 2u);
     EXPECT_TRUE(app.viewRecordPreview->testAttribute(Qt::WA_OpaquePaintEvent));
 
+    clock += milliseconds(400);
     app.OnRecordPause(app.btnRecordPause);
     EXPECT_EQ(app.m_RecordStatus(), 2u);
     expectControls(app, {false, false, true, false, true, false});
@@ -121,6 +128,7 @@ TEST(RecordControl, RecordPauseRecordStopAppendsOnlyWhileRecordingAndWritesInOrd
     EXPECT_EQ(app.array_Images.size(), 2u);
     EXPECT_EQ(app.u_number_of_seconds, 0u);
 
+    clock += milliseconds(4600);
     app.OnRecordRecord(app.btnRecordRecord);  // resume: nothing reset
     tickWith(4);
     tickWith(5);
@@ -131,6 +139,7 @@ TEST(RecordControl, RecordPauseRecordStopAppendsOnlyWhileRecordingAndWritesInOrd
     EXPECT_EQ(app.i_Actual_FPS_while_Recording, 5);
     EXPECT_EQ(app.u_number_of_seconds, 1u);
 
+    clock += milliseconds(600);
     app.OnRecordStop(app.btnRecordStop);
     EXPECT_EQ(app.m_RecordStatus(), 0u);
     EXPECT_EQ(app.u_FPS, 5u);

@@ -7,7 +7,8 @@
 # sway on the headless backend (pixman, one output HEADLESS-1 of WL_SIZE), foot printing the
 # time every WL_CLOCK_INTERVAL s (WL_NO_CLIENT=1: none), xdg-desktop-portal-wlr (no chooser)
 # and xdg-desktop-portal. WL_NO_PORTAL=1 leaves both portals out; $WL_RUN/xdpw.pid holds the
-# backend's PID. CMD sees WL_RUN (the private
+# backend's PID. WL_CHOOSER=CMD makes the backend ask CMD which output to share (a CMD that
+# prints nothing declines, as a user closing the dialog). CMD sees WL_RUN (the private
 # folder, logs in $WL_RUN/log) and the usual XDG/Wayland variables.
 set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -153,6 +154,10 @@ output_name=HEADLESS-1
 chooser_type=none
 max_fps=60
 CONF
+    if [[ -n ${WL_CHOOSER:-} ]]; then
+        sed -i "s|^chooser_type=none|chooser_type=simple\nchooser_cmd=$WL_CHOOSER|;/^output_name=/d" \
+            "$XDG_CONFIG_HOME/xdg-desktop-portal-wlr/config"
+    fi
     cc -shared -fPIC -O2 -o "$RUN/xdpw-shm-only.so" "$here/xdpw-shm-only.c" -ldl \
         -l:libwayland-client.so.0 || { log "cannot build the portal shim"; exit 1; }
     start xdpw env LD_PRELOAD="$RUN/xdpw-shm-only.so" /usr/libexec/xdg-desktop-portal-wlr \

@@ -1,0 +1,66 @@
+#include <QAction>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+#include "app/AppDelegate.h"
+#include "app/MainWindow.h"
+#include "recording/ScreenShareFlow.h"
+#include "recording/View_Record_Preview.h"
+
+void AppDelegate::createShareFlow() {
+    shareFlow_ = std::make_unique<recording::ScreenShareFlow>(recording::ScreenShareContext{
+        .recording = *recording_,
+        .recordState = recordState,
+        .imgScreenCapture = imgScreenCapture,
+        .screenSource = environment_.screenSource,
+        .window = window,
+        .preview = viewRecordPreview,
+        .showErrorAlert = [this](const QString& text) { showErrorAlert(text); },
+    });
+}
+
+void AppDelegate::runRemoteCommand(const QString& command) {
+    if (command == QLatin1String("activate")) {
+        shareFlow_->showWindow();
+    } else if (command == QLatin1String("record")) {
+        OnRecordRecord(this);
+    } else if (command == QLatin1String("pause")) {
+        OnRecordPause(this);
+    } else if (command == QLatin1String("stop")) {
+        OnRecordStop(this);
+    } else {
+        qWarning("Vantelo: another start sent an unknown command: %s", qPrintable(command));
+    }
+}
+
+// While the window is hidden for a recording, the tray (where the desktop has one) still
+// reaches Record, Pause, Stop and the window.
+void AppDelegate::setUpTrayIcon() {
+    if (trayIcon_ || !QSystemTrayIcon::isSystemTrayAvailable()) {
+        return;
+    }
+    trayIcon_ = new QSystemTrayIcon(window->windowIcon(), this);
+    trayIcon_->setToolTip(QStringLiteral("Vantelo"));
+    auto* menu = new QMenu(window);
+    const struct {
+        const char* textKey;
+        const char* command;
+    } rows[] = {
+        {QT_TRID_NOOP("IDD_TRAY_RECORD"), "record"},
+        {QT_TRID_NOOP("IDD_TRAY_PAUSE"), "pause"},
+        {QT_TRID_NOOP("IDD_TRAY_STOP"), "stop"},
+        {QT_TRID_NOOP("IDD_TRAY_SHOW"), "activate"},
+    };
+    for (const auto& row : rows) {
+        const QString command = QLatin1String(row.command);
+        menu->addAction(qtTrId(row.textKey), this, [this, command] { runRemoteCommand(command); });
+    }
+    trayIcon_->setContextMenu(menu);
+    connect(trayIcon_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger) {
+                    runRemoteCommand(QStringLiteral("activate"));
+                }
+            });
+    trayIcon_->show();
+}

@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# Both GIF encoders through the Save tab of the real app: record the screen, then export the
+# whole recording once with the ffmpeg runs at the original size and once with the built-in
+# encoder at a custom size, each chosen in the Encoder list with the pointer and saved through
+# the save dialog; each output checked with ffprobe; the choice is kept in the settings file.
+# A picture of the Save tab with the built-in encoder chosen is kept in VANTELO_SCREENSHOT_DIR.
+# Usage: test_gif_encoders.sh path/to/vantelo   (DISPLAY set)
+source "$(dirname "$0")/lib.sh"
+
+shots="${VANTELO_SCREENSHOT_DIR:-$E2E_ROOT/screenshots}"
+mkdir -p "$shots"
+saved="$E2E_ROOT/saved"
+mkdir -p "$saved"
+helper_pids=()
+encoders_cleanup() {
+    for pid in "${helper_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${helper_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    e2e_cleanup
+}
+trap encoders_cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$E2E_ROOT/app.log" ] && sed 's/^/  app: /' "$E2E_ROOT/app.log" >&2
+    exit 1
+}
+set -E
+trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed"' ERR
+
+geometry_of() {
+    local info
+    info="$(xwininfo -id "$1")"
+    WX=$(awk '/Absolute upper-left X:/ { print $NF }' <<<"$info")
+    WY=$(awk '/Absolute upper-left Y:/ { print $NF }' <<<"$info")
+    WW=$(awk '/^ *Width:/ { print $NF }' <<<"$info")
+    WH=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
+}
+wait_window() {
+    local deadline=$((SECONDS + $2)) found=""
+    while [ -z "$found" ] && [ "$SECONDS" -lt "$deadline" ]; do
+        found="$(xdotool search --all --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null |
+            head -n 1 || true)"
+        [ -n "$found" ] || sleep 0.1
+    done
+    echo "$found"
+}
+new_alert() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Vantelo$' 2>/dev/null); do
+        [[ " $known " == *" $id "* ]] || { echo "$id"; return 0; }
+    done
+    return 1
+}
+has_new_alert() { [ -n "$(new_alert)" ]; }
+window_gone() { ! xdotool search --all --onlyvisible --pid "$APP_PID" --name '.*' 2>/dev/null | grep -qx "$1"; }
+shoot_main() {
+    import -window root "$E2E_ROOT/root.png"
+    geometry_of "$main"
+    convert "$E2E_ROOT/root.png" -crop "${WW}x${WH}+${WX}+${WY}" +repage "$E2E_ROOT/main.png"
+}
+pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
+}
+click_at() {
+    geometry_of "$main"
+    xdotool mousemove $((WX + $1)) $((WY + $2)) click 1
+}
+press() {
+    xdotool windowfocus --sync "$main"
+    xdotool key --clearmodifiers "$@"
+}
+save_as() {  # dialog title, path
+    local dialog alert
+    dialog="$(wait_window "$1" 180)"
+    [ -n "$dialog" ] || fail "the save dialog '$1' did not appear"
+    known="$(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Vantelo$' 2>/dev/null | tr '\n' ' ')"
+    xdotool windowfocus --sync "$dialog"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 20 "$2"
+    xdotool key Return
+    wait_for 60 test -f "$2" || fail "$2 was not saved"
+    wait_for 60 has_new_alert || fail "no alert after saving $2"
+    alert="$(new_alert)"
+    xdotool windowfocus --sync "$alert"
+    xdotool key Return
+    wait_for 20 window_gone "$alert" || fail "the alert did not close"
+}
+expect_probe() {  # file width height frames
+    local got
+    got="$(ffprobe -v error -count_frames -select_streams v:0 \
+        -show_entries stream=width,height,nb_read_frames -of csv=p=0 "$1" | tr ',' ' ')"
+    [ "$got" = "$2 $3 $4" ] || fail "$(basename "$1"): ffprobe says '$got', expected '$2 $3 $4'"
+    echo "ffprobe $(basename "$1"): ${2}x$3, $4 frames"
+}
+
+# Known layout of the Save tab, from the window's top-left (the row of the Export GIF button).
+encoder_combo="150 337" custom_radio="38 112" width_field="130 139"
+app_window_count() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '.*' 2>/dev/null | wc -l; }
+more_windows_than() { [ "$(app_window_count)" -gt "$1" ]; }
+# Opens the Encoder list with the pointer and takes its first (Home) or last (End) entry.
+choose_encoder() {
+    local before
+    before="$(app_window_count)"
+    click_at $encoder_combo
+    wait_for 10 more_windows_than "$before" || fail "the Encoder list did not open"
+    xdotool key "$1" Return
+    wait_for 10 bash -c "[ \$(xdotool search --all --onlyvisible --pid $APP_PID --name '.*' 2>/dev/null | wc -l) -le $before ]" ||
+        fail "the Encoder list did not close"
+}
+# The dither box's check mark is drawn dark when the box is enabled.
+dither_dark() { shoot_main; convert "$E2E_ROOT/main.png" -crop 12x12+232+331 +repage -format '%[fx:minima.r<0.3]' info: | grep -qx 1; }
+dither_light() { ! dither_dark; }
+field_enabled() { shoot_main; [ "$(pixel "$E2E_ROOT/main.png" $width_field)" = "255,255,255" ]; }
+field_disabled() { shoot_main; [ "$(pixel "$E2E_ROOT/main.png" $width_field)" = "239,239,239" ]; }
+
+xlogo -geometry 300x300+760+60 &
+helper_pids+=($!)
+xclock -update 1 -geometry 220x220+1120+60 &
+helper_pids+=($!)
+for client in xlogo xclock; do
+    timeout 20 xdotool search --sync --onlyvisible --class "$client" >/dev/null || fail "$client did not show"
+done
+
+start_app
+main="$(wait_window Vantelo 30)"
+[ -n "$main" ] || fail "no main window"
+xdotool windowfocus --sync "$main"
+
+# About a second and a half of the full screen.
+press ctrl+r
+start_ns=$(date +%s%N)
+while [ $(($(date +%s%N) - start_ns)) -lt 1500000000 ]; do
+    xdotool mousemove $((200 + RANDOM % 400)) $((600 + RANDOM % 200))
+    sleep 0.05
+done
+press ctrl+period
+wait_for 120 grep -q 'recording stopped' "$E2E_ROOT/app.log" || fail "Stop was not seen"
+frames=$(grep 'recording stopped' "$E2E_ROOT/app.log" | tail -n 1 | sed -E 's/.*: ([0-9]+) frames.*/\1/')
+[ "$frames" -ge 3 ] || fail "only $frames frames"
+echo "recorded $frames frames"
+
+# The Save tab opens once the frames are written (until then Ctrl+3 is refused).
+save_tab_open() { press ctrl+3; field_disabled; }
+wait_for 60 save_tab_open || fail "the Save tab did not open with the original size"
+
+# The ffmpeg runs (the default) at the original size; the dither box is off for them.
+choose_encoder Home
+wait_for 10 dither_light || fail "the dither box is enabled for the ffmpeg runs"
+press ctrl+s
+save_as "Select a folder to save the GIF image" "$saved/ffmpeg.gif"
+expect_probe "$saved/ffmpeg.gif" 1440 900 "$frames"
+! grep -q 'built-in GIF export' "$E2E_ROOT/app.log" || fail "the ffmpeg choice ran the built-in encoder"
+
+# The built-in encoder at a custom width (the height follows).
+xdotool windowfocus --sync "$main"
+choose_encoder End
+wait_for 10 dither_dark || fail "the dither box is not enabled for the built-in encoder"
+click_at $custom_radio
+wait_for 10 field_enabled || fail "Custom size did not enable the size fields"
+click_at $width_field
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 720
+xdotool key Return
+shoot_main
+cp "$E2E_ROOT/main.png" "$shots/gif-encoders-save-tab.png"
+echo "screenshot: $shots/gif-encoders-save-tab.png"
+press ctrl+s
+save_as "Select a folder to save the GIF image" "$saved/built-in.gif"
+expect_probe "$saved/built-in.gif" 720 450 "$frames"
+grep -q "built-in GIF export of $frames frames at 720x450" "$E2E_ROOT/app.log" ||
+    fail "the built-in choice did not run the built-in encoder"
+
+# The choice is kept in the settings file.
+press ctrl+q
+wait_for_exit 20
+[ "$EXIT_STATUS" = 0 ] || fail "Ctrl+Q: exit status $EXIT_STATUS"
+grep -qx 'Encoder=built-in' "$XDG_CONFIG_HOME/Vantelo/Vantelo.conf" ||
+    fail "GIF/Encoder not stored: $(cat "$XDG_CONFIG_HOME/Vantelo/Vantelo.conf")"
+echo "PASS: $frames frames exported with the ffmpeg runs and with the built-in encoder"
