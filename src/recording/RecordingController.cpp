@@ -287,7 +287,9 @@ platform::RectF RecordingController::regionInGrabPixels(const platform::RectF& r
     const platform::SizeF points = source->screenSizeInPoints();
     const platform::SizeF grabSize{static_cast<double>(grab.pixelWidth()),
                                    static_cast<double>(grab.pixelHeight())};
-    if (points.width <= 0 || points.height <= 0 || points == pixels || grabSize != pixels) {
+    // A grab already sized in the desktop's points is cut in points.
+    if (points.width <= 0 || points.height <= 0 || points == pixels || grabSize != pixels ||
+        grab.size() == points) {
         return region;
     }
     return platform::pointsToStreamPixels(region, points, grabSize);
