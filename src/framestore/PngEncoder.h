@@ -12,7 +12,7 @@ struct PngSettings {
     // An opaque image of at most 256 colours is written indexed (exactly the same pixels).
     bool paletteWhenFewColours = true;
     PngFilter paletteFilter = PngFilter::Sub;
-    int paletteCompressionLevel = 1;
+    int paletteCompressionLevel = 2;
 };
 
 // PNG through libdeflate: 8-bit indexed colour when every pixel is opaque and there are at most
