@@ -245,6 +245,45 @@ BENCHMARK(BM_SeekRandomLong)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
 
+// Full motion: the still photo panning a pixel a frame, so every frame differs everywhere (as a
+// full-screen video does). One core packs each frame; the argument is the zstd level of deltas
+// (key frames stay at level 1), so the levels compare side by side in one run.
+platform::Image pannedPhoto(int i) {
+    const platform::Image photo = photoScene().frame(0);
+    std::vector<std::uint8_t> pixels(kRawBytes);
+    const int shift = i % kWidth;
+    for (int y = 0; y < kHeight; ++y) {
+        const std::uint8_t* source = photo.row(y);
+        std::uint8_t* row = pixels.data() + std::size_t(y) * kWidth * 4;
+        std::memcpy(row, source + std::size_t(shift) * 4, std::size_t(kWidth - shift) * 4);
+        std::memcpy(row + std::size_t(kWidth - shift) * 4, source, std::size_t(shift) * 4);
+    }
+    return platform::Image::fromBgra(kWidth, kHeight, kWidth * 4, std::move(pixels));
+}
+
+void BM_PackFullMotion(benchmark::State& state) {
+    recording::CompressedFrameList list(
+        {.workerThreads = 1, .deltaCompressionLevel = int(state.range(0))});
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const platform::Image frame = pannedPhoto(i++);
+        state.ResumeTiming();
+        list.append(frame);
+        list.waitUntilPacked();
+    }
+    state.counters["KB/frame"] = double(list.memoryUsed()) / 1024.0 / double(list.size());
+}
+BENCHMARK(BM_PackFullMotion)
+    ->Arg(1)
+    ->Arg(-1)
+    ->Arg(-3)
+    ->Arg(-5)
+    ->Arg(-10)
+    ->ArgName("delta_level")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -53,6 +53,22 @@ std::uint32_t colourAt(const std::uint8_t* pixel) {
     }
 }
 
+// Whether the four pixels from `pixel` all have the colour `colour` (alpha ignored).
+bool sameColourFour(const std::uint8_t* pixel, std::uint32_t colour) {
+    if constexpr (std::endian::native == std::endian::little) {
+        const std::uint64_t pair = (std::uint64_t{colour} << 32) | colour;
+        constexpr std::uint64_t kColourBits = 0x00FFFFFF00FFFFFFull;
+        std::uint64_t first;
+        std::uint64_t second;
+        std::memcpy(&first, pixel, sizeof first);
+        std::memcpy(&second, pixel + 8, sizeof second);
+        return (((first & kColourBits) ^ pair) | ((second & kColourBits) ^ pair)) == 0;
+    } else {
+        return colourAt(pixel) == colour && colourAt(pixel + 4) == colour &&
+               colourAt(pixel + 8) == colour && colourAt(pixel + 12) == colour;
+    }
+}
+
 }  // namespace
 
 bool indexColours(const platform::Image& image, ColourPalette& palette) {
@@ -68,6 +84,15 @@ bool indexColours(const platform::Image& image, ColourPalette& palette) {
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = image.row(y);
         for (int x = 0; x < width; ++x) {
+            // Long spans pass four pixels at a time, without a branch a pixel.
+            while (x + 4 <= width && sameColourFour(row + 4 * x, last)) {
+                std::memset(out, lastIndex, 4);
+                out += 4;
+                x += 4;
+            }
+            if (x == width) {
+                break;
+            }
             const std::uint32_t colour = colourAt(row + 4 * x);
             if (colour != last) {
                 const int index = table.find(colour, palette);

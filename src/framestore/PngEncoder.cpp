@@ -156,6 +156,7 @@ struct Layout {
 
 // Kept per thread: the frame writer encodes frame after frame of one size.
 struct Scratch {
+    ColourPalette palette;               // its indices: a byte a pixel, kept between frames
     std::vector<std::uint8_t> filtered;  // the image data before compression
     std::vector<std::uint8_t> packed;    // and after
 };
@@ -166,7 +167,8 @@ thread_local Scratch scratch;
 constexpr std::size_t kKeptScratchBytes = std::size_t{32} << 20;
 
 void releaseLargeScratch() {
-    for (std::vector<std::uint8_t>* buffer : {&scratch.filtered, &scratch.packed}) {
+    for (std::vector<std::uint8_t>* buffer :
+         {&scratch.palette.indices, &scratch.filtered, &scratch.packed}) {
         if (buffer->capacity() > kKeptScratchBytes) {
             std::vector<std::uint8_t>().swap(*buffer);
         }
@@ -234,12 +236,9 @@ std::optional<std::vector<std::uint8_t>> PngEncoder::encode(const platform::Imag
     }
     try {
         const bool opaque = isOpaque(image);
-        ColourPalette palette;
+        ColourPalette& palette = scratch.palette;
         const bool indexed =
             opaque && settings_.paletteWhenFewColours && indexColours(image, palette);
-        if (!indexed) {
-            palette.indices = {};  // a failed indexing leaves a frame's worth of bytes
-        }
         Layout layout;
         layout.colourType = indexed ? kColourPalette : (opaque ? kColourRgb : kColourRgba);
         layout.bpp = indexed ? 1 : (opaque ? 3 : 4);

@@ -369,7 +369,8 @@ void CompressedFrameList::append(const platform::Image& frame, std::optional<Cha
         record.width = frame.pixelWidth();
         record.height = frame.pixelHeight();
         queue_.push_back({index, generation_, frame, key ? platform::Image{} : lastAppended_,
-                          options_.compressionLevel, part, journal_, record});
+                          key ? options_.compressionLevel : options_.deltaCompressionLevel, part,
+                          journal_, record});
         workAvailable_.notify_one();
     } else {
         sinceKey_ = 0;
@@ -593,7 +594,7 @@ void CompressedFrameList::workerLoop() {
             deltasLosing_ = lostOnSize;
             stored_[job.index].becomingKey = true;
             lock.unlock();
-            Packing asKey = packKey(job.frame, job.level);
+            Packing asKey = packKey(job.frame, options_.compressionLevel);
             lock.lock();
             if (job.generation == generation_) {
                 stored_[job.index].becomingKey = false;

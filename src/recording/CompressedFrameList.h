@@ -48,7 +48,10 @@ class CompressedFrameList {
         int deltaFramesPerKey = 3;
         int workerThreads = 0;       // 0: 2 with 4 usable cores or more, else 1
         std::size_t maxBacklog = 8;  // raw frames waiting to be packed
-        int compressionLevel = 1;
+        int compressionLevel = 1;    // zstd level of key frames
+        // And of deltas, apart: on full-motion scenes every frame is a whole-screen delta, so
+        // this level is the packing's main cost (bench_frames BM_PackFullMotion compares them).
+        int deltaCompressionLevel = 1;
         // Deltas larger than this unpack a slice at a time as they are applied, so no reader
         // keeps a buffer that size (a 7680 x 4320 delta alone is 127 MiB); smaller ones unpack
         // in one go, which is faster.

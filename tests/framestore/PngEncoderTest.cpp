@@ -1,5 +1,6 @@
 #include "framestore/PngEncoder.h"
 
+#include <algorithm>
 #include <array>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,20 @@ Image distinctColours(int width, int height, int colours) {
     return Image::fromBgra(width, height, width * 4, std::move(bgra));
 }
 
+// Spans of one colour of uneven lengths, ending anywhere in a row; neighbouring colours differ
+// in one channel only, so a span that is cut short by a near-same colour shows.
+Image unevenSpans(int width, int height) {
+    constexpr std::array<std::array<std::uint8_t, 3>, 4> kColours{
+        {{0x30, 0x20, 0x10}, {0x31, 0x20, 0x10}, {0x30, 0x21, 0x10}, {0x30, 0x20, 0x11}}};
+    std::vector<std::uint8_t> bgra(static_cast<std::size_t>(width) * height * 4);
+    for (int i = 0; i < width * height; ++i) {
+        const auto& colour = kColours[static_cast<std::size_t>(i * i / 23) % kColours.size()];
+        std::copy(colour.begin(), colour.end(), &bgra[static_cast<std::size_t>(i) * 4]);
+        bgra[static_cast<std::size_t>(i) * 4 + 3] = 255;
+    }
+    return Image::fromBgra(width, height, width * 4, std::move(bgra));
+}
+
 TEST(PngEncoder, OpaqueImageKeepsExactPixelsIndexedOrRgb) {
     using framestore::PngFilter;
     using framestore::PngSettings;
@@ -72,6 +87,8 @@ TEST(PngEncoder, OpaqueImageKeepsExactPixelsIndexedOrRgb) {
         {"257 colours: RGB", distinctColours(32, 9, 257), {}, kColourTypeRgb},
         {"257th colour in the last pixel: RGB", distinctColours(257, 1, 257), {}, kColourTypeRgb},
         {"one colour", distinctColours(5, 3, 1), {}, kColourTypePalette},
+        {"uneven spans of near-same colours", unevenSpans(13, 11), {}, kColourTypePalette},
+        {"after a larger image: indexed", opaqueCard(3, 2, 0), {}, kColourTypePalette},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
