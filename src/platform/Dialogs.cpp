@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace platform {
@@ -65,7 +66,10 @@ std::optional<QString> QtDialogs::savePanel(QWidget* parent, const SavePanelRequ
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setWindowModality(Qt::ApplicationModal);
-    QString folder = lastFolder_;
+    // The folder saved in last, also from an earlier run.
+    QSettings settings;
+    QString folder =
+        lastFolder_.isEmpty() ? settings.value(kLastSaveFolderKey).toString() : lastFolder_;
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     }
@@ -84,6 +88,7 @@ std::optional<QString> QtDialogs::savePanel(QWidget* parent, const SavePanelRequ
     }
     const QString chosen = dialog.selectedFiles().constFirst();
     lastFolder_ = QFileInfo(chosen).absolutePath();
+    settings.setValue(kLastSaveFolderKey, lastFolder_);
     return chosen;
 }
 

@@ -33,8 +33,11 @@ class Dialogs {
     virtual void openUrl(const QUrl& url) = 0;
 };
 
+// The settings key of the folder the last save panel saved in.
+inline constexpr const char* kLastSaveFolderKey = "Save/LastFolder";
+
 // The real dialogs: QMessageBox, QFileDialog and QDesktopServices. Save panels open in the
-// folder chosen last, at first in the user's pictures folder.
+// folder chosen last (kept in the settings file), at first in the user's pictures folder.
 class QtDialogs : public Dialogs {
   public:
     void alert(QWidget* parent, const QString& message, const QString& informativeText,
