@@ -215,8 +215,6 @@ class AppDelegate : public QObject {
 
     // Export and progress.
     std::unique_ptr<Window_Progress> windowProgress;
-    std::uint64_t u_Type_Progress = 0;
-    bool terminated = false;
     std::uint64_t i_Orig_Duration_in_Seconds = 0;
 
     // Export.
