@@ -124,8 +124,10 @@ wait_for 30 grep -q "recording stopped" "$work/app.log" || fail "Stop not seen"
 frames=$(sed -nE 's/.*recording stopped: ([0-9]+) frames.*/\1/p' "$work/app.log" | tail -1)
 elapsed=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print (b - a) / 1e9 }')
 report "vantelo recording" $((a1 - a0)) $((x1 - x0)) "$frames" "$elapsed"
-awk -v n="$frames" -v e="$elapsed" 'BEGIN {
-    printf "%-34s %6d frames recorded of %d ticks due = %.4f\n", "vantelo recording", n, e * 60, n / (e * 60) }'
+# Ticks due over the time the app itself recorded (from its Record to its Stop).
+recorded=$(sed -nE 's/.*recording stopped: .* recorded for ([0-9.]+) s.*/\1/p' "$work/app.log" | tail -1)
+awk -v n="$frames" -v e="${recorded:-$elapsed}" 'BEGIN {
+    printf "%-34s %6d frames recorded of %.1f ticks due in %.3f s = %.4f\n", "vantelo recording", n, e * 60, e, n / (e * 60) }'
 # Let the save pass finish before ffmpeg runs, so it does not share the cores.
 wait_for 300 bash -c "[ \$(find '$HOME/Documents/Kestrin' -name 'frame*.png' | wc -l) -ge $frames ]" || true
 kill "$app_pid"

@@ -428,11 +428,12 @@ void RecordingController::OnRecordStop() {
     applyRecordControls();
     memoryBudgetReached = false;
 
+    const double recordedSeconds = context_.rateMeasurement.recordedTime.seconds(now());
     context_.u_FPS = context_.rateMeasurement.rateAtStop(now(), context_.u_FPS);
     context_.u_Record_Current_FPS = context_.u_FPS;
     const std::size_t count = context_.array_Images.size();
-    qInfo("Vantelo: recording stopped: %zu frames, measured rate %llu fps", count,
-          static_cast<unsigned long long>(context_.u_Record_Current_FPS));
+    qInfo("Vantelo: recording stopped: %zu frames, measured rate %llu fps, recorded for %.3f s",
+          count, static_cast<unsigned long long>(context_.u_Record_Current_FPS), recordedSeconds);
     std::vector<std::size_t> frames(count);
     for (std::size_t index = 0; index < count; ++index) {
         frames[index] = index;
