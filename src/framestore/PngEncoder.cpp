@@ -11,6 +11,7 @@
 
 #include "framestore/ColourPalette.h"
 #include "framestore/PixelRows.h"
+#include "framestore/ScreenDeflate.h"
 
 namespace framestore {
 
@@ -272,8 +273,17 @@ std::optional<std::vector<std::uint8_t>> PngEncoder::encode(const platform::Imag
             filtered = &filteredRows(image, indexed ? &palette : nullptr, layout,
                                      indexed ? paletteFilter : settings_.filter);
         }
-        const std::size_t packedSize = deflateImageData(
-            *filtered, indexed ? settings_.paletteCompressionLevel : settings_.compressionLevel);
+        std::size_t packedSize = 0;
+        if (indexed && settings_.paletteScreenDeflate) {
+            scratch.packed.clear();
+            if (appendScreenZlib(filtered->data(), filtered->size(), width + 1, scratch.packed)) {
+                packedSize = scratch.packed.size();
+            }
+        }
+        if (packedSize == 0) {
+            packedSize = deflateImageData(*filtered, indexed ? settings_.paletteCompressionLevel
+                                                             : settings_.compressionLevel);
+        }
         if (packedSize == 0) {
             releaseLargeScratch();
             return std::nullopt;
