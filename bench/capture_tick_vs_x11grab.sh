@@ -6,17 +6,22 @@
 # Usage: bench/capture_tick_vs_x11grab.sh [build dir]   (TICK_SECONDS, default 15;
 #        TICK_APP overrides the executable; TICK_SCENE: desktop (default, the clients drawing at
 #        their own pace), animated (ico redrawing about 80 times a second) or video (a
-#        full-screen 60 fps test video under the app's window: every frame changes everywhere))
+#        full-screen 60 fps test video under the app's window: every frame changes everywhere);
+#        TICK_SIZE: the screen, default 1920x1080; TICK_PERF: a folder for perf profiles of the
+#        app and the X server over the recording run, call graphs TICK_PERF_CALLS, default fp)
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-build}" && pwd)"
 if [ -z "${TICK_INSIDE_XVFB:-}" ]; then
-    export TICK_INSIDE_XVFB=1 VANTELO_XVFB_SIZE=1920x1080x24
+    export TICK_INSIDE_XVFB=1 VANTELO_XVFB_SIZE="${TICK_SIZE:-1920x1080}x24"
     exec "$here/tools/with-xvfb.sh" "$0" "$build"
 fi
 
 seconds="${TICK_SECONDS:-15}"
+size="${TICK_SIZE:-1920x1080}"
+screen_width="${size%x*}"
+screen_height="${size#*x}"
 app="${TICK_APP:-$build/bin/vantelo}"
 work="$(mktemp -d /tmp/vantelo-tick-XXXXXX)"
 pids=()
@@ -60,8 +65,8 @@ xcalc -geometry +1300+500 & pids+=($!)
 xload -update 1 -geometry 300x200+1550+800 & pids+=($!)
 wait_for 20 xdotool search --onlyvisible --class xload || fail "the clients did not show"
 if [ "$scene" = video ]; then
-    ffplay -loglevel quiet -an -noborder -left 0 -top 0 -x 1920 -y 1080 \
-        -f lavfi -i testsrc2=s=1920x1080:r=60 & pids+=($!)
+    ffplay -loglevel quiet -an -noborder -left 0 -top 0 -x "$screen_width" -y "$screen_height" \
+        -f lavfi -i "testsrc2=s=$size:r=60" & pids+=($!)
     wait_for 20 xdotool search --onlyvisible --name testsrc2 || fail "the video did not show"
 fi
 
@@ -89,7 +94,7 @@ report() {
             label, n, t, n / t, c / hz * 1000 / n, x / hz * 1000 / n, (c + x) / hz * 1000 / n }'
 }
 
-echo "machine: $(nproc) cores (shared, loaded: $(cut -d' ' -f1-3 /proc/loadavg)); screen 1920x1080; scene $scene; $seconds s a run"
+echo "machine: $(nproc) cores (shared, loaded: $(cut -d' ' -f1-3 /proc/loadavg)); screen $size; scene $scene; $seconds s a run"
 
 # 1. The app's tick with the preview drawn, not recording (60 ticks a second asked).
 sleep 2
@@ -103,13 +108,26 @@ report "vantelo preview (60 asked)" $((a1 - a0)) $((x1 - x0)) \
 # 2. Recording: the same tick plus the frame's compression; the app says how many frames.
 a0=$(cpu_ticks "$app_pid"); x0=$(cpu_ticks "$xvfb_pid"); t0=$(now_ns)
 xdotool key --clearmodifiers ctrl+r
-sleep "$seconds"
+if [ -n "${TICK_PERF:-}" ]; then
+    mkdir -p "$TICK_PERF"
+    perf record -q -F 999 --call-graph "${TICK_PERF_CALLS:-fp}" -o "$TICK_PERF/app.data" -p "$app_pid" -- sleep "$seconds" 2>/dev/null &
+    perf_app=$!
+    perf record -q -F 999 --call-graph "${TICK_PERF_CALLS:-fp}" -o "$TICK_PERF/xserver.data" -p "$xvfb_pid" -- sleep "$seconds" 2>/dev/null &
+    perf_server=$!
+    wait "$perf_app" "$perf_server" || true
+else
+    sleep "$seconds"
+fi
 xdotool key --clearmodifiers ctrl+period
 a1=$(cpu_ticks "$app_pid"); x1=$(cpu_ticks "$xvfb_pid"); t1=$(now_ns)
 wait_for 30 grep -q "recording stopped" "$work/app.log" || fail "Stop not seen"
 frames=$(sed -nE 's/.*recording stopped: ([0-9]+) frames.*/\1/p' "$work/app.log" | tail -1)
 elapsed=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print (b - a) / 1e9 }')
 report "vantelo recording" $((a1 - a0)) $((x1 - x0)) "$frames" "$elapsed"
+# Ticks due over the time the app itself recorded (from its Record to its Stop).
+recorded=$(sed -nE 's/.*recording stopped: .* recorded for ([0-9.]+) s.*/\1/p' "$work/app.log" | tail -1)
+awk -v n="$frames" -v e="${recorded:-$elapsed}" 'BEGIN {
+    printf "%-34s %6d frames recorded of %.1f ticks due in %.3f s = %.4f\n", "vantelo recording", n, e * 60, e, n / (e * 60) }'
 # Let the save pass finish before ffmpeg runs, so it does not share the cores.
 wait_for 300 bash -c "[ \$(find '$HOME/Documents/Kestrin' -name 'frame*.png' | wc -l) -ge $frames ]" || true
 kill "$app_pid"
@@ -130,7 +148,7 @@ fi
 
 # 4. ffmpeg's x11grab on the same screen (the app gone, the clients still there).
 ffmpeg -nostdin -loglevel error -progress "$work/progress" -f x11grab -framerate 60 \
-    -video_size 1920x1080 -i "$DISPLAY" -t $((seconds + 6)) -f null - & ff_pid=$!
+    -video_size "$size" -i "$DISPLAY" -t $((seconds + 6)) -f null - & ff_pid=$!
 pids+=("$ff_pid")
 frames_so_far() { grep '^frame=' "$work/progress" 2>/dev/null | tail -1 | cut -d= -f2; }
 sleep 3

@@ -8,7 +8,7 @@ packages=(
     libqt6svg6 qt6-svg-dev qt6-gtk-platformtheme libgl-dev
     libxcb1-dev libxcb-composite0-dev libxcb-render0-dev libxcb-shm0-dev libxcb-xfixes0-dev
     libxcb-shape0-dev libxcb-damage0-dev libxcb-image0-dev libxcb-icccm4-dev libxcb-ewmh-dev
-    libpng-dev libzstd-dev libdeflate-dev libimagequant-dev libgif-dev
+    libpng-dev libzstd-dev liblz4-dev libdeflate-dev libimagequant-dev libgif-dev
     libpipewire-0.3-dev qt6-wayland
     sway xdg-desktop-portal xdg-desktop-portal-wlr pipewire wireplumber foot libwayland-dev
     dbus-daemon dbus-bin pipewire-bin util-linux

@@ -32,9 +32,43 @@ constexpr Tables makeTables() {
 
 constexpr Tables kTables = makeTables();
 
+#if defined(__x86_64__)
+// SSE 4.2's instruction takes eight bytes a step, several times the tables' speed: it matters
+// for full-motion recordings, whose journal takes hundreds of kilobytes a frame.
+__attribute__((target("sse4.2"))) std::uint32_t crc32cInstruction(const std::uint8_t* p,
+                                                                  std::size_t size,
+                                                                  std::uint32_t crc) {
+    std::uint64_t value = ~crc;
+    for (; size >= 8; size -= 8, p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        value = __builtin_ia32_crc32di(value, word);
+    }
+    auto narrow = static_cast<std::uint32_t>(value);
+    for (; size > 0; --size, ++p) {
+        narrow = __builtin_ia32_crc32qi(narrow, *p);
+    }
+    return ~narrow;
+}
+
+bool hasCrcInstruction() {
+    static const bool has = __builtin_cpu_supports("sse4.2");
+    return has;
+}
+#endif
+
 }  // namespace
 
 std::uint32_t crc32c(const void* data, std::size_t size, std::uint32_t crc) {
+#if defined(__x86_64__)
+    if (hasCrcInstruction()) {
+        return crc32cInstruction(static_cast<const std::uint8_t*>(data), size, crc);
+    }
+#endif
+    return crc32cPortable(data, size, crc);
+}
+
+std::uint32_t crc32cPortable(const void* data, std::size_t size, std::uint32_t crc) {
     const auto* p = static_cast<const std::uint8_t*>(data);
     crc = ~crc;
     for (; size >= 8; size -= 8, p += 8) {

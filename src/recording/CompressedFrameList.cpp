@@ -1,5 +1,6 @@
 #include "recording/CompressedFrameList.h"
 
+#include <lz4.h>
 #include <zstd.h>
 
 #if defined(__GLIBC__)
@@ -79,7 +80,26 @@ ZstdContexts& contexts() {
     return perThread;
 }
 
+// Full-motion key frames are packed with LZ4 behind this mark; everything else is a zstd frame,
+// which starts with zstd's own magic number.
+constexpr std::array<std::uint8_t, 4> kLz4Mark = {'V', 'L', 'Z', '4'};
+
+bool isLz4(const std::vector<std::uint8_t>& packed) {
+    return packed.size() >= kLz4Mark.size() &&
+           std::equal(kLz4Mark.begin(), kLz4Mark.end(), packed.begin());
+}
+
 bool unpackInto(const Packed& packed, std::uint8_t* out, std::size_t size) {
+    if (isLz4(*packed)) {
+        const std::size_t body = packed->size() - kLz4Mark.size();
+        if (size > std::size_t(LZ4_MAX_INPUT_SIZE) || body > std::size_t(LZ4_MAX_INPUT_SIZE)) {
+            return false;
+        }
+        const int n = LZ4_decompress_safe(
+            reinterpret_cast<const char*>(packed->data() + kLz4Mark.size()),
+            reinterpret_cast<char*>(out), static_cast<int>(body), static_cast<int>(size));
+        return n >= 0 && std::size_t(n) == size;
+    }
     const std::size_t n =
         ZSTD_decompressDCtx(contexts().decompress, out, size, packed->data(), packed->size());
     return !ZSTD_isError(n) && n == size;
@@ -123,7 +143,8 @@ struct CompressedFrameList::Job {
     platform::Image frame;
     platform::Image previous;  // empty for a key frame
     int level = 1;
-    PixelRect part;  // a delta's area
+    bool fast = false;  // a key frame packed for speed
+    PixelRect part;     // a delta's area
     // Where the packed frame goes too, and as which frame.
     std::shared_ptr<journal::JournalWriter> journal;
     journal::FrameRecord record;
@@ -161,6 +182,27 @@ Packed zstdPack(const std::uint8_t* source, std::size_t size, int level) {
         return nullptr;
     }
     return std::make_shared<const std::vector<std::uint8_t>>(out.begin(), out.begin() + n);
+}
+
+// Several times zstd's speed on a full-motion frame, for about a third more bytes.
+Packed lz4Pack(const std::uint8_t* source, std::size_t size) {
+    if (size > std::size_t(LZ4_MAX_INPUT_SIZE)) {
+        return nullptr;
+    }
+    thread_local std::vector<std::uint8_t> out;
+    const auto bound = static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(size)));
+    out.resize(std::max(out.size(), kLz4Mark.size() + bound));
+    std::copy(kLz4Mark.begin(), kLz4Mark.end(), out.begin());
+    // A fifth faster than LZ4's default for a few per cent more bytes on full-motion frames.
+    constexpr int kAcceleration = 4;
+    const int n = LZ4_compress_fast(reinterpret_cast<const char*>(source),
+                                    reinterpret_cast<char*>(out.data() + kLz4Mark.size()),
+                                    static_cast<int>(size), static_cast<int>(bound), kAcceleration);
+    if (n <= 0) {
+        return nullptr;
+    }
+    return std::make_shared<const std::vector<std::uint8_t>>(
+        out.begin(), out.begin() + static_cast<std::ptrdiff_t>(kLz4Mark.size() + std::size_t(n)));
 }
 
 // The part of a frame of `width` x `height` a caller said changed, within the frame; the whole
@@ -213,7 +255,8 @@ bool areaWithin(const journal::FrameArea& area, int width, int height) {
 
 }  // namespace
 
-CompressedFrameList::Packing CompressedFrameList::packKey(const platform::Image& frame, int level) {
+CompressedFrameList::Packing CompressedFrameList::packKey(const platform::Image& frame, int level,
+                                                          bool fast) {
     const std::size_t rowBytes = static_cast<std::size_t>(frame.pixelWidth()) * 4;
     const std::size_t size = tightSize(frame.pixelWidth(), frame.pixelHeight());
     const std::uint8_t* source = frame.bits();
@@ -225,8 +268,10 @@ CompressedFrameList::Packing CompressedFrameList::packKey(const platform::Image&
         }
         source = scratch.data();
     }
-    return {
-        zstdPack(source, size, level), {0, 0, frame.pixelWidth(), frame.pixelHeight()}, {}, size};
+    return {fast ? lz4Pack(source, size) : zstdPack(source, size, level),
+            {0, 0, frame.pixelWidth(), frame.pixelHeight()},
+            {},
+            size};
 }
 
 CompressedFrameList::Packing CompressedFrameList::packDelta(const platform::Image& frame,
@@ -361,10 +406,12 @@ void CompressedFrameList::append(const platform::Image& frame, std::optional<Cha
             deltasLosing_ = false;
         }
         bool key = sinceKey_ == 0 || sinceKey_ >= options_.keyFrameInterval || newDimensions;
+        bool fullMotionKey = false;
         if (!key && deltasLosing_) {
             deltaTrialCountdown_ =
                 deltaTrialCountdown_ > 0 ? deltaTrialCountdown_ - 1 : kDeltaTrialEvery - 1;
             key = deltaTrialCountdown_ > 0;
+            fullMotionKey = key && options_.fastFullMotionKeys;
         }
         sinceKey_ = key ? 1 : sinceKey_ + 1;
         std::optional<PixelRect> changed;
@@ -383,8 +430,8 @@ void CompressedFrameList::append(const platform::Image& frame, std::optional<Cha
         record.width = frame.pixelWidth();
         record.height = frame.pixelHeight();
         queue_.push_back({index, generation_, frame, key ? platform::Image{} : lastAppended_,
-                          key ? options_.compressionLevel : options_.deltaCompressionLevel, part,
-                          journal_, record});
+                          key ? options_.compressionLevel : options_.deltaCompressionLevel,
+                          fullMotionKey, part, journal_, record});
         workAvailable_.notify_one();
     } else {
         sinceKey_ = 0;
@@ -444,7 +491,8 @@ std::int64_t CompressedFrameList::captureTimeUs() const {
 bool CompressedFrameList::restore(const journal::JournalScan& scan,
                                   std::shared_ptr<const journal::FramePayloads> payloads) {
     std::lock_guard lock(mutex_);
-    if (scan.header.payloadFormat != kPayloadFormat || !frameToStored_.empty()) {
+    if (scan.header.payloadFormat < kOldestPayloadFormat ||
+        scan.header.payloadFormat > kPayloadFormat || !frameToStored_.empty()) {
         return false;
     }
     for (const journal::FrameRecord& record : scan.frames) {
@@ -567,14 +615,18 @@ bool CompressedFrameList::keyNeeded(std::uint32_t storedIndex, const Packing& de
     return work > budget;
 }
 
-void CompressedFrameList::store(std::uint32_t storedIndex, Packing packing, bool key) {
+void CompressedFrameList::store(std::uint32_t storedIndex, Packing packing, bool key,
+                                bool fastKey) {
     Stored& stored = stored_[storedIndex];
     pendingBytes_ -= tightSize(stored.width, stored.height);
     packedBytes_ += packing.packed->size() + packing.bands.size() * sizeof(Band);
     if (!key) {
         lastDeltaRawBytes_ = packing.rawBytes;
     } else {
-        lastKeyPackedBytes_ = packing.packed->size();
+        // A delta is weighed against what a key takes at the same packing.
+        if (!fastKey) {
+            lastKeyPackedBytes_ = packing.packed->size();
+        }
         if (!stored.key) {
             latestKey_ = std::max(latestKey_, storedIndex);
         }
@@ -597,7 +649,7 @@ void CompressedFrameList::workerLoop() {
         lock.unlock();
         const bool delta = !job.previous.isEmpty();
         Packing packing = delta ? packDelta(job.frame, job.previous, job.part, job.level)
-                                : packKey(job.frame, job.level);
+                                : packKey(job.frame, job.level, job.fast);
         lock.lock();
         bool key = !delta;
         if (delta && packing.packed && job.generation == generation_ &&
@@ -606,9 +658,11 @@ void CompressedFrameList::workerLoop() {
                 lastKeyPackedBytes_ > 0 &&
                 double(packing.packed->size()) >= kNearlyKeySize * double(lastKeyPackedBytes_);
             deltasLosing_ = lostOnSize;
+            // Still full motion: packed as the keys around it are.
+            const bool fastKey = lostOnSize && options_.fastFullMotionKeys;
             stored_[job.index].becomingKey = true;
             lock.unlock();
-            Packing asKey = packKey(job.frame, options_.compressionLevel);
+            Packing asKey = packKey(job.frame, options_.compressionLevel, fastKey);
             lock.lock();
             if (job.generation == generation_) {
                 stored_[job.index].becomingKey = false;
@@ -616,6 +670,7 @@ void CompressedFrameList::workerLoop() {
             if (asKey.packed) {
                 packing = std::move(asKey);
                 key = true;
+                job.fast = fastKey;
             }
         } else if (delta && packing.packed) {
             deltasLosing_ = false;
@@ -627,7 +682,7 @@ void CompressedFrameList::workerLoop() {
             if (job.journal) {
                 journaled = packing;
             }
-            store(job.index, std::move(packing), key);
+            store(job.index, std::move(packing), key, key && job.fast);
             evictDurable();
         }
         lock.unlock();

@@ -52,6 +52,9 @@ class CompressedFrameList {
         // And of deltas, apart: on full-motion scenes every frame is a whole-screen delta, so
         // this level is the packing's main cost (bench_frames BM_PackFullMotion compares them).
         int deltaCompressionLevel = 1;
+        // While deltas lose to keys (a full-motion screen), keys are packed with LZ4: several
+        // times faster than zstd for about a third more bytes.
+        bool fastFullMotionKeys = true;
         // Deltas larger than this unpack a slice at a time as they are applied, so no reader
         // keeps a buffer that size (a 7680 x 4320 delta alone is 127 MiB); smaller ones unpack
         // in one go, which is faster.
@@ -60,10 +63,12 @@ class CompressedFrameList {
         std::size_t residentPackedBytes = std::size_t{64} << 20;
     };
 
-    // What the journal's payloads are: a key frame's zstd-packed BGRA rows of width * 4 bytes;
-    // a delta's table of changed rectangles, then their zstd-packed XOR with the frame before.
-    // Raise it when the packing changes.
-    static constexpr std::uint32_t kPayloadFormat = 2;
+    // What the journal's payloads are: a key frame's packed BGRA rows of width * 4 bytes (zstd,
+    // or LZ4 behind a mark); a delta's table of changed rectangles, then their zstd-packed XOR
+    // with the frame before. Raise it when the packing changes; format 2 had no LZ4 keys and is
+    // still read.
+    static constexpr std::uint32_t kPayloadFormat = 3;
+    static constexpr std::uint32_t kOldestPayloadFormat = 2;
 
     CompressedFrameList();
     explicit CompressedFrameList(Options options);
@@ -117,11 +122,11 @@ class CompressedFrameList {
     struct Packing;
 
     void workerLoop();
-    static Packing packKey(const platform::Image& frame, int level);
+    static Packing packKey(const platform::Image& frame, int level, bool fast);
     static Packing packDelta(const platform::Image& frame, const platform::Image& previous,
                              const PixelRect& part, int level);
-    bool keyNeeded(std::uint32_t storedIndex, const Packing& delta) const;   // caller holds mutex_
-    void store(std::uint32_t storedIndex, Packing packing, bool key);        // same
+    bool keyNeeded(std::uint32_t storedIndex, const Packing& delta) const;  // caller holds mutex_
+    void store(std::uint32_t storedIndex, Packing packing, bool key, bool fastKey);  // same
     Chain chainFor(std::uint32_t storedIndex) const;                         // caller holds mutex_
     std::uint64_t bufferTag(std::uint32_t storedIndex) const;                // same
     void findReusableBuffer(std::uint32_t storedIndex, Chain& chain) const;  // same

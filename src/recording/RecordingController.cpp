@@ -32,6 +32,7 @@
 #include "recording/MemoryBudget.h"
 #include "recording/OwnWindowFilter.h"
 #include "recording/PointerOption.h"
+#include "recording/PreviewPace.h"
 #include "recording/RateMeasurement.h"
 #include "recording/RecordStateMachine.h"
 #include "recording/RecordingFeedback.h"
@@ -214,13 +215,34 @@ void RecordingController::TimerRefreshVideoRoutine() {
         preview->shows(context_.imageScreenCaptureFinal)) {
         return;
     }
+    const std::optional<platform::RectF> changed = fullScreenChange();
+    if (previewDeferred(changed)) {
+        return;  // the next drawing shows this frame's change too
+    }
     // The full-screen frame differs from the last only where the screen changed: only that
     // part of the preview is drawn again.
-    if (const std::optional<platform::RectF> changed = fullScreenChange()) {
+    if (changed) {
         preview->updateChangedPart(previous, context_.imageScreenCaptureFinal, *changed);
         return;
     }
     preview->update();
+}
+
+bool RecordingController::previewDeferred(const std::optional<platform::RectF>& changed) {
+    const platform::Image& frame = context_.imageScreenCaptureFinal;
+    const double frameArea = double(frame.pixelWidth()) * double(frame.pixelHeight());
+    // Without a changed part (region mode, a new size) the whole view is drawn: a large change.
+    const double fraction =
+        changed && frameArea > 0.0 ? changed->width * changed->height / frameArea : 1.0;
+    const auto now = previewClock();
+    if (previewDrawingDeferred(context_.recordState.isCapturing(), fraction,
+                               now - lastLargePreviewDrawing_)) {
+        return true;
+    }
+    if (fraction >= kPreviewLargeChangeFraction) {
+        lastLargePreviewDrawing_ = now;
+    }
+    return false;
 }
 
 void RecordingController::updateWindowList() {
@@ -428,11 +450,12 @@ void RecordingController::OnRecordStop() {
     applyRecordControls();
     memoryBudgetReached = false;
 
+    const double recordedSeconds = context_.rateMeasurement.recordedTime.seconds(now());
     context_.u_FPS = context_.rateMeasurement.rateAtStop(now(), context_.u_FPS);
     context_.u_Record_Current_FPS = context_.u_FPS;
     const std::size_t count = context_.array_Images.size();
-    qInfo("Vantelo: recording stopped: %zu frames, measured rate %llu fps", count,
-          static_cast<unsigned long long>(context_.u_Record_Current_FPS));
+    qInfo("Vantelo: recording stopped: %zu frames, measured rate %llu fps, recorded for %.3f s",
+          count, static_cast<unsigned long long>(context_.u_Record_Current_FPS), recordedSeconds);
     std::vector<std::size_t> frames(count);
     for (std::size_t index = 0; index < count; ++index) {
         frames[index] = index;

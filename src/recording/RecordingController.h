@@ -154,6 +154,10 @@ class RecordingController : public QObject {
     std::function<std::chrono::steady_clock::time_point()> now = [] {
         return std::chrono::steady_clock::now();
     };
+    // The clock that paces the preview's drawing while recording; tests replace it.
+    std::function<std::chrono::steady_clock::time_point()> previewClock = [] {
+        return std::chrono::steady_clock::now();
+    };
     // The writing step of the save pass; tests replace it.
     std::function<bool(const platform::Image& image, const std::string& path)> writeFrame;
     // Where recordings are journaled; empty: not at all.
@@ -191,6 +195,9 @@ class RecordingController : public QObject {
     // differs from it.
     platform::Image grabBeforeLast_;
     std::optional<platform::RectF> lastGrabChange_;
+    // When the preview was last asked to draw a large change.
+    std::chrono::steady_clock::time_point lastLargePreviewDrawing_;
+    bool previewDeferred(const std::optional<platform::RectF>& changed);
     std::unique_ptr<RecordingFeedback> feedback_;
     std::unique_ptr<StartDelay> startDelay_;
     std::unique_ptr<PointerOption> pointerOption_;

@@ -21,15 +21,32 @@ TEST(Crc32c, MatchesKnownValuesAndContinues) {
     const std::string digits = "123456789";
     const std::vector<std::uint8_t> zeros(32, 0x00);
     const std::vector<std::uint8_t> ones(32, 0xFF);
-    EXPECT_EQ(crc32c(nullptr, 0), 0u);
-    EXPECT_EQ(crc32c(digits.data(), digits.size()), 0xE3069283u);
-    EXPECT_EQ(crc32c(zeros.data(), zeros.size()), 0x8A9136AAu);
-    EXPECT_EQ(crc32c(ones.data(), ones.size()), 0x62A8AB43u);
-    // Any split gives the one-shot value: the word loop and the byte tail agree.
-    for (std::size_t split = 0; split <= digits.size(); ++split) {
-        const std::uint32_t first = crc32c(digits.data(), split);
-        EXPECT_EQ(crc32c(digits.data() + split, digits.size() - split, first), 0xE3069283u)
-            << split;
+    std::vector<std::uint8_t> noise(1000);
+    std::uint32_t seed = 7;
+    for (auto& byte : noise) {
+        seed = seed * 1103515245u + 12345u;
+        byte = static_cast<std::uint8_t>(seed >> 16);
+    }
+    using Crc = std::uint32_t (*)(const void*, std::size_t, std::uint32_t);
+    for (const Crc crc : {Crc{crc32c}, Crc{crc32cPortable}}) {
+        EXPECT_EQ(crc(nullptr, 0, 0), 0u);
+        EXPECT_EQ(crc(digits.data(), digits.size(), 0), 0xE3069283u);
+        EXPECT_EQ(crc(zeros.data(), zeros.size(), 0), 0x8A9136AAu);
+        EXPECT_EQ(crc(ones.data(), ones.size(), 0), 0x62A8AB43u);
+        // Any split gives the one-shot value: the word loop and the byte tail agree.
+        for (std::size_t split = 0; split <= digits.size(); ++split) {
+            const std::uint32_t first = crc(digits.data(), split, 0);
+            EXPECT_EQ(crc(digits.data() + split, digits.size() - split, first), 0xE3069283u)
+                << split;
+        }
+    }
+    // The instruction and the tables agree at every length and alignment.
+    for (std::size_t offset = 0; offset < 8; ++offset) {
+        for (std::size_t size : {0u, 1u, 7u, 8u, 9u, 63u, 64u, 500u, 992u}) {
+            EXPECT_EQ(crc32c(noise.data() + offset, size),
+                      crc32cPortable(noise.data() + offset, size))
+                << offset << " " << size;
+        }
     }
 }
 

@@ -148,6 +148,47 @@ TEST(LivePreview, AnUnchangedGrabIsAppendedWithoutDrawing) {
     EXPECT_EQ(app.array_Images.storedFrameCount(), 4u);
 }
 
+// Recording at 60 fps a screen that changes nearly everywhere, the preview draws every other
+// frame while every frame is recorded; small changes and frames while not recording are drawn
+// each tick.
+TEST(LivePreview, LargeChangesWhileRecordingAreDrawnAtMostThirtyTimesASecond) {
+    RecordingHarness h;
+    h.launch();
+    AppDelegate& app = h.app();
+    View_Record_Preview* view = app.viewRecordPreview;
+    auto clock = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+    app.recording().previewClock = [&] { return clock; };
+    int shade = 0;
+    const auto drawingsAfter = [&](int ticks, std::optional<platform::RectF> changed) {
+        const auto before = view->drawings();
+        for (int i = 0; i < ticks; ++i) {
+            h.screen().queueImage(solidImage(64, 48, {std::uint8_t(++shade), 20, 30, 255}));
+            h.screen().setChangedInLastGrab(changed);
+            EXPECT_TRUE(h.tick());
+            QCoreApplication::processEvents();
+            clock += std::chrono::microseconds(16'667);
+        }
+        return view->drawings() - before;
+    };
+    const platform::RectF everywhere{0, 0, 64, 48};
+    EXPECT_EQ(drawingsAfter(6, everywhere), 6u);
+    app.OnRecordRecord(app.btnRecordRecord);
+    EXPECT_EQ(drawingsAfter(12, everywhere), 6u);
+    EXPECT_EQ(app.u_Record_Current_Frame, 12u);
+    EXPECT_EQ(drawingsAfter(6, platform::RectF{4, 4, 8, 8}), 6u);
+    // At 30 fps every frame is drawn.
+    const auto before = view->drawings();
+    for (int i = 0; i < 6; ++i) {
+        h.screen().queueImage(solidImage(64, 48, {std::uint8_t(++shade), 20, 30, 255}));
+        h.screen().setChangedInLastGrab(everywhere);
+        EXPECT_TRUE(h.tick());
+        QCoreApplication::processEvents();
+        clock += std::chrono::microseconds(33'333);
+    }
+    EXPECT_EQ(view->drawings() - before, 6u);
+    EXPECT_EQ(app.u_Record_Current_Frame, 24u);
+}
+
 // A frame that differs from the one shown in a small part repaints only that part, and what
 // the view then shows is the new frame, as a full drawing would show it.
 TEST(LivePreview, AChangedPartOfTheScreenRepaintsOnlyThatPart) {

@@ -210,6 +210,16 @@ TEST(CompressedFrameList, DeltasOfOnlyTheChangedPartDecodeExactly) {
 }
 
 // `base` with rows [top, top + rows) replaced by noise of `seed`, and a dot at `dot`.
+// Every byte random but alpha: a frame that shares nothing with the one before.
+platform::Image noise(int width, int height, unsigned seed) {
+    std::vector<std::uint8_t> pixels(std::size_t(width) * height * 4);
+    std::mt19937 random(seed);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = i % 4 == 3 ? 0xFF : std::uint8_t(random());
+    }
+    return platform::Image::fromBgra(width, height, width * 4, std::move(pixels));
+}
+
 platform::Image changedRows(const platform::Image& base, int top, int rows, int seed, int dot) {
     std::vector<std::uint8_t> pixels(base.bits(),
                                      base.bits() + std::size_t(base.stride()) * base.pixelHeight());
@@ -246,6 +256,8 @@ TEST(CompressedFrameList, FramesDecodeExactlyAcrossKeysPlacedByNeed) {
          }},
         {"half the rows change every frame", 300,
          [&](int i) { return changedRows(still, i % 2 * 30, 30, i, i); }},
+        {"full motion: every pixel changes every frame, then still", 300,
+         [&](int i) { return i < 60 ? noise(80, 60, 2000 + i) : changedRows(still, 0, 0, 0, i); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

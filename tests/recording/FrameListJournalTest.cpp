@@ -175,16 +175,70 @@ TEST(FrameListJournal, RestoreFromTheJournalGivesTheSameFrames) {
     }
 }
 
+// A full-motion screen (every frame new noise) packs its keys for speed; those read back from
+// a journal exactly, and a journal of the format before, which had only zstd, is still read.
+TEST(FrameListJournal, FullMotionKeysReadBackFromTheJournal) {
+    struct Case {
+        std::uint32_t format;
+        bool fastKeys;
+    };
+    for (const Case c : {Case{CompressedFrameList::kPayloadFormat, true},
+                         Case{CompressedFrameList::kOldestPayloadFormat, false}}) {
+        SCOPED_TRACE(c.format);
+        testsupport::TempDir dir;
+        std::vector<platform::Image> frames;
+        for (unsigned i = 0; i < 24; ++i) {
+            frames.push_back(noiseFrame(48, 32, 500 + i));
+        }
+        journal::JournalWriterOptions options;
+        options.syncInterval = std::chrono::milliseconds(0);
+        options.writeInterval = std::chrono::milliseconds(1);
+        std::shared_ptr<journal::JournalWriter> writer =
+            journal::JournalWriter::create(dir.path(), headerFor(c.format), nullptr, options);
+        ASSERT_TRUE(writer);
+        const std::filesystem::path path = writer->path();
+        {
+            CompressedFrameList list({.workerThreads = 1, .fastFullMotionKeys = c.fastKeys});
+            list.setJournal(writer);
+            for (const platform::Image& frame : frames) {
+                list.append(frame);
+                list.waitUntilPacked();
+            }
+            writer->finish(journal::JournalWriter::Ending::Keep);
+        }
+        writer.reset();
+        auto reader = std::make_shared<journal::JournalReader>();
+        ASSERT_EQ(reader->open(path), journal::JournalReader::OpenResult::Opened);
+        int lz4Keys = 0;
+        for (const journal::FrameRecord& record : reader->scan().frames) {
+            const auto payload = reader->payload(record.frameNumber);
+            ASSERT_TRUE(payload);
+            lz4Keys += record.kind == journal::FrameKind::Key && payload->size() > 4 &&
+                       std::memcmp(payload->data(), "VLZ4", 4) == 0;
+        }
+        EXPECT_EQ(lz4Keys > 0, c.fastKeys);
+        CompressedFrameList restored;
+        ASSERT_TRUE(restored.restore(reader->scan(), reader));
+        ASSERT_EQ(restored.size(), frames.size());
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            EXPECT_TRUE(samePixels(restored.frame(i), frames[i])) << "frame " << i;
+        }
+    }
+}
+
 TEST(FrameListJournal, RestoreRefusesAPackingItDoesNotKnow) {
     journal::JournalScan scan;
     scan.status = journal::ScanStatus::Intact;
-    scan.header = headerFor(CompressedFrameList::kPayloadFormat + 1);
     journal::FrameRecord empty;
     empty.kind = journal::FrameKind::Empty;
     scan.frames.push_back(empty);
-    CompressedFrameList list;
-    EXPECT_FALSE(list.restore(scan, nullptr));
-    EXPECT_EQ(list.size(), 0u);
+    for (const std::uint32_t format :
+         {CompressedFrameList::kPayloadFormat + 1, CompressedFrameList::kOldestPayloadFormat - 1}) {
+        scan.header = headerFor(format);
+        CompressedFrameList list;
+        EXPECT_FALSE(list.restore(scan, nullptr)) << format;
+        EXPECT_EQ(list.size(), 0u);
+    }
 }
 
 // A journal that stops (here: every write fails) leaves the frames in memory, all readable.

@@ -67,6 +67,10 @@ struct RecordingHarness {
         harness.launch();
         app().timerVideoRefresh->invalidate();
         app().timerdebug1Second->invalidate();
+        // Ticks come far apart on this clock, so no drawing is deferred unless a test says so.
+        app().recording().previewClock = [at = std::chrono::steady_clock::time_point{}]() mutable {
+            return at += std::chrono::seconds(1);
+        };
         // The first show's expose drawing comes and goes before the test's own ticks.
         waitUntil([this] { return app().viewRecordPreview->drawings() > 0; });
     }
