@@ -1,5 +1,6 @@
 // The PNG encoder's levers on the frame writer's screencast frames (every tenth of the 300),
-// one core: deflate level, the row filter, indexed colour for frames of at most 256 colours; and
+// one core: deflate level, the row filter, indexed colour for frames of at most 256 colours and
+// its compressor (pal_screen: the one for screen content, pal_L: libdeflate at that level); and
 // the level for frames of a photo, written as RGB. Each case reports its time a frame and KiB a
 // file.
 #include <benchmark/benchmark.h>
@@ -41,10 +42,11 @@ const std::vector<platform::Image>& photoFrames() {
 
 void encodePhotoFrames(benchmark::State& state, PngSettings settings) {
     const framestore::PngEncoder encoder(settings);
+    const auto& list = photoFrames();  // made before the clock starts
     std::size_t bytes = 0;
     std::size_t count = 0;
     for (auto _ : state) {
-        for (const platform::Image& frame : photoFrames()) {
+        for (const platform::Image& frame : list) {
             auto png = encoder.encode(frame);
             bytes += png ? png->size() : 0;
             ++count;
@@ -56,10 +58,11 @@ void encodePhotoFrames(benchmark::State& state, PngSettings settings) {
 
 void encodeFrames(benchmark::State& state, PngSettings settings) {
     const framestore::PngEncoder encoder(settings);
+    const auto& list = frames();  // made before the clock starts
     std::size_t bytes = 0;
     std::size_t count = 0;
     for (auto _ : state) {
-        for (const platform::Image& frame : frames()) {
+        for (const platform::Image& frame : list) {
             auto png = encoder.encode(frame);
             bytes += png ? png->size() : 0;
             ++count;
@@ -101,15 +104,34 @@ const Lever kLevers[] = {
     {"rgb_L2_up_filtered", {.compressionLevel = 2, .paletteWhenFewColours = false}},
     {"rgb_L3_up", {.compressionLevel = 3, .paletteWhenFewColours = false}},
     {"rgb_L4_up", {.compressionLevel = 4, .paletteWhenFewColours = false}},
-    {"pal_L2_sub(default)", {}},
-    {"pal_L1_none_filtered", {.paletteFilter = PngFilter::None, .paletteCompressionLevel = 1}},
-    {"pal_L1_up_filtered", {.paletteFilter = PngFilter::Up, .paletteCompressionLevel = 1}},
-    {"pal_L1_sub_filtered", {.paletteFilter = PngFilter::Sub, .paletteCompressionLevel = 1}},
-    {"pal_L2_none_filtered", {.paletteFilter = PngFilter::None}},
-    {"pal_L3_sub_filtered", {.paletteCompressionLevel = 3}},
-    {"pal_L4_sub", {.paletteCompressionLevel = 4}},
-    {"pal_L6_sub", {.paletteCompressionLevel = 6}},
-    {"pal_L2_adaptive", {.paletteFilter = PngFilter::Adaptive}},
+    {"pal_screen_none(default)", {}},
+    {"pal_screen_sub", {.paletteFilter = PngFilter::Sub}},
+    {"pal_screen_up", {.paletteFilter = PngFilter::Up}},
+    {"pal_L2_sub", {.paletteFilter = PngFilter::Sub, .paletteScreenDeflate = false}},
+    {"pal_L1_none_filtered",
+     {.paletteFilter = PngFilter::None,
+      .paletteCompressionLevel = 1,
+      .paletteScreenDeflate = false}},
+    {"pal_L1_up_filtered",
+     {.paletteFilter = PngFilter::Up, .paletteCompressionLevel = 1, .paletteScreenDeflate = false}},
+    {"pal_L1_sub_filtered",
+     {.paletteFilter = PngFilter::Sub,
+      .paletteCompressionLevel = 1,
+      .paletteScreenDeflate = false}},
+    {"pal_L2_none_filtered", {.paletteFilter = PngFilter::None, .paletteScreenDeflate = false}},
+    {"pal_L3_sub_filtered",
+     {.paletteFilter = PngFilter::Sub,
+      .paletteCompressionLevel = 3,
+      .paletteScreenDeflate = false}},
+    {"pal_L4_sub",
+     {.paletteFilter = PngFilter::Sub,
+      .paletteCompressionLevel = 4,
+      .paletteScreenDeflate = false}},
+    {"pal_L6_sub",
+     {.paletteFilter = PngFilter::Sub,
+      .paletteCompressionLevel = 6,
+      .paletteScreenDeflate = false}},
+    {"pal_L2_adaptive", {.paletteFilter = PngFilter::Adaptive, .paletteScreenDeflate = false}},
     {"ffmpeg_like_L6_adaptive",
      {.compressionLevel = 6, .filter = PngFilter::Adaptive, .paletteWhenFewColours = false}},
 };

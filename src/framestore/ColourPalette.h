@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,8 +17,22 @@ struct ColourPalette {
     std::vector<std::uint8_t> indices;        // width * height
 };
 
-// Indexes an opaque image's colours (alpha is ignored). False, with `palette` unusable, as soon
-// as a 257th colour turns up, so photo-like frames cost little before falling back to RGB.
+enum class Indexing {
+    Indexed,
+    TooManyColours,  // a 257th colour turned up; the pixels before it were opaque
+    Translucent,     // a pixel's alpha is below 255
+};
+
+// Indexes an image's colours in the one pass that also makes sure every pixel is opaque, and
+// stops at the first pixel that rules the palette out, so photo-like and translucent frames cost
+// little before falling back. The index bytes of row y go to `out + y * outStride` (`outStride`
+// at least the width); with `subFiltered` each is written less the index to its left, as PNG's
+// Sub filter has it. Only Indexed leaves `palette` and `out` usable; `palette.indices` is not
+// touched.
+Indexing indexOpaqueColours(const platform::Image& image, ColourPalette& palette, std::uint8_t* out,
+                            std::size_t outStride, bool subFiltered);
+
+// The same into `palette.indices`, unfiltered. True when indexed.
 bool indexColours(const platform::Image& image, ColourPalette& palette);
 
 }  // namespace framestore

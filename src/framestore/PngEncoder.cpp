@@ -11,6 +11,7 @@
 
 #include "framestore/ColourPalette.h"
 #include "framestore/PixelRows.h"
+#include "framestore/ScreenDeflate.h"
 
 namespace framestore {
 
@@ -210,22 +211,17 @@ const std::vector<std::uint8_t>& filteredRows(const platform::Image& image,
     return filtered;
 }
 
-bool appendImageData(std::vector<std::uint8_t>& out, const std::vector<std::uint8_t>& filtered,
-                     int level) {
+// Deflates the filtered rows into scratch.packed; their size, 0 on failure.
+std::size_t deflateImageData(const std::vector<std::uint8_t>& filtered, int level) {
     libdeflate_compressor* compressor = compressorFor(level);
     if (compressor == nullptr) {
-        return false;
+        return 0;
     }
     std::vector<std::uint8_t>& packed = scratch.packed;
     packed.resize(
         std::max(packed.size(), libdeflate_zlib_compress_bound(compressor, filtered.size())));
-    const std::size_t n = libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(),
-                                                   packed.data(), packed.size());
-    if (n == 0) {
-        return false;
-    }
-    appendChunk(out, "IDAT", packed.data(), n);
-    return true;
+    return libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(), packed.data(),
+                                    packed.size());
 }
 
 }  // namespace
@@ -235,16 +231,68 @@ std::optional<std::vector<std::uint8_t>> PngEncoder::encode(const platform::Imag
         return std::nullopt;
     }
     try {
-        const bool opaque = isOpaque(image);
+        const auto width = static_cast<std::size_t>(image.pixelWidth());
+        const auto height = static_cast<std::size_t>(image.pixelHeight());
         ColourPalette& palette = scratch.palette;
-        const bool indexed =
-            opaque && settings_.paletteWhenFewColours && indexColours(image, palette);
+        // Sub and None are written by the indexing pass itself, straight into the filtered rows.
+        const PngFilter paletteFilter = settings_.paletteFilter;
+        const bool indexedIsFiltered =
+            paletteFilter == PngFilter::Sub || paletteFilter == PngFilter::None;
+        bool indexed = false;
+        bool opaque = false;
+        if (settings_.paletteWhenFewColours) {
+            std::uint8_t* indices = nullptr;
+            std::size_t stride = width;
+            if (indexedIsFiltered) {
+                stride = width + 1;
+                scratch.filtered.resize(stride * height);
+                indices = scratch.filtered.data() + 1;
+            } else {
+                palette.indices.resize(width * height);
+                indices = palette.indices.data();
+            }
+            const Indexing indexing = indexOpaqueColours(image, palette, indices, stride,
+                                                         paletteFilter == PngFilter::Sub);
+            indexed = indexing == Indexing::Indexed;
+            opaque = indexed || (indexing == Indexing::TooManyColours && isOpaque(image));
+        } else {
+            opaque = isOpaque(image);
+        }
         Layout layout;
         layout.colourType = indexed ? kColourPalette : (opaque ? kColourRgb : kColourRgba);
         layout.bpp = indexed ? 1 : (opaque ? 3 : 4);
-        layout.rowBytes = static_cast<std::size_t>(image.pixelWidth()) * layout.bpp;
+        layout.rowBytes = width * layout.bpp;
 
+        const std::vector<std::uint8_t>* filtered = &scratch.filtered;
+        if (indexed && indexedIsFiltered) {
+            const std::uint8_t type = filterType(paletteFilter);
+            for (std::size_t y = 0; y < height; ++y) {
+                scratch.filtered[y * (width + 1)] = type;
+            }
+        } else {
+            filtered = &filteredRows(image, indexed ? &palette : nullptr, layout,
+                                     indexed ? paletteFilter : settings_.filter);
+        }
+        std::size_t packedSize = 0;
+        if (indexed && settings_.paletteScreenDeflate) {
+            scratch.packed.clear();
+            if (appendScreenZlib(filtered->data(), filtered->size(), width + 1, scratch.packed)) {
+                packedSize = scratch.packed.size();
+            }
+        }
+        if (packedSize == 0) {
+            packedSize = deflateImageData(*filtered, indexed ? settings_.paletteCompressionLevel
+                                                             : settings_.compressionLevel);
+        }
+        if (packedSize == 0) {
+            releaseLargeScratch();
+            return std::nullopt;
+        }
+
+        // Sized once: signature, IHDR, PLTE, pHYs, IDAT, IEND.
         std::vector<std::uint8_t> out;
+        out.reserve(8 + 25 + (indexed ? 12 + static_cast<std::size_t>(palette.size) * 3 : 0) + 21 +
+                    12 + packedSize + 12);
         static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
         out.insert(out.end(), kSignature, kSignature + 8);
         std::uint8_t header[13] = {};
@@ -262,16 +310,9 @@ std::optional<std::vector<std::uint8_t>> PngEncoder::encode(const platform::Imag
         putBigEndian(physical + 4, pixelsPerMetre(image.pixelHeight(), image.size().height));
         physical[8] = 1;  // the unit is the metre
         appendChunk(out, "pHYs", physical, sizeof physical);
-        const auto& filtered = filteredRows(image, indexed ? &palette : nullptr, layout,
-                                            indexed ? settings_.paletteFilter : settings_.filter);
-        const bool packed = appendImageData(
-            out, filtered,
-            indexed ? settings_.paletteCompressionLevel : settings_.compressionLevel);
-        releaseLargeScratch();
-        if (!packed) {
-            return std::nullopt;
-        }
+        appendChunk(out, "IDAT", scratch.packed.data(), packedSize);
         appendChunk(out, "IEND", nullptr, 0);
+        releaseLargeScratch();
         return out;
     } catch (const std::bad_alloc&) {
         return std::nullopt;

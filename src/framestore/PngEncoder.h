@@ -11,8 +11,13 @@ struct PngSettings {
     PngFilter filter = PngFilter::Up;
     // An opaque image of at most 256 colours is written indexed (exactly the same pixels).
     bool paletteWhenFewColours = true;
-    PngFilter paletteFilter = PngFilter::Sub;
+    // None: the screen compressor finds runs and repeated rows in the indices themselves, for a
+    // smaller file than after Sub (bench_png_levers).
+    PngFilter paletteFilter = PngFilter::None;
     int paletteCompressionLevel = 2;
+    // Indexed rows go through the compressor made for screen content (ScreenDeflate.h), several
+    // times faster there; false: libdeflate at paletteCompressionLevel.
+    bool paletteScreenDeflate = true;
 };
 
 // PNG through libdeflate: 8-bit indexed colour when every pixel is opaque and there are at most

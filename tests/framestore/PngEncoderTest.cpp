@@ -89,6 +89,20 @@ TEST(PngEncoder, OpaqueImageKeepsExactPixelsIndexedOrRgb) {
         {"one colour", distinctColours(5, 3, 1), {}, kColourTypePalette},
         {"uneven spans of near-same colours", unevenSpans(13, 11), {}, kColourTypePalette},
         {"after a larger image: indexed", opaqueCard(3, 2, 0), {}, kColourTypePalette},
+        {"indexed, Sub filter, rows wider than a block",
+         unevenSpans(37, 6),
+         {.paletteFilter = PngFilter::Sub},
+         kColourTypePalette},
+        {"indexed, Up filter",
+         unevenSpans(37, 6),
+         {.paletteFilter = PngFilter::Up},
+         kColourTypePalette},
+        {"one pixel", distinctColours(1, 1, 1), {}, kColourTypePalette},
+        {"indexed through libdeflate, Sub filter",
+         unevenSpans(37, 6),
+         {.paletteFilter = PngFilter::Sub, .paletteScreenDeflate = false},
+         kColourTypePalette},
+        {"257 colours in wide rows: RGB", distinctColours(40, 9, 257), {}, kColourTypeRgb},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,21 +162,22 @@ TEST(PngEncoder, TranslucentImageIsRgbaWithStraightColours) {
 
 TEST(PngEncoder, OneTranslucentPixelAnywhereMakesTheFileRgba) {
     struct Case {
-        int x, y;
+        int width, x, y;
     };
-    const Case cases[] = {{0, 0}, {3, 2}, {6, 4}};  // the last one ends an odd-width row
+    // Odd-width rows ending in it, and a run of one colour in wide rows (one colour: indexed).
+    const Case cases[] = {{7, 0, 0}, {7, 3, 2}, {7, 6, 4}, {37, 20, 3}, {37, 36, 4}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-        const Image card = opaqueCard(7, 5, 12);
+        SCOPED_TRACE(testing::Message() << c.width << " wide, at " << c.x << "," << c.y);
+        const Image card = c.width == 7 ? opaqueCard(7, 5, 12) : distinctColours(c.width, 5, 1);
         std::vector<std::uint8_t> bgra(card.bits(), card.bits() + card.stride() * 5);
         bgra[c.y * card.stride() + c.x * 4 + 3] = 254;
         auto bytes = framestore::defaultPngEncoder().encode(
-            Image::fromBgra(7, 5, card.stride(), std::move(bgra)));
+            Image::fromBgra(c.width, 5, card.stride(), std::move(bgra)));
         ASSERT_TRUE(bytes);
         auto png = decodePng(*bytes);
         ASSERT_TRUE(png);
         EXPECT_EQ(png->colourType, kColourTypeRgba);
-        EXPECT_EQ(png->rgba[(c.y * 7 + c.x) * 4 + 3], 254);
+        EXPECT_EQ(png->rgba[(c.y * c.width + c.x) * 4 + 3], 254);
     }
 }
 
