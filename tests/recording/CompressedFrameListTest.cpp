@@ -344,12 +344,16 @@ TEST(CompressedFrameList, StillScreenHoldsFewKeys) {
     one.append(still);
     one.waitUntilPacked();
     const std::size_t key = one.memoryUsed();
-    CompressedFrameList list({.workerThreads = 2});
-    for (int i = 0; i < 120; ++i) {
-        list.append(changedRows(still, 0, 0, 0, i * 531));
+    // With two workers a frame packed while the one before is still in flight counts that one
+    // as large as the last delta, so a slow machine may place one key more.
+    for (const int workers : {1, 2}) {
+        CompressedFrameList list({.workerThreads = workers});
+        for (int i = 0; i < 120; ++i) {
+            list.append(changedRows(still, 0, 0, 0, i * 531));
+        }
+        list.waitUntilPacked();
+        EXPECT_LT(list.memoryUsed(), std::size_t(workers + 2) * key) << workers << " workers";
     }
-    list.waitUntilPacked();
-    EXPECT_LT(list.memoryUsed(), 3 * key);
 }
 
 TEST(CompressedFrameList, RepeatedFramesAreStoredOnce) {
