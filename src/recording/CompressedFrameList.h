@@ -25,7 +25,8 @@ struct JournalScan;
 namespace recording {
 
 // The frames of a recording, held in memory compressed: each frame is stored as the zstd-packed
-// XOR with the frame before it (only the rows that differ), or as a key frame packed on its own.
+// XOR with the frame before it (only the rows that differ), or as a key frame packed on its own
+// (with zstd, or with LZ4 while the whole screen keeps changing).
 // A key frame is placed by need: when a delta would be nearly as large as a key, when the deltas
 // since the last key would take too long to apply for a seek, and at least every
 // `keyFrameInterval` stored frames. A delta covers the whole frame, or only the part the caller
