@@ -39,6 +39,23 @@ wait_for() {
     done
 }
 
+# wait_visible CLASS SECONDS: waits until a client's window shows. A window manager that is still
+# starting can drop a map request, so after a few seconds the request is sent again now and then.
+wait_visible() {
+    local class="$1"
+    local start=$SECONDS
+    local deadline=$((SECONDS + $2))
+    until xdotool search --onlyvisible --class "$class" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        if [ $((SECONDS - start)) -ge 3 ]; then
+            for id in $(xdotool search --class "$class" 2>/dev/null); do
+                xdotool windowmap "$id" 2>/dev/null || true
+            done
+        fi
+        sleep 0.5
+    done
+}
+
 start_app() {
     "$VANTELO" "$@" >"$E2E_ROOT/app.log" 2>&1 &
     APP_PID=$!

@@ -117,7 +117,7 @@ helper_pids+=($!)
 xclock -update 1 -geometry 220x220+1120+60 &
 helper_pids+=($!)
 for client in xlogo xclock; do
-    timeout 20 xdotool search --sync --onlyvisible --class "$client" >/dev/null || fail "$client did not show"
+    wait_visible "$client" 20 || fail "$client did not show"
 done
 
 start_app

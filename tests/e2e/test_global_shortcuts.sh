@@ -19,7 +19,7 @@ wait_for 20 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
     fail "openbox did not start"
 xlogo -geometry 300x300+900+100 &
 helper_pids+=($!)
-timeout 20 xdotool search --sync --onlyvisible --class xlogo >/dev/null || fail "no xlogo"
+wait_visible xlogo 20 || fail "no xlogo"
 other="$(xdotool search --onlyvisible --class xlogo | head -n 1)"
 
 # Pause set to Alt+F4, which openbox holds: Vantelo says so once and keeps the others.

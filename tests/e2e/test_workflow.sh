@@ -279,8 +279,7 @@ helper_pids+=($!)
 xeyes -geometry 200x180+600+360 &
 helper_pids+=($!)
 for client in xlogo xclock xeyes; do
-    timeout 20 xdotool search --sync --onlyvisible --class "$client" >/dev/null ||
-        fail "$client did not show"
+    wait_visible "$client" 20 || fail "$client did not show"
 done
 eyes="$(xdotool search --onlyvisible --class xeyes | head -n 1)"
 
