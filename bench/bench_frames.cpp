@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <random>
@@ -221,6 +222,12 @@ BENCHMARK(BM_HeldPerFrame)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 // Random seeks in such a recording; max_ms is the slowest of them.
 void BM_SeekRandomLong(benchmark::State& state) {
     static std::unique_ptr<recording::CompressedFrameList> lists[2][2];
@@ -230,14 +237,19 @@ void BM_SeekRandomLong(benchmark::State& state) {
     }
     std::mt19937 random(7);
     double slowest = 0;
+    double slowestCpu = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuMs();
         benchmark::DoNotOptimize(list->frame(random() % list->size()).bits());
+        slowestCpu = std::max(slowestCpu, threadCpuMs() - cpuStart);
         slowest = std::max(slowest, std::chrono::duration<double, std::milli>(
                                         std::chrono::steady_clock::now() - start)
                                         .count());
     }
     state.counters["max_ms"] = slowest;
+    // The same seek's own work, apart from time the machine gave to others meanwhile.
+    state.counters["max_cpu_ms"] = slowestCpu;
 }
 BENCHMARK(BM_SeekRandomLong)
     ->ArgsProduct({{0, 1}, {0, 1}})

@@ -45,8 +45,8 @@ class CompressedFrameList {
     struct Options {
         int keyFrameInterval = 300;  // at most this many stored frames from a key to the next
         // The deltas since a key hold at most this many frames' worth of changed rows, which
-        // bounds the work of a seek.
-        int deltaFramesPerKey = 3;
+        // bounds the work of a seek: with one, the slowest seek unpacks about two frames.
+        int deltaFramesPerKey = 1;
         int workerThreads = 0;       // 0: 2 with 4 usable cores or more, else 1
         std::size_t maxBacklog = 8;  // raw frames waiting to be packed
         int compressionLevel = 1;    // zstd level of key frames

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/QtDrawing.h"
+#include "platform/StripDrawing.h"
 #include "recording/BestFitFrame.h"
 #include "recording/RecordingController.h"
 
@@ -87,7 +88,8 @@ void View_Record_Preview::drawRect(QPainter& painter, const QRect& area) {
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(platform::topLeftRect(fit, height()), platform::wrapImage(frame));
+    platform::drawImageInStrips(painter, area, platform::topLeftRect(fit, height()),
+                                platform::wrapImage(frame));
     if (area.contains(rect()) || completesPartial) {
         shown_ = frame;
         shownAt_ = size();

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/QtDrawing.h"
+#include "platform/StripDrawing.h"
 #include "recording/BestFitFrame.h"
 #include "recording/CompressedFrameList.h"
 #include "trim/CutController.h"
@@ -70,7 +71,8 @@ void View_Cut_Preview::drawRect(QPainter& painter) {
     const platform::RectF fit = recording::return_Best_Fit_Frame(
         frame.size(), {static_cast<double>(width()), static_cast<double>(height())});
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(platform::topLeftRect(fit, height()), platform::wrapImage(frame));
+    platform::drawImageInStrips(painter, rect(), platform::topLeftRect(fit, height()),
+                                platform::wrapImage(frame));
     shownFrameIndex_ = *index;
 
     if (status == trim::PlayStatus::Playing) {

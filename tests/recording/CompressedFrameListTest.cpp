@@ -347,7 +347,7 @@ TEST(CompressedFrameList, StillScreenHoldsFewKeys) {
     // With two workers a frame packed while the one before is still in flight counts that one
     // as large as the last delta, so a slow machine may place one key more.
     for (const int workers : {1, 2}) {
-        CompressedFrameList list({.workerThreads = workers});
+        CompressedFrameList list({.deltaFramesPerKey = 3, .workerThreads = workers});
         for (int i = 0; i < 120; ++i) {
             list.append(changedRows(still, 0, 0, 0, i * 531));
         }
@@ -374,7 +374,8 @@ TEST(CompressedFrameList, RepeatedFramesAreStoredOnce) {
 }
 
 TEST(CompressedFrameList, MemoryDropsOnceFramesArePacked) {
-    CompressedFrameList list({.keyFrameInterval = 8, .workerThreads = 1, .maxBacklog = 64});
+    CompressedFrameList list(
+        {.keyFrameInterval = 8, .deltaFramesPerKey = 3, .workerThreads = 1, .maxBacklog = 64});
     const std::size_t raw = std::size_t(256) * 256 * 4;
     for (int i = 0; i < 20; ++i) {
         list.append(makeFrame(256, 256, i));
