@@ -5,9 +5,10 @@
 # /proc/PID/stat) over a measured interval, divided by the frames taken in it. Figures only.
 # Usage: bench/capture_tick_vs_x11grab.sh [build dir]   (TICK_SECONDS, default 15;
 #        TICK_APP overrides the executable; TICK_SCENE: desktop (default, the clients drawing at
-#        their own pace), animated (ico redrawing about 80 times a second) or video (a
-#        full-screen test video under the app's window, put at exactly 60 fps by
-#        bench/tools/video_scene of the build's benchmarks: every frame changes everywhere);
+#        their own pace), animated (ico redrawing about 80 times a second), video (a
+#        full-screen loop of ffmpeg's testsrc2 under the app's window, as many frames as
+#        bench/tools/video_scene of the build's benchmarks holds, put by it at exactly 60 fps) or
+#        grain (the same with video_scene's own drawn video: every frame changes everywhere);
 #        TICK_SIZE: the screen, default 1920x1080; TICK_PERF: a folder for perf profiles of the
 #        app and the X server over the recording run, call graphs TICK_PERF_CALLS, default fp)
 set -euo pipefail
@@ -46,8 +47,13 @@ wait_for() {
 }
 scene="${TICK_SCENE:-desktop}"
 video_scene="$build/bench/video_scene"
-[ "$scene" != video ] || [ -x "$video_scene" ] ||
-    fail "$video_scene is missing: cmake --build $build --target vantelo_bench"
+case "$scene" in
+    desktop | animated) ;;
+    video | grain)
+        [ -x "$video_scene" ] ||
+            fail "$video_scene is missing: cmake --build $build --target vantelo_bench" ;;
+    *) fail "TICK_SCENE is desktop, animated, video or grain" ;;
+esac
 hz=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 now_ns() { date +%s%N; }
@@ -66,8 +72,19 @@ xlogo -geometry 400x400+60+500 & pids+=($!)
 xcalc -geometry +1300+500 & pids+=($!)
 xload -update 1 -geometry 300x200+1550+800 & pids+=($!)
 wait_for 20 xdotool search --onlyvisible --class xload || fail "the clients did not show"
+# The player says on stderr, when it ends, how many of its ticks it missed.
 if [ "$scene" = video ]; then
-    # It says on stderr, when it ends, how many of its ticks it missed.
+    # As many frames as the player holds: its 512 MiB, at most 60 (a second's loop at 1080p).
+    frame_bytes=$((${size%x*} * ${size#*x} * 4))
+    video_frames=$(((512 << 20) / frame_bytes))
+    video_frames=$((video_frames > 60 ? 60 : video_frames < 2 ? 2 : video_frames))
+    ffmpeg -nostdin -loglevel error -f lavfi -i "testsrc2=s=${size}:r=60" -frames:v "$video_frames" \
+        -pix_fmt bgra -f rawvideo "$work/testsrc2.bgra" || fail "ffmpeg made no test video"
+    "$video_scene" --raw "$work/testsrc2.bgra" "$size" & pids+=($!)
+    wait_for 60 xdotool search --onlyvisible --class VideoScene || fail "the video did not show"
+    # Loaded into shared memory before the window maps; the copy on disk is not needed now.
+    rm -f "$work/testsrc2.bgra"
+elif [ "$scene" = grain ]; then
     "$video_scene" "$size" & pids+=($!)
     wait_for 30 xdotool search --onlyvisible --class VideoScene || fail "the video did not show"
 fi

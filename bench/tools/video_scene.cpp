@@ -2,14 +2,18 @@
 // benchmarks: a window of class "VideoScene" at 0,0 shows frame i of a loop at tick i, put from
 // MIT-SHM with a round trip after each put, as a player keeps in step with the server. The frames
 // are drawn before the window maps (gradients, scrolling bars, a zone plate, moving shapes, grain:
-// every frame differs from the one before all over the screen). If a tick is missed, the frame of
-// the current tick follows; no catching up. On SIGTERM or SIGINT it says on stderr how many frames
-// it put and how many ticks it missed.
+// every frame differs from the one before all over the screen), or read from a file of raw BGRA
+// frames, as ffmpeg writes with -pix_fmt bgra -f rawvideo, so that other test videos can be shown
+// as steadily. If a tick is missed, the frame of the current tick follows; no catching up. On
+// SIGTERM or SIGINT it says on stderr how many frames it put and how many ticks it missed.
 //
 // Usage: video_scene [WIDTHxHEIGHT [FRAMES]]  (default: the screen's size; as many frames, up to
-// 60, as fit in 512 MiB)
+//        60, as fit in 512 MiB)
+//        video_scene --raw FILE WIDTHxHEIGHT  (the file's whole frames, capped as above; a
+//        partial frame at its end is left out)
 #include <signal.h>
 #include <sys/shm.h>
+#include <sys/stat.h>
 #include <time.h>
 
 #include <algorithm>
@@ -17,7 +21,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 #include <xcb/shm.h>
@@ -165,14 +171,32 @@ int main(int argc, char** argv) {
     if (screen->root_depth != 24) {
         return fail("the screen is not 24 bits deep");
     }
+    // --raw takes the file and the size, nothing more.
+    const bool raw = argc > 1 && std::string_view(argv[1]) == "--raw";
+    if (raw && argc != 4) {
+        return fail("usage: video_scene --raw FILE WIDTHxHEIGHT");
+    }
+    const char* const sizeArgument = raw ? argv[3] : argc > 1 ? argv[1] : nullptr;
     int width = screen->width_in_pixels, height = screen->height_in_pixels;
-    if (argc > 1 && (std::sscanf(argv[1], "%dx%d", &width, &height) != 2 || width < 16 ||
-                     height < 16 || width > 32767 || height > 32767)) {
+    if (sizeArgument && (std::sscanf(sizeArgument, "%dx%d", &width, &height) != 2 || width < 16 ||
+                         height < 16 || width > 32767 || height > 32767)) {
         return fail("the size is WIDTHxHEIGHT");
     }
     const std::size_t frameBytes = static_cast<std::size_t>(width) * height * 4;
     int count = static_cast<int>(std::clamp<std::size_t>((512u << 20) / frameBytes, 2, 60));
-    if (argc > 2 && (count = std::atoi(argv[2])) < 2) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+        raw ? std::fopen(argv[2], "rb") : nullptr, std::fclose);
+    if (raw) {
+        struct stat info {};
+        if (!file || fstat(fileno(file.get()), &info) != 0) {
+            return fail("cannot open the raw frames");
+        }
+        count = static_cast<int>(
+            std::min<std::size_t>(count, static_cast<std::size_t>(info.st_size) / frameBytes));
+    } else if (argc > 2) {
+        count = std::atoi(argv[2]);
+    }
+    if (count < 2) {
         return fail("at least two frames");
     }
 
@@ -191,8 +215,15 @@ int main(int argc, char** argv) {
         return fail("the server cannot attach the frames' shared memory");
     }
     auto* frames = static_cast<std::uint32_t*>(memory);
-    for (int i = 0; i < count; ++i) {
-        drawFrame(frames + frameBytes / 4 * i, width, height, i, count);
+    if (raw) {
+        // BGRA bytes are x8r8g8b8 on a little-endian machine; the server ignores the alpha byte.
+        if (std::fread(frames, frameBytes, count, file.get()) != static_cast<std::size_t>(count)) {
+            return fail("cannot read the raw frames");
+        }
+    } else {
+        for (int i = 0; i < count; ++i) {
+            drawFrame(frames + frameBytes / 4 * i, width, height, i, count);
+        }
     }
     // Each frame put once off screen first, so that the server has touched all of the segment
     // before the clock starts.
