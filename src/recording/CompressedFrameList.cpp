@@ -230,8 +230,11 @@ constexpr int kTileHeight = 16;
 constexpr std::uint32_t kReuseReach = 16;
 // A delta nearly as large as a key saves no memory: a key there shortens every later seek.
 constexpr double kNearlyKeySize = 0.85;
-// While deltas lose to keys, frames go straight to keys and only every so many tries a delta.
+// While deltas lose to keys, frames go straight to keys and only every so many tries a delta;
+// each delta tried that loses again doubles the spacing, up to about a second at 60 fps (a
+// trial on a full-motion frame costs more than packing two keys).
 constexpr int kDeltaTrialEvery = 8;
+constexpr int kLongestDeltaTrialSpacing = 64;
 
 void putInt(std::vector<std::uint8_t>& out, std::int32_t value) {
     const auto u = static_cast<std::uint32_t>(value);
@@ -404,12 +407,13 @@ void CompressedFrameList::append(const platform::Image& frame, std::optional<Cha
             lastKeyPackedBytes_ = 0;
             lastDeltaRawBytes_ = tightSize(frame.pixelWidth(), frame.pixelHeight());
             deltasLosing_ = false;
+            deltaTrialSpacing_ = kDeltaTrialEvery;
         }
         bool key = sinceKey_ == 0 || sinceKey_ >= options_.keyFrameInterval || newDimensions;
         bool fullMotionKey = false;
         if (!key && deltasLosing_) {
             deltaTrialCountdown_ =
-                deltaTrialCountdown_ > 0 ? deltaTrialCountdown_ - 1 : kDeltaTrialEvery - 1;
+                deltaTrialCountdown_ > 0 ? deltaTrialCountdown_ - 1 : deltaTrialSpacing_ - 1;
             key = deltaTrialCountdown_ > 0;
             fullMotionKey = key && options_.fastFullMotionKeys;
         }
@@ -465,6 +469,7 @@ void CompressedFrameList::clear() {
     lastDeltaRawBytes_ = 0;
     deltasLosing_ = false;
     deltaTrialCountdown_ = 0;
+    deltaTrialSpacing_ = kDeltaTrialEvery;
     lastAppended_ = {};
     cache_ = {};
     buffers_->drop();
@@ -657,6 +662,9 @@ void CompressedFrameList::workerLoop() {
             const bool lostOnSize =
                 lastKeyPackedBytes_ > 0 &&
                 double(packing.packed->size()) >= kNearlyKeySize * double(lastKeyPackedBytes_);
+            deltaTrialSpacing_ = lostOnSize && deltasLosing_
+                                     ? std::min(deltaTrialSpacing_ * 2, kLongestDeltaTrialSpacing)
+                                     : kDeltaTrialEvery;
             deltasLosing_ = lostOnSize;
             // Still full motion: packed as the keys around it are.
             const bool fastKey = lostOnSize && options_.fastFullMotionKeys;
@@ -674,6 +682,7 @@ void CompressedFrameList::workerLoop() {
             }
         } else if (delta && packing.packed) {
             deltasLosing_ = false;
+            deltaTrialSpacing_ = kDeltaTrialEvery;
         }
         // A failed packing keeps the raw frame: nothing is lost.
         const bool current = job.generation == generation_;

@@ -159,6 +159,7 @@ class CompressedFrameList {
     std::size_t lastDeltaRawBytes_ = 0;   // the latest delta's work to apply
     bool deltasLosing_ = false;           // deltas have lately been as large as keys
     int deltaTrialCountdown_ = 0;
+    int deltaTrialSpacing_ = 8;  // frames from one delta tried to the next while deltas lose
     bool stopping_ = false;
     platform::Image lastAppended_;  // owner thread
 

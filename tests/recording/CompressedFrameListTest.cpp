@@ -288,6 +288,29 @@ TEST(CompressedFrameList, FramesDecodeExactlyAcrossKeysPlacedByNeed) {
     }
 }
 
+// Through a long full-motion stretch deltas are tried ever more rarely, yet once the screen
+// calms down they come back within about a second at 60 fps, not after the stretch's length.
+TEST(CompressedFrameList, DeltasComeBackSoonAfterALongFullMotionStretch) {
+    const platform::Image still = makeFrame(80, 60, 5);
+    CompressedFrameList one({.workerThreads = 1});
+    one.append(still);
+    one.waitUntilPacked();
+    const std::size_t stillKey = one.memoryUsed();
+    CompressedFrameList list(
+        {.keyFrameInterval = 1000, .deltaFramesPerKey = 1000, .workerThreads = 1});
+    for (int i = 0; i < 400; ++i) {
+        list.append(noise(80, 60, 5000 + i));
+    }
+    list.waitUntilPacked();
+    const std::size_t afterMotion = list.memoryUsed();
+    for (int i = 0; i < 200; ++i) {
+        list.append(changedRows(still, 0, 0, 0, i * 37));
+    }
+    list.waitUntilPacked();
+    EXPECT_LT(list.memoryUsed() - afterMotion, 100 * stillKey);
+    EXPECT_TRUE(samePixels(list.frame(599), changedRows(still, 0, 0, 0, 199 * 37)));
+}
+
 // Decoded frames reuse the buffers of frames dropped before: each decodes exactly over another
 // frame's pixels, and a frame still held keeps its pixels while others decode.
 TEST(CompressedFrameList, FramesDecodeExactlyIntoReusedBuffers) {
