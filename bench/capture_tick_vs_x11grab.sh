@@ -5,8 +5,10 @@
 # /proc/PID/stat) over a measured interval, divided by the frames taken in it. Figures only.
 # Usage: bench/capture_tick_vs_x11grab.sh [build dir]   (TICK_SECONDS, default 15;
 #        TICK_APP overrides the executable; TICK_SCENE: desktop (default, the clients drawing at
-#        their own pace), animated (ico redrawing about 80 times a second) or video (a
-#        full-screen 60 fps test video under the app's window: every frame changes everywhere);
+#        their own pace), animated (ico redrawing about 80 times a second), video (a
+#        full-screen loop of ffmpeg's testsrc2 under the app's window, as many frames as
+#        bench/tools/video_scene of the build's benchmarks holds, put by it at exactly 60 fps) or
+#        grain (the same with video_scene's own drawn video: every frame changes everywhere);
 #        TICK_SIZE: the screen, default 1920x1080; TICK_PERF: a folder for perf profiles of the
 #        app and the X server over the recording run, call graphs TICK_PERF_CALLS, default fp)
 set -euo pipefail
@@ -20,8 +22,6 @@ fi
 
 seconds="${TICK_SECONDS:-15}"
 size="${TICK_SIZE:-1920x1080}"
-screen_width="${size%x*}"
-screen_height="${size#*x}"
 app="${TICK_APP:-$build/bin/vantelo}"
 work="$(mktemp -d /tmp/vantelo-tick-XXXXXX)"
 pids=()
@@ -45,6 +45,15 @@ wait_for() {
         sleep 0.1
     done
 }
+scene="${TICK_SCENE:-desktop}"
+video_scene="$build/bench/video_scene"
+case "$scene" in
+    desktop | animated) ;;
+    video | grain)
+        [ -x "$video_scene" ] ||
+            fail "$video_scene is missing: cmake --build $build --target vantelo_bench" ;;
+    *) fail "TICK_SCENE is desktop, animated, video or grain" ;;
+esac
 hz=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 now_ns() { date +%s%N; }
@@ -56,7 +65,6 @@ xclock -update 1 -geometry 300x300+40+40 & pids+=($!)
 xclock -digital -update 1 -geometry 400x60+400+40 & pids+=($!)
 oclock -geometry 200x200+900+40 & pids+=($!)
 xeyes -geometry 200x150+1150+40 & pids+=($!)
-scene="${TICK_SCENE:-desktop}"
 ico_sleep=0.05
 [ "$scene" = animated ] && ico_sleep=0.012
 ico -faces -sleep "$ico_sleep" -geometry 300x300+1500+40 & pids+=($!)
@@ -64,10 +72,21 @@ xlogo -geometry 400x400+60+500 & pids+=($!)
 xcalc -geometry +1300+500 & pids+=($!)
 xload -update 1 -geometry 300x200+1550+800 & pids+=($!)
 wait_for 20 xdotool search --onlyvisible --class xload || fail "the clients did not show"
+# The player says on stderr, when it ends, how many of its ticks it missed.
 if [ "$scene" = video ]; then
-    ffplay -loglevel quiet -an -noborder -left 0 -top 0 -x "$screen_width" -y "$screen_height" \
-        -f lavfi -i "testsrc2=s=$size:r=60" & pids+=($!)
-    wait_for 20 xdotool search --onlyvisible --name testsrc2 || fail "the video did not show"
+    # As many frames as the player holds: its 512 MiB, at most 60 (a second's loop at 1080p).
+    frame_bytes=$((${size%x*} * ${size#*x} * 4))
+    video_frames=$(((512 << 20) / frame_bytes))
+    video_frames=$((video_frames > 60 ? 60 : video_frames < 2 ? 2 : video_frames))
+    ffmpeg -nostdin -loglevel error -f lavfi -i "testsrc2=s=${size}:r=60" -frames:v "$video_frames" \
+        -pix_fmt bgra -f rawvideo "$work/testsrc2.bgra" || fail "ffmpeg made no test video"
+    "$video_scene" --raw "$work/testsrc2.bgra" "$size" & pids+=($!)
+    wait_for 60 xdotool search --onlyvisible --class VideoScene || fail "the video did not show"
+    # Loaded into shared memory before the window maps; the copy on disk is not needed now.
+    rm -f "$work/testsrc2.bgra"
+elif [ "$scene" = grain ]; then
+    "$video_scene" "$size" & pids+=($!)
+    wait_for 30 xdotool search --onlyvisible --class VideoScene || fail "the video did not show"
 fi
 
 "$app" >"$work/app.log" 2>&1 & app_pid=$!
