@@ -50,11 +50,6 @@ std::string connectFailure() {
            (display ? display : "") + "\"), so it cannot see the screen.";
 }
 
-// A grab that changed at least this share of the screen is full motion; after this many in a
-// row the next grab is asked for ahead.
-constexpr double kFullMotionFraction = 0.5;
-constexpr int kFullMotionGrabsBeforeAhead = 2;
-
 // The grab reads 32 bits a pixel: the root must be 24 or 32 deep, stored in 32 bits.
 bool rootHas32BitPixels(const xcb_setup_t* setup, const xcb_screen_t* screen) {
     for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem;
@@ -130,14 +125,6 @@ struct X11ScreenSource::State {
     Image lastGrab;
     std::optional<RectF> lastChange;
     bool partialChange = false;  // the grab being taken differs from the last in changedSinceGrab
-    // While the screen changes nearly everywhere grab after grab (a video), the next grab is
-    // asked for as soon as one is handed out: the server draws it while the app packs and
-    // shows this one, and the next tick need not wait for the server. Such a grab shows the
-    // screen up to a tick earlier than its tick.
-    X11SharedFramePool::Frame ahead;
-    int fullMotionGrabs = 0;  // grabs in a row that changed most of the screen
-    // The last grab was asked for ahead and the screen changed after: it may lack that change.
-    bool lastGrabLags = false;
     // The pointer drawn into grabs, when asked for; where the last grab has it.
     std::unique_ptr<X11Pointer> pointer;
     bool showPointer = false;
@@ -167,14 +154,6 @@ struct X11ScreenSource::State {
     Image composeShared(const std::vector<X11TopLevel>& listed,
                         const std::vector<xcb_rectangle_t>& covered,
                         const std::vector<xcb_rectangle_t>& leftOut, bool compositing);
-    void drawShared(const X11SharedFramePool::Frame& frame, const std::vector<X11TopLevel>& listed,
-                    const std::vector<xcb_rectangle_t>& covered,
-                    const std::vector<xcb_rectangle_t>& leftOut, bool compositing,
-                    xcb_xfixes_region_t limit);
-    void noteMotion();
-    void askAhead(const std::vector<X11TopLevel>& listed,
-                  const std::vector<xcb_rectangle_t>& covered, bool compositing);
-    Image takeAhead();
     Image composeCopied(const std::vector<X11TopLevel>& listed,
                         const std::vector<xcb_rectangle_t>& covered,
                         const std::vector<xcb_rectangle_t>& leftOut, bool compositing);
@@ -314,7 +293,7 @@ bool X11ScreenSource::State::lastGrabStillShows(const std::vector<X11TopLevel>& 
     }
     const bool sameScene = !sceneChanged && key == lastKey && !lastGrab.isEmpty();
     const bool samePointer = pointerNow == lastPointer;
-    if (sameScene && samePointer && !lastGrabLags && !damage->changed(leftOut)) {
+    if (sameScene && samePointer && !damage->changed(leftOut)) {
         lastChange = RectF{};
         return true;
     }
@@ -453,20 +432,7 @@ Image X11ScreenSource::State::composeShared(const std::vector<X11TopLevel>& list
     if (!frame.pixels) {
         return {};
     }
-    drawShared(frame, listed, covered, leftOut, compositing, damage ? frame.stale : 0);
-    if (!finishGrab(true)) {
-        return {};
-    }
-    noteMotion();
-    return Image::fromSharedBgra(width, height, width * 4, std::move(frame.pixels));
-}
-
-// The requests that draw the screen into `frame`, only inside `limit` unless that is 0.
-void X11ScreenSource::State::drawShared(const X11SharedFramePool::Frame& frame,
-                                        const std::vector<X11TopLevel>& listed,
-                                        const std::vector<xcb_rectangle_t>& covered,
-                                        const std::vector<xcb_rectangle_t>& leftOut,
-                                        bool compositing, xcb_xfixes_region_t limit) {
+    const xcb_xfixes_region_t limit = damage ? frame.stale : 0;
     compositor->rememberBackground(covered, width, height, limit);
     if (compositing) {
         compositor->compose(listed, {wholeScreen()}, frame.picture, true, true, width, height,
@@ -480,57 +446,9 @@ void X11ScreenSource::State::drawShared(const X11SharedFramePool::Frame& frame,
         }
     }
     xcb_xfixes_set_region(connection, frame.stale, 0, nullptr);
-}
-
-// Counts the grabs in a row whose change (known after a grab of the same scene) covered most
-// of the screen; a grab of a changed scene says nothing either way.
-void X11ScreenSource::State::noteMotion() {
-    if (!partialChange || !lastChange) {
-        return;
-    }
-    const double screenArea = double(width) * double(height);
-    const bool most = screenArea > 0 &&
-                      lastChange->width * lastChange->height >= kFullMotionFraction * screenArea;
-    fullMotionGrabs = most ? fullMotionGrabs + 1 : 0;
-}
-
-// Sends the requests of the next grab, of the whole screen, without waiting for them.
-void X11ScreenSource::State::askAhead(const std::vector<X11TopLevel>& listed,
-                                      const std::vector<xcb_rectangle_t>& covered,
-                                      bool compositing) {
-    ahead = {};
-    if (fullMotionGrabs < kFullMotionGrabsBeforeAhead || !frames) {
-        return;
-    }
-    X11SharedFramePool::Frame frame = frames->acquire(width, height);
-    if (!frame.pixels) {
-        return;
-    }
-    // Drawn whole, since what changes before the server draws it is not known yet, and from
-    // the windows' own pixmaps only: the server brings the screen up to date with them only
-    // between requests, so a copy of the screen could be a frame behind the boxes composed.
-    compositor->rememberBackground(covered, width, height);
-    compositor->compose(listed, {wholeScreen()}, frame.picture, true, compositing, width, height);
-    xcb_xfixes_set_region(connection, frame.stale, 0, nullptr);
-    xcb_flush(connection);
-    ahead = std::move(frame);
-}
-
-// The grab asked for a tick ago, once the server has drawn it. Only for the scene it was asked
-// for: the same windows in the same places.
-Image X11ScreenSource::State::takeAhead() {
-    X11SharedFramePool::Frame frame = std::move(ahead);
-    ahead = {};
-    // What changed since the last tick may have changed after this frame was drawn, so every
-    // frame, this one too, draws it again when next drawn into.
-    frames->addStale(changedSinceGrab);
     if (!finishGrab(true)) {
         return {};
     }
-    noteMotion();
-    lastGrabLags = lastChange && lastChange->width > 0 && lastChange->height > 0;
-    // The change measured is since the last tick, not since the frame before this one.
-    lastChange = std::nullopt;
     return Image::fromSharedBgra(width, height, width * 4, std::move(frame.pixels));
 }
 
@@ -561,7 +479,6 @@ X11ScreenSource::X11ScreenSource(const std::string& displayName, FrameMemory mem
 
 X11ScreenSource::~X11ScreenSource() {
     // These release server resources, so they go before the connection.
-    d_->ahead = {};
     d_->lastGrab = {};
     if (d_->changedSinceGrab) {
         xcb_xfixes_destroy_region(d_->connection, d_->changedSinceGrab);
@@ -644,26 +561,12 @@ Image X11ScreenSource::composedImage(const std::vector<std::uint64_t>& windowNum
     const bool compositing = d_->compositingManagerRuns();
     const X11Pointer::Place pointerPlace = pointer ? pointer->place() : X11Pointer::Place{};
     if (d_->lastGrabStillShows(listed, leftOut, compositing, pointerPlace)) {
-        d_->ahead = {};
-        d_->fullMotionGrabs = 0;
         return d_->lastGrab;
     }
     d_->sceneChanged = false;
     Image image;
     if (d_->frames) {
-        // A grab asked for ahead shows the scene it was asked for: after any other change it
-        // is dropped (its frame goes back to the pool once the server has drawn it).
-        const bool sameScene = d_->partialChange;
-        d_->lastGrabLags = false;
-        if (d_->ahead.pixels && sameScene) {
-            image = d_->takeAhead();
-        } else {
-            d_->ahead = {};
-            image = d_->composeShared(listed, covered, leftOut, compositing);
-        }
-        if (!image.isEmpty()) {
-            d_->askAhead(listed, covered, compositing);
-        }
+        image = d_->composeShared(listed, covered, leftOut, compositing);
     }
     if (image.isEmpty()) {
         image = d_->composeCopied(listed, covered, leftOut, compositing);

@@ -396,59 +396,6 @@ TEST_P(X11GrabTest, EveryGrabMatchesAGrabFromScratch) {
     }
 }
 
-// While nearly all of the screen changes grab after grab, as under a full-screen video, the
-// next grab is drawn ahead: each shows the screen of its own tick or of the one before, never
-// the window left out, and once the screen stops, grabs catch up with it exactly.
-TEST_F(X11ScreenSourceTest, FullMotionGrabsLagAtMostATickAndCatchUp) {
-    if (!source_->drawsIntoSharedFrames()) {
-        GTEST_SKIP() << "this X server draws into no shared pixmaps";
-    }
-    const platform::SizeF screen = source_->screenSize();
-    const int width = static_cast<int>(screen.width);
-    const int height = static_cast<int>(screen.height);
-    const xcb_window_t video =
-        show({.x = 0, .y = 0, .width = width, .height = height, .colour = kBlue});
-    const xcb_window_t own = show({.x = 100, .y = 80, .width = 200, .height = 150, .colour = kRed});
-    xcb_connection_t* c = client_->connection();
-    X11ScreenSource scratch(display_, X11ScreenSource::FrameMemory::Copied);
-    const auto colourOf = [](int step) { return 0x101010u * std::uint32_t(step % 15 + 1); };
-    const auto showsOnly = [&](const Image& image, std::uint32_t colour) {
-        // The box under the window left out, and what lies beside it.
-        return areaHas(image, 100, 80, 200, 150, colour) && areaHas(image, 0, 0, 50, 50, colour) &&
-               areaHas(image, width - 60, height - 60, 50, 50, colour);
-    };
-    int lagging = 0;
-    for (int step = 0; step < 16; ++step) {
-        SCOPED_TRACE(step);
-        client_->paint(video, colourOf(step));
-        if (step == 10) {
-            // A window that moves ends any grab drawn ahead for the old place.
-            const std::uint32_t place[] = {400, 300};
-            xcb_configure_window(c, own, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
-        }
-        client_->settle();
-        const Image image = source_->composedImage(allBut(source_->windowList(), {own}));
-        ASSERT_FALSE(image.isEmpty());
-        const bool now = showsOnly(image, colourOf(step));
-        const bool before = step > 0 && showsOnly(image, colourOf(step - 1));
-        EXPECT_TRUE(now || before)
-            << std::hex << "under the window left out " << pixelAt(image, 150, 100)
-            << ", beside it " << pixelAt(image, 10, 10);
-        EXPECT_FALSE(areaHas(image, 400, 300, 40, 40, kRed));
-        lagging += before ? 1 : 0;
-    }
-    EXPECT_GT(lagging, 0) << "no grab was drawn ahead";
-    // The screen stops: within two grabs they show it exactly, and keep showing it.
-    client_->settle();
-    const Image expected = scratch.composedImage(allBut(scratch.windowList(), {own}));
-    source_->composedImage(allBut(source_->windowList(), {own}));
-    for (int grab = 0; grab < 3; ++grab) {
-        SCOPED_TRACE(grab);
-        EXPECT_TRUE(
-            sameImage(source_->composedImage(allBut(source_->windowList(), {own})), expected));
-    }
-}
-
 TEST_P(X11GrabTest, ShapesAndBordersAreComposedAsShown) {
     show({.x = 100, .y = 100, .width = 400, .height = 300, .colour = kBlue});
     const xcb_window_t hidden =
