@@ -298,15 +298,17 @@ TEST(CompressedFrameList, DeltasComeBackSoonAfterALongFullMotionStretch) {
     const std::size_t stillKey = one.memoryUsed();
     CompressedFrameList list(
         {.keyFrameInterval = 1000, .deltaFramesPerKey = 1000, .workerThreads = 1});
+    // Each frame packed before the next: which frames are tried as deltas then does not depend
+    // on how fast the packing thread runs.
     for (int i = 0; i < 400; ++i) {
         list.append(noise(80, 60, 5000 + i));
+        list.waitUntilPacked();
     }
-    list.waitUntilPacked();
     const std::size_t afterMotion = list.memoryUsed();
     for (int i = 0; i < 200; ++i) {
         list.append(changedRows(still, 0, 0, 0, i * 37));
+        list.waitUntilPacked();
     }
-    list.waitUntilPacked();
     EXPECT_LT(list.memoryUsed() - afterMotion, 100 * stillKey);
     EXPECT_TRUE(samePixels(list.frame(599), changedRows(still, 0, 0, 0, 199 * 37)));
 }
