@@ -266,11 +266,11 @@ void ExportController::beginCancellableProgress(const QString& phase,
 void ExportController::endExport() {
     context_.progress.end();
     context_.b_Export_In_Progress = false;
-    // Released from the event loop: this may run inside the sequence's own report.
+    // Released from the event loop: this may run inside the sequence's own report. Owned by
+    // the call, so a controller gone before the loop turns frees it as well.
     if (exportSequence_) {
-        QTimer::singleShot(0, this, [this, done = exportSequence_.release()] {
-            std::unique_ptr<ToolSequence> release(done);
-        });
+        std::shared_ptr<ToolSequence> done(exportSequence_.release());
+        QTimer::singleShot(0, this, [done] {});
     }
 }
 
