@@ -24,7 +24,8 @@ struct PngSettings {
 // (common on screens), deflated by the screen compressor; else 8-bit RGB when opaque, else
 // straight RGBA, deflated by libdeflate; a pHYs chunk carries the nominal size (one point =
 // 1/72 inch). The defaults favour speed: a screencast frame encodes many times faster than at
-// the usual encoders' defaults for a slightly larger file. Thread-safe: encode() keeps all its state on the calling thread.
+// the usual encoders' defaults for a slightly larger file. Thread-safe: encode() keeps all its
+// state on the calling thread.
 class PngEncoder : public ImageEncoder {
   public:
     explicit PngEncoder(PngSettings settings = {}) : settings_(settings) {}
