@@ -9,7 +9,8 @@
 #        full-screen loop of ffmpeg's testsrc2 under the app's window, as many frames as
 #        bench/tools/video_scene of the build's benchmarks holds, put by it at exactly 60 fps) or
 #        grain (the same with video_scene's own drawn video: every frame changes everywhere);
-#        TICK_SIZE: the screen, default 1920x1080; TICK_PERF: a folder for perf profiles of the
+#        TICK_SIZE: the screen, default 1920x1080; TICK_CM=1: under xcompmgr, a compositing
+#        manager, so the app composes every window itself; TICK_PERF: a folder for perf profiles of the
 #        app and the X server over the recording run, call graphs TICK_PERF_CALLS, default fp)
 set -euo pipefail
 
@@ -60,6 +61,11 @@ now_ns() { date +%s%N; }
 xvfb_pid="$(pgrep -P "$PPID" -x Xvfb | head -1)"
 [ -n "$xvfb_pid" ] || fail "the Xvfb of this run was not found"
 
+if [ -n "${TICK_CM:-}" ]; then
+    command -v xcompmgr >/dev/null || fail "TICK_CM needs xcompmgr (apt-get install xcompmgr)"
+    xcompmgr & pids+=($!)
+    sleep 1
+fi
 # Eight clients, a few of them redrawing.
 xclock -update 1 -geometry 300x300+40+40 & pids+=($!)
 xclock -digital -update 1 -geometry 400x60+400+40 & pids+=($!)
@@ -113,7 +119,7 @@ report() {
             label, n, t, n / t, c / hz * 1000 / n, x / hz * 1000 / n, (c + x) / hz * 1000 / n }'
 }
 
-echo "machine: $(nproc) cores (shared, loaded: $(cut -d' ' -f1-3 /proc/loadavg)); screen $size; scene $scene; $seconds s a run"
+echo "machine: $(nproc) cores (shared, loaded: $(cut -d' ' -f1-3 /proc/loadavg)); screen $size; scene $scene${TICK_CM:+ under xcompmgr}; $seconds s a run"
 
 # 1. The app's tick with the preview drawn, not recording (60 ticks a second asked).
 sleep 2

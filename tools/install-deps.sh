@@ -14,7 +14,7 @@ packages=(
     dbus-daemon dbus-bin pipewire-bin util-linux
     libgtest-dev libgmock-dev libbenchmark-dev
     ffmpeg webp
-    xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils imagemagick openbox
+    xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils imagemagick openbox xcompmgr
     desktop-file-utils appstream scdoc lintian
     fonts-dejavu-core adwaita-icon-theme
 )

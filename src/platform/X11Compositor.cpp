@@ -392,21 +392,11 @@ void makeOpaqueWithin(xcb_connection_t* connection, xcb_render_picture_t target,
 
 }  // namespace
 
-void X11Compositor::composeWindow(const X11TopLevel& window, xcb_xfixes_region_t areas,
-                                  xcb_render_picture_t target, bool targetHasAlpha,
-                                  bool blendAlpha) {
-    const xcb_render_picture_t picture = windowPicture(window);
-    if (!picture) {
-        return;
-    }
-    // The bounding shape, border included, relative to the inside corner.
-    const xcb_xfixes_region_t shape = xcb_generate_id(connection_);
-    xcb_xfixes_create_region_from_window(connection_, shape, window.window, XCB_SHAPE_SK_BOUNDING);
-    xcb_xfixes_translate_region(connection_, shape, window.x + window.border,
-                                window.y + window.border);
-    xcb_xfixes_intersect_region(connection_, shape, areas, shape);
-    xcb_xfixes_set_picture_clip_region(connection_, target, shape, 0, 0);
-    xcb_xfixes_destroy_region(connection_, shape);
+// Draws `window` inside `part`, the region where it shows (which composeParts works out).
+void X11Compositor::composeWindow(const X11TopLevel& window, xcb_render_picture_t picture,
+                                  xcb_xfixes_region_t part, xcb_render_picture_t target,
+                                  bool targetHasAlpha, bool blendAlpha) {
+    xcb_xfixes_set_picture_clip_region(connection_, target, part, 0, 0);
     const bool hasAlpha = window.depth == 32;
     const bool blend = blendAlpha && hasAlpha;
     const auto outerWidth = static_cast<std::uint16_t>(window.outerWidth());
@@ -420,6 +410,35 @@ void X11Compositor::composeWindow(const X11TopLevel& window, xcb_xfixes_region_t
                          {static_cast<std::int16_t>(window.x), static_cast<std::int16_t>(window.y),
                           outerWidth, outerHeight});
     }
+}
+
+// Where each window shows inside `uncovered`: its bounding shape (border included) less what
+// the opaque windows above it cover, so that every pixel is drawn once however the windows
+// overlap. Walks from the top; on return `uncovered` is where the background shows. One
+// region per window, bottom to top, 0 for a window that has no picture (gone since listed).
+std::vector<X11Compositor::WindowPart> X11Compositor::visibleParts(
+    const std::vector<X11TopLevel>& windowsBottomToTop, xcb_xfixes_region_t uncovered,
+    bool blendAlpha) {
+    std::vector<WindowPart> parts(windowsBottomToTop.size());
+    for (std::size_t i = windowsBottomToTop.size(); i-- > 0;) {
+        const X11TopLevel& window = windowsBottomToTop[i];
+        const xcb_render_picture_t picture = windowPicture(window);
+        if (!picture) {
+            continue;
+        }
+        const xcb_xfixes_region_t part = xcb_generate_id(connection_);
+        xcb_xfixes_create_region_from_window(connection_, part, window.window,
+                                             XCB_SHAPE_SK_BOUNDING);
+        xcb_xfixes_translate_region(connection_, part, window.x + window.border,
+                                    window.y + window.border);
+        xcb_xfixes_intersect_region(connection_, part, uncovered, part);
+        // A blended ARGB window lets what is beneath show through.
+        if (!(blendAlpha && window.depth == 32)) {
+            xcb_xfixes_subtract_region(connection_, uncovered, part, uncovered);
+        }
+        parts[i] = {picture, part};
+    }
+    return parts;
 }
 
 void X11Compositor::copyScreen(xcb_render_picture_t target, int screenWidth, int screenHeight,
@@ -442,15 +461,32 @@ void X11Compositor::compose(const std::vector<X11TopLevel>& windowsBottomToTop,
                             bool targetHasAlpha, bool blendAlpha, int screenWidth, int screenHeight,
                             xcb_xfixes_region_t limit) {
     dropUnused(windowsBottomToTop);
+    const xcb_xfixes_region_t background = xcb_generate_id(connection_);
+    xcb_xfixes_create_region(connection_, background, areas.size(), areas.data());
+    if (limit) {
+        xcb_xfixes_intersect_region(connection_, background, limit, background);
+    }
+    const std::vector<WindowPart> parts = visibleParts(windowsBottomToTop, background, blendAlpha);
+    xcb_xfixes_set_picture_clip_region(connection_, target, background, 0, 0);
+    drawBackground(target, targetHasAlpha, screenWidth, screenHeight);
+    xcb_xfixes_destroy_region(connection_, background);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].picture) {
+            composeWindow(windowsBottomToTop[i], parts[i].picture, parts[i].region, target,
+                          targetHasAlpha, blendAlpha);
+            xcb_xfixes_destroy_region(connection_, parts[i].region);
+        }
+    }
+    const std::uint32_t noClip = XCB_NONE;
+    xcb_render_change_picture(connection_, target, XCB_RENDER_CP_CLIP_MASK, &noClip);
+}
+
+// The wallpaper, else the background as last seen, else black, inside the target's clip.
+void X11Compositor::drawBackground(xcb_render_picture_t target, bool targetHasAlpha,
+                                   int screenWidth, int screenHeight) {
     const auto width = static_cast<std::uint16_t>(screenWidth);
     const auto height = static_cast<std::uint16_t>(screenHeight);
     const xcb_rectangle_t all{0, 0, width, height};
-    const xcb_xfixes_region_t region = xcb_generate_id(connection_);
-    xcb_xfixes_create_region(connection_, region, areas.size(), areas.data());
-    if (limit) {
-        xcb_xfixes_intersect_region(connection_, region, limit, region);
-    }
-    xcb_xfixes_set_picture_clip_region(connection_, target, region, 0, 0);
     bool wallpaperHasAlpha = false;
     if (xcb_render_picture_t wallpaper = backgroundPicture(&wallpaperHasAlpha)) {
         xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, wallpaper,
@@ -466,12 +502,6 @@ void X11Compositor::compose(const std::vector<X11TopLevel>& windowsBottomToTop,
         const xcb_render_color_t black{0, 0, 0, 0xffff};
         xcb_render_fill_rectangles(connection_, XCB_RENDER_PICT_OP_SRC, target, black, 1, &all);
     }
-    for (const X11TopLevel& window : windowsBottomToTop) {
-        composeWindow(window, region, target, targetHasAlpha, blendAlpha);
-    }
-    xcb_xfixes_destroy_region(connection_, region);
-    const std::uint32_t noClip = XCB_NONE;
-    xcb_render_change_picture(connection_, target, XCB_RENDER_CP_CLIP_MASK, &noClip);
 }
 
 }  // namespace platform

@@ -41,7 +41,8 @@ class X11Compositor {
     // into `target`; outside `areas` the target is left as it is. `blendAlpha` blends ARGB
     // windows (as a compositing manager shows them) instead of copying them (as a server
     // without one shows them). With `targetHasAlpha` what is drawn is left opaque. A `limit`
-    // other than 0 narrows the areas further.
+    // other than 0 narrows the areas further. Each pixel is drawn once, from what shows there:
+    // the background and windows beneath opaque ones are not drawn where those cover them.
     void compose(const std::vector<X11TopLevel>& windowsBottomToTop,
                  const std::vector<xcb_rectangle_t>& areas, xcb_render_picture_t target,
                  bool targetHasAlpha, bool blendAlpha, int screenWidth, int screenHeight,
@@ -81,8 +82,17 @@ class X11Compositor {
     xcb_render_picture_t windowPicture(const X11TopLevel& window);
     void dropWindow(xcb_window_t window);
     void dropUnused(const std::vector<X11TopLevel>& windows);
-    void composeWindow(const X11TopLevel& window, xcb_xfixes_region_t areas,
-                       xcb_render_picture_t target, bool targetHasAlpha, bool blendAlpha);
+    struct WindowPart {
+        xcb_render_picture_t picture = 0;
+        xcb_xfixes_region_t region = 0;  // where the window shows
+    };
+    std::vector<WindowPart> visibleParts(const std::vector<X11TopLevel>& windowsBottomToTop,
+                                         xcb_xfixes_region_t uncovered, bool blendAlpha);
+    void drawBackground(xcb_render_picture_t target, bool targetHasAlpha, int screenWidth,
+                        int screenHeight);
+    void composeWindow(const X11TopLevel& window, xcb_render_picture_t picture,
+                       xcb_xfixes_region_t part, xcb_render_picture_t target, bool targetHasAlpha,
+                       bool blendAlpha);
 
     xcb_connection_t* connection_;
     xcb_screen_t* screen_;

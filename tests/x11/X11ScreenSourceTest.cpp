@@ -599,6 +599,39 @@ TEST_P(X11PrivateServerTest, WithACompositingManagerEverythingIsComposedAndAlpha
                         100, 100, kBlue));
 }
 
+// Everything composed, each window only where it shows: overlaps, a shape's cut-away part and
+// a border come out as the screen shows them, and leaving the top window out uncovers what
+// lies beneath it.
+TEST_P(X11PrivateServerTest, WithACompositingManagerOverlapsShapesAndBordersComposeAsShown) {
+    if (!start({"-br"})) {
+        GTEST_SKIP() << server_->failure();
+    }
+    client_->setWallpaper(0x336699);
+    stackedScene();
+    constexpr std::uint32_t kBrown = 0x804020;
+    // Left half of the outer area only; a 5-pixel border.
+    const xcb_window_t shaped = show({.x = 200,
+                                      .y = 130,
+                                      .width = 190,
+                                      .height = 190,
+                                      .colour = kYellow,
+                                      .border = 5,
+                                      .borderColour = kBrown,
+                                      .shape = {{0, 0, 100, 200}}});
+    client_->claimCompositingManager();
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        const Image before = client_->grabRoot();
+        const Image composed = source_->composedImage(allBut(source_->windowList(), {}));
+        return sameImage(before, composed) && sameImage(before, client_->grabRoot());
+    }));
+    const Image image = source_->composedImage(allBut(source_->windowList(), {shaped}));
+    ASSERT_FALSE(image.isEmpty());
+    EXPECT_TRUE(areaHas(image, 210, 160, 40, 40, kRed));
+    EXPECT_TRUE(areaHas(image, 260, 210, 30, 30, kGreen));
+    EXPECT_TRUE(areaHas(image, 210, 260, 40, 40, kBlue));
+    EXPECT_TRUE(areaHas(image, 20, 20, 50, 50, 0x336699));
+}
+
 TEST_P(X11PrivateServerTest, WithoutCompositeGrabsShowTheWholeScreen) {
     if (!start({"-extension", "Composite"})) {
         GTEST_SKIP() << server_->failure();
