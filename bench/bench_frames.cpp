@@ -1,11 +1,13 @@
 // Frames held in memory: append cost, packing cost, size and decode time for 1080p
 // screencast-like content (static desktop and windows, a scrolling terminal, a clock,
-// one window moving across the screen) and for noise as the worst case.
+// one window moving across the screen), for noise as the worst case, and for a second of
+// ffmpeg's testsrc2 (the capture benchmark's video scene).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -295,6 +297,69 @@ BENCHMARK(BM_PackFullMotion)
     ->ArgName("delta_level")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(120);
+
+// A second of ffmpeg's testsrc2 at 1080p, the capture benchmark's video scene: most of the
+// picture stays, but what moves is spread over the whole screen, so the grab's change box is
+// all of it. Empty without ffmpeg.
+const std::vector<platform::Image>& testVideo() {
+    static const std::vector<platform::Image> frames = [] {
+        std::vector<platform::Image> loaded;
+        FILE* pipe = popen(
+            "ffmpeg -nostdin -loglevel error -f lavfi -i testsrc2=s=1920x1080:r=60 "
+            "-frames:v 60 -pix_fmt bgra -f rawvideo - 2>/dev/null",
+            "r");
+        if (!pipe) {
+            return loaded;
+        }
+        for (;;) {
+            std::vector<std::uint8_t> pixels(kRawBytes);
+            if (std::fread(pixels.data(), 1, pixels.size(), pipe) != pixels.size()) {
+                break;
+            }
+            loaded.push_back(
+                platform::Image::fromBgra(kWidth, kHeight, kWidth * 4, std::move(pixels)));
+        }
+        pclose(pipe);
+        return loaded;
+    }();
+    return frames;
+}
+
+double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The packing's CPU a frame (all threads) and the bytes held, with the change box the grab
+// gives (the whole screen), as the app appends while recording the video.
+void BM_PackVideoLoop(benchmark::State& state) {
+    const std::vector<platform::Image>& video = testVideo();
+    if (video.empty()) {
+        state.SkipWithError("ffmpeg made no test video");
+        return;
+    }
+    recording::CompressedFrameList list({.workerThreads = 1});
+    std::size_t i = 0;
+    platform::Image previous;
+    double cpu = 0;
+    for (auto _ : state) {
+        const platform::Image& frame = video[i++ % video.size()];
+        const double before = processCpuMs();
+        if (previous.isEmpty()) {
+            list.append(frame);
+        } else {
+            list.append(frame, recording::CompressedFrameList::Change{
+                                   previous, {0, 0, frame.pixelWidth(), frame.pixelHeight()}});
+        }
+        list.waitUntilPacked();
+        cpu += processCpuMs() - before;
+        previous = frame;
+    }
+    state.counters["cpu_ms"] = cpu / double(state.iterations());
+    state.counters["KB/frame"] = double(list.memoryUsed()) / 1024.0 / double(list.size());
+}
+BENCHMARK(BM_PackVideoLoop)->Unit(benchmark::kMillisecond)->Iterations(240);
 
 }  // namespace
 
