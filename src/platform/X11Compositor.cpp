@@ -218,7 +218,7 @@ xcb_pixmap_t X11Compositor::ownTarget(int width, int height) {
     return target_;
 }
 
-void X11Compositor::ensureBackdrop(int width, int height) {
+void X11Compositor::ensureBackdrop(int width, int height, bool fromRoot) {
     if (backdropPicture_ && backdropWidth_ == width && backdropHeight_ == height) {
         return;
     }
@@ -232,7 +232,15 @@ void X11Compositor::ensureBackdrop(int width, int height) {
     xcb_render_create_picture(connection_, backdropPicture_, backdrop_, rootFormat_, 0, nullptr);
     backdropWidth_ = width;
     backdropHeight_ = height;
-    paintBackdropFromRoot(width, height);
+    if (fromRoot) {
+        paintBackdropFromRoot(width, height);
+    } else {
+        const xcb_rectangle_t all{0, 0, static_cast<std::uint16_t>(width),
+                                  static_cast<std::uint16_t>(height)};
+        const xcb_render_color_t black{0, 0, 0, 0xffff};
+        xcb_render_fill_rectangles(connection_, XCB_RENDER_PICT_OP_SRC, backdropPicture_, black, 1,
+                                   &all);
+    }
 }
 
 // The root's own background, also where windows cover it: a window at the bottom of the stack
@@ -258,12 +266,17 @@ void X11Compositor::paintBackdropFromRoot(int width, int height) {
 }
 
 void X11Compositor::rememberBackground(const std::vector<xcb_rectangle_t>& covered, int screenWidth,
-                                       int screenHeight, xcb_xfixes_region_t limit) {
+                                       int screenHeight, xcb_xfixes_region_t limit, Screen screen) {
     bool hasAlpha = false;
     if (backgroundPicture(&hasAlpha)) {
         return;  // the wallpaper is drawn instead
     }
-    ensureBackdrop(screenWidth, screenHeight);
+    // A new window under a compositing manager starts as a copy of the screen, the app's own
+    // window included, so the root's background cannot be probed through one.
+    ensureBackdrop(screenWidth, screenHeight, screen == Screen::Plain);
+    if (screen == Screen::Lagging) {
+        return;
+    }
     const xcb_rectangle_t all{0, 0, static_cast<std::uint16_t>(screenWidth),
                               static_cast<std::uint16_t>(screenHeight)};
     const xcb_xfixes_region_t visible = xcb_generate_id(connection_);

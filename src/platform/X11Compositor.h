@@ -51,9 +51,14 @@ class X11Compositor {
     // For a root without a wallpaper property: remembers what the screen shows outside
     // `covered` (root coordinates: every window's box), only inside `limit` unless that is 0.
     // compose() draws the background from it, so the part behind a window left out shows the
-    // background as it last looked there instead of black.
+    // background as it last looked there instead of black. A screen `Composited` by a
+    // compositing manager may lag behind the windows, and the root's own background may not be
+    // what it shows: the part never seen starts black, and with `Lagging` (the windows just
+    // changed) nothing is taken from the screen.
+    enum class Screen { Plain, Composited, Lagging };
     void rememberBackground(const std::vector<xcb_rectangle_t>& covered, int screenWidth,
-                            int screenHeight, xcb_xfixes_region_t limit = 0);
+                            int screenHeight, xcb_xfixes_region_t limit = 0,
+                            Screen screen = Screen::Plain);
 
     // A screen-sized pixmap of the root's depth owned by the compositor, with its picture, for
     // servers that cannot draw into shared memory.
@@ -77,7 +82,7 @@ class X11Compositor {
     xcb_render_pictformat_t formatForVisual(xcb_visualid_t visual) const;
     void ensureTarget(int width, int height);
     xcb_render_picture_t backgroundPicture(bool* hasAlpha);
-    void ensureBackdrop(int width, int height);
+    void ensureBackdrop(int width, int height, bool fromRoot);
     void paintBackdropFromRoot(int width, int height);
     xcb_render_picture_t windowPicture(const X11TopLevel& window);
     void dropWindow(xcb_window_t window);

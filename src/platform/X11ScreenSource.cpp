@@ -124,7 +124,10 @@ struct X11ScreenSource::State {
     GrabKey lastKey;
     Image lastGrab;
     std::optional<RectF> lastChange;
-    bool partialChange = false;  // the grab being taken differs from the last in changedSinceGrab
+    bool partialChange = false;    // the grab being taken differs from the last in changedSinceGrab
+    bool windowsSettled = false;   // the grab being taken lists the windows as the last did
+    bool backgroundBehind = true;  // the screen was not trusted with the background at a grab
+    X11Compositor::Screen screenForBackground(bool compositing, xcb_xfixes_region_t* limit);
     // The pointer drawn into grabs, when asked for; where the last grab has it.
     std::unique_ptr<X11Pointer> pointer;
     bool showPointer = false;
@@ -298,6 +301,7 @@ bool X11ScreenSource::State::lastGrabStillShows(const std::vector<X11TopLevel>& 
         return true;
     }
     partialChange = sameScene;
+    windowsSettled = key == lastKey && !lastGrab.isEmpty();
     // What the grab must bring up to date in a frame that was current at the last grab.
     const xcb_rectangle_t all = wholeScreen();
     xcb_xfixes_set_region(connection, changedSinceGrab, sameScene ? 0 : 1, &all);
@@ -419,6 +423,26 @@ bool X11ScreenSource::State::waitForServer() {
     return reply != nullptr;
 }
 
+// What the screen can be trusted with. A compositing manager repaints the screen after the
+// windows change, so just after a window moved or went the screen may still show it (the app's
+// own window too) where no window is listed: it is trusted again once a grab finds the windows
+// where the one before found them, and then the whole background is taken anew.
+X11Compositor::Screen X11ScreenSource::State::screenForBackground(bool compositing,
+                                                                  xcb_xfixes_region_t* limit) {
+    if (!compositing) {
+        return X11Compositor::Screen::Plain;
+    }
+    if (!damage || !windowsSettled) {
+        backgroundBehind = true;
+        return X11Compositor::Screen::Lagging;
+    }
+    if (backgroundBehind) {
+        *limit = 0;
+        backgroundBehind = false;
+    }
+    return X11Compositor::Screen::Composited;
+}
+
 // The server draws the frame straight into memory shared with it; empty when no frame is free.
 Image X11ScreenSource::State::composeShared(const std::vector<X11TopLevel>& listed,
                                             const std::vector<xcb_rectangle_t>& covered,
@@ -433,7 +457,9 @@ Image X11ScreenSource::State::composeShared(const std::vector<X11TopLevel>& list
         return {};
     }
     const xcb_xfixes_region_t limit = damage ? frame.stale : 0;
-    compositor->rememberBackground(covered, width, height, limit);
+    xcb_xfixes_region_t backgroundLimit = limit;
+    const X11Compositor::Screen shown = screenForBackground(compositing, &backgroundLimit);
+    compositor->rememberBackground(covered, width, height, backgroundLimit, shown);
     if (compositing) {
         compositor->compose(listed, {wholeScreen()}, frame.picture, true, true, width, height,
                             limit);
@@ -457,7 +483,9 @@ Image X11ScreenSource::State::composeCopied(const std::vector<X11TopLevel>& list
                                             const std::vector<xcb_rectangle_t>& covered,
                                             const std::vector<xcb_rectangle_t>& leftOut,
                                             bool compositing) {
-    compositor->rememberBackground(covered, width, height);
+    xcb_xfixes_region_t backgroundLimit = 0;
+    const X11Compositor::Screen shown = screenForBackground(compositing, &backgroundLimit);
+    compositor->rememberBackground(covered, width, height, backgroundLimit, shown);
     if (!compositing && leftOut.empty()) {
         return readScreen(screen->root);
     }

@@ -579,6 +579,35 @@ TEST_P(X11PrivateServerTest, LeftOutAreasOverASolidRootShowTheBackground) {
     EXPECT_TRUE(areaHas(source_->composedImage({kept}), 100, 100, 150, 50, kOchre));
 }
 
+// A compositing manager repaints the screen after the windows change, so just after the app's
+// window went the screen may still show it where no window is listed: that is not background.
+// The background is taken from a grab after one in which nothing but drawing changed.
+TEST_P(X11PrivateServerTest, WithACompositingManagerALaggingScreenIsNotTakenForTheBackground) {
+    if (!start({"-br"})) {
+        GTEST_SKIP() << server_->failure();
+    }
+    constexpr std::uint32_t kTeal = 0x4080c0;
+    client_->setSolidBackground(kTeal);
+    client_->claimCompositingManager();
+    const xcb_window_t kept =
+        show({.x = 400, .y = 300, .width = 100, .height = 100, .colour = kBlue});
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return areaHas(source_->composedImage({kept}), 100, 100, 200, 100, kTeal); }));
+    xcb_window_t own = show({.x = 100, .y = 100, .width = 200, .height = 100, .colour = kRed});
+    EXPECT_TRUE(areaHas(source_->composedImage({kept}), 100, 100, 200, 100, kTeal));
+    // The window goes, and the manager has not repainted yet: the screen still shows red there.
+    client_->destroy(own);
+    client_->paint(client_->root(), kRed);
+    client_->settle();
+    source_->composedImage({kept});
+    // The manager catches up; the window is back before the next grab.
+    client_->setSolidBackground(kTeal);
+    own = show({.x = 100, .y = 100, .width = 200, .height = 100, .colour = kRed});
+    const Image image = source_->composedImage({kept});
+    EXPECT_TRUE(areaHas(image, 100, 100, 200, 100, kTeal));
+    EXPECT_TRUE(areaHas(image, 400, 300, 100, 100, kBlue));
+}
+
 TEST_P(X11PrivateServerTest, WithACompositingManagerEverythingIsComposedAndAlphaBlended) {
     if (!start({"-br"})) {
         GTEST_SKIP() << server_->failure();
