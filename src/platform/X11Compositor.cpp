@@ -218,7 +218,8 @@ xcb_pixmap_t X11Compositor::ownTarget(int width, int height) {
     return target_;
 }
 
-void X11Compositor::ensureBackdrop(int width, int height, bool fromRoot) {
+void X11Compositor::ensureBackdrop(int width, int height, bool fromRoot,
+                                   const std::vector<xcb_rectangle_t>& unseen) {
     if (backdropPicture_ && backdropWidth_ == width && backdropHeight_ == height) {
         return;
     }
@@ -234,12 +235,17 @@ void X11Compositor::ensureBackdrop(int width, int height, bool fromRoot) {
     backdropHeight_ = height;
     if (fromRoot) {
         paintBackdropFromRoot(width, height);
-    } else {
-        const xcb_rectangle_t all{0, 0, static_cast<std::uint16_t>(width),
-                                  static_cast<std::uint16_t>(height)};
+        return;
+    }
+    // The screen as it is, the closest there is to what shows between and through the windows
+    // (outside a shape, under a shadow), except where `unseen` hides it: that starts black.
+    xcb_render_composite(connection_, XCB_RENDER_PICT_OP_SRC, rootPicture_, XCB_RENDER_PICTURE_NONE,
+                         backdropPicture_, 0, 0, 0, 0, 0, 0, static_cast<std::uint16_t>(width),
+                         static_cast<std::uint16_t>(height));
+    if (!unseen.empty()) {
         const xcb_render_color_t black{0, 0, 0, 0xffff};
-        xcb_render_fill_rectangles(connection_, XCB_RENDER_PICT_OP_SRC, backdropPicture_, black, 1,
-                                   &all);
+        xcb_render_fill_rectangles(connection_, XCB_RENDER_PICT_OP_SRC, backdropPicture_, black,
+                                   unseen.size(), unseen.data());
     }
 }
 
@@ -265,7 +271,8 @@ void X11Compositor::paintBackdropFromRoot(int width, int height) {
     xcb_destroy_window(connection_, probe);
 }
 
-void X11Compositor::rememberBackground(const std::vector<xcb_rectangle_t>& covered, int screenWidth,
+void X11Compositor::rememberBackground(const std::vector<xcb_rectangle_t>& covered,
+                                       const std::vector<xcb_rectangle_t>& leftOut, int screenWidth,
                                        int screenHeight, xcb_xfixes_region_t limit, Screen screen) {
     bool hasAlpha = false;
     if (backgroundPicture(&hasAlpha)) {
@@ -273,7 +280,7 @@ void X11Compositor::rememberBackground(const std::vector<xcb_rectangle_t>& cover
     }
     // A new window under a compositing manager starts as a copy of the screen, the app's own
     // window included, so the root's background cannot be probed through one.
-    ensureBackdrop(screenWidth, screenHeight, screen == Screen::Plain);
+    ensureBackdrop(screenWidth, screenHeight, screen == Screen::Plain, leftOut);
     if (screen == Screen::Lagging) {
         return;
     }

@@ -53,10 +53,12 @@ class X11Compositor {
     // compose() draws the background from it, so the part behind a window left out shows the
     // background as it last looked there instead of black. A screen `Composited` by a
     // compositing manager may lag behind the windows, and the root's own background may not be
-    // what it shows: the part never seen starts black, and with `Lagging` (the windows just
-    // changed) nothing is taken from the screen.
+    // what it shows: the remembered background starts as the screen with the boxes of the
+    // windows `leftOut` black, and with `Lagging` (the windows just changed) nothing is taken
+    // from the screen.
     enum class Screen { Plain, Composited, Lagging };
-    void rememberBackground(const std::vector<xcb_rectangle_t>& covered, int screenWidth,
+    void rememberBackground(const std::vector<xcb_rectangle_t>& covered,
+                            const std::vector<xcb_rectangle_t>& leftOut, int screenWidth,
                             int screenHeight, xcb_xfixes_region_t limit = 0,
                             Screen screen = Screen::Plain);
 
@@ -82,7 +84,8 @@ class X11Compositor {
     xcb_render_pictformat_t formatForVisual(xcb_visualid_t visual) const;
     void ensureTarget(int width, int height);
     xcb_render_picture_t backgroundPicture(bool* hasAlpha);
-    void ensureBackdrop(int width, int height, bool fromRoot);
+    void ensureBackdrop(int width, int height, bool fromRoot,
+                        const std::vector<xcb_rectangle_t>& unseen);
     void paintBackdropFromRoot(int width, int height);
     xcb_render_picture_t windowPicture(const X11TopLevel& window);
     void dropWindow(xcb_window_t window);

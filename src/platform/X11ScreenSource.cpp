@@ -459,7 +459,7 @@ Image X11ScreenSource::State::composeShared(const std::vector<X11TopLevel>& list
     const xcb_xfixes_region_t limit = damage ? frame.stale : 0;
     xcb_xfixes_region_t backgroundLimit = limit;
     const X11Compositor::Screen shown = screenForBackground(compositing, &backgroundLimit);
-    compositor->rememberBackground(covered, width, height, backgroundLimit, shown);
+    compositor->rememberBackground(covered, leftOut, width, height, backgroundLimit, shown);
     if (compositing) {
         compositor->compose(listed, {wholeScreen()}, frame.picture, true, true, width, height,
                             limit);
@@ -485,7 +485,7 @@ Image X11ScreenSource::State::composeCopied(const std::vector<X11TopLevel>& list
                                             bool compositing) {
     xcb_xfixes_region_t backgroundLimit = 0;
     const X11Compositor::Screen shown = screenForBackground(compositing, &backgroundLimit);
-    compositor->rememberBackground(covered, width, height, backgroundLimit, shown);
+    compositor->rememberBackground(covered, leftOut, width, height, backgroundLimit, shown);
     if (!compositing && leftOut.empty()) {
         return readScreen(screen->root);
     }

@@ -579,6 +579,32 @@ TEST_P(X11PrivateServerTest, LeftOutAreasOverASolidRootShowTheBackground) {
     EXPECT_TRUE(areaHas(source_->composedImage({kept}), 100, 100, 150, 50, kOchre));
 }
 
+// Under a compositing manager the root's own background need not be what the screen shows, so
+// the background starts as the screen: as it shows outside a window's shape, and black behind
+// the app's window, never its picture.
+TEST_P(X11PrivateServerTest, WithACompositingManagerTheBackgroundStartsAsTheScreenLessTheApp) {
+    if (!start({"-br"})) {
+        GTEST_SKIP() << server_->failure();
+    }
+    constexpr std::uint32_t kTeal = 0x4080c0;
+    client_->setSolidBackground(kTeal);
+    client_->claimCompositingManager();
+    show({.x = 100, .y = 100, .width = 200, .height = 100, .colour = kRed});  // the app's
+    // Only its left half is shaped in.
+    const xcb_window_t kept = show({.x = 400,
+                                    .y = 300,
+                                    .width = 200,
+                                    .height = 100,
+                                    .colour = kBlue,
+                                    .shape = {{0, 0, 100, 100}}});
+    const Image image = source_->composedImage({kept});
+    ASSERT_FALSE(image.isEmpty());
+    EXPECT_TRUE(areaHas(image, 100, 100, 200, 100, 0x000000));
+    EXPECT_TRUE(areaHas(image, 400, 300, 100, 100, kBlue));
+    EXPECT_TRUE(areaHas(image, 500, 300, 100, 100, kTeal));
+    EXPECT_TRUE(areaHas(image, 0, 0, 100, 100, kTeal));
+}
+
 // A compositing manager repaints the screen after the windows change, so just after the app's
 // window went the screen may still show it where no window is listed: that is not background.
 // The background is taken from a grab after one in which nothing but drawing changed.
