@@ -412,7 +412,7 @@ void makeOpaqueWithin(xcb_connection_t* connection, xcb_render_picture_t target,
 
 }  // namespace
 
-// Draws `window` inside `part`, the region where it shows (which composeParts works out).
+// Draws `window` inside `part`, the region where it shows (which visibleParts works out).
 void X11Compositor::composeWindow(const X11TopLevel& window, xcb_render_picture_t picture,
                                   xcb_xfixes_region_t part, xcb_render_picture_t target,
                                   bool targetHasAlpha, bool blendAlpha) {

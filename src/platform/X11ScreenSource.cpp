@@ -127,7 +127,7 @@ struct X11ScreenSource::State {
     bool partialChange = false;    // the grab being taken differs from the last in changedSinceGrab
     bool windowsSettled = false;   // the grab being taken lists the windows as the last did
     bool backgroundBehind = true;  // the screen was not trusted with the background at a grab
-    X11Compositor::Screen screenForBackground(bool compositing, xcb_xfixes_region_t* limit);
+    X11Compositor::Screen screenForBackground(bool compositing);
     // The pointer drawn into grabs, when asked for; where the last grab has it.
     std::unique_ptr<X11Pointer> pointer;
     bool showPointer = false;
@@ -296,7 +296,9 @@ bool X11ScreenSource::State::lastGrabStillShows(const std::vector<X11TopLevel>& 
     }
     const bool sameScene = !sceneChanged && key == lastKey && !lastGrab.isEmpty();
     const bool samePointer = pointerNow == lastPointer;
-    if (sameScene && samePointer && !damage->changed(leftOut)) {
+    // Under a compositing manager a background not yet taken anew is taken at the next tick.
+    const bool backgroundDue = compositingNow && backgroundBehind;
+    if (sameScene && samePointer && !damage->changed(leftOut) && !backgroundDue) {
         lastChange = RectF{};
         return true;
     }
@@ -426,9 +428,9 @@ bool X11ScreenSource::State::waitForServer() {
 // What the screen can be trusted with. A compositing manager repaints the screen after the
 // windows change, so just after a window moved or went the screen may still show it (the app's
 // own window too) where no window is listed: it is trusted again once a grab finds the windows
-// where the one before found them, and then the whole background is taken anew.
-X11Compositor::Screen X11ScreenSource::State::screenForBackground(bool compositing,
-                                                                  xcb_xfixes_region_t* limit) {
+// where the one before found them. Then the whole background is taken anew, and since it may
+// change wherever it shows, the grab counts as a change of the whole screen.
+X11Compositor::Screen X11ScreenSource::State::screenForBackground(bool compositing) {
     if (!compositing) {
         return X11Compositor::Screen::Plain;
     }
@@ -437,8 +439,10 @@ X11Compositor::Screen X11ScreenSource::State::screenForBackground(bool compositi
         return X11Compositor::Screen::Lagging;
     }
     if (backgroundBehind) {
-        *limit = 0;
         backgroundBehind = false;
+        const xcb_rectangle_t all = wholeScreen();
+        xcb_xfixes_set_region(connection, changedSinceGrab, 1, &all);
+        partialChange = false;
     }
     return X11Compositor::Screen::Composited;
 }
@@ -448,6 +452,7 @@ Image X11ScreenSource::State::composeShared(const std::vector<X11TopLevel>& list
                                             const std::vector<xcb_rectangle_t>& covered,
                                             const std::vector<xcb_rectangle_t>& leftOut,
                                             bool compositing) {
+    const X11Compositor::Screen shown = screenForBackground(compositing);
     // With damage known, a frame only needs what changed since it was last drawn into.
     if (damage) {
         frames->addStale(changedSinceGrab);
@@ -457,9 +462,7 @@ Image X11ScreenSource::State::composeShared(const std::vector<X11TopLevel>& list
         return {};
     }
     const xcb_xfixes_region_t limit = damage ? frame.stale : 0;
-    xcb_xfixes_region_t backgroundLimit = limit;
-    const X11Compositor::Screen shown = screenForBackground(compositing, &backgroundLimit);
-    compositor->rememberBackground(covered, leftOut, width, height, backgroundLimit, shown);
+    compositor->rememberBackground(covered, leftOut, width, height, limit, shown);
     if (compositing) {
         compositor->compose(listed, {wholeScreen()}, frame.picture, true, true, width, height,
                             limit);
@@ -483,9 +486,8 @@ Image X11ScreenSource::State::composeCopied(const std::vector<X11TopLevel>& list
                                             const std::vector<xcb_rectangle_t>& covered,
                                             const std::vector<xcb_rectangle_t>& leftOut,
                                             bool compositing) {
-    xcb_xfixes_region_t backgroundLimit = 0;
-    const X11Compositor::Screen shown = screenForBackground(compositing, &backgroundLimit);
-    compositor->rememberBackground(covered, leftOut, width, height, backgroundLimit, shown);
+    const X11Compositor::Screen shown = screenForBackground(compositing);
+    compositor->rememberBackground(covered, leftOut, width, height, 0, shown);
     if (!compositing && leftOut.empty()) {
         return readScreen(screen->root);
     }

@@ -605,6 +605,26 @@ TEST_P(X11PrivateServerTest, WithACompositingManagerTheBackgroundStartsAsTheScre
     EXPECT_TRUE(areaHas(image, 0, 0, 100, 100, kTeal));
 }
 
+// The screen the background started from showed a window that has gone since: a grab soon
+// shows the background there, though nothing is drawn after the window went.
+TEST_P(X11PrivateServerTest, WithACompositingManagerTheBackgroundIsTakenAnewAfterAWindowGoes) {
+    if (!start({"-br"})) {
+        GTEST_SKIP() << server_->failure();
+    }
+    constexpr std::uint32_t kTeal = 0x4080c0;
+    client_->setSolidBackground(kTeal);
+    client_->claimCompositingManager();
+    const xcb_window_t gone =
+        show({.x = 100, .y = 100, .width = 200, .height = 100, .colour = kGreen});
+    const xcb_window_t kept =
+        show({.x = 400, .y = 300, .width = 100, .height = 100, .colour = kBlue});
+    ASSERT_TRUE(areaHas(source_->composedImage({gone, kept}), 100, 100, 200, 100, kGreen));
+    client_->destroy(gone);
+    client_->settle();
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return areaHas(source_->composedImage({kept}), 100, 100, 200, 100, kTeal); }));
+}
+
 // A compositing manager repaints the screen after the windows change, so just after the app's
 // window went the screen may still show it where no window is listed: that is not background.
 // The background is taken from a grab after one in which nothing but drawing changed.
