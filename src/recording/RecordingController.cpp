@@ -510,6 +510,8 @@ void RecordingController::completeSavePassStep(std::uint64_t frameIndex, bool wr
         return;
     }
     context_.recordState.finishSavePass();
+    qInfo("Vantelo: frames written: %zu of %zu", savePassSize_ - unwrittenFrames_.size(),
+          savePassSize_);
     applyRecordControls();
     context_.savePassFinished();
     if (memoryBudgetStop_) {

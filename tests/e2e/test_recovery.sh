@@ -95,6 +95,10 @@ start_and_recover() {
     expected="$(recovered_frames)"
     all_written() { [ "$(frame_count)" -ge "$expected" ]; }
     wait_for 120 all_written || fail "the recovered frames were not all written ($1)"
+    # The files are there before the pass ends on the main thread; ending the app before that
+    # keeps the journal, as for any recording cut short.
+    wait_for 60 grep -q "frames written" "$E2E_ROOT/app.log" ||
+        fail "the recovered recording's save pass did not end ($1)"
 }
 
 # Keeps a recovered frame file beside the screenshots, to look at.
