@@ -739,16 +739,19 @@ TEST_P(X11PrivateServerTest, UnderAReparentingWindowManagerFramesAreListedForThe
     }
     std::vector<WindowInfo> list;
     const WindowInfo* info = nullptr;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        list = source_->windowList();
-        info = nullptr;
-        for (const WindowInfo& entry : list) {
-            if (entry.ownerName == "XLogo" && entry.bounds.height > 160) {
-                info = &entry;
+    // A client started beside a full test run can take seconds to map and be framed.
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            list = source_->windowList();
+            info = nullptr;
+            for (const WindowInfo& entry : list) {
+                if (entry.ownerName == "XLogo" && entry.bounds.height > 160) {
+                    info = &entry;
+                }
             }
-        }
-        return info != nullptr;
-    }));
+            return info != nullptr;
+        },
+        20000));
     const xcb_window_t frame = static_cast<xcb_window_t>(info->number);
     EXPECT_EQ(client_->topLevelOf(frame), frame);
     EXPECT_TRUE(info->ownerPid == 0 || info->ownerPid == xlogo.processId());
