@@ -25,6 +25,7 @@ constexpr std::uint32_t kBlue = 0x0000ff;
 constexpr std::uint32_t kRed = 0xff0000;
 constexpr std::uint32_t kGreen = 0x00ff00;
 constexpr std::uint32_t kYellow = 0xffff00;
+constexpr std::uint32_t kTeal = 0x4080c0;
 
 const WindowInfo* findWindow(const std::vector<WindowInfo>& list, std::uint64_t number) {
     auto found = std::find_if(list.begin(), list.end(),
@@ -521,6 +522,16 @@ class X11PrivateServerTest : public X11ScreenSourceTest,
         open(display_);
         return true;
     }
+    // A private server whose root is painted kTeal, with no wallpaper property, under a
+    // claimed compositing manager.
+    bool startManagedOverSolidRoot() {
+        if (!start({"-br"})) {
+            return false;
+        }
+        client_->setSolidBackground(kTeal);
+        client_->claimCompositingManager();
+        return true;
+    }
     std::unique_ptr<x11test::PrivateServer> server_;
 
     void TearDown() override {
@@ -549,7 +560,6 @@ TEST_P(X11PrivateServerTest, LeftOutAreasOverASolidRootShowTheBackground) {
     if (!start({"-br"})) {
         GTEST_SKIP() << server_->failure();
     }
-    constexpr std::uint32_t kTeal = 0x4080c0;
     constexpr std::uint32_t kOchre = 0xc08040;
     client_->setSolidBackground(kTeal);
     // The app's window is there before the first grab, and is left out.
@@ -583,12 +593,9 @@ TEST_P(X11PrivateServerTest, LeftOutAreasOverASolidRootShowTheBackground) {
 // the background starts as the screen: as it shows outside a window's shape, and black behind
 // the app's window, never its picture.
 TEST_P(X11PrivateServerTest, WithACompositingManagerTheBackgroundStartsAsTheScreenLessTheApp) {
-    if (!start({"-br"})) {
+    if (!startManagedOverSolidRoot()) {
         GTEST_SKIP() << server_->failure();
     }
-    constexpr std::uint32_t kTeal = 0x4080c0;
-    client_->setSolidBackground(kTeal);
-    client_->claimCompositingManager();
     show({.x = 100, .y = 100, .width = 200, .height = 100, .colour = kRed});  // the app's
     // Only its left half is shaped in.
     const xcb_window_t kept = show({.x = 400,
@@ -608,12 +615,9 @@ TEST_P(X11PrivateServerTest, WithACompositingManagerTheBackgroundStartsAsTheScre
 // The screen the background started from showed a window that has gone since: a grab soon
 // shows the background there, though nothing is drawn after the window went.
 TEST_P(X11PrivateServerTest, WithACompositingManagerTheBackgroundIsTakenAnewAfterAWindowGoes) {
-    if (!start({"-br"})) {
+    if (!startManagedOverSolidRoot()) {
         GTEST_SKIP() << server_->failure();
     }
-    constexpr std::uint32_t kTeal = 0x4080c0;
-    client_->setSolidBackground(kTeal);
-    client_->claimCompositingManager();
     const xcb_window_t gone =
         show({.x = 100, .y = 100, .width = 200, .height = 100, .colour = kGreen});
     const xcb_window_t kept =
@@ -629,12 +633,9 @@ TEST_P(X11PrivateServerTest, WithACompositingManagerTheBackgroundIsTakenAnewAfte
 // window went the screen may still show it where no window is listed: that is not background.
 // The background is taken from a grab after one in which nothing but drawing changed.
 TEST_P(X11PrivateServerTest, WithACompositingManagerALaggingScreenIsNotTakenForTheBackground) {
-    if (!start({"-br"})) {
+    if (!startManagedOverSolidRoot()) {
         GTEST_SKIP() << server_->failure();
     }
-    constexpr std::uint32_t kTeal = 0x4080c0;
-    client_->setSolidBackground(kTeal);
-    client_->claimCompositingManager();
     const xcb_window_t kept =
         show({.x = 400, .y = 300, .width = 100, .height = 100, .colour = kBlue});
     EXPECT_TRUE(testsupport::waitUntil(
