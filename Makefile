@@ -4,18 +4,26 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure app build run test bench package test-sanitize install clean format tidy
+.PHONY: all deps deps-run configure configure-app app build run test bench package test-sanitize install clean format tidy
 
 all: build
 
+# What building and running the app needs; deps adds the test stack.
+deps-run:
+	@bash tools/install-deps.sh run
+
 deps:
-	@bash tools/install-deps.sh
+	@bash tools/install-deps.sh test
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTELO_BUILD_TESTS=ON $(CMAKE_FLAGS)
+
+# Without the tests, whose packages make run does not install.
+configure-app: deps-run
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTELO_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 
 # Only the app and its translations: a first run does not wait for the tests.
-app: configure
+app: configure-app
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target vantelo
 
 # The app, the tests and the manual page (the benchmarks are built by make bench).

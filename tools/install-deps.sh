@@ -1,23 +1,43 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the app and the tests need, only those missing.
+# Installs the Debian packages that are missing, for one of two uses:
+#   install-deps.sh run    what building and running the app needs (make run)
+#   install-deps.sh test   that and the test stack (make test, make bench, make package)
 set -euo pipefail
 
-packages=(
-    build-essential cmake pkg-config
+use="${1:-test}"
+
+# Building the app, its translations and its manual page, and running it (on a private Xvfb
+# when there is no display).
+run_packages=(
+    build-essential cmake pkg-config scdoc
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libqt6svg6 qt6-svg-dev qt6-gtk-platformtheme libgl-dev
     libxcb1-dev libxcb-composite0-dev libxcb-render0-dev libxcb-shm0-dev libxcb-xfixes0-dev
     libxcb-shape0-dev libxcb-damage0-dev libxcb-image0-dev libxcb-icccm4-dev libxcb-ewmh-dev
     libpng-dev libzstd-dev liblz4-dev libdeflate-dev libimagequant-dev libgif-dev
     libpipewire-0.3-dev qt6-wayland
+    ffmpeg webp
+    xvfb xauth
+    fonts-dejavu-core adwaita-icon-theme
+)
+
+# The tests and benchmarks: a headless Wayland session with the portal, X clients and window
+# managers for the end-to-end tests, and the package checks.
+test_packages=(
     sway xdg-desktop-portal xdg-desktop-portal-wlr pipewire wireplumber foot libwayland-dev
     dbus-daemon dbus-bin pipewire-bin util-linux
     libgtest-dev libgmock-dev libbenchmark-dev
-    ffmpeg webp
-    xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils imagemagick openbox xcompmgr
-    desktop-file-utils appstream scdoc lintian
-    fonts-dejavu-core adwaita-icon-theme
+    xdotool x11-apps x11-utils x11-xserver-utils imagemagick openbox xcompmgr
+    desktop-file-utils appstream lintian
 )
+
+case "$use" in
+    run) packages=("${run_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    list-run) printf '%s\n' "${run_packages[@]}"; exit 0 ;;
+    list-test) printf '%s\n' "${test_packages[@]}"; exit 0 ;;
+    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
