@@ -196,8 +196,8 @@
         <translation>Das Kodierprogramm „%1“ konnte nicht gestartet werden: %2.</translation>
     </message>
     <message id="IDD_FRAMES_LEFT_OUT">
-        <source>%1 of the %2 selected frames were left out because they are missing or unreadable.</source>
-        <translation>%1 der %2 ausgewählten Bilder wurden ausgelassen, weil sie fehlen oder nicht lesbar sind.</translation>
+        <source>%1 of the %2 selected frames were left out because they are missing, unreadable or of another size.</source>
+        <translation>%1 der %2 ausgewählten Bilder wurden ausgelassen, weil sie fehlen, nicht lesbar sind oder eine andere Größe haben.</translation>
     </message>
     <message id="IDD_ABOUT_TEXT">
         <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.

@@ -196,8 +196,8 @@
         <translation>The encoder “%1” could not be started: %2.</translation>
     </message>
     <message id="IDD_FRAMES_LEFT_OUT">
-        <source>%1 of the %2 selected frames were left out because they are missing or unreadable.</source>
-        <translation>%1 of the %2 selected frames were left out because they are missing or unreadable.</translation>
+        <source>%1 of the %2 selected frames were left out because they are missing, unreadable or of another size.</source>
+        <translation>%1 of the %2 selected frames were left out because they are missing, unreadable or of another size.</translation>
     </message>
     <message id="IDD_ABOUT_TEXT">
         <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.

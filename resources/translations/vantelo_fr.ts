@@ -196,8 +196,8 @@
         <translation>L’encodeur « %1 » n’a pas pu être lancé : %2.</translation>
     </message>
     <message id="IDD_FRAMES_LEFT_OUT">
-        <source>%1 of the %2 selected frames were left out because they are missing or unreadable.</source>
-        <translation>%1 des %2 images sélectionnées ont été omises, car elles manquent ou sont illisibles.</translation>
+        <source>%1 of the %2 selected frames were left out because they are missing, unreadable or of another size.</source>
+        <translation>%1 des %2 images sélectionnées ont été omises, car elles manquent, sont illisibles ou n’ont pas la bonne taille.</translation>
     </message>
     <message id="IDD_ABOUT_TEXT">
         <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.

@@ -15,9 +15,11 @@
 #include "export/BuiltInGifFlow.h"
 #include "export/ExportCopies.h"
 #include "export/FileOps.h"
+#include "export/FrameCheck.h"
 #include "export/FrameProbe.h"
 #include "export/GifExportPlan.h"
 #include "export/GifSettings.h"
+#include "export/LeftOutNote.h"
 #include "export/SaveNaming.h"
 #include "export/ToolRunner.h"
 #include "export/ToolSequence.h"
@@ -56,10 +58,10 @@ ExportController::ExportController(ExportContext context, QObject* parent)
                  return workingFoldersUsable(folders);
              },
          .saveProduced =
-             [this](const QString& produced) {
+             [this](const QString& produced, const QString& note) {
                  saveProducedImage(produced,
                                    QStringLiteral("Select a folder to save the GIF image"),
-                                   qtTrId("IDD_GIF_SAVED_AS"), {});
+                                   qtTrId("IDD_GIF_SAVED_AS"), note);
              }},
         this);
 }
@@ -287,11 +289,13 @@ bool ExportController::exportRunning() const {
 
 std::optional<SelectionCheck> ExportController::usableSelection() {
     const std::string outputFolder = context_.s_Output_Folder.toStdString();
-    SelectionCheck frames =
-        checkSelectionFrames(context_.uFirstFrame, context_.uLastFrame, context_.recordedFrames,
-                             [&outputFolder](std::uint64_t n) {
-                                 return probeFrameFile(framestore::frameFilePath(outputFolder, n));
-                             });
+    const std::optional<PixelSize> size =
+        recordingFrameSize(context_.builtInGif.array_Images, outputFolder);
+    SelectionCheck frames = checkSelectionFrames(
+        context_.uFirstFrame, context_.uLastFrame, context_.recordedFrames,
+        [&outputFolder, size](std::uint64_t n) {
+            return checkFrameFile(framestore::frameFilePath(outputFolder, n), size);
+        });
     if (frames.usable.size() < 3) {
         QString text = context_.texts.s_IDD_LOW_FRAME_NUMBER;
         if (QString note = leftOutNote(frames); !note.isEmpty()) {
@@ -301,20 +305,11 @@ std::optional<SelectionCheck> ExportController::usableSelection() {
         return std::nullopt;
     }
     if (frames.leftOut() != 0) {
-        qWarning("Vantelo: %llu of %llu selected frames are missing or unreadable",
+        qWarning("Vantelo: %llu of %llu selected frames are missing, unreadable or of another size",
                  static_cast<unsigned long long>(frames.leftOut()),
                  static_cast<unsigned long long>(frames.selected()));
     }
     return frames;
-}
-
-QString ExportController::leftOutNote(const SelectionCheck& frames) const {
-    if (frames.leftOut() == 0) {
-        return {};
-    }
-    //: After an export: %1 frames of the %2 selected could not be used.
-    return filledInText(qtTrId("IDD_FRAMES_LEFT_OUT"),
-                        {QString::number(frames.leftOut()), QString::number(frames.selected())});
 }
 
 void ExportController::reportSequenceFailure(const char* tool, const QString& toolPath,

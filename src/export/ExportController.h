@@ -147,7 +147,6 @@ class ExportController : public QObject {
     void applyPendingGIFEdit();
     // The selection's frames as found on disk; nothing, after an alert, when too few are usable.
     std::optional<SelectionCheck> usableSelection();
-    QString leftOutNote(const SelectionCheck& frames) const;
     void startFfmpegGifExport(const SelectionCheck& frames, GifDimensions size);
     void startWebpExport(const SelectionCheck& frames, const std::string& loops);
     void runExportSequence(std::vector<ToolStep> steps, const ExportBar& bar,

@@ -35,6 +35,7 @@ class BuiltInGifFlow : public ::testing::Test {
                 a.array_Images.append(frame);
             }
         }
+        h.recorded(8);
         a.u_Record_Current_FPS = 10;
         a.i_Type_Screen_Capture = 1;
         a.rect_Screen_Region = {0, 0, 64, 48};
