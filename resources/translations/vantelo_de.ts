@@ -367,6 +367,22 @@
         <source>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</source>
         <translation>Die Aufnahme wurde nicht als Bild gespeichert. Ihre Bilder werden beim nächsten Start von Vantelo gelöscht.</translation>
     </message>
+    <message id="IDD_GIF_IMAGES">
+        <source>GIF images</source>
+        <translation>GIF-Bilder</translation>
+    </message>
+    <message id="IDD_WEBP_IMAGES">
+        <source>WebP images</source>
+        <translation>WebP-Bilder</translation>
+    </message>
+    <message id="IDD_REPLACE_QUESTION">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>„%1“ ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message id="IDD_REPLACE">
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
     <message id="IDD_OPEN_FOLDER">
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>

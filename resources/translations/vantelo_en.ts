@@ -367,6 +367,22 @@
         <source>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</source>
         <translation>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</translation>
     </message>
+    <message id="IDD_GIF_IMAGES">
+        <source>GIF images</source>
+        <translation>GIF images</translation>
+    </message>
+    <message id="IDD_WEBP_IMAGES">
+        <source>WebP images</source>
+        <translation>WebP images</translation>
+    </message>
+    <message id="IDD_REPLACE_QUESTION">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>“%1” already exists. Do you want to replace it?</translation>
+    </message>
+    <message id="IDD_REPLACE">
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
     <message id="IDD_OPEN_FOLDER">
         <source>Open Folder</source>
         <translation>Open Folder</translation>

@@ -367,6 +367,22 @@
         <source>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</source>
         <translation>L’enregistrement n’a pas été enregistré comme image. Ses images seront supprimées au prochain démarrage de Vantelo.</translation>
     </message>
+    <message id="IDD_GIF_IMAGES">
+        <source>GIF images</source>
+        <translation>Images GIF</translation>
+    </message>
+    <message id="IDD_WEBP_IMAGES">
+        <source>WebP images</source>
+        <translation>Images WebP</translation>
+    </message>
+    <message id="IDD_REPLACE_QUESTION">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>« %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message id="IDD_REPLACE">
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
     <message id="IDD_OPEN_FOLDER">
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
