@@ -490,7 +490,10 @@ bool ExportController::offerKeptImage(ImageFormat format) {
     qInfo(
         "Vantelo: the image made by the last export is offered again; nothing it was made "
         "from has changed");
+    // Held as while an encode's image is saved: nothing else may use the folders meanwhile.
+    context_.b_Export_In_Progress = true;
     saveProducedImage(format, QString::fromStdString(kept->path), kept->note);
+    context_.b_Export_In_Progress = false;
     return true;
 }
 
