@@ -196,8 +196,8 @@
         <translation>Das Kodierprogramm „%1“ konnte nicht gestartet werden: %2.</translation>
     </message>
     <message id="IDD_FRAMES_LEFT_OUT">
-        <source>%1 of the %2 selected frames were left out because they are missing or unreadable.</source>
-        <translation>%1 der %2 ausgewählten Bilder wurden ausgelassen, weil sie fehlen oder nicht lesbar sind.</translation>
+        <source>%1 of the %2 selected frames were left out because they are missing, unreadable or of another size.</source>
+        <translation>%1 der %2 ausgewählten Bilder wurden ausgelassen, weil sie fehlen, nicht lesbar sind oder eine andere Größe haben.</translation>
     </message>
     <message id="IDD_ABOUT_TEXT">
         <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.
@@ -366,6 +366,22 @@
     <message id="IDD_QUIT_UNEXPORTED">
         <source>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</source>
         <translation>Die Aufnahme wurde nicht als Bild gespeichert. Ihre Bilder werden beim nächsten Start von Vantelo gelöscht.</translation>
+    </message>
+    <message id="IDD_GIF_IMAGES">
+        <source>GIF images</source>
+        <translation>GIF-Bilder</translation>
+    </message>
+    <message id="IDD_WEBP_IMAGES">
+        <source>WebP images</source>
+        <translation>WebP-Bilder</translation>
+    </message>
+    <message id="IDD_REPLACE_QUESTION">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>„%1“ ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message id="IDD_REPLACE">
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
     </message>
     <message id="IDD_OPEN_FOLDER">
         <source>Open Folder</source>

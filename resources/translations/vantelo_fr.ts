@@ -196,8 +196,8 @@
         <translation>L’encodeur « %1 » n’a pas pu être lancé : %2.</translation>
     </message>
     <message id="IDD_FRAMES_LEFT_OUT">
-        <source>%1 of the %2 selected frames were left out because they are missing or unreadable.</source>
-        <translation>%1 des %2 images sélectionnées ont été omises, car elles manquent ou sont illisibles.</translation>
+        <source>%1 of the %2 selected frames were left out because they are missing, unreadable or of another size.</source>
+        <translation>%1 des %2 images sélectionnées ont été omises, car elles manquent, sont illisibles ou n’ont pas la bonne taille.</translation>
     </message>
     <message id="IDD_ABOUT_TEXT">
         <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.
@@ -366,6 +366,22 @@
     <message id="IDD_QUIT_UNEXPORTED">
         <source>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</source>
         <translation>L’enregistrement n’a pas été enregistré comme image. Ses images seront supprimées au prochain démarrage de Vantelo.</translation>
+    </message>
+    <message id="IDD_GIF_IMAGES">
+        <source>GIF images</source>
+        <translation>Images GIF</translation>
+    </message>
+    <message id="IDD_WEBP_IMAGES">
+        <source>WebP images</source>
+        <translation>Images WebP</translation>
+    </message>
+    <message id="IDD_REPLACE_QUESTION">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>« %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message id="IDD_REPLACE">
+        <source>Replace</source>
+        <translation>Remplacer</translation>
     </message>
     <message id="IDD_OPEN_FOLDER">
         <source>Open Folder</source>

@@ -11,9 +11,11 @@
 
 #include "export/BuiltInGifContext.h"
 #include "export/ExportController.h"
+#include "export/FrameCheck.h"
 #include "export/FrameProbe.h"
 #include "export/GifExportPlan.h"
 #include "export/GifSettings.h"
+#include "export/LeftOutNote.h"
 #include "export/SelectionCheck.h"
 #include "framestore/FrameFiles.h"
 #include "gifencoder/PngFrameSource.h"
@@ -78,11 +80,13 @@ void BuiltInGifFlow::setControlsEnabled(bool enabled) {
 }
 
 // The selection from the recording in memory, which reads fastest; from the frame files when
-// memory holds no recording. Frames past the recording's end, or missing, are left out as the
-// ffmpeg runs leave them out; a damaged file is kept, so the encoder names it.
+// memory holds no recording. Frames past the recording's end, missing, or of another size than
+// the recording's are left out and counted, as the ffmpeg runs leave them out; a damaged file is
+// kept, so the encoder names it.
 std::shared_ptr<const gifencoder::FrameSource> BuiltInGifFlow::selectionSource(std::uint64_t first,
                                                                                std::uint64_t last) {
     frameNumbers_.clear();
+    leftOut_ = {};
     const recording::CompressedFrameList& frames = context_.builtInGif.array_Images;
     if (const std::size_t held = frames.size(); held > 0) {
         if (first >= held) {
@@ -96,17 +100,22 @@ std::shared_ptr<const gifencoder::FrameSource> BuiltInGifFlow::selectionSource(s
             frames, static_cast<std::size_t>(first), frameNumbers_.size());
     }
     const std::string folder = context_.s_Output_Folder.toStdString();
-    const std::uint64_t past = last == UINT64_MAX ? last : last + 1;
-    SelectionCheck check = checkSelectionFrames(first, last, past, [&](std::uint64_t n) {
-        const FrameState state = probeFrameFile(framestore::frameFilePath(folder, n));
-        return state == FrameState::Missing ? state : FrameState::Readable;
-    });
+    const std::optional<PixelSize> size = recordingFrameSize(frames, folder);
+    SelectionCheck check =
+        checkSelectionFrames(first, last, context_.recordedFrames, [&](std::uint64_t n) {
+            return checkFrameFileSize(framestore::frameFilePath(folder, n), size);
+        });
     std::vector<std::string> paths;
     for (std::uint64_t n : check.usable) {
         paths.push_back(framestore::frameFilePath(folder, n));
     }
-    frameNumbers_ = std::move(check.usable);
-    return std::make_shared<gifencoder::PngFrameSource>(std::move(paths));
+    std::optional<gifencoder::PixelExtent> expected;
+    if (size) {
+        expected = gifencoder::PixelExtent{size->width, size->height};
+    }
+    frameNumbers_ = check.usable;
+    leftOut_ = std::move(check);
+    return std::make_shared<gifencoder::PngFrameSource>(std::move(paths), expected);
 }
 
 void BuiltInGifFlow::OnGIFExport() {
@@ -186,7 +195,7 @@ QString BuiltInGifFlow::failureText(const gifencoder::GifEncodeResult& result) c
 void BuiltInGifFlow::encodingFinished(const gifencoder::GifEncodeResult& result) {
     context_.progress.end();
     if (result.written()) {
-        services_.saveProduced(producedPath_);
+        services_.saveProduced(producedPath_, leftOutNote(leftOut_));
     } else if (result.status == gifencoder::GifEncodeStatus::Cancelled) {
         qInfo("Vantelo: the built-in GIF export was cancelled");
     } else {

@@ -10,6 +10,7 @@
 
 #include "export/BuiltInGifExport.h"
 #include "export/GifEncoderChoice.h"
+#include "export/SelectionCheck.h"
 
 namespace exporting {
 
@@ -26,8 +27,9 @@ class BuiltInGifFlow : public QObject {
     struct Services {
         // Before an export: the working folders it uses are usable (else it has said why).
         std::function<bool(std::initializer_list<QString> folders)> foldersUsable;
-        // The save dialog, the move and the success alert for the produced GIF.
-        std::function<void(const QString& producedPath)> saveProduced;
+        // The save dialog, the move and the success alert for the produced GIF; `note`, when not
+        // empty, says which frames were left out.
+        std::function<void(const QString& producedPath, const QString& note)> saveProduced;
     };
 
     BuiltInGifFlow(ExportContext& context, Services services, QObject* parent = nullptr);
@@ -57,6 +59,8 @@ class BuiltInGifFlow : public QObject {
     // The recording's frame number of each frame handed to the encoder, for its messages.
     std::vector<std::uint64_t> frameNumbers_;
     std::uint64_t firstFrame_ = 0;
+    // The frames of the selection left out of the export, for the success alert.
+    SelectionCheck leftOut_;
 };
 
 }  // namespace exporting

@@ -15,9 +15,12 @@
 #include "export/BuiltInGifFlow.h"
 #include "export/ExportCopies.h"
 #include "export/FileOps.h"
+#include "export/FrameCheck.h"
 #include "export/FrameProbe.h"
 #include "export/GifExportPlan.h"
 #include "export/GifSettings.h"
+#include "export/KeptExport.h"
+#include "export/LeftOutNote.h"
 #include "export/SaveNaming.h"
 #include "export/ToolRunner.h"
 #include "export/ToolSequence.h"
@@ -49,19 +52,16 @@ QString wholeNumberText(double value) {
 ExportController::ExportController(ExportContext context, QObject* parent)
     : QObject(parent), context_(std::move(context)) {
     connectGIFSettings();
-    builtInGif_ = new BuiltInGifFlow(
-        context_,
-        {.foldersUsable =
-             [this](std::initializer_list<QString> folders) {
-                 return workingFoldersUsable(folders);
-             },
-         .saveProduced =
-             [this](const QString& produced) {
-                 saveProducedImage(produced,
-                                   QStringLiteral("Select a folder to save the GIF image"),
-                                   qtTrId("IDD_GIF_SAVED_AS"), {});
-             }},
-        this);
+    builtInGif_ = new BuiltInGifFlow(context_,
+                                     {.foldersUsable =
+                                          [this](std::initializer_list<QString> folders) {
+                                              return workingFoldersUsable(folders);
+                                          },
+                                      .saveProduced =
+                                          [this](const QString& produced, const QString& note) {
+                                              saveProducedImage(ImageFormat::Gif, produced, note);
+                                          }},
+                                     this);
 }
 
 ExportController::~ExportController() = default;
@@ -71,6 +71,9 @@ void ExportController::OnGIFExport() {
         return;
     }
     applyPendingGIFEdit();
+    if (offerKeptImage(ImageFormat::Gif)) {
+        return;
+    }
     if (builtInGif_->chosenEncoder() == GifEncoderKind::BuiltIn) {
         builtInGif_->OnGIFExport();
         return;
@@ -140,11 +143,8 @@ void ExportController::startFfmpegGifExport(const SelectionCheck& frames, GifDim
                           if (result.end == SequenceEnd::Failed) {
                               reportSequenceFailure("ffmpeg", context_.sffmpegPath, result, frames);
                           } else if (result.end == SequenceEnd::Succeeded) {
-                              //: The GIF export's success alert; %1 is the saved file's path.
-                              saveProducedImage(
-                                  QString::fromStdString(gif),
-                                  QStringLiteral("Select a folder to save the GIF image"),
-                                  qtTrId("IDD_GIF_SAVED_AS"), leftOutNote(frames));
+                              saveProducedImage(ImageFormat::Gif, QString::fromStdString(gif),
+                                                leftOutNote(frames));
                           }
                       });
 }
@@ -154,6 +154,9 @@ void ExportController::Generate_WebP() {
         return;
     }
     applyPendingGIFEdit();
+    if (offerKeptImage(ImageFormat::Webp)) {
+        return;
+    }
     const ExportTexts& texts = context_.texts;
     const GifControls& controls = context_.controls;
     const std::uint64_t first = context_.uFirstFrame;
@@ -207,20 +210,18 @@ void ExportController::startWebpExport(const SelectionCheck& frames, const std::
                 std::move(invocation.argumentFileText)};
     const std::string webp = steps[0].outputPath;
 
-    runExportSequence(
-        std::move(steps), ExportBar::forWebp(frames.usable.size()),
-        [this, frames, webp](const SequenceResult& result) {
-            context_.emptyFolder(context_.s_Export_Folder);
-            if (result.end == SequenceEnd::Failed) {
-                qInfo("%s", result.result.output.c_str());
-                reportSequenceFailure("img2webp", context_.simg2webpPath, result, frames);
-            } else if (result.end == SequenceEnd::Succeeded) {
-                //: The WebP export's success alert; %1 is the saved file's path.
-                saveProducedImage(QString::fromStdString(webp),
-                                  QStringLiteral("Select a folder to save the WebP image"),
-                                  qtTrId("IDD_WEBP_SAVED_OK"), leftOutNote(frames));
-            }
-        });
+    runExportSequence(std::move(steps), ExportBar::forWebp(frames.usable.size()),
+                      [this, frames, webp](const SequenceResult& result) {
+                          context_.emptyFolder(context_.s_Export_Folder);
+                          if (result.end == SequenceEnd::Failed) {
+                              qInfo("%s", result.result.output.c_str());
+                              reportSequenceFailure("img2webp", context_.simg2webpPath, result,
+                                                    frames);
+                          } else if (result.end == SequenceEnd::Succeeded) {
+                              saveProducedImage(ImageFormat::Webp, QString::fromStdString(webp),
+                                                leftOutNote(frames));
+                          }
+                      });
 }
 
 void ExportController::runExportSequence(std::vector<ToolStep> steps, const ExportBar& bar,
@@ -287,11 +288,13 @@ bool ExportController::exportRunning() const {
 
 std::optional<SelectionCheck> ExportController::usableSelection() {
     const std::string outputFolder = context_.s_Output_Folder.toStdString();
-    SelectionCheck frames =
-        checkSelectionFrames(context_.uFirstFrame, context_.uLastFrame, context_.recordedFrames,
-                             [&outputFolder](std::uint64_t n) {
-                                 return probeFrameFile(framestore::frameFilePath(outputFolder, n));
-                             });
+    const std::optional<PixelSize> size =
+        recordingFrameSize(context_.builtInGif.array_Images, outputFolder);
+    SelectionCheck frames = checkSelectionFrames(
+        context_.uFirstFrame, context_.uLastFrame, context_.recordedFrames,
+        [&outputFolder, size](std::uint64_t n) {
+            return checkFrameFile(framestore::frameFilePath(outputFolder, n), size);
+        });
     if (frames.usable.size() < 3) {
         QString text = context_.texts.s_IDD_LOW_FRAME_NUMBER;
         if (QString note = leftOutNote(frames); !note.isEmpty()) {
@@ -301,20 +304,11 @@ std::optional<SelectionCheck> ExportController::usableSelection() {
         return std::nullopt;
     }
     if (frames.leftOut() != 0) {
-        qWarning("Vantelo: %llu of %llu selected frames are missing or unreadable",
+        qWarning("Vantelo: %llu of %llu selected frames are missing, unreadable or of another size",
                  static_cast<unsigned long long>(frames.leftOut()),
                  static_cast<unsigned long long>(frames.selected()));
     }
     return frames;
-}
-
-QString ExportController::leftOutNote(const SelectionCheck& frames) const {
-    if (frames.leftOut() == 0) {
-        return {};
-    }
-    //: After an export: %1 frames of the %2 selected could not be used.
-    return filledInText(qtTrId("IDD_FRAMES_LEFT_OUT"),
-                        {QString::number(frames.leftOut()), QString::number(frames.selected())});
 }
 
 void ExportController::reportSequenceFailure(const char* tool, const QString& toolPath,
@@ -376,20 +370,68 @@ QString ExportController::toolProblem(const char* tool, const QString& toolPath,
     return filledInText(texts.s_IDD_TOOL_FAILED, {name, QString::fromStdString(describe(result))});
 }
 
-void ExportController::saveProducedImage(const QString& producedPath, const QString& title,
-                                         const QString& savedText, const QString& note) {
+namespace {
+
+struct SaveTexts {
+    QString title;
+    QString savedText;  // the success alert; %1 is the saved file's path
+    QString nameFilter;
+    QString extension;
+};
+
+SaveTexts saveTexts(ImageFormat format) {
+    if (format == ImageFormat::Gif) {
+        //: The save dialog's file filter: "GIF images (*.gif)".
+        return {QStringLiteral("Select a folder to save the GIF image"), qtTrId("IDD_GIF_SAVED_AS"),
+                qtTrId("IDD_GIF_IMAGES") + QStringLiteral(" (*.gif)"), QStringLiteral("gif")};
+    }
+    //: The save dialog's file filter: "WebP images (*.webp)".
+    return {QStringLiteral("Select a folder to save the WebP image"), qtTrId("IDD_WEBP_SAVED_OK"),
+            qtTrId("IDD_WEBP_IMAGES") + QStringLiteral(" (*.webp)"), QStringLiteral("webp")};
+}
+
+}  // namespace
+
+std::optional<QString> ExportController::chooseSavePath(const platform::SavePanelRequest& request) {
+    for (;;) {
+        std::optional<QString> chosen = context_.dialogs->savePanel(context_.window, request);
+        if (!chosen || chosen->isEmpty()) {
+            return std::nullopt;
+        }
+        const QString path = withFormatExtension(*chosen, request.extension);
+        if (path == *chosen || !QFileInfo::exists(path)) {
+            return path;
+        }
+        // The dialog asked about the name as typed; the name with its extension is another file.
+        //: %1 is the name of a file that is there already.
+        const QString question =
+            filledInText(qtTrId("IDD_REPLACE_QUESTION"), {QFileInfo(path).fileName()});
+        if (context_.dialogs->ask(context_.window, QStringLiteral("Vantelo"), question,
+                                  qtTrId("IDD_REPLACE"), QStringLiteral("Cancel"))) {
+            return path;
+        }
+    }
+}
+
+void ExportController::saveProducedImage(ImageFormat format, const QString& producedPath,
+                                         const QString& note) {
+    const SaveTexts texts = saveTexts(format);
     platform::SavePanelRequest request;
-    request.title = title;
-    request.suggestedName =
-        suggestedSaveName(QDateTime::currentDateTime(), QFileInfo(producedPath).suffix());
+    request.title = texts.title;
+    request.suggestedName = suggestedSaveName(QDateTime::currentDateTime(), texts.extension);
     request.canCreateDirectories = true;
-    std::optional<QString> chosen = context_.dialogs->savePanel(context_.window, request);
-    if (!chosen || chosen->isEmpty()) {
+    request.nameFilter = texts.nameFilter;
+    request.extension = texts.extension;
+    std::optional<QString> chosen = chooseSavePath(request);
+    if (!chosen) {
+        // Kept for the next export of the same selection and settings.
+        keptImage_.keep(exportRecipe_, producedPath.toStdString(), note);
         return;
     }
     FileOpResult moved = moveFile(producedPath.toStdString(), chosen->toStdString());
     if (!moved) {
         qWarning("%s", moved.error.c_str());
+        keptImage_.keep(exportRecipe_, producedPath.toStdString(), note);
         QString reason = QString::fromLocal8Bit(std::strerror(moved.errorCode));
         context_.showErrorAlert(filledInText(context_.texts.s_IDD_MOVE_FAILED, {*chosen, reason}));
         return;
@@ -397,7 +439,7 @@ void ExportController::saveProducedImage(const QString& producedPath, const QStr
     if (context_.imageSaved) {
         context_.imageSaved();
     }
-    QString text = filledInText(savedText, {*chosen});
+    QString text = filledInText(texts.savedText, {*chosen});
     if (!note.isEmpty()) {
         text += QStringLiteral("\n\n") + note;
     }
@@ -406,6 +448,53 @@ void ExportController::saveProducedImage(const QString& producedPath, const QStr
                               qtTrId("IDD_OPEN_FOLDER"), QStringLiteral("Close"))) {
         context_.dialogs->openUrl(QUrl::fromLocalFile(QFileInfo(*chosen).absolutePath()));
     }
+}
+
+ExportRecipe ExportController::currentRecipe(ImageFormat format) const {
+    const GifControls& c = context_.controls;
+    const BuiltInGifContext& b = context_.builtInGif;
+    auto on = [](bool value) { return std::string(value ? "1" : "0"); };
+    ExportRecipe recipe;
+    recipe.settings = {format == ImageFormat::Gif ? "gif" : "webp",
+                       std::to_string(b.comboGIFEncoder->currentIndex()),
+                       on(b.checkGIFDither->isChecked()),
+                       on(c.radioGIFOriginalDimension->isChecked()),
+                       c.textGIFWidth->text().toStdString(),
+                       c.textGIFHeigth->text().toStdString(),
+                       on(c.checkGIFKeepAspectRatio->isChecked()),
+                       on(c.radioGIFOriginalFPS->isChecked()),
+                       std::to_string(c.comboGIFFPS->currentIndex()),
+                       c.txtWebPLoops->text().toStdString(),
+                       std::to_string(context_.u_Record_Current_FPS),
+                       std::to_string(context_.uFirstFrame),
+                       std::to_string(context_.uLastFrame),
+                       std::to_string(context_.recordedFrames)};
+    const std::uint64_t first = context_.uFirstFrame;
+    if (context_.recordedFrames == 0 || first > context_.uLastFrame) {
+        return recipe;
+    }
+    const std::uint64_t last = std::min(context_.uLastFrame, context_.recordedFrames - 1);
+    const std::string folder = context_.s_Output_Folder.toStdString();
+    for (std::uint64_t n = first; n <= last; ++n) {
+        recipe.frames.push_back(stampOf(framestore::frameFilePath(folder, n)));
+    }
+    return recipe;
+}
+
+bool ExportController::offerKeptImage(ImageFormat format) {
+    exportRecipe_ = currentRecipe(format);
+    std::optional<KeptExport::Image> kept = keptImage_.take(exportRecipe_);
+    if (!kept) {
+        return false;
+    }
+    qInfo(
+        "Vantelo: the image made by the last export is offered again; nothing it was made "
+        "from has changed");
+    // Held as while an encode's image is saved: nothing else may use the folders meanwhile.
+    context_.b_Export_In_Progress = true;
+    saveProducedImage(format, QString::fromStdString(kept->path), kept->note);
+    context_.b_Export_In_Progress = false;
+    return true;
 }
 
 // Before an export touches the working folders: one that went missing since start-up is made

@@ -13,6 +13,7 @@
 #include "export/BuiltInGifContext.h"
 #include "export/FrameProbe.h"
 #include "export/GifExportPlan.h"
+#include "export/KeptExport.h"
 #include "export/SelectionCheck.h"
 #include "platform/Geometry.h"
 #include "platform/Image.h"
@@ -28,6 +29,7 @@ class QWidget;
 namespace platform {
 class Dialogs;
 class ProgressSheet;
+struct SavePanelRequest;
 }  // namespace platform
 
 namespace exporting {
@@ -39,6 +41,8 @@ struct SequenceResult;
 struct ToolResult;
 struct ToolStep;
 class ExportBar;
+
+enum class ImageFormat { Gif, Webp };
 
 // The GIF tab's controls.
 struct GifControls {
@@ -147,7 +151,6 @@ class ExportController : public QObject {
     void applyPendingGIFEdit();
     // The selection's frames as found on disk; nothing, after an alert, when too few are usable.
     std::optional<SelectionCheck> usableSelection();
-    QString leftOutNote(const SelectionCheck& frames) const;
     void startFfmpegGifExport(const SelectionCheck& frames, GifDimensions size);
     void startWebpExport(const SelectionCheck& frames, const std::string& loops);
     void runExportSequence(std::vector<ToolStep> steps, const ExportBar& bar,
@@ -163,11 +166,21 @@ class ExportController : public QObject {
     bool exportCanStart() const;
     QString toolProblem(const char* tool, const QString& toolPath, const ToolResult& result,
                         bool outputMissing) const;
-    // `savedText` takes the chosen path as %1; `note` follows it when not empty.
-    void saveProducedImage(const QString& producedPath, const QString& title,
-                           const QString& savedText, const QString& note);
+    // The save dialog for the image at `producedPath`, the move and the success alert, which
+    // `note` ends when not empty. Cancelled (or the move failed), the image is kept for the next
+    // export of the same recipe.
+    void saveProducedImage(ImageFormat format, const QString& producedPath, const QString& note);
+    // The path chosen for the image, with the format's extension; nothing when cancelled.
+    std::optional<QString> chooseSavePath(const platform::SavePanelRequest& request);
+    ExportRecipe currentRecipe(ImageFormat format) const;
+    // The export starts: true when the image of an export of the same recipe was kept and has
+    // been offered again, so nothing is to be encoded.
+    bool offerKeptImage(ImageFormat format);
 
     ExportContext context_;
+    // What the export under way is made from, and the image kept from the last one.
+    ExportRecipe exportRecipe_;
+    KeptExport keptImage_;
     bool settingGIFTexts_ = false;
     std::unique_ptr<ToolSequence> exportSequence_;
     // The export through the built-in encoder, when that is chosen (a child of this object).

@@ -77,6 +77,10 @@ std::optional<QString> QtDialogs::savePanel(QWidget* parent, const SavePanelRequ
         folder = QDir::homePath();
     }
     dialog.setDirectory(folder);
+    if (!request.nameFilter.isEmpty()) {
+        dialog.setNameFilter(request.nameFilter);
+    }
+    dialog.setDefaultSuffix(request.extension);
     dialog.selectFile(request.suggestedName);
     if (!request.canCreateDirectories) {
         dialog.setOption(QFileDialog::ReadOnly, true);

@@ -12,6 +12,10 @@ struct SavePanelRequest {
     QString title;
     QString suggestedName;
     bool canCreateDirectories = true;
+    // The one file filter shown, "GIF images (*.gif)"; none when empty.
+    QString nameFilter;
+    // Added to a name typed without one, where the dialog does it ("gif").
+    QString extension;
 };
 
 // The user-facing dialogs and desktop services the app needs, behind one seam so that tests can

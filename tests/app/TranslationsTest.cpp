@@ -37,7 +37,9 @@ TEST(Translations, EveryShippedLanguageTranslatesEveryKey) {
 TEST(Translations, EveryShippedLanguageTranslatesTheExportTexts) {
     QStringList keys{"IDD_PROGRESS_WORKING", "IDD_PROGRESS_CANCEL", "IDD_FRAMES_LEFT_OUT",
                      "IDD_ABOUT_TEXT",       "IDD_WEBP_GROUP",      "IDD_WEBP_LOOPS",
-                     "IDD_WEBP_EXPORT",      "IDD_WEBP_SAVED_OK",   "IDD_GIF_SAVED_AS"};
+                     "IDD_WEBP_EXPORT",      "IDD_WEBP_SAVED_OK",   "IDD_GIF_SAVED_AS",
+                     "IDD_GIF_IMAGES",       "IDD_WEBP_IMAGES",     "IDD_REPLACE_QUESTION",
+                     "IDD_REPLACE"};
     using exporting::StartFailure;
     for (StartFailure failure : {StartFailure::NotFound, StartFailure::NotExecutable,
                                  StartFailure::ArgumentListTooLong, StartFailure::Other}) {

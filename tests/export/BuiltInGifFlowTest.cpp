@@ -35,6 +35,7 @@ class BuiltInGifFlow : public ::testing::Test {
                 a.array_Images.append(frame);
             }
         }
+        h.recorded(8);
         a.u_Record_Current_FPS = 10;
         a.i_Type_Screen_Capture = 1;
         a.rect_Screen_Region = {0, 0, 64, 48};
@@ -96,6 +97,23 @@ TEST_F(BuiltInGifFromFiles, ExportsTheSelectionAtTheOriginalSizeFromTheFrameFile
     exportTo(path, "64", "48");
     ASSERT_TRUE(waitUntil([&] { return exportEnded(); }, kEncodeLimitMs));
     expectSavedSelection(h, path, "64x48x3");
+}
+
+// The save dialog cancelled after the encode: Export again with nothing changed offers the same
+// GIF at once, with no second encode.
+TEST_F(BuiltInGifFlow, ACancelledSaveIsOfferedAgainWithoutASecondEncode) {
+    if (systemTool("ffprobe").empty()) {
+        GTEST_SKIP() << "ffprobe not installed";
+    }
+    exportTo("", "40", "30");  // an empty answer cancels the dialog
+    ASSERT_TRUE(waitUntil([&] { return exportEnded(); }, kEncodeLimitMs));
+    ASSERT_EQ(h.harness.dialogs.savePanels.size(), 1u);
+    const std::string path = target("again.gif");
+    exportTo(path, "40", "30");
+    EXPECT_EQ(h.app().windowProgress, nullptr) << "encoded again";
+    EXPECT_TRUE(exportEnded());
+    EXPECT_EQ(h.harness.dialogs.savePanels.size(), 2u);
+    expectSavedSelection(h, path, "40x30x5");
 }
 
 TEST_F(BuiltInGifFromFiles, ADamagedFrameFileIsNamedInTheAlert) {

@@ -330,7 +330,8 @@ TEST_F(GifExportFlow, NoSecondExportWhileOneRuns) {
     EXPECT_EQ(h.tools.calls().size(), 3u);
     EXPECT_TRUE(alerts().empty());
 
-    // Once it is over, the next one starts.
+    // Once it is over, the next one starts (at another size, so it is encoded anew).
+    app().textGIFWidth->setText("160");
     scriptRuns(writesOutput());
     app().OnMenuActionGIFExport(nullptr);
     h.waitForTheEnd();

@@ -10,9 +10,11 @@
 #include "app/Window_Progress.h"
 #include "export/ExportHarness.h"
 #include "export/ProcessToolRunner.h"
+#include "platform/FilledInText.h"
 #include "platform/ToolLookup.h"
 #include "support/SyntheticFrames.h"
 #include "support/Tools.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -158,6 +160,48 @@ TEST_F(RealExport, WebpWithAllFramesAtTheRecordingsRate) {
     // 2 fps: each frame lasts 500 ms.
     EXPECT_NE(info.find("      500 "), std::string::npos) << info;
     EXPECT_EQ(info.find("      100 "), std::string::npos) << info;
+}
+
+// A frame file replaced by a picture of another size: every export leaves it out, counts it as
+// a missing one is counted, and makes its image of the other frames (ffmpeg and img2webp alone
+// give up at such a frame).
+TEST_F(RealExport, AFrameOfAnotherSizeIsLeftOutAndCounted) {
+    ASSERT_TRUE(h.app().saveImage(testsupport::movingBarFrame(32, 24, 2), h.app().framePath(2)));
+    struct Case {
+        const char* name;
+        int encoderIndex;  // GIF encoders only
+        bool webp;
+        std::string target;
+    } const cases[] = {
+        {"ffmpeg GIF", 0, false, chosen("ffmpeg.gif")},
+        {"built-in GIF", 1, false, chosen("built-in.gif")},
+        {"WebP", 0, true, chosen("out.webp")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& alerts = h.harness.dialogs.alerts;
+        alerts.clear();
+        h.app().comboGIFEncoder->setCurrentIndex(c.encoderIndex);
+        h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(c.target));
+        if (c.webp) {
+            h.app().Generate_WebP(nullptr);
+        } else {
+            h.app().OnGIFExport(nullptr);
+        }
+        ASSERT_TRUE(waitUntil([&] { return !h.app().b_Export_In_Progress; }, kLimitMs));
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].message, "Success") << alerts[0].informativeText.toStdString();
+        EXPECT_TRUE(alerts[0].informativeText.endsWith(
+            filledInText(qtTrId("IDD_FRAMES_LEFT_OUT"), {"1", "6"})))
+            << alerts[0].informativeText.toStdString();
+        if (c.webp) {
+            std::string info = runTool("webpmux", {"-info", QString::fromStdString(c.target)});
+            EXPECT_NE(info.find("Canvas size: 64 x 48"), std::string::npos) << info;
+            EXPECT_NE(info.find("Number of frames: 5"), std::string::npos) << info;
+        } else {
+            EXPECT_EQ(probeVideo(c.target), "64x48x5");
+        }
+    }
 }
 
 }  // namespace

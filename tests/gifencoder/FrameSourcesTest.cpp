@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cstring>
 
 #include "GifFixtures.h"
@@ -46,6 +48,41 @@ TEST(FrameSources, PngFilesReadBackAsTheFramesTheAppWrote) {
     EXPECT_TRUE(source.frame(3).isEmpty());
     EXPECT_TRUE(source.frame(4).isEmpty());
     EXPECT_TRUE(source.frame(5).isEmpty());
+}
+
+// PNG files of every colour type read as Qt reads them: premultiplied BGRA, 8 bits a channel.
+TEST(FrameSources, EveryKindOfPngReadsAsQtReadsIt) {
+    QImage colours(23, 7, QImage::Format_ARGB32);
+    for (int y = 0; y < colours.height(); ++y) {
+        for (int x = 0; x < colours.width(); ++x) {
+            colours.setPixel(x, y, qRgba(x * 11, y * 36, 255 - x * 11, x % 3 == 0 ? 255 : x * 10));
+        }
+    }
+    struct Case {
+        const char* name;
+        QImage image;
+    } const cases[] = {
+        {"RGBA", colours},
+        {"RGB", colours.convertToFormat(QImage::Format_RGB32)},
+        {"palette", colours.convertToFormat(QImage::Format_Indexed8)},
+        {"grey", colours.convertToFormat(QImage::Format_Grayscale8)},
+        {"16 bits", colours.convertToFormat(QImage::Format_RGBA64)},
+    };
+    testsupport::TempDir folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = (folder / "kind.png").string();
+        ASSERT_TRUE(c.image.save(QString::fromStdString(path), "PNG"));
+        const QImage expected = QImage(QString::fromStdString(path))
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const platform::Image read = gifencoder::readPngFile(path);
+        ASSERT_EQ(read.pixelWidth(), 23);
+        ASSERT_EQ(read.pixelHeight(), 7);
+        for (int y = 0; y < 7; ++y) {
+            EXPECT_EQ(std::memcmp(read.row(y), expected.constScanLine(y), 23 * 4), 0)
+                << "row " << y;
+        }
+    }
 }
 
 TEST(FrameSources, TheRecordingInMemoryGivesTheSelectedRange) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -47,6 +48,39 @@ TEST(QtDialogs, AskIsYesOnlyForTheAcceptButton) {
                               QStringLiteral("Try again"), QStringLiteral("Close")),
                   c.answer);
     }
+}
+
+TEST(QtDialogs, TheSavePanelFiltersByTheFormatAndAddsItsExtension) {
+    platform::SavePanelRequest request;
+    request.title = QStringLiteral("Select a folder to save the GIF image");
+    request.suggestedName = QStringLiteral("Vantelo 2027-01-04 10-00-00.gif");
+    request.nameFilter = QStringLiteral("GIF images (*.gif)");
+    request.extension = QStringLiteral("gif");
+    QStringList filters;
+    QString suffix;
+    QString title;
+    // Looked at, then cancelled: a cancelled panel leaves the settings file alone.
+    std::function<void(int)> answer = [&](int turnsLeft) {
+        QTimer::singleShot(1, [&, turnsLeft] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                if (turnsLeft > 0) {
+                    answer(turnsLeft - 1);
+                }
+                return;
+            }
+            filters = dialog->nameFilters();
+            suffix = dialog->defaultSuffix();
+            title = dialog->windowTitle();
+            dialog->reject();
+        });
+    };
+    answer(1000);
+    platform::QtDialogs dialogs;
+    EXPECT_FALSE(dialogs.savePanel(nullptr, request).has_value());
+    EXPECT_EQ(filters, QStringList{QStringLiteral("GIF images (*.gif)")});
+    EXPECT_EQ(suffix, "gif");
+    EXPECT_EQ(title, request.title);
 }
 
 }  // namespace

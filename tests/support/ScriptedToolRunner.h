@@ -36,6 +36,8 @@ class ScriptedToolRunner final : public ToolRunner {
     ~ScriptedToolRunner() override;
 
     void push(ScriptedRun run) { script_.push_back(std::move(run)); }
+    // Drops the runs not played yet.
+    void clearScript() { script_.clear(); }
     const std::vector<ToolCall>& calls() const { return calls_; }
     // Started runs that have not ended yet.
     int running() const;

@@ -1,0 +1,16 @@
+#include "export/LeftOutNote.h"
+
+#include "platform/FilledInText.h"
+
+namespace exporting {
+
+QString leftOutNote(const SelectionCheck& frames) {
+    if (frames.leftOut() == 0) {
+        return {};
+    }
+    //: After an export: %1 frames of the %2 selected could not be used.
+    return filledInText(qtTrId("IDD_FRAMES_LEFT_OUT"),
+                        {QString::number(frames.leftOut()), QString::number(frames.selected())});
+}
+
+}  // namespace exporting
