@@ -590,6 +590,8 @@ bool RecordingController::recoverRecording(const std::shared_ptr<journal::Journa
         return false;
     }
     journal_->adoptRecovered(path);
+    // The Cut tab, playback and the exports count the recording's frames here.
+    context_.rateMeasurement.recovered(context_.array_Images.size());
     context_.u_FPS = recoveredRate(scan, context_.u_FPS);
     context_.u_Record_Current_FPS = context_.u_FPS;
     qInfo("Vantelo: recovering %zu frames from %s", context_.array_Images.size(), path.c_str());

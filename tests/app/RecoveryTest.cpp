@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
 #include <cerrno>
@@ -11,12 +15,15 @@
 
 #include "app/AppHarness.h"
 #include "app/GatedTabWidget.h"
+#include "app/MainWindow.h"
 #include "app/RecoveryPrompt.h"
 #include "journal/JournalFolder.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
 #include "recording/RecordingJournal.h"
+#include "support/Tools.h"
 #include "support/Wait.h"
+#include "trim/CutController.h"
 
 namespace fs = std::filesystem;
 using testsupport::AppHarness;
@@ -33,6 +40,23 @@ std::vector<fs::path> filesIn(const fs::path& folder) {
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// "WxHxN" of an animated WebP, as webpmux tells it (ffprobe reads no animated WebP).
+std::string probeWebp(const std::string& path) {
+    QProcess webpmux;
+    webpmux.start(QString::fromStdString(testsupport::systemTool("webpmux")),
+                  {QStringLiteral("-info"), QString::fromStdString(path)});
+    webpmux.waitForFinished(30000);
+    const QString info = QString::fromUtf8(webpmux.readAllStandardOutput());
+    const QRegularExpressionMatch canvas =
+        QRegularExpression(QStringLiteral("Canvas size: (\\d+) x (\\d+)")).match(info);
+    const QRegularExpressionMatch frames =
+        QRegularExpression(QStringLiteral("Number of frames: (\\d+)")).match(info);
+    if (!canvas.hasMatch() || !frames.hasMatch()) {
+        return info.toStdString();
+    }
+    return (canvas.captured(1) + "x" + canvas.captured(2) + "x" + frames.captured(1)).toStdString();
 }
 
 void quietTimers(AppDelegate& app) {
@@ -123,6 +147,61 @@ TEST(Recovery, TheNextStartOffersTheRecordingAndRecoversOrDiscardsIt) {
         const auto journals = filesIn(second.stateFolder());
         ASSERT_EQ(journals.size(), 1u);
         EXPECT_LE(journal::scanJournalFile(journals[0]).frames.size(), 1u);
+    }
+}
+
+// Recovered, the recording works as one just stopped: the Cut tab shows it whole and plays it, and
+// every encoder exports all of its frames.
+TEST(Recovery, ARecoveredRecordingPlaysAndExportsWithEveryEncoder) {
+    for (const char* tool : {"ffmpeg", "ffprobe", "img2webp", "webpmux"}) {
+        if (testsupport::systemTool(tool).empty()) {
+            GTEST_SKIP() << tool << " is not installed";
+        }
+    }
+    AppHarness second({.launch = false});
+    const CrashedRun run = recordAndCrash(second.stateFolder(), 6);
+    ASSERT_EQ(run.frameFiles.size(), 6u);
+    second.dialogs.askAnswers.push_back(true);
+    second.launch();
+    AppDelegate& app = second.app();
+    quietTimers(app);
+    ASSERT_TRUE(waitUntil([&] { return !app.recording().frameWriter; }, 30000));
+    ASSERT_EQ(app.tabviewMain->currentIndex(), 1);
+
+    EXPECT_EQ(app.u_Record_Current_Frame, 6u);
+    EXPECT_TRUE(app.btnCutPlay->isEnabled());
+    EXPECT_EQ(app.cut().updateSelectionFrames().uFirstFrame, 0u);
+    EXPECT_FALSE(
+        app.window->findChild<QLabel*>(QStringLiteral("labelTrimReadout"))->text().isEmpty());
+    app.OnCutPlay(nullptr);
+    app.TimerRefreshPlayRoutine();
+    EXPECT_EQ(app.cut().uCurrentFrame(), 1u) << "playback moves on";
+    app.OnCutStop(nullptr);
+
+    app.selectTabViewItemAtIndex(2);
+    ASSERT_EQ(app.tabviewMain->currentIndex(), 2);
+    EXPECT_TRUE(app.btnGIFExport->isEnabled());
+    struct Export {
+        const char* name;
+        int gifEncoder;  // -1: the WebP export
+    } const exports[] = {{"ffmpeg.gif", 0}, {"built-in.gif", 1}, {"out.webp", -1}};
+    for (const Export& e : exports) {
+        SCOPED_TRACE(e.name);
+        second.dialogs.alerts.clear();
+        const std::string target = (second.root / e.name).string();
+        second.dialogs.savePanelAnswers.push_back(QString::fromStdString(target));
+        if (e.gifEncoder >= 0) {
+            app.comboGIFEncoder->setCurrentIndex(e.gifEncoder);
+            app.OnGIFExport(nullptr);
+        } else {
+            app.Generate_WebP(nullptr);
+        }
+        ASSERT_TRUE(waitUntil([&] { return !app.b_Export_In_Progress; }, 120000));
+        ASSERT_EQ(second.dialogs.alerts.size(), 1u);
+        EXPECT_EQ(second.dialogs.alerts[0].message, "Success")
+            << second.dialogs.alerts[0].informativeText.toStdString();
+        EXPECT_EQ(e.gifEncoder >= 0 ? testsupport::probeVideo(target) : probeWebp(target),
+                  "40x40x6");
     }
 }
 
