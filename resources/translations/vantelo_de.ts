@@ -331,10 +331,6 @@
         <source>Playing frame %1 · %2</source>
         <translation>Wiedergabe: Bild %1 · %2</translation>
     </message>
-    <message id="IDD_TRIM_KEPT">
-        <source>The selection was kept from the last recording (%1 frames); this one has %2 frames.</source>
-        <translation>Die Auswahl stammt von der letzten Aufnahme (%1 Bilder); diese hat %2 Bilder.</translation>
-    </message>
     <message id="IDD_FEEDBACK_TIME_FRAMES">
         <source>%1 · %2 frames</source>
         <translation>%1 · %2 Bilder</translation>

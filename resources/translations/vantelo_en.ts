@@ -331,10 +331,6 @@
         <source>Playing frame %1 · %2</source>
         <translation>Playing frame %1 · %2</translation>
     </message>
-    <message id="IDD_TRIM_KEPT">
-        <source>The selection was kept from the last recording (%1 frames); this one has %2 frames.</source>
-        <translation>The selection was kept from the last recording (%1 frames); this one has %2 frames.</translation>
-    </message>
     <message id="IDD_FEEDBACK_TIME_FRAMES">
         <source>%1 · %2 frames</source>
         <translation>%1 · %2 frames</translation>

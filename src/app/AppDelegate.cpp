@@ -176,6 +176,7 @@ void AppDelegate::createParts() {
         .savePassFinished =
             [this] {
                 quitGuard.recordingStored(array_Images.size() > 0);
+                cut_->selectWholeRecording();
                 selectTab(MainTab::Cut);
                 shareFlow_->recordingSaved();
             },

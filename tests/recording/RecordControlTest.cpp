@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QImage>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -20,6 +21,7 @@
 #include "recording/MemoryBudget.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
+#include "trim/CutController.h"
 
 using namespace testsupport;
 namespace fs = std::filesystem;
@@ -277,6 +279,38 @@ TEST(RecordControl, MemoryBudgetStopsTheRecordingAsStopWouldKeepingEveryFrame) {
     EXPECT_EQ(app.tabviewMain->currentIndex(), 1);
     app.selectTabViewItemAtIndex(0);
     expectControls(app, {true, true, true, false, false, true});
+}
+
+// A new recording is shown whole, whatever part of the last one was selected, and the readout
+// speaks of it alone.
+TEST(RecordControl, ANewRecordingIsSelectedWhole) {
+    RecordingHarness h;
+    h.launch();
+    AppDelegate& app = h.app();
+    auto recordAndStop = [&](int frames) {
+        app.selectTabViewItemAtIndex(0);
+        app.OnRecordRecord(nullptr);
+        for (int k = 0; k < frames; ++k) {
+            h.screen().queueImage(solidImage(40, 30, colourOf(k % 20)));
+            ASSERT_TRUE(h.tick());
+        }
+        app.OnRecordStop(nullptr);
+        ASSERT_TRUE(waitUntil(
+            [&] { return app.windowProgress == nullptr && !app.recording().frameWriter; }, 30000));
+        ASSERT_EQ(app.tabviewMain->currentIndex(), 1);
+    };
+    recordAndStop(10);
+    app.cut().setPercents({20.0f, 30.0f});
+    EXPECT_EQ(app.cut().updateSelectionFrames().uFirstFrame, 2u);
+
+    recordAndStop(20);
+    EXPECT_EQ(app.f_Cut_Percent_Menor, 0.0f);
+    EXPECT_EQ(app.f_Cut_Percent_Maior, 100.0f);
+    EXPECT_EQ(app.cut().updateSelectionFrames().uFirstFrame, 0u);
+    const QString readout =
+        app.window->findChild<QLabel*>(QStringLiteral("labelTrimReadout"))->text();
+    EXPECT_FALSE(readout.isEmpty());
+    EXPECT_FALSE(readout.contains(QLatin1Char('\n'))) << readout.toStdString();
 }
 
 }  // namespace
