@@ -421,13 +421,15 @@ void RecordingController::OnRecordRecord() {
         frameSize_.reset();
         armExitRescue([this] { keepFramesAtExit(); });
         context_.array_Images.clear();
-        startJournal();
         memoryBudgetReached = false;
         memoryBudgetStop_ = false;
         frameWriteFailures = 0;
         memoryBudgetBytes = recording::memoryBudgetBytes(
             context_.settings.value(QLatin1String(kMemoryBudgetKey)).toString().toStdString(),
             availableMemoryNow());
+        // Last: a journal that cannot be made says so in an alert, whose event loop already
+        // captures frames under the budget.
+        startJournal();
     } else if (effect == RecordEffect::Resume) {
         context_.rateMeasurement.recordedTime.resume(now());
     }

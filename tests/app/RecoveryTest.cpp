@@ -18,6 +18,7 @@
 #include "app/MainWindow.h"
 #include "app/RecoveryPrompt.h"
 #include "journal/JournalFolder.h"
+#include "recording/CompressedFrameList.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
 #include "recording/RecordingJournal.h"
@@ -233,6 +234,41 @@ TEST(Recovery, NormalEndRemovesTheJournalAndAnEndMidRecordingKeepsIt) {
         ASSERT_EQ(filesIn(h.stateFolder()).size(), 1u);
         app.Terminate_App();
         EXPECT_EQ(filesIn(h.stateFolder()).empty(), stopFirst);
+    }
+}
+
+// No journal can be made: the recording goes on in memory under its normal budget, also while
+// the alert that says so is up, and every frame is written at Stop.
+TEST(Recovery, WithoutAJournalTheRecordingGoesOnInMemory) {
+    for (const char* name : {"a file as the state folder", "a file above the state folder"}) {
+        SCOPED_TRACE(name);
+        AppHarness h({.launch = false});
+        testsupport::writeFile(h.stateFolder(), "not a folder");
+        h.launch();
+        AppDelegate& app = h.app();
+        quietTimers(app);
+        if (std::string(name).find("above") != std::string::npos) {
+            app.recording().journalFolder = h.stateFolder() / "vantelo";
+        }
+        unsigned seed = 100;
+        bool capturedDuringAlert = false;
+        h.dialogs.whileAlertShown = [&] {
+            for (int k = 0; k < 3; ++k) {
+                h.screen.queueImage(testsupport::noiseImage(24, 24, seed++));
+                app.TimerRefreshVideoRoutine();
+                ASSERT_TRUE(waitUntil([&] { return !app.recording().frameDue.isDue(); }));
+            }
+            capturedDuringAlert = app.array_Images.size() == 3;
+            h.dialogs.whileAlertShown = nullptr;
+        };
+        recordFrames(h, 4, 24, 7);
+        EXPECT_TRUE(capturedDuringAlert);
+        EXPECT_EQ(app.m_RecordStatus(), 1u) << "the recording still runs";
+        EXPECT_GE(app.recording().memoryBudgetBytes, 64u * 1024 * 1024);
+        ASSERT_TRUE(stopAndWait(app));
+        ASSERT_EQ(h.dialogs.alerts.size(), 1u);
+        EXPECT_TRUE(h.dialogs.alerts[0].informativeText.startsWith("IDD_JOURNAL_NOT_CREATED"));
+        EXPECT_EQ(filesIn(app.s_Output_Folder.toStdString()).size(), 7u);
     }
 }
 

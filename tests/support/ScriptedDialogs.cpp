@@ -5,6 +5,9 @@ namespace testsupport {
 void ScriptedDialogs::alert(QWidget* /*parent*/, const QString& message,
                             const QString& informativeText, const QString& button) {
     alerts.push_back({message, informativeText, button});
+    if (whileAlertShown) {
+        whileAlertShown();
+    }
 }
 
 bool ScriptedDialogs::ask(QWidget* /*parent*/, const QString& message,
