@@ -360,8 +360,8 @@
         <translation>Beenden, ohne die Aufnahme zu exportieren?</translation>
     </message>
     <message id="IDD_QUIT_UNEXPORTED">
-        <source>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</source>
-        <translation>Die Aufnahme wurde nicht als Bild gespeichert. Ihre Bilder werden beim nächsten Start von Vantelo gelöscht.</translation>
+        <source>The recording has not been saved as an image. If you quit now, it is lost: the next time Vantelo starts, it deletes the frames and does not offer the recording back.</source>
+        <translation>Die Aufnahme wurde nicht als Bild gespeichert. Wenn Sie jetzt beenden, geht sie verloren: Beim nächsten Start löscht Vantelo ihre Bilder und bietet die Aufnahme nicht wieder an.</translation>
     </message>
     <message id="IDD_OPEN_FOLDER">
         <source>Open Folder</source>

@@ -360,8 +360,8 @@
         <translation>Quit without exporting the recording?</translation>
     </message>
     <message id="IDD_QUIT_UNEXPORTED">
-        <source>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</source>
-        <translation>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</translation>
+        <source>The recording has not been saved as an image. If you quit now, it is lost: the next time Vantelo starts, it deletes the frames and does not offer the recording back.</source>
+        <translation>The recording has not been saved as an image. If you quit now, it is lost: the next time Vantelo starts, it deletes the frames and does not offer the recording back.</translation>
     </message>
     <message id="IDD_OPEN_FOLDER">
         <source>Open Folder</source>

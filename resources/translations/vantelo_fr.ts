@@ -360,8 +360,8 @@
         <translation>Quitter sans exporter l’enregistrement ?</translation>
     </message>
     <message id="IDD_QUIT_UNEXPORTED">
-        <source>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</source>
-        <translation>L’enregistrement n’a pas été enregistré comme image. Ses images seront supprimées au prochain démarrage de Vantelo.</translation>
+        <source>The recording has not been saved as an image. If you quit now, it is lost: the next time Vantelo starts, it deletes the frames and does not offer the recording back.</source>
+        <translation>L’enregistrement n’a pas été enregistré comme image. Si vous quittez maintenant, il est perdu : au prochain démarrage, Vantelo supprime ses images et ne le propose pas de nouveau.</translation>
     </message>
     <message id="IDD_OPEN_FOLDER">
         <source>Open Folder</source>

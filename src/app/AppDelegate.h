@@ -363,6 +363,8 @@ class AppDelegate : public QObject {
   public:
     // Asks first when quitting would lose a recording never exported; true to quit.
     bool quitAllowed();
+    // A recording is being made or written to the frame store.
+    bool recordingUnderWay() const;
     QuitGuard quitGuard;
     // Record, Pause and Stop while another window has the focus (X11 only).
     std::unique_ptr<QObject> globalShortcuts;

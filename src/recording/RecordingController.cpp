@@ -596,6 +596,8 @@ bool RecordingController::recoverRecording(const std::shared_ptr<journal::Journa
     context_.rateMeasurement.recovered(context_.array_Images.size());
     context_.u_FPS = recoveredRate(scan, context_.u_FPS);
     context_.u_Record_Current_FPS = context_.u_FPS;
+    // Until now the frame folder held what the last run wrote, in case the journal failed.
+    context_.emptyFolder(context_.s_Output_Folder);
     qInfo("Vantelo: recovering %zu frames from %s", context_.array_Images.size(), path.c_str());
     applyRecordControls();
     std::vector<std::size_t> frames(context_.array_Images.size());

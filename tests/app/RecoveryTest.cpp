@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -221,20 +222,93 @@ TEST(Recovery, UnreadableAndEmptyJournalsAreNotOffered) {
     EXPECT_EQ(left[0].filename().string(), garbage.filename().string() + journal::kSetAsideSuffix);
 }
 
-TEST(Recovery, NormalEndRemovesTheJournalAndAnEndMidRecordingKeepsIt) {
-    for (bool stopFirst : {true, false}) {
-        SCOPED_TRACE(stopFirst ? "stopped" : "recording");
+// A recording not exported keeps its journal on any ending but a Quit the user chose in the
+// question; once exported, or given up there, it goes.
+TEST(Recovery, OnlyAnAnsweredQuitOrAnExportLetsTheJournalGo) {
+    enum class State { Recording, Stopped, Exported };
+    enum class Ending { Signal, QuitChosen, WindowClosedQuitChosen, QuitCancelledThenSignal };
+    struct Case {
+        const char* name;
+        State state;
+        Ending ending;
+        bool journalKept;
+    } const cases[] = {
+        {"recording, signal", State::Recording, Ending::Signal, true},
+        {"recording, Quit chosen", State::Recording, Ending::QuitChosen, false},
+        {"stopped, signal", State::Stopped, Ending::Signal, true},
+        {"stopped, Quit chosen", State::Stopped, Ending::QuitChosen, false},
+        {"stopped, window closed, Quit chosen", State::Stopped, Ending::WindowClosedQuitChosen,
+         false},
+        {"stopped, Quit cancelled, then a signal", State::Stopped, Ending::QuitCancelledThenSignal,
+         true},
+        {"exported, signal", State::Exported, Ending::Signal, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         AppHarness h;
         AppDelegate& app = h.app();
         quietTimers(app);
         recordFrames(h, 3, 24, 3);
-        if (stopFirst) {
+        if (c.state != State::Recording) {
             ASSERT_TRUE(stopAndWait(app));
         }
+        if (c.state == State::Exported) {
+            if (testsupport::systemTool("img2webp").empty()) {
+                GTEST_SKIP() << "img2webp is not installed";
+            }
+            app.selectTabViewItemAtIndex(2);
+            h.dialogs.savePanelAnswers.push_back(
+                QString::fromStdString((h.root / "kept.webp").string()));
+            app.Generate_WebP(nullptr);
+            ASSERT_TRUE(waitUntil([&] { return !app.b_Export_In_Progress; }, 60000));
+            ASSERT_TRUE(fs::exists(h.root / "kept.webp"));
+        }
         ASSERT_EQ(filesIn(h.stateFolder()).size(), 1u);
-        app.Terminate_App();
-        EXPECT_EQ(filesIn(h.stateFolder()).empty(), stopFirst);
+        h.dialogs.alerts.clear();
+        switch (c.ending) {
+            case Ending::Signal:
+                // What SIGTERM, SIGINT and SIGHUP run.
+                app.applicationWillTerminate();
+                break;
+            case Ending::QuitChosen:
+                h.dialogs.askAnswers.push_back(true);
+                app.OnMenuQuit(nullptr);
+                break;
+            case Ending::WindowClosedQuitChosen: {
+                h.dialogs.askAnswers.push_back(true);
+                QCloseEvent event;
+                QCoreApplication::sendEvent(app.window, &event);
+                break;
+            }
+            case Ending::QuitCancelledThenSignal:
+                h.dialogs.askAnswers.push_back(false);
+                app.OnMenuQuit(nullptr);
+                ASSERT_FALSE(h.exitStatus.has_value());
+                app.applicationWillTerminate();
+                break;
+        }
+        EXPECT_EQ(h.exitStatus, 0);
+        EXPECT_EQ(h.dialogs.alerts.size(), c.ending == Ending::Signal ? 0u : 1u);
+        EXPECT_EQ(filesIn(h.stateFolder()).size(), c.journalKept ? 1u : 0u);
     }
+}
+
+// The next start leaves the frame folder as it was until the offer of the recording is
+// answered: its files may hold what the journal lost.
+TEST(Recovery, TheFrameFolderIsEmptiedOnlyOnceTheOfferIsAnswered) {
+    AppHarness second({.launch = false});
+    const CrashedRun run = recordAndCrash(second.stateFolder(), 4);
+    const fs::path frames = second.documents() / "Kestrin";
+    fs::create_directories(frames);
+    testsupport::writeFile(frames / "frame00000000.png", run.frameFiles.at(0));
+    std::size_t filesWhileAsked = 0;
+    second.dialogs.whileAlertShown = [&] { filesWhileAsked = filesIn(frames).size(); };
+    second.dialogs.askAnswers.push_back(false);
+    second.launch();
+    ASSERT_EQ(second.dialogs.alerts.size(), 1u);
+    EXPECT_EQ(second.dialogs.alerts[0].message, "IDD_RECOVER_QUESTION");
+    EXPECT_EQ(filesWhileAsked, 1u);
+    EXPECT_TRUE(filesIn(frames).empty()) << "Discard empties it";
 }
 
 // No journal can be made: the recording goes on in memory under its normal budget, also while

@@ -14,6 +14,9 @@ bool ScriptedDialogs::ask(QWidget* /*parent*/, const QString& message,
                           const QString& informativeText, const QString& accept,
                           const QString& reject) {
     alerts.push_back({message, informativeText, accept + QLatin1Char('|') + reject});
+    if (whileAlertShown) {
+        whileAlertShown();
+    }
     if (askAnswers.empty()) {
         return false;
     }

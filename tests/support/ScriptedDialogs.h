@@ -32,7 +32,7 @@ class ScriptedDialogs : public platform::Dialogs {
     void openUrl(const QUrl& url) override;
 
     std::vector<Alert> alerts;
-    // Runs while an alert is up, as the timers do in a real alert's event loop.
+    // Runs while an alert or a question is up, as the timers do in a real alert's event loop.
     std::function<void()> whileAlertShown;
     std::deque<bool> askAnswers;
     std::vector<platform::SavePanelRequest> savePanels;
