@@ -150,6 +150,15 @@ bool AppDelegate::createWorkingFolders() {
             return false;
         }
     }
+    // Held from now on: a link later put in the frame folder's place never receives a frame.
+    outputFolderHandle_ = std::make_shared<const framestore::FolderHandle>(
+        framestore::FolderHandle::open(s_Output_Folder.toStdString()));
+    if (!outputFolderHandle_->isOpen()) {
+        qWarning("Vantelo: %s cannot be opened", qPrintable(s_Output_Folder));
+        showErrorAlert(QString::fromLatin1(steps[0].failureText));
+        Terminate_App();
+        return false;
+    }
     return true;
 }
 

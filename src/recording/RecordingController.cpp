@@ -76,6 +76,16 @@ bool writePng(const platform::Image& image, const std::string& path) {
     return framestore::saveImage(image, path, framestore::defaultPngEncoder());
 }
 
+// Through the folder opened at start-up, never through its path: a link put in the frame
+// folder's place meanwhile receives nothing.
+FrameWriter::WriteFrame writePngInto(std::shared_ptr<const framestore::FolderHandle> folder) {
+    return [folder = std::move(folder)](const platform::Image& image, const std::string& path) {
+        return folder &&
+               framestore::saveImageIn(*folder, std::filesystem::path(path).filename().string(),
+                                       image, framestore::defaultPngEncoder());
+    };
+}
+
 }  // namespace
 
 RecordingController::RecordingController(RecordingContext context, QObject* parent)
@@ -481,7 +491,7 @@ void RecordingController::startSavePass(std::vector<std::size_t> frames) {
     job.folder = context_.s_Output_Folder.toStdString();
     job.onlyFrames = std::move(frames);
     job.readFrame = [this](std::size_t index) { return context_.array_Images.frame(index); };
-    job.writeFrame = writeFrame ? writeFrame : FrameWriter::WriteFrame(writePng);
+    job.writeFrame = writeFrame ? writeFrame : writePngInto(context_.outputFolder);
     job.step = [this](std::size_t index, bool written) {
         // Posted in frame order, so they run on the main thread in frame order.
         QMetaObject::invokeMethod(

@@ -14,6 +14,7 @@
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
 #include "app/Window_Progress.h"
+#include "framestore/FrameFiles.h"
 #include "framestore/PngEncoder.h"
 #include "framestore/SaveImage.h"
 #include "recording/CompressedFrameList.h"
@@ -311,6 +312,39 @@ TEST(RecordControl, ANewRecordingIsSelectedWhole) {
         app.window->findChild<QLabel*>(QStringLiteral("labelTrimReadout"))->text();
     EXPECT_FALSE(readout.isEmpty());
     EXPECT_FALSE(readout.contains(QLatin1Char('\n'))) << readout.toStdString();
+}
+
+// The frame folder swapped for a link while the app runs: the save pass writes into the folder
+// checked at start-up, wherever it went, and nothing into what the link points to.
+TEST(RecordControl, AFrameFolderSwappedForALinkReceivesNoFrame) {
+    RecordingHarness h;
+    h.launch();
+    AppDelegate& app = h.app();
+    app.OnRecordRecord(nullptr);
+    for (int k = 0; k < 3; ++k) {
+        h.screen().queueImage(solidImage(40, 30, colourOf(k)));
+        ASSERT_TRUE(h.tick());
+    }
+    const fs::path frames = app.s_Output_Folder.toStdString();
+    const fs::path moved = h.harness.root / "moved";
+    const fs::path photos = h.harness.root / "photos";
+    fs::create_directories(photos);
+    writeFile(photos / "photo.jpg", "the user's own file");
+    fs::rename(frames, moved);
+    fs::create_directory_symlink(photos, frames);
+
+    app.OnRecordStop(nullptr);
+    ASSERT_TRUE(waitUntil(
+        [&] { return app.windowProgress == nullptr && !app.recording().frameWriter; }, 30000));
+    EXPECT_EQ(app.recording().frameWriteFailures, 0u);
+    std::vector<std::string> inPhotos;
+    for (const auto& entry : fs::directory_iterator(photos)) {
+        inPhotos.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(inPhotos, std::vector<std::string>{"photo.jpg"});
+    for (std::uint64_t k = 0; k < 3; ++k) {
+        EXPECT_TRUE(fs::is_regular_file(moved / framestore::frameFileName(k))) << k;
+    }
 }
 
 }  // namespace
