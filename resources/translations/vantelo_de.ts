@@ -331,10 +331,6 @@
         <source>Playing frame %1 · %2</source>
         <translation>Wiedergabe: Bild %1 · %2</translation>
     </message>
-    <message id="IDD_TRIM_KEPT">
-        <source>The selection was kept from the last recording (%1 frames); this one has %2 frames.</source>
-        <translation>Die Auswahl stammt von der letzten Aufnahme (%1 Bilder); diese hat %2 Bilder.</translation>
-    </message>
     <message id="IDD_FEEDBACK_TIME_FRAMES">
         <source>%1 · %2 frames</source>
         <translation>%1 · %2 Bilder</translation>
@@ -364,8 +360,8 @@
         <translation>Beenden, ohne die Aufnahme zu exportieren?</translation>
     </message>
     <message id="IDD_QUIT_UNEXPORTED">
-        <source>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</source>
-        <translation>Die Aufnahme wurde nicht als Bild gespeichert. Ihre Bilder werden beim nächsten Start von Vantelo gelöscht.</translation>
+        <source>The recording has not been saved as an image. If you quit now, it is lost: the next time Vantelo starts, it deletes the frames and does not offer the recording back.</source>
+        <translation>Die Aufnahme wurde nicht als Bild gespeichert. Wenn Sie jetzt beenden, geht sie verloren: Beim nächsten Start löscht Vantelo ihre Bilder und bietet die Aufnahme nicht wieder an.</translation>
     </message>
     <message id="IDD_GIF_IMAGES">
         <source>GIF images</source>

@@ -331,10 +331,6 @@
         <source>Playing frame %1 · %2</source>
         <translation>Playing frame %1 · %2</translation>
     </message>
-    <message id="IDD_TRIM_KEPT">
-        <source>The selection was kept from the last recording (%1 frames); this one has %2 frames.</source>
-        <translation>The selection was kept from the last recording (%1 frames); this one has %2 frames.</translation>
-    </message>
     <message id="IDD_FEEDBACK_TIME_FRAMES">
         <source>%1 · %2 frames</source>
         <translation>%1 · %2 frames</translation>
@@ -364,8 +360,8 @@
         <translation>Quit without exporting the recording?</translation>
     </message>
     <message id="IDD_QUIT_UNEXPORTED">
-        <source>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</source>
-        <translation>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</translation>
+        <source>The recording has not been saved as an image. If you quit now, it is lost: the next time Vantelo starts, it deletes the frames and does not offer the recording back.</source>
+        <translation>The recording has not been saved as an image. If you quit now, it is lost: the next time Vantelo starts, it deletes the frames and does not offer the recording back.</translation>
     </message>
     <message id="IDD_GIF_IMAGES">
         <source>GIF images</source>

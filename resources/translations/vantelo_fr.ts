@@ -331,10 +331,6 @@
         <source>Playing frame %1 · %2</source>
         <translation>Lecture : image %1 · %2</translation>
     </message>
-    <message id="IDD_TRIM_KEPT">
-        <source>The selection was kept from the last recording (%1 frames); this one has %2 frames.</source>
-        <translation>La sélection vient de l’enregistrement précédent (%1 images) ; celui-ci en a %2.</translation>
-    </message>
     <message id="IDD_FEEDBACK_TIME_FRAMES">
         <source>%1 · %2 frames</source>
         <translation>%1 · %2 images</translation>
@@ -364,8 +360,8 @@
         <translation>Quitter sans exporter l’enregistrement ?</translation>
     </message>
     <message id="IDD_QUIT_UNEXPORTED">
-        <source>The recording has not been saved as an image. Its frames will be deleted the next time Vantelo starts.</source>
-        <translation>L’enregistrement n’a pas été enregistré comme image. Ses images seront supprimées au prochain démarrage de Vantelo.</translation>
+        <source>The recording has not been saved as an image. If you quit now, it is lost: the next time Vantelo starts, it deletes the frames and does not offer the recording back.</source>
+        <translation>L’enregistrement n’a pas été enregistré comme image. Si vous quittez maintenant, il est perdu : au prochain démarrage, Vantelo supprime ses images et ne le propose pas de nouveau.</translation>
     </message>
     <message id="IDD_GIF_IMAGES">
         <source>GIF images</source>

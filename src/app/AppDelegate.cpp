@@ -150,6 +150,7 @@ void AppDelegate::createParts() {
         .u_Record_Current_FPS = u_Record_Current_FPS,
         .array_Images = array_Images,
         .s_Output_Folder = s_Output_Folder,
+        .outputFolder = outputFolderHandle_,
         .s_IDD_FRAMES_NOT_WRITTEN = s_IDD_FRAMES_NOT_WRITTEN,
         .s_IDD_FPS = s_IDD_FPS,
         .s_IDD_NOTE = s_IDD_NOTE,
@@ -176,6 +177,7 @@ void AppDelegate::createParts() {
         .savePassFinished =
             [this] {
                 quitGuard.recordingStored(array_Images.size() > 0);
+                cut_->selectWholeRecording();
                 selectTab(MainTab::Cut);
                 shareFlow_->recordingSaved();
             },

@@ -14,6 +14,7 @@
 
 #include "app/AppEnvironment.h"
 #include "app/QuitGuard.h"
+#include "framestore/FolderHandle.h"
 #include "platform/Geometry.h"
 #include "platform/Image.h"
 #include "recording/RateMeasurement.h"
@@ -339,6 +340,8 @@ class AppDelegate : public QObject {
     AppEnvironment environment_;
     std::unique_ptr<QSettings> settings_;
     bool terminating_ = false;
+    // The frame folder as checked at start-up: the save pass writes through it.
+    std::shared_ptr<const framestore::FolderHandle> outputFolderHandle_;
 
     // Declared after the state they work on, so they go first; the recording's frame writer
     // reads array_Images until it is gone.
@@ -363,6 +366,8 @@ class AppDelegate : public QObject {
   public:
     // Asks first when quitting would lose a recording never exported; true to quit.
     bool quitAllowed();
+    // A recording is being made or written to the frame store.
+    bool recordingUnderWay() const;
     QuitGuard quitGuard;
     // Record, Pause and Stop while another window has the focus (X11 only).
     std::unique_ptr<QObject> globalShortcuts;

@@ -44,10 +44,14 @@ void AppDelegate::OnMenuQuit(QObject* /*sender*/) {
 }
 
 bool AppDelegate::quitAllowed() {
-    const bool recordingRuns = recordState.status() != recording::RecordStatus::Stopped;
-    return quitGuard.allowsQuit(dialogs(), window, recordingRuns,
+    return quitGuard.allowsQuit(dialogs(), window, recordingUnderWay(),
                                 {qtTrId("IDD_QUIT_UNEXPORTED_TITLE"), qtTrId("IDD_QUIT_UNEXPORTED"),
                                  s_IDD_QUIT, s_IDD_CANCEL});
+}
+
+bool AppDelegate::recordingUnderWay() const {
+    return recordState.status() != recording::RecordStatus::Stopped ||
+           recordState.savePassRunning();
 }
 
 void AppDelegate::OnMenuTabRecord(QObject* /*sender*/) {

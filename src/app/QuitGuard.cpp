@@ -2,10 +2,12 @@
 
 #include "platform/Dialogs.h"
 
-bool QuitGuard::allowsQuit(platform::Dialogs& dialogs, QWidget* parent, bool recordingRuns,
-                           const Texts& texts) const {
-    if (!unexported_ && !recordingRuns) {
+bool QuitGuard::allowsQuit(platform::Dialogs& dialogs, QWidget* parent, bool recordingUnderWay,
+                           const Texts& texts) {
+    if (!unexported_ && !recordingUnderWay) {
         return true;
     }
-    return dialogs.ask(parent, texts.message, texts.informativeText, texts.quit, texts.cancel);
+    lossAccepted_ =
+        dialogs.ask(parent, texts.message, texts.informativeText, texts.quit, texts.cancel);
+    return lossAccepted_;
 }

@@ -83,9 +83,9 @@ bool offer(const journal::UnfinishedJournal& found, const RecoveryPrompt& prompt
 
 }  // namespace
 
-void offerRecovery(const std::filesystem::path& folder, const RecoveryPrompt& prompt) {
+bool offerRecovery(const std::filesystem::path& folder, const RecoveryPrompt& prompt) {
     if (folder.empty()) {
-        return;
+        return false;
     }
     for (const journal::UnfinishedJournal& found : journal::findUnfinishedJournals(folder)) {
         if (!found.scan.readable()) {
@@ -97,9 +97,10 @@ void offerRecovery(const std::filesystem::path& folder, const RecoveryPrompt& pr
             continue;
         }
         if (offer(found, prompt)) {
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 QStringList journalTextKeys() {

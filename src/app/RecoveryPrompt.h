@@ -29,8 +29,8 @@ struct RecoveryPrompt {
 // Offers the recordings whose journals in `folder` no running instance owns, oldest first, until
 // one is recovered (the frame store holds one recording; the rest wait for the next start).
 // Discarded journals are deleted; unreadable ones are reported and set aside; those with no
-// frame are deleted unasked.
-void offerRecovery(const std::filesystem::path& folder, const RecoveryPrompt& prompt);
+// frame are deleted unasked. True when one was recovered.
+bool offerRecovery(const std::filesystem::path& folder, const RecoveryPrompt& prompt);
 
 // The text keys of the journal's messages, for the translation check.
 QStringList journalTextKeys();

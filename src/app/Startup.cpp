@@ -29,8 +29,8 @@
 #include "platform/RepeatingTimer.h"
 #include "platform/ToolLookup.h"
 #include "recording/RecordingController.h"
-#include "recording/ScreenShareFlow.h"
 #include "recording/RefreshInterval.h"
+#include "recording/ScreenShareFlow.h"
 #include "region/CaptureModeController.h"
 #include "region/HowToFlag.h"
 #include "region/Window_Transparent_Region.h"
@@ -77,7 +77,7 @@ void AppDelegate::applicationDidFinishLaunching() {
         return;
     }
     recording_->tellKeptRecordings();
-    RemoveAllContentInFolder(s_Output_Folder);
+    // The frame folder is emptied once the offer of an unfinished recording is answered.
     RemoveAllContentInFolder(s_Export_Folder);
     RemoveAllContentInFolder(s_Pallete_Folder);
 
@@ -150,6 +150,15 @@ bool AppDelegate::createWorkingFolders() {
             return false;
         }
     }
+    // Held from now on: a link later put in the frame folder's place never receives a frame.
+    outputFolderHandle_ = std::make_shared<const framestore::FolderHandle>(
+        framestore::FolderHandle::open(s_Output_Folder.toStdString()));
+    if (!outputFolderHandle_->isOpen()) {
+        qWarning("Vantelo: %s cannot be opened", qPrintable(s_Output_Folder));
+        showErrorAlert(QString::fromLatin1(steps[0].failureText));
+        Terminate_App();
+        return false;
+    }
     return true;
 }
 
@@ -193,9 +202,9 @@ void AppDelegate::Terminate_App() {
         disconnect(connection);
     }
     localeChangeObserver.clear();
-    // Ending in the middle of a recording (a logout, say) keeps its journal for the next start.
-    if (recordState.status() == recording::RecordStatus::Stopped &&
-        !recordState.savePassRunning()) {
+    // A recording not exported, or not even stopped, keeps its journal for the next start on
+    // any ending (a logout, a signal) but a Quit the user chose in the question.
+    if (quitGuard.journalMayGo(recordingUnderWay())) {
         recording_->removeJournal();
     }
     // No encoder may outlive the app or leave a partial file behind.
@@ -279,13 +288,18 @@ void AppDelegate::offerUnfinishedRecording() {
             "Vantelo: no state folder (neither XDG_STATE_HOME nor HOME is set): recordings "
             "are not journaled");
     }
-    offerRecovery(recording_->journalFolder,
-                  {.dialogs = *environment_.dialogs,
-                   .window = window,
-                   .recover =
-                       [this](const std::shared_ptr<journal::JournalReader>& reader,
-                              const std::filesystem::path& path) {
-                           return recording_->recoverRecording(reader, path);
-                       },
-                   .alert = [this](const QString& text) { showErrorAlert(text); }});
+    const bool recovered =
+        offerRecovery(recording_->journalFolder,
+                      {.dialogs = *environment_.dialogs,
+                       .window = window,
+                       .recover =
+                           [this](const std::shared_ptr<journal::JournalReader>& reader,
+                                  const std::filesystem::path& path) {
+                               return recording_->recoverRecording(reader, path);
+                           },
+                       .alert = [this](const QString& text) { showErrorAlert(text); }});
+    // A recovery empties it itself, once the journal's frames are in memory.
+    if (!recovered) {
+        RemoveAllContentInFolder(s_Output_Folder);
+    }
 }

@@ -37,17 +37,41 @@ std::string temporaryPathFor(const std::string& path) {
     return folder + "." + name + "." + tag + ".tmp";
 }
 
-}  // namespace
-
-int createTemporaryFileBeside(const std::string& path, std::string& temporaryPath) {
+// `path` relative to `folderFd` (AT_FDCWD: as it stands).
+int createTemporaryFileAt(int folderFd, const std::string& path, std::string& temporaryPath) {
     for (int attempt = 0; attempt < 16; ++attempt) {
         temporaryPath = temporaryPathFor(path);
-        int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        int fd = ::openat(folderFd, temporaryPath.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
     }
     return -1;
+}
+
+bool writeAtomicallyAt(int folderFd, const std::string& path, std::span<const std::uint8_t> bytes) {
+    std::string temporaryPath;
+    int fd = createTemporaryFileAt(folderFd, path, temporaryPath);
+    if (fd < 0) {
+        return false;
+    }
+    // No fsync: these are working files that a crash makes worthless anyway; what matters is
+    // that no reader sees half a file.
+    bool written = writeAll(fd, bytes);
+    // Linux releases the descriptor even when close fails, so it is never retried.
+    written = ::close(fd) == 0 && written;
+    if (!written || ::renameat(folderFd, temporaryPath.c_str(), folderFd, path.c_str()) != 0) {
+        ::unlinkat(folderFd, temporaryPath.c_str(), 0);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int createTemporaryFileBeside(const std::string& path, std::string& temporaryPath) {
+    return createTemporaryFileAt(AT_FDCWD, path, temporaryPath);
 }
 
 bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
@@ -68,21 +92,16 @@ bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     if (path.empty() || path.back() == '/') {
         return false;
     }
-    std::string temporaryPath;
-    int fd = createTemporaryFileBeside(path, temporaryPath);
-    if (fd < 0) {
+    return writeAtomicallyAt(AT_FDCWD, path, bytes);
+}
+
+bool writeFileAtomicallyIn(int folderFd, const std::string& name,
+                           std::span<const std::uint8_t> bytes) {
+    if (folderFd < 0 || name.empty() || name == "." || name == ".." ||
+        name.find('/') != std::string::npos) {
         return false;
     }
-    // No fsync: these are working files that a crash makes worthless anyway; what matters is
-    // that no reader sees half a file.
-    bool written = writeAll(fd, bytes);
-    // Linux releases the descriptor even when close fails, so it is never retried.
-    written = ::close(fd) == 0 && written;
-    if (!written || ::rename(temporaryPath.c_str(), path.c_str()) != 0) {
-        ::unlink(temporaryPath.c_str());
-        return false;
-    }
-    return true;
+    return writeAtomicallyAt(folderFd, name, bytes);
 }
 
 }  // namespace framestore

@@ -12,6 +12,11 @@ namespace framestore {
 // Thread-safe; concurrent writes to one path leave one of them complete.
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// The same for the file `name` (one path component) in the folder open as `folderFd`: the
+// temporary file and the rename go through the descriptor, never through the folder's path.
+bool writeFileAtomicallyIn(int folderFd, const std::string& name,
+                           std::span<const std::uint8_t> bytes);
+
 // Creates a fresh hidden temporary file beside `path` (same folder, so a rename onto `path` stays
 // on one file system) and opens it for writing; its path goes to `temporaryPath`. -1 on failure
 // (errno tells why).

@@ -9,4 +9,13 @@ bool saveImage(const platform::Image& image, const std::string& path, const Imag
     return bytes && writeFileAtomically(path, *bytes);
 }
 
+bool saveImageIn(const FolderHandle& folder, const std::string& name, const platform::Image& image,
+                 const ImageEncoder& encoder) {
+    if (!folder.isOpen()) {
+        return false;
+    }
+    std::optional<std::vector<std::uint8_t>> bytes = encoder.encode(image);
+    return bytes && writeFileAtomicallyIn(folder.fd(), name, *bytes);
+}
+
 }  // namespace framestore

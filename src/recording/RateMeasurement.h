@@ -45,6 +45,11 @@ struct RateMeasurement {
 
     // A new recording: nothing of the previous one carries over.
     void startRecording() { *this = RateMeasurement{}; }
+    // A recording of `frames` frames restored from its journal: it counts as one just stopped.
+    void recovered(std::uint64_t frames) {
+        startRecording();
+        u_Record_Current_Frame = frames;
+    }
     void frameCaptured();
     // TimerDebug1SecondRoutine: credits the frames since the last tick while recording.
     void secondElapsed(bool recording);

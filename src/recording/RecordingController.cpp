@@ -76,6 +76,16 @@ bool writePng(const platform::Image& image, const std::string& path) {
     return framestore::saveImage(image, path, framestore::defaultPngEncoder());
 }
 
+// Through the folder opened at start-up, never through its path: a link put in the frame
+// folder's place meanwhile receives nothing.
+FrameWriter::WriteFrame writePngInto(std::shared_ptr<const framestore::FolderHandle> folder) {
+    return [folder = std::move(folder)](const platform::Image& image, const std::string& path) {
+        return folder &&
+               framestore::saveImageIn(*folder, std::filesystem::path(path).filename().string(),
+                                       image, framestore::defaultPngEncoder());
+    };
+}
+
 }  // namespace
 
 RecordingController::RecordingController(RecordingContext context, QObject* parent)
@@ -421,13 +431,15 @@ void RecordingController::OnRecordRecord() {
         frameSize_.reset();
         armExitRescue([this] { keepFramesAtExit(); });
         context_.array_Images.clear();
-        startJournal();
         memoryBudgetReached = false;
         memoryBudgetStop_ = false;
         frameWriteFailures = 0;
         memoryBudgetBytes = recording::memoryBudgetBytes(
             context_.settings.value(QLatin1String(kMemoryBudgetKey)).toString().toStdString(),
             availableMemoryNow());
+        // Last: a journal that cannot be made says so in an alert, whose event loop already
+        // captures frames under the budget.
+        startJournal();
     } else if (effect == RecordEffect::Resume) {
         context_.rateMeasurement.recordedTime.resume(now());
     }
@@ -479,7 +491,7 @@ void RecordingController::startSavePass(std::vector<std::size_t> frames) {
     job.folder = context_.s_Output_Folder.toStdString();
     job.onlyFrames = std::move(frames);
     job.readFrame = [this](std::size_t index) { return context_.array_Images.frame(index); };
-    job.writeFrame = writeFrame ? writeFrame : FrameWriter::WriteFrame(writePng);
+    job.writeFrame = writeFrame ? writeFrame : writePngInto(context_.outputFolder);
     job.step = [this](std::size_t index, bool written) {
         // Posted in frame order, so they run on the main thread in frame order.
         QMetaObject::invokeMethod(
@@ -590,8 +602,12 @@ bool RecordingController::recoverRecording(const std::shared_ptr<journal::Journa
         return false;
     }
     journal_->adoptRecovered(path);
+    // The Cut tab, playback and the exports count the recording's frames here.
+    context_.rateMeasurement.recovered(context_.array_Images.size());
     context_.u_FPS = recoveredRate(scan, context_.u_FPS);
     context_.u_Record_Current_FPS = context_.u_FPS;
+    // Until now the frame folder held what the last run wrote, in case the journal failed.
+    context_.emptyFolder(context_.s_Output_Folder);
     qInfo("Vantelo: recovering %zu frames from %s", context_.array_Images.size(), path.c_str());
     applyRecordControls();
     std::vector<std::size_t> frames(context_.array_Images.size());

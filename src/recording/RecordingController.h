@@ -24,6 +24,10 @@ class QSettings;
 class QWidget;
 class View_Record_Preview;
 
+namespace framestore {
+class FolderHandle;
+}  // namespace framestore
+
 namespace journal {
 class JournalReader;
 }  // namespace journal
@@ -70,6 +74,8 @@ struct RecordingContext {
     std::uint64_t& u_Record_Current_FPS;
     CompressedFrameList& array_Images;
     const QString& s_Output_Folder;
+    // The frame folder held open since start-up; frames are written through it.
+    const std::shared_ptr<const framestore::FolderHandle>& outputFolder;
     const QString& s_IDD_FRAMES_NOT_WRITTEN;
     const QString& s_IDD_FPS;
     const QString& s_IDD_NOTE;
@@ -158,7 +164,8 @@ class RecordingController : public QObject {
     std::function<std::chrono::steady_clock::time_point()> previewClock = [] {
         return std::chrono::steady_clock::now();
     };
-    // The writing step of the save pass; tests replace it.
+    // The writing step of the save pass; tests replace it. By default the frame goes into the
+    // frame folder's handle, under the file name of `path`.
     std::function<bool(const platform::Image& image, const std::string& path)> writeFrame;
     // Where recordings are journaled; empty: not at all.
     std::filesystem::path journalFolder;

@@ -44,7 +44,6 @@ void CutController::setCutControls(const CutControlStates& states) {
 
 void CutController::enableForTab() {
     setCutControls({.play = frameZeroExists(), .pause = false, .stop = false});
-    readout_.recordingShown(recordedFrames(), percents());
     showReadout();
 }
 
@@ -138,8 +137,13 @@ CutPercents CutController::percents() const {
 void CutController::setPercents(CutPercents percents) {
     context_.f_Cut_Percent_Menor = percents.f_Cut_Percent_Menor;
     context_.f_Cut_Percent_Maior = percents.f_Cut_Percent_Maior;
-    readout_.selectionMoved();
     showReadout();
+}
+
+void CutController::selectWholeRecording() {
+    setPercents(CutPercents{});
+    context_.viewCutPreview->update();
+    context_.viewCutRange->update();
 }
 
 }  // namespace trim

@@ -88,6 +88,8 @@ class CutController : public QObject {
     CutPercents percents() const;
     // The range control moved a handle: the preview shows the new selection.
     void setPercents(CutPercents percents);
+    // A new or recovered recording: both handles at its ends.
+    void selectWholeRecording();
     View_Cut_Preview* preview() const { return context_.viewCutPreview; }
 
   private:

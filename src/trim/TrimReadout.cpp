@@ -43,16 +43,6 @@ std::optional<ReadoutFigures> readoutFigures(SelectionFrames selection, std::uin
     };
 }
 
-void TrimReadout::recordingShown(std::uint64_t frameCount, CutPercents percents) {
-    const bool wholeRecording = percents == CutPercents{};
-    if (lastFrameCount_ != 0 && frameCount != lastFrameCount_ && !wholeRecording) {
-        keptFromFrames_ = lastFrameCount_;
-    } else if (frameCount != lastFrameCount_) {
-        keptFromFrames_.reset();
-    }
-    lastFrameCount_ = frameCount;
-}
-
 QString TrimReadout::text(const State& state) const {
     QString text = selectionLine(readoutFigures(state.selection, state.frameCount, state.fps));
     if (state.status != PlayStatus::Stopped) {
@@ -61,10 +51,6 @@ QString TrimReadout::text(const State& state) const {
                                     .arg(QString::number(state.currentFrame + 1),
                                          platform::durationTextHundredths(platform::frameHundredths(
                                              state.currentFrame, state.fps)));
-    } else if (keptFromFrames_) {
-        text += QLatin1Char('\n') +
-                qtTrId("IDD_TRIM_KEPT")
-                    .arg(QString::number(*keptFromFrames_), QString::number(state.frameCount));
     }
     return text;
 }

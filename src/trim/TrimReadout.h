@@ -27,18 +27,9 @@ struct ReadoutFigures {
 std::optional<ReadoutFigures> readoutFigures(SelectionFrames selection, std::uint64_t frameCount,
                                              std::uint64_t fps);
 
-// What the Cut tab says about the selection and playback; it also remembers the length of the
-// recording it last showed, so that a selection kept over a recording of another length is
-// pointed out until a handle moves.
+// What the Cut tab says about the selection and playback.
 class TrimReadout {
   public:
-    // A recording of `frameCount` frames is shown on the tab.
-    void recordingShown(std::uint64_t frameCount, CutPercents percents);
-    // A handle moved: the selection is the user's own again.
-    void selectionMoved() { keptFromFrames_.reset(); }
-    // The frame count of the recording the kept selection was made on, while it is pointed out.
-    std::optional<std::uint64_t> keptFromFrames() const { return keptFromFrames_; }
-
     struct State {
         SelectionFrames selection;
         std::uint64_t frameCount = 0;
@@ -46,13 +37,8 @@ class TrimReadout {
         PlayStatus status = PlayStatus::Stopped;
         std::uint64_t currentFrame = 0;
     };
-    // One line about the selection, a second one during playback or while a kept selection is
-    // pointed out.
+    // One line about the selection, a second one during playback.
     QString text(const State& state) const;
-
-  private:
-    std::uint64_t lastFrameCount_ = 0;
-    std::optional<std::uint64_t> keptFromFrames_;
 };
 
 }  // namespace trim

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <atomic>
+#include <thread>
 
 #include "app/MainWindow.h"
 #include "export/ExportHarness.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordStateMachine.h"
+#include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
 
 using namespace testsupport;
@@ -92,6 +95,30 @@ TEST(QuitGuard, AsksOnlyWhenARecordingWouldBeLostAndQuitsOnlyWhenTold) {
             EXPECT_EQ(windowClosed, c.quits);
         }
     }
+}
+
+// Quit while Stop is still writing the frames asks too: the recording is not exported yet.
+TEST(QuitGuard, AsksWhileTheSavePassRuns) {
+    ExportHarness h;
+    AppDelegate& app = h.app();
+    std::atomic<bool> release = false;
+    app.recording().writeFrame = [&](const platform::Image&, const std::string&) {
+        while (!release) {
+            std::this_thread::yield();
+        }
+        return true;
+    };
+    app.OnRecordRecord(nullptr);
+    app.array_Images.append(solidImage(8, 8, {}));
+    app.OnRecordStop(nullptr);
+    ASSERT_TRUE(app.recordState.savePassRunning());
+    h.harness.dialogs.askAnswers.push_back(false);
+    app.OnMenuQuit(nullptr);
+    release = true;
+    ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
+    EXPECT_EQ(h.harness.dialogs.alerts[0].message, qtTrId("IDD_QUIT_UNEXPORTED_TITLE"));
+    EXPECT_FALSE(h.harness.exitStatus.has_value());
+    ASSERT_TRUE(waitUntil([&] { return !app.recordState.savePassRunning(); }));
 }
 
 TEST(QuitGuard, ANewRecordingAfterAnExportIsUnexportedAgain) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
 #include <cerrno>
@@ -11,12 +16,16 @@
 
 #include "app/AppHarness.h"
 #include "app/GatedTabWidget.h"
+#include "app/MainWindow.h"
 #include "app/RecoveryPrompt.h"
 #include "journal/JournalFolder.h"
+#include "recording/CompressedFrameList.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
 #include "recording/RecordingJournal.h"
+#include "support/Tools.h"
 #include "support/Wait.h"
+#include "trim/CutController.h"
 
 namespace fs = std::filesystem;
 using testsupport::AppHarness;
@@ -33,6 +42,23 @@ std::vector<fs::path> filesIn(const fs::path& folder) {
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// "WxHxN" of an animated WebP, as webpmux tells it (ffprobe reads no animated WebP).
+std::string probeWebp(const std::string& path) {
+    QProcess webpmux;
+    webpmux.start(QString::fromStdString(testsupport::systemTool("webpmux")),
+                  {QStringLiteral("-info"), QString::fromStdString(path)});
+    webpmux.waitForFinished(30000);
+    const QString info = QString::fromUtf8(webpmux.readAllStandardOutput());
+    const QRegularExpressionMatch canvas =
+        QRegularExpression(QStringLiteral("Canvas size: (\\d+) x (\\d+)")).match(info);
+    const QRegularExpressionMatch frames =
+        QRegularExpression(QStringLiteral("Number of frames: (\\d+)")).match(info);
+    if (!canvas.hasMatch() || !frames.hasMatch()) {
+        return info.toStdString();
+    }
+    return (canvas.captured(1) + "x" + canvas.captured(2) + "x" + frames.captured(1)).toStdString();
 }
 
 void quietTimers(AppDelegate& app) {
@@ -126,6 +152,61 @@ TEST(Recovery, TheNextStartOffersTheRecordingAndRecoversOrDiscardsIt) {
     }
 }
 
+// Recovered, the recording works as one just stopped: the Cut tab shows it whole and plays it, and
+// every encoder exports all of its frames.
+TEST(Recovery, ARecoveredRecordingPlaysAndExportsWithEveryEncoder) {
+    for (const char* tool : {"ffmpeg", "ffprobe", "img2webp", "webpmux"}) {
+        if (testsupport::systemTool(tool).empty()) {
+            GTEST_SKIP() << tool << " is not installed";
+        }
+    }
+    AppHarness second({.launch = false});
+    const CrashedRun run = recordAndCrash(second.stateFolder(), 6);
+    ASSERT_EQ(run.frameFiles.size(), 6u);
+    second.dialogs.askAnswers.push_back(true);
+    second.launch();
+    AppDelegate& app = second.app();
+    quietTimers(app);
+    ASSERT_TRUE(waitUntil([&] { return !app.recording().frameWriter; }, 30000));
+    ASSERT_EQ(app.tabviewMain->currentIndex(), 1);
+
+    EXPECT_EQ(app.u_Record_Current_Frame, 6u);
+    EXPECT_TRUE(app.btnCutPlay->isEnabled());
+    EXPECT_EQ(app.cut().updateSelectionFrames().uFirstFrame, 0u);
+    EXPECT_FALSE(
+        app.window->findChild<QLabel*>(QStringLiteral("labelTrimReadout"))->text().isEmpty());
+    app.OnCutPlay(nullptr);
+    app.TimerRefreshPlayRoutine();
+    EXPECT_EQ(app.cut().uCurrentFrame(), 1u) << "playback moves on";
+    app.OnCutStop(nullptr);
+
+    app.selectTabViewItemAtIndex(2);
+    ASSERT_EQ(app.tabviewMain->currentIndex(), 2);
+    EXPECT_TRUE(app.btnGIFExport->isEnabled());
+    struct Export {
+        const char* name;
+        int gifEncoder;  // -1: the WebP export
+    } const exports[] = {{"ffmpeg.gif", 0}, {"built-in.gif", 1}, {"out.webp", -1}};
+    for (const Export& e : exports) {
+        SCOPED_TRACE(e.name);
+        second.dialogs.alerts.clear();
+        const std::string target = (second.root / e.name).string();
+        second.dialogs.savePanelAnswers.push_back(QString::fromStdString(target));
+        if (e.gifEncoder >= 0) {
+            app.comboGIFEncoder->setCurrentIndex(e.gifEncoder);
+            app.OnGIFExport(nullptr);
+        } else {
+            app.Generate_WebP(nullptr);
+        }
+        ASSERT_TRUE(waitUntil([&] { return !app.b_Export_In_Progress; }, 120000));
+        ASSERT_EQ(second.dialogs.alerts.size(), 1u);
+        EXPECT_EQ(second.dialogs.alerts[0].message, "Success")
+            << second.dialogs.alerts[0].informativeText.toStdString();
+        EXPECT_EQ(e.gifEncoder >= 0 ? testsupport::probeVideo(target) : probeWebp(target),
+                  "40x40x6");
+    }
+}
+
 TEST(Recovery, UnreadableAndEmptyJournalsAreNotOffered) {
     AppHarness h({.launch = false});
     fs::create_directories(h.stateFolder());
@@ -141,19 +222,127 @@ TEST(Recovery, UnreadableAndEmptyJournalsAreNotOffered) {
     EXPECT_EQ(left[0].filename().string(), garbage.filename().string() + journal::kSetAsideSuffix);
 }
 
-TEST(Recovery, NormalEndRemovesTheJournalAndAnEndMidRecordingKeepsIt) {
-    for (bool stopFirst : {true, false}) {
-        SCOPED_TRACE(stopFirst ? "stopped" : "recording");
+// A recording not exported keeps its journal on any ending but a Quit the user chose in the
+// question; once exported, or given up there, it goes.
+TEST(Recovery, OnlyAnAnsweredQuitOrAnExportLetsTheJournalGo) {
+    enum class State { Recording, Stopped, Exported };
+    enum class Ending { Signal, QuitChosen, WindowClosedQuitChosen, QuitCancelledThenSignal };
+    struct Case {
+        const char* name;
+        State state;
+        Ending ending;
+        bool journalKept;
+    } const cases[] = {
+        {"recording, signal", State::Recording, Ending::Signal, true},
+        {"recording, Quit chosen", State::Recording, Ending::QuitChosen, false},
+        {"stopped, signal", State::Stopped, Ending::Signal, true},
+        {"stopped, Quit chosen", State::Stopped, Ending::QuitChosen, false},
+        {"stopped, window closed, Quit chosen", State::Stopped, Ending::WindowClosedQuitChosen,
+         false},
+        {"stopped, Quit cancelled, then a signal", State::Stopped, Ending::QuitCancelledThenSignal,
+         true},
+        {"exported, signal", State::Exported, Ending::Signal, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         AppHarness h;
         AppDelegate& app = h.app();
         quietTimers(app);
         recordFrames(h, 3, 24, 3);
-        if (stopFirst) {
+        if (c.state != State::Recording) {
             ASSERT_TRUE(stopAndWait(app));
         }
+        if (c.state == State::Exported) {
+            if (testsupport::systemTool("img2webp").empty()) {
+                GTEST_SKIP() << "img2webp is not installed";
+            }
+            app.selectTabViewItemAtIndex(2);
+            h.dialogs.savePanelAnswers.push_back(
+                QString::fromStdString((h.root / "kept.webp").string()));
+            app.Generate_WebP(nullptr);
+            ASSERT_TRUE(waitUntil([&] { return !app.b_Export_In_Progress; }, 60000));
+            ASSERT_TRUE(fs::exists(h.root / "kept.webp"));
+        }
         ASSERT_EQ(filesIn(h.stateFolder()).size(), 1u);
-        app.Terminate_App();
-        EXPECT_EQ(filesIn(h.stateFolder()).empty(), stopFirst);
+        h.dialogs.alerts.clear();
+        switch (c.ending) {
+            case Ending::Signal:
+                // What SIGTERM, SIGINT and SIGHUP run.
+                app.applicationWillTerminate();
+                break;
+            case Ending::QuitChosen:
+                h.dialogs.askAnswers.push_back(true);
+                app.OnMenuQuit(nullptr);
+                break;
+            case Ending::WindowClosedQuitChosen: {
+                h.dialogs.askAnswers.push_back(true);
+                QCloseEvent event;
+                QCoreApplication::sendEvent(app.window, &event);
+                break;
+            }
+            case Ending::QuitCancelledThenSignal:
+                h.dialogs.askAnswers.push_back(false);
+                app.OnMenuQuit(nullptr);
+                ASSERT_FALSE(h.exitStatus.has_value());
+                app.applicationWillTerminate();
+                break;
+        }
+        EXPECT_EQ(h.exitStatus, 0);
+        EXPECT_EQ(h.dialogs.alerts.size(), c.ending == Ending::Signal ? 0u : 1u);
+        EXPECT_EQ(filesIn(h.stateFolder()).size(), c.journalKept ? 1u : 0u);
+    }
+}
+
+// The next start leaves the frame folder as it was until the offer of the recording is
+// answered: its files may hold what the journal lost.
+TEST(Recovery, TheFrameFolderIsEmptiedOnlyOnceTheOfferIsAnswered) {
+    AppHarness second({.launch = false});
+    const CrashedRun run = recordAndCrash(second.stateFolder(), 4);
+    const fs::path frames = second.documents() / "Kestrin";
+    fs::create_directories(frames);
+    testsupport::writeFile(frames / "frame00000000.png", run.frameFiles.at(0));
+    std::size_t filesWhileAsked = 0;
+    second.dialogs.whileAlertShown = [&] { filesWhileAsked = filesIn(frames).size(); };
+    second.dialogs.askAnswers.push_back(false);
+    second.launch();
+    ASSERT_EQ(second.dialogs.alerts.size(), 1u);
+    EXPECT_EQ(second.dialogs.alerts[0].message, "IDD_RECOVER_QUESTION");
+    EXPECT_EQ(filesWhileAsked, 1u);
+    EXPECT_TRUE(filesIn(frames).empty()) << "Discard empties it";
+}
+
+// No journal can be made: the recording goes on in memory under its normal budget, also while
+// the alert that says so is up, and every frame is written at Stop.
+TEST(Recovery, WithoutAJournalTheRecordingGoesOnInMemory) {
+    for (const char* name : {"a file as the state folder", "a file above the state folder"}) {
+        SCOPED_TRACE(name);
+        AppHarness h({.launch = false});
+        testsupport::writeFile(h.stateFolder(), "not a folder");
+        h.launch();
+        AppDelegate& app = h.app();
+        quietTimers(app);
+        if (std::string(name).find("above") != std::string::npos) {
+            app.recording().journalFolder = h.stateFolder() / "vantelo";
+        }
+        unsigned seed = 100;
+        bool capturedDuringAlert = false;
+        h.dialogs.whileAlertShown = [&] {
+            for (int k = 0; k < 3; ++k) {
+                h.screen.queueImage(testsupport::noiseImage(24, 24, seed++));
+                app.TimerRefreshVideoRoutine();
+                ASSERT_TRUE(waitUntil([&] { return !app.recording().frameDue.isDue(); }));
+            }
+            capturedDuringAlert = app.array_Images.size() == 3;
+            h.dialogs.whileAlertShown = nullptr;
+        };
+        recordFrames(h, 4, 24, 7);
+        EXPECT_TRUE(capturedDuringAlert);
+        EXPECT_EQ(app.m_RecordStatus(), 1u) << "the recording still runs";
+        EXPECT_GE(app.recording().memoryBudgetBytes, 64u * 1024 * 1024);
+        ASSERT_TRUE(stopAndWait(app));
+        ASSERT_EQ(h.dialogs.alerts.size(), 1u);
+        EXPECT_TRUE(h.dialogs.alerts[0].informativeText.startsWith("IDD_JOURNAL_NOT_CREATED"));
+        EXPECT_EQ(filesIn(app.s_Output_Folder.toStdString()).size(), 7u);
     }
 }
 

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # A recording outlives the app and its X server: its journal is offered at the next start and
-# Recover writes its frames. Cases: kill -9 after Stop (the recovered frame files are byte for
-# byte the ones Stop wrote), kill -9 mid-recording (the frames up to the last second), the X
-# server killed mid-recording, a torn journal tail, and the journal's disk full or nearly full.
+# Recover writes its frames, which then export as those of a recording just stopped. Cases: kill
+# -9 after Stop (the recovered frame files are byte for byte the ones Stop wrote; a GIF by the
+# ffmpeg runs and a WebP right after Recover), SIGTERM after Stop (offered back too; a GIF by the
+# built-in encoder), kill -9 mid-recording (the frames up to the last second), the X server
+# killed mid-recording, a torn journal tail, no journal at all (the recording goes on in
+# memory), and the journal's disk full or nearly full. An unexported recording given up in the
+# Quit question leaves no journal.
 # Usage: test_recovery.sh /path/to/vantelo   (DISPLAY must name a running X server)
 source "$(dirname "$0")/lib.sh"
 
@@ -115,6 +119,89 @@ quit_app() {
     [ "$EXIT_STATUS" = 0 ] || { cat "$E2E_ROOT/app.log"; fail "exit status $EXIT_STATUS"; }
 }
 
+# Ctrl+Q and Quit (Return: the default button) in the question about the unexported recording:
+# the recording is given up, its journal goes.
+quit_giving_up() {
+    focus_main
+    xdotool key --clearmodifiers ctrl+q
+    wait_for 30 has_alert || { cat "$E2E_ROOT/app.log"; fail "no question at Quit ($1)"; }
+    screenshot "quit-question-$1"
+    xdotool key --clearmodifiers Return
+    wait_for_exit 30
+    [ "$EXIT_STATUS" = 0 ] || fail "Quit chosen: exit status $EXIT_STATUS ($1)"
+    [ "$(journal_count)" -eq 0 ] || fail "the journal survived the Quit chosen in the question ($1)"
+}
+
+# --- Exporting a recovered recording through the Save tab ---------------------------------------
+
+saved="$E2E_ROOT/saved"
+mkdir -p "$saved"
+geometry_of() {
+    local info
+    info="$(xwininfo -id "$1")"
+    WX=$(awk '/Absolute upper-left X:/ { print $NF }' <<<"$info")
+    WY=$(awk '/Absolute upper-left Y:/ { print $NF }' <<<"$info")
+}
+wait_window() {
+    local deadline=$((SECONDS + $2)) found=""
+    while [ -z "$found" ] && [ "$SECONDS" -lt "$deadline" ]; do
+        found="$(xdotool search --all --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null |
+            head -n 1 || true)"
+        [ -n "$found" ] || sleep 0.1
+    done
+    echo "$found"
+}
+new_alert() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Vantelo$' 2>/dev/null); do
+        [[ " $known " == *" $id "* ]] || { echo "$id"; return 0; }
+    done
+    return 1
+}
+has_new_alert() { [ -n "$(new_alert)" ]; }
+window_gone() { ! xdotool search --all --onlyvisible --pid "$APP_PID" --name '.*' 2>/dev/null | grep -qx "$1"; }
+# Answers the save dialog titled $1 with the path $2, then closes the success alert.
+save_as() {
+    local dialog alert
+    dialog="$(wait_window "$1" 180)"
+    [ -n "$dialog" ] || { cat "$E2E_ROOT/app.log"; fail "the save dialog '$1' did not appear"; }
+    known="$(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Vantelo$' 2>/dev/null | tr '\n' ' ')"
+    xdotool windowfocus --sync "$dialog"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 20 "$2"
+    xdotool key Return
+    wait_for 120 test -f "$2" || fail "$2 was not saved"
+    wait_for 60 has_new_alert || fail "no alert after saving $2"
+    alert="$(new_alert)"
+    xdotool windowfocus --sync "$alert"
+    # Escape is its Close; Return would open the folder in a file manager.
+    xdotool key --clearmodifiers Escape
+    wait_for 20 window_gone "$alert" || fail "the alert after saving $2 did not close"
+}
+expect_gif() {  # file frames
+    local got
+    got="$(ffprobe -v error -count_frames -select_streams v:0 \
+        -show_entries stream=nb_read_frames -of csv=p=0 "$1")"
+    [ "$got" = "$2" ] || fail "$(basename "$1"): ffprobe reads '$got' frames, expected $2"
+    echo "ffprobe $(basename "$1"): $got frames"
+}
+# The Save tab of the recovered recording, then Export GIF (Ctrl+S) saved as $1.
+export_gif() {
+    focus_main
+    xdotool key --clearmodifiers ctrl+3
+    xdotool key --clearmodifiers ctrl+s
+    save_as "Select a folder to save the GIF image" "$1"
+}
+# Export WebP: the loop field (known place from the window's top-left), Tab to the button, Space.
+export_webp() {
+    focus_main
+    xdotool key --clearmodifiers ctrl+3
+    geometry_of "$(app_window Vantelo)"
+    xdotool mousemove $((WX + 197)) $((WY + 404)) click 1
+    xdotool key --clearmodifiers Tab space
+    save_as "Select a folder to save the WebP image" "$1"
+}
+
 start_mover
 
 # 1. kill -9 after Stop: the recovered files are the ones Stop wrote.
@@ -137,8 +224,46 @@ recovered="$(recovered_frames)"
 diff -r "$keep/stop" "$frames_dir" >/dev/null || fail "kill -9 after Stop: the recovered frame files differ"
 screenshot "recovered-cut-tab"
 echo "kill -9 after Stop: $stopped frames stopped, $recovered recovered, files identical"
+# Right after Recover, exported as a recording just stopped would be.
+export_gif "$saved/recovered-ffmpeg.gif"
+expect_gif "$saved/recovered-ffmpeg.gif" "$recovered"
+export_webp "$saved/recovered.webp"
+webp_frames="$(webpmux -info "$saved/recovered.webp" | awk -F: '/Number of frames/ { gsub(/ /, "", $2); print $2 }')"
+# img2webp merges a frame that repeats the one before into its duration.
+[ "${webp_frames:-0}" -ge 3 ] && [ "$webp_frames" -le "$recovered" ] ||
+    fail "recovered.webp holds ${webp_frames:-no} frames of $recovered"
+echo "webpmux recovered.webp: $webp_frames frames of $recovered"
 quit_app
-[ "$(journal_count)" -eq 0 ] || fail "the recovered journal survived a normal end"
+[ "$(journal_count)" -eq 0 ] || fail "the recovered journal survived a normal end after its export"
+
+# 1b. SIGTERM after Stop (a logout): the unexported recording is offered back, and the built-in
+# encoder exports it.
+printf '[GIF]\nEncoder=built-in\n' >"$settings"
+start_app
+wait_for 30 has_app_window Vantelo || { cat "$E2E_ROOT/app.log"; fail "no main window (SIGTERM)"; }
+record_for 3
+xdotool key --clearmodifiers ctrl+period
+wait_for 30 grep -q "recording stopped" "$E2E_ROOT/app.log" || fail "Stop not seen (SIGTERM)"
+term_stopped="$(stopped_frames)"
+term_written() { [ "$(frame_count)" -ge "$term_stopped" ]; }
+wait_for 120 term_written || fail "Stop did not write its $term_stopped frames (SIGTERM)"
+wait_for 60 grep -q "frames written" "$E2E_ROOT/app.log" || fail "the save pass did not end (SIGTERM)"
+kill -TERM "$APP_PID"
+wait_for_exit 30
+[ "$EXIT_STATUS" = 0 ] || fail "SIGTERM after Stop: exit status $EXIT_STATUS"
+[ "$(journal_count)" -eq 1 ] || fail "SIGTERM after Stop removed the unexported recording's journal"
+start_and_recover after-sigterm
+recovered="$(recovered_frames)"
+[ "$recovered" = "$term_stopped" ] ||
+    fail "SIGTERM after Stop: $term_stopped frames stopped, $recovered recovered"
+export_gif "$saved/recovered-built-in.gif"
+expect_gif "$saved/recovered-built-in.gif" "$recovered"
+grep -q "built-in GIF export of $recovered frames" "$E2E_ROOT/app.log" ||
+    fail "the built-in encoder did not export the recovered recording"
+echo "SIGTERM after Stop: $term_stopped frames offered back and recovered, exported by the built-in encoder"
+quit_app
+[ "$(journal_count)" -eq 0 ] || fail "the journal survived a normal end after the export"
+rm -f "$settings"
 
 # 2. kill -9 in the middle of a recording: the frames up to the last second.
 start_app
@@ -159,7 +284,7 @@ echo "kill -9 mid-recording: $recorded_ms ms at $rate fps (about $expected frame
     fail "kill -9 mid-recording: $recovered frames recovered, expected $expected_min..$expected_max"
 identify "$frames_dir/frame00000000.png" >/dev/null || fail "a recovered frame is not a PNG"
 keep_frame "$frames_dir/frame$(printf %08d $((recovered - 1))).png" recovered-mid-recording-last
-quit_app
+quit_giving_up mid-recording
 
 # 3. The X server dies mid-recording (one of our own, so the test's display lives on).
 mkfifo "$E2E_ROOT/own-display"
@@ -190,7 +315,7 @@ echo "X server killed mid-recording: $recorded_ms ms at $rate fps (about $expect
 [ "$recovered" -ge $((expected - rate - 1)) ] && [ "$recovered" -le $((expected + 2)) ] ||
     fail "after the X server's death $recovered frames were recovered, expected about $expected"
 keep_frame "$frames_dir/frame$(printf %08d $((recovered / 2))).png" recovered-x-server-death-middle
-quit_app
+quit_giving_up x-server-death
 
 # 4. A torn tail: the journal after Stop cut short inside its last record loses only that frame.
 mkdir -p "$state"
@@ -204,9 +329,39 @@ for ((i = 0; i < recovered; i++)); do
     cmp -s "$keep/stop/$name" "$frames_dir/$name" || fail "torn tail: $name differs"
 done
 echo "torn tail: $recovered of $stopped frames recovered, identical"
-quit_app
+quit_giving_up torn-tail
 
-# 5. The journal's disk: full (the journal stops, the recording goes on) and nearly full (the
+# 5. No journal at all (a file where its folder goes): one alert, and the recording goes on in
+# memory under its normal budget.
+rm -rf "$state"
+echo "not a folder" >"$state"
+start_app
+wait_for 30 has_app_window Vantelo || fail "no main window (no journal)"
+MAIN_ID="$(app_window Vantelo)"
+focus_main
+xdotool key --clearmodifiers ctrl+r
+wait_for 30 has_alert_besides_main || { cat "$E2E_ROOT/app.log"; fail "no alert without a journal"; }
+screenshot "no-journal"
+grep -q "the recording has no journal" "$E2E_ROOT/app.log" || fail "no reason logged for the missing journal"
+start=$SECONDS
+while [ $((SECONDS - start)) -lt 2 ]; do sleep 0.1; done
+xdotool key --clearmodifiers Return
+start=$SECONDS
+while [ $((SECONDS - start)) -lt 1 ]; do sleep 0.1; done
+focus_main
+xdotool key --clearmodifiers ctrl+period
+wait_for 30 grep -q "recording stopped" "$E2E_ROOT/app.log" || fail "Stop not seen (no journal)"
+! grep -q "memory budget" "$E2E_ROOT/app.log" || fail "without a journal the memory budget stopped the recording"
+stopped="$(stopped_frames)"
+wait_for 120 stopped_written || fail "no journal: $(frame_count) of $stopped frames written"
+# Three seconds at 5 fps, the alert's two included.
+[ "$stopped" -ge 10 ] || fail "no journal: the recording did not go on ($stopped frames)"
+echo "no journal: one alert, the recording went on in memory, $stopped frames written"
+quit_giving_up no-journal
+rm -f "$state"
+MAIN_ID=""
+
+# 6. The journal's disk: full (the journal stops, the recording goes on) and nearly full (the
 # recording ends as Stop).
 mkdir -p "$state"
 if mount -t tmpfs -o size=2m,mode=0700 tmpfs "$state" 2>"$E2E_ROOT/mount.err"; then
@@ -257,4 +412,4 @@ if mount -t tmpfs -o size=2m,mode=0700 tmpfs "$state" 2>"$E2E_ROOT/mount.err"; t
 else
     echo "SKIP full-disk cases: cannot mount a tmpfs ($(cat "$E2E_ROOT/mount.err"))"
 fi
-echo "PASS: recordings are recovered after kill -9 and the X server's death, a torn tail loses one frame, a full disk stops only the journal"
+echo "PASS: recordings are recovered after kill -9, SIGTERM and the X server's death and export with every encoder, a torn tail loses one frame, no journal or a full disk stops only the journal"

@@ -405,15 +405,19 @@ wait_for 20 recording_idle || fail "the Record tab is not ready after the region
 record_two_seconds 2
 n2=$FRAMES
 [ "$n2" -ge 3 ] || fail "only $n2 region frames in two seconds"
-# A new recording keeps the selection's percentages: the handles stand where they were.
-wait_for 60 handles_at $first $last "$n" || fail "the Cut tab did not open with the kept selection"
-# Select it all with the keyboard: a click on the lower handle gives it the keys, Left to the
-# start; Tab to the upper handle, Right to the end.
-click_at $((RX + first * RW / n + 2)) "$RY"
-for _ in $(seq 1 "$n2"); do press Left; done
+# A new recording comes up selected whole: the handles stand at its two ends.
+wait_for 60 handles_at 0 "$n2" "$n2" || fail "the Cut tab did not open with the new recording selected whole"
+# The keys move a handle from there and back: a click on the lower handle gives it the keys;
+# Tab to the upper handle.
+click_at $((RX + 2)) "$RY"
+press Right
+wait_for 10 handles_at 1 "$n2" "$n2" || fail "Right did not move the lower handle one frame"
+press Left
 press Tab
-for _ in $(seq 1 "$n2"); do press Right; done
-wait_for 10 handles_at 0 "$n2" "$n2" || fail "the keys did not move the handles to the ends"
+press Left
+wait_for 10 handles_at 0 $((n2 - 1)) "$n2" || fail "Left did not move the upper handle one frame"
+press Right
+wait_for 10 handles_at 0 "$n2" "$n2" || fail "the keys did not bring the handles back to the ends"
 press ctrl+3
 wait_for 20 field_disabled || fail "the Save tab did not come back to the original size"
 focus "$main"

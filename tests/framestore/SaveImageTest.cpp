@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "PngDecoding.h"
+#include "framestore/FolderHandle.h"
 #include "framestore/FrameFiles.h"
 #include "framestore/PngEncoder.h"
 #include "support/TempDir.h"
@@ -135,6 +136,73 @@ TEST(SaveImage, SeveralThreadsWriteTheirFramesAtOnce) {
         expected.push_back(framestore::frameFileName(i));
     }
     EXPECT_EQ(namesIn(folder.path()), expected);
+}
+
+// A frame folder swapped for a link after it was opened: the files still go into the folder that
+// was opened, wherever it is now, and never into what the link points to.
+TEST(SaveImageIn, WritesIntoTheOpenedFolderWhateverItsPathNamesNow) {
+    TempDir root;
+    const fs::path frames = root.path() / "Kestrin";
+    const fs::path moved = root.path() / "moved";
+    const fs::path photos = root.path() / "photos";
+    fs::create_directories(frames);
+    fs::create_directories(photos);
+    const framestore::FolderHandle folder = framestore::FolderHandle::open(frames.string());
+    ASSERT_TRUE(folder.isOpen());
+    const auto& encoder = framestore::defaultPngEncoder();
+    ASSERT_TRUE(framestore::saveImageIn(folder, "frame00000000.png", flatImage(4, 2, 9), encoder));
+
+    fs::rename(frames, moved);
+    fs::create_directory_symlink(photos, frames);
+    EXPECT_TRUE(framestore::saveImageIn(folder, "frame00000001.png", flatImage(4, 2, 9), encoder));
+    EXPECT_TRUE(namesIn(photos).empty());
+    EXPECT_EQ(namesIn(moved), (std::vector<std::string>{"frame00000000.png", "frame00000001.png"}));
+
+    // A link standing at the file's own name is replaced, not followed.
+    const fs::path photo = photos / "photo.jpg";
+    testsupport::writeFile(photo, "the user's own file");
+    fs::create_symlink(photo, moved / "frame00000002.png");
+    EXPECT_TRUE(framestore::saveImageIn(folder, "frame00000002.png", flatImage(4, 2, 9), encoder));
+    EXPECT_EQ(testsupport::readFile(photo), "the user's own file");
+    EXPECT_FALSE(fs::is_symlink(moved / "frame00000002.png"));
+
+    // Only plain names in the folder itself.
+    for (const char* name : {"", ".", "..", "../photos/x.png", "sub/x.png"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(framestore::saveImageIn(folder, name, flatImage(4, 2, 9), encoder));
+    }
+    EXPECT_TRUE(namesIn(photos) == std::vector<std::string>{"photo.jpg"});
+}
+
+TEST(FolderHandle, OpensOnlyARealFolder) {
+    TempDir root;
+    const fs::path real = root.path() / "real";
+    fs::create_directories(real);
+    fs::create_directory_symlink(real, root.path() / "link");
+    testsupport::writeFile(root.path() / "file", "x");
+    struct Case {
+        const char* name;
+        std::string path;
+        bool opens;
+    } const cases[] = {
+        {"a folder", real.string(), true},
+        {"a folder, trailing slash", real.string() + "/", true},
+        {"a link to a folder", (root.path() / "link").string(), false},
+        {"a link, trailing slash", (root.path() / "link/").string(), false},
+        {"a file", (root.path() / "file").string(), false},
+        {"nothing", (root.path() / "missing").string(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(framestore::FolderHandle::open(c.path).isOpen(), c.opens);
+    }
+    // Moved, a handle stays usable; a closed one writes nothing.
+    framestore::FolderHandle first = framestore::FolderHandle::open(real.string());
+    framestore::FolderHandle second = std::move(first);
+    EXPECT_FALSE(first.isOpen());  // NOLINT(bugprone-use-after-move): moved from on purpose
+    EXPECT_TRUE(second.isOpen());
+    EXPECT_FALSE(framestore::saveImageIn(first, "a.png", flatImage(2, 2, 1),
+                                         framestore::defaultPngEncoder()));
 }
 
 }  // namespace

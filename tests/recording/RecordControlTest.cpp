@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QImage>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -13,6 +14,7 @@
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
 #include "app/Window_Progress.h"
+#include "framestore/FrameFiles.h"
 #include "framestore/PngEncoder.h"
 #include "framestore/SaveImage.h"
 #include "recording/CompressedFrameList.h"
@@ -20,6 +22,7 @@
 #include "recording/MemoryBudget.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
+#include "trim/CutController.h"
 
 using namespace testsupport;
 namespace fs = std::filesystem;
@@ -277,6 +280,71 @@ TEST(RecordControl, MemoryBudgetStopsTheRecordingAsStopWouldKeepingEveryFrame) {
     EXPECT_EQ(app.tabviewMain->currentIndex(), 1);
     app.selectTabViewItemAtIndex(0);
     expectControls(app, {true, true, true, false, false, true});
+}
+
+// A new recording is shown whole, whatever part of the last one was selected, and the readout
+// speaks of it alone.
+TEST(RecordControl, ANewRecordingIsSelectedWhole) {
+    RecordingHarness h;
+    h.launch();
+    AppDelegate& app = h.app();
+    auto recordAndStop = [&](int frames) {
+        app.selectTabViewItemAtIndex(0);
+        app.OnRecordRecord(nullptr);
+        for (int k = 0; k < frames; ++k) {
+            h.screen().queueImage(solidImage(40, 30, colourOf(k % 20)));
+            ASSERT_TRUE(h.tick());
+        }
+        app.OnRecordStop(nullptr);
+        ASSERT_TRUE(waitUntil(
+            [&] { return app.windowProgress == nullptr && !app.recording().frameWriter; }, 30000));
+        ASSERT_EQ(app.tabviewMain->currentIndex(), 1);
+    };
+    recordAndStop(10);
+    app.cut().setPercents({20.0f, 30.0f});
+    EXPECT_EQ(app.cut().updateSelectionFrames().uFirstFrame, 2u);
+
+    recordAndStop(20);
+    EXPECT_EQ(app.f_Cut_Percent_Menor, 0.0f);
+    EXPECT_EQ(app.f_Cut_Percent_Maior, 100.0f);
+    EXPECT_EQ(app.cut().updateSelectionFrames().uFirstFrame, 0u);
+    const QString readout =
+        app.window->findChild<QLabel*>(QStringLiteral("labelTrimReadout"))->text();
+    EXPECT_FALSE(readout.isEmpty());
+    EXPECT_FALSE(readout.contains(QLatin1Char('\n'))) << readout.toStdString();
+}
+
+// The frame folder swapped for a link while the app runs: the save pass writes into the folder
+// checked at start-up, wherever it went, and nothing into what the link points to.
+TEST(RecordControl, AFrameFolderSwappedForALinkReceivesNoFrame) {
+    RecordingHarness h;
+    h.launch();
+    AppDelegate& app = h.app();
+    app.OnRecordRecord(nullptr);
+    for (int k = 0; k < 3; ++k) {
+        h.screen().queueImage(solidImage(40, 30, colourOf(k)));
+        ASSERT_TRUE(h.tick());
+    }
+    const fs::path frames = app.s_Output_Folder.toStdString();
+    const fs::path moved = h.harness.root / "moved";
+    const fs::path photos = h.harness.root / "photos";
+    fs::create_directories(photos);
+    writeFile(photos / "photo.jpg", "the user's own file");
+    fs::rename(frames, moved);
+    fs::create_directory_symlink(photos, frames);
+
+    app.OnRecordStop(nullptr);
+    ASSERT_TRUE(waitUntil(
+        [&] { return app.windowProgress == nullptr && !app.recording().frameWriter; }, 30000));
+    EXPECT_EQ(app.recording().frameWriteFailures, 0u);
+    std::vector<std::string> inPhotos;
+    for (const auto& entry : fs::directory_iterator(photos)) {
+        inPhotos.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(inPhotos, std::vector<std::string>{"photo.jpg"});
+    for (std::uint64_t k = 0; k < 3; ++k) {
+        EXPECT_TRUE(fs::is_regular_file(moved / framestore::frameFileName(k))) << k;
+    }
 }
 
 }  // namespace

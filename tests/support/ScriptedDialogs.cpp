@@ -5,12 +5,18 @@ namespace testsupport {
 void ScriptedDialogs::alert(QWidget* /*parent*/, const QString& message,
                             const QString& informativeText, const QString& button) {
     alerts.push_back({message, informativeText, button});
+    if (whileAlertShown) {
+        whileAlertShown();
+    }
 }
 
 bool ScriptedDialogs::ask(QWidget* /*parent*/, const QString& message,
                           const QString& informativeText, const QString& accept,
                           const QString& reject) {
     alerts.push_back({message, informativeText, accept + QLatin1Char('|') + reject});
+    if (whileAlertShown) {
+        whileAlertShown();
+    }
     if (askAnswers.empty()) {
         return false;
     }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,8 @@ class ScriptedDialogs : public platform::Dialogs {
     void openUrl(const QUrl& url) override;
 
     std::vector<Alert> alerts;
+    // Runs while an alert or a question is up, as the timers do in a real alert's event loop.
+    std::function<void()> whileAlertShown;
     std::deque<bool> askAnswers;
     std::vector<platform::SavePanelRequest> savePanels;
     // Paths to answer with, in order; an empty one cancels.

@@ -32,35 +32,6 @@ TEST(TrimReadoutFigures, CountFromOneIncludeTheLastFrameAndClampToTheRecording) 
     }
 }
 
-TEST(TrimReadoutKeptSelection, PointedOutOnlyWhenAPartSelectionMeetsAnotherLength) {
-    const trim::CutPercents part{20.0f, 80.0f};
-    const trim::CutPercents whole{};
-    struct Step {
-        const char* name;
-        std::uint64_t frames;
-        trim::CutPercents percents;
-        bool moved;
-        std::optional<std::uint64_t> keptFrom;
-    } steps[] = {
-        {"first recording", 10, part, false, std::nullopt},
-        {"same recording shown again", 10, part, false, std::nullopt},
-        {"longer recording", 20, part, false, 10},
-        {"tab shown again", 20, part, false, 10},
-        {"a handle moved", 20, part, true, std::nullopt},
-        {"shorter recording, whole selection", 5, whole, false, std::nullopt},
-        {"longer recording, part selection", 8, part, false, 5},
-    };
-    trim::TrimReadout readout;
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.name);
-        readout.recordingShown(s.frames, s.percents);
-        if (s.moved) {
-            readout.selectionMoved();
-        }
-        EXPECT_EQ(readout.keptFromFrames(), s.keptFrom);
-    }
-}
-
 // The Cut tab with the English texts, as the app shows them.
 class TrimReadoutTab : public CutTabTest {
   protected:
@@ -116,21 +87,6 @@ TEST_F(TrimReadoutTab, ShowsThePlayingFrameAndItsTime) {
     }
     app.OnCutStop(nullptr);
     EXPECT_EQ(readout(), "Frames 1–10 (00:00.00 to 00:00.90) · 10 frames · 1.00 s");
-}
-
-TEST_F(TrimReadoutTab, ANewRecordingOfAnotherLengthShowsTheKeptSelection) {
-    app.cut().setPercents({20.0f, 100.0f});
-    EXPECT_EQ(readout(), "Frames 3–10 (00:00.20 to 00:00.90) · 8 frames · 0.80 s");
-    putRecording(20, 160, 90);
-    app.selectTabViewItemAtIndex(0);
-    app.selectTabViewItemAtIndex(1);
-    EXPECT_EQ(readout(),
-              "Frames 5–20 (00:00.40 to 00:01.90) · 16 frames · 1.60 s\n"
-              "The selection was kept from the last recording (10 frames); this one has 20 "
-              "frames.");
-    app.viewCutRange->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(app.viewCutRange, Qt::Key_Right);
-    EXPECT_EQ(readout(), "Frames 6–20 (00:00.50 to 00:01.90) · 15 frames · 1.50 s");
 }
 
 }  // namespace

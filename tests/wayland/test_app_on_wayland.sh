@@ -138,6 +138,12 @@ case "$mode" in
         kill "$app_pid"
         wait "$app_pid" 2>/dev/null || true
         app_pid=""
+        # SIGTERM kept the unexported recording's journal, which the next start would offer
+        # first; this case is about the share, so it goes.
+        journals="${XDG_STATE_HOME:-$HOME/.local/state}/vantelo"
+        [ -n "$(find "$journals" -name '*.vjournal' 2>/dev/null)" ] ||
+            fail "SIGTERM removed the unexported recording's journal"
+        rm -f "$journals"/*.vjournal
         start_app
         wait_for 200 logged "the desktop shares the screen" || fail "the second share did not start"
         # xdg-desktop-portal says so when a start brings a restore token back.
