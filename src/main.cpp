@@ -203,6 +203,9 @@ int main(int argc, char** argv) {
     environment.pathVariable = qEnvironmentVariable("PATH");
     AppDelegate delegate(std::move(environment));
     routeTerminationSignals(delegate);
+    instance.refusalOf = [&delegate](const QString& command) {
+        return delegate.refusalOfRemoteCommand(command);
+    };
     instance.onCommand = [&delegate](const QString& command) {
         delegate.runRemoteCommand(command);
     };
