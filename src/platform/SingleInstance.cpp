@@ -212,8 +212,10 @@ bool SingleInstance::connectToRunning(QLocalSocket& socket) {
             return true;
         }
         if (deadline.hasExpired()) {
-            error_ =
-                QStringLiteral("nothing answers on %1: %2").arg(socketPath(), socket.errorString());
+            error_ = socket.error() == QLocalSocket::ServerNotFoundError
+                         ? QStringLiteral("there is no %1").arg(socketPath())
+                         : QStringLiteral("nothing answers on %1: %2")
+                               .arg(socketPath(), socket.errorString());
             return false;
         }
         socket.abort();
