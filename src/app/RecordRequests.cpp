@@ -38,7 +38,7 @@ QString AppDelegate::recordRefusal() const {
 }
 
 QString AppDelegate::recordFromAnywhere() {
-    const QString refusal = recordRefusal();
+    QString refusal = recordRefusal();
     if (!refusal.isEmpty()) {
         qInfo("Vantelo: Record refused: %s", qPrintable(refusal));
         return refusal;
