@@ -109,6 +109,12 @@ void reportNotRunning(const platform::SingleInstance& instance,
                  qPrintable(instance.error()), qPrintable(instance.lockPath()));
 }
 
+void reportRefusals(const platform::SingleInstance& instance) {
+    for (const QString& refusal : instance.refusals()) {
+        std::fprintf(stderr, "Vantelo: %s\n", qPrintable(refusal));
+    }
+}
+
 int handToRunningInstance(const QStringList& commands) {
     platform::SingleInstance instance = oneInstance();
     const platform::SingleInstance::Role role = instance.claim(commands);
@@ -116,9 +122,7 @@ int handToRunningInstance(const QStringList& commands) {
         case platform::SingleInstance::Role::Delivered:
             return 0;
         case platform::SingleInstance::Role::Refused:
-            for (const QString& refusal : instance.refusals()) {
-                std::fprintf(stderr, "Vantelo: %s\n", qPrintable(refusal));
-            }
+            reportRefusals(instance);
             return 3;
         case platform::SingleInstance::Role::Failed:
         case platform::SingleInstance::Role::Unusable:
@@ -179,6 +183,7 @@ int main(int argc, char** argv) {
         case platform::SingleInstance::Role::Delivered:
             return 0;
         case platform::SingleInstance::Role::Refused:
+            reportRefusals(instance);
             return 1;
         case platform::SingleInstance::Role::Failed:
         case platform::SingleInstance::Role::Unusable:

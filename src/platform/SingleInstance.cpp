@@ -58,7 +58,9 @@ SingleInstance::SingleInstance(QString lockFolder, QString socketFolder, QString
       name_(std::move(name)) {}
 
 SingleInstance::~SingleInstance() {
-    // The socket file goes before the lock that makes it ours.
+    // The peers go while their buffers are still here; the socket file goes before the lock
+    // that makes it ours.
+    qDeleteAll(findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly));
     delete listener_;
 }
 
@@ -237,7 +239,10 @@ bool SingleInstance::readAnswers(QLocalSocket& socket, int count) {
         }
         if (!socket.waitForReadyRead(remaining(deadline))) {
             error_ = deadline.hasExpired()
-                         ? QStringLiteral("no answer within %1 ms").arg(answerBoundMs_)
+                         ? QStringLiteral(
+                               "no answer within %1 ms; the command may still run "
+                               "once it is free")
+                               .arg(answerBoundMs_)
                          : socket.errorString();
             return false;
         }
