@@ -92,19 +92,23 @@ TEST(RecordFromAnywhere, TakesTheRecordTabEndingPlaybackAndRecordsRealFrames) {
     const struct {
         const char* name;
         MainTab tab;
-        bool playing;
-    } places[] = {{"Cut", MainTab::Cut, false},
-                  {"Cut while playing", MainTab::Cut, true},
-                  {"Save", MainTab::GIF, false}};
+        trim::PlayStatus play;
+    } places[] = {{"Cut", MainTab::Cut, trim::PlayStatus::Stopped},
+                  {"Cut while playing", MainTab::Cut, trim::PlayStatus::Playing},
+                  {"Cut while paused", MainTab::Cut, trim::PlayStatus::Paused},
+                  {"Save", MainTab::GIF, trim::PlayStatus::Stopped}};
     for (const auto& path : paths) {
         for (const auto& place : places) {
             SCOPED_TRACE(std::string(path.name) + " from " + place.name);
             RecordedApp r;
             r.app().selectTab(place.tab);
-            if (place.playing) {
+            if (place.play != trim::PlayStatus::Stopped) {
                 r.app().OnCutPlay(nullptr);
-                ASSERT_EQ(r.app().playState.status(), trim::PlayStatus::Playing);
             }
+            if (place.play == trim::PlayStatus::Paused) {
+                r.app().OnCutPause(nullptr);
+            }
+            ASSERT_EQ(r.app().playState.status(), place.play);
             ASSERT_EQ(r.tab(), place.tab);
             path.record(r.app());
             expectRecordingOnTheRecordTab(r);
