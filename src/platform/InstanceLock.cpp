@@ -26,11 +26,16 @@ bool makeFolder(const std::string& folder) {
 // Read-write where it may be created; read-only is enough to lock a file that already exists
 // in a folder this user cannot write.
 int openLockFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0600);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0600);
     if (fd >= 0 || (errno != EACCES && errno != EROFS)) {
         return fd;
     }
-    return ::open(path.c_str(), O_RDONLY | kOpenFlags);
+    const int cannotCreate = errno;
+    fd = ::open(path.c_str(), O_RDONLY | kOpenFlags);
+    if (fd < 0 && errno == ENOENT) {
+        errno = cannotCreate;  // the reason there is none
+    }
+    return fd;
 }
 
 }  // namespace
