@@ -14,6 +14,7 @@
 #include "app/MainWindow.h"
 #include "app/RemoteCommands.h"
 #include "app/Translations.h"
+#include "journal/JournalFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenSourceLoader.h"
 #include "platform/SingleInstance.h"
@@ -88,14 +89,44 @@ bool asksRunningInstance(int argc, char** argv) {
     return false;
 }
 
+platform::SingleInstance oneInstance() {
+    return platform::SingleInstance(QString::fromStdString(journal::journalFolder().string()),
+                                    platform::SingleInstance::runtimeFolder(),
+                                    QStringLiteral("vantelo"));
+}
+
+// A start that must not run beside the one that holds the lock says why.
+void reportNotRunning(const platform::SingleInstance& instance,
+                      platform::SingleInstance::Role role) {
+    if (role == platform::SingleInstance::Role::Unusable) {
+        std::fprintf(stderr, "Vantelo: cannot take the one-instance lock: %s\n",
+                     qPrintable(instance.error()));
+        return;
+    }
+    std::fprintf(stderr,
+                 "Vantelo: the running Vantelo could not be reached (%s). It holds %s; is "
+                 "XDG_RUNTIME_DIR the same as its own?\n",
+                 qPrintable(instance.error()), qPrintable(instance.lockPath()));
+}
+
+void reportRefusals(const platform::SingleInstance& instance) {
+    for (const QString& refusal : instance.refusals()) {
+        std::fprintf(stderr, "Vantelo: %s\n", qPrintable(refusal));
+    }
+}
+
 int handToRunningInstance(const QStringList& commands) {
-    platform::SingleInstance instance(platform::SingleInstance::runtimeFolder(),
-                                      QStringLiteral("vantelo"));
-    switch (instance.claim(commands)) {
+    platform::SingleInstance instance = oneInstance();
+    const platform::SingleInstance::Role role = instance.claim(commands);
+    switch (role) {
         case platform::SingleInstance::Role::Delivered:
             return 0;
+        case platform::SingleInstance::Role::Refused:
+            reportRefusals(instance);
+            return 3;
         case platform::SingleInstance::Role::Failed:
-            std::fprintf(stderr, "Vantelo: the running Vantelo could not be reached.\n");
+        case platform::SingleInstance::Role::Unusable:
+            reportNotRunning(instance, role);
             return 1;
         case platform::SingleInstance::Role::Running:
             break;
@@ -146,12 +177,17 @@ int main(int argc, char** argv) {
     parser.process(app);
 
     // A second instance would empty the working folders under the first one's recording.
-    platform::SingleInstance instance(platform::SingleInstance::runtimeFolder(),
-                                      QStringLiteral("vantelo"));
-    switch (instance.claim({QStringLiteral("activate")})) {
+    platform::SingleInstance instance = oneInstance();
+    const platform::SingleInstance::Role role = instance.claim({QStringLiteral("activate")});
+    switch (role) {
         case platform::SingleInstance::Role::Delivered:
             return 0;
+        case platform::SingleInstance::Role::Refused:
+            reportRefusals(instance);
+            return 1;
         case platform::SingleInstance::Role::Failed:
+        case platform::SingleInstance::Role::Unusable:
+            reportNotRunning(instance, role);
             return 1;
         case platform::SingleInstance::Role::Running:
             break;
@@ -172,6 +208,9 @@ int main(int argc, char** argv) {
     environment.pathVariable = qEnvironmentVariable("PATH");
     AppDelegate delegate(std::move(environment));
     routeTerminationSignals(delegate);
+    instance.refusalOf = [&delegate](const QString& command) {
+        return delegate.refusalOfRemoteCommand(command);
+    };
     instance.onCommand = [&delegate](const QString& command) {
         delegate.runRemoteCommand(command);
     };

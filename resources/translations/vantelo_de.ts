@@ -319,6 +319,30 @@
         <source>Show Vantelo</source>
         <translation>Vantelo zeigen</translation>
     </message>
+    <message id="IDD_RECORD_REFUSED_SAVING">
+        <source>The last recording's frames are still being written. Record again once they are written.</source>
+        <translation>Die Bilder der letzten Aufnahme werden noch geschrieben. Nehmen Sie erneut auf, sobald sie geschrieben sind.</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_EXPORTING">
+        <source>An export is running. Record again once it has ended.</source>
+        <translation>Ein Export läuft. Nehmen Sie erneut auf, sobald er beendet ist.</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_RECORDING">
+        <source>A recording is already running.</source>
+        <translation>Es läuft bereits eine Aufnahme.</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_DIALOG">
+        <source>Vantelo's window is waiting for an answer. Answer it, then record.</source>
+        <translation>Das Fenster von Vantelo wartet auf eine Antwort. Antworten Sie, und nehmen Sie dann auf.</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_SOURCE">
+        <source>The screen cannot be recorded now.</source>
+        <translation>Der Bildschirm kann jetzt nicht aufgenommen werden.</translation>
+    </message>
+    <message id="IDD_REMOTE_NOT_RECORDING">
+        <source>Vantelo is not recording.</source>
+        <translation>Vantelo nimmt gerade nicht auf.</translation>
+    </message>
     <message id="IDD_TRIM_SELECTION">
         <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</source>
         <translation>Bilder %1–%2 (%3 bis %4) · %5 Bilder · %6 s</translation>

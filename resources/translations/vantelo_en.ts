@@ -319,6 +319,30 @@
         <source>Show Vantelo</source>
         <translation>Show Vantelo</translation>
     </message>
+    <message id="IDD_RECORD_REFUSED_SAVING">
+        <source>The last recording's frames are still being written. Record again once they are written.</source>
+        <translation>The last recording's frames are still being written. Record again once they are written.</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_EXPORTING">
+        <source>An export is running. Record again once it has ended.</source>
+        <translation>An export is running. Record again once it has ended.</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_RECORDING">
+        <source>A recording is already running.</source>
+        <translation>A recording is already running.</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_DIALOG">
+        <source>Vantelo's window is waiting for an answer. Answer it, then record.</source>
+        <translation>Vantelo's window is waiting for an answer. Answer it, then record.</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_SOURCE">
+        <source>The screen cannot be recorded now.</source>
+        <translation>The screen cannot be recorded now.</translation>
+    </message>
+    <message id="IDD_REMOTE_NOT_RECORDING">
+        <source>Vantelo is not recording.</source>
+        <translation>Vantelo is not recording.</translation>
+    </message>
     <message id="IDD_TRIM_SELECTION">
         <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</source>
         <translation>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</translation>

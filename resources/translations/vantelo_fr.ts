@@ -319,6 +319,30 @@
         <source>Show Vantelo</source>
         <translation>Afficher Vantelo</translation>
     </message>
+    <message id="IDD_RECORD_REFUSED_SAVING">
+        <source>The last recording's frames are still being written. Record again once they are written.</source>
+        <translation>Les images du dernier enregistrement sont encore en cours d’écriture. Enregistrez à nouveau une fois qu’elles sont écrites.</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_EXPORTING">
+        <source>An export is running. Record again once it has ended.</source>
+        <translation>Une exportation est en cours. Enregistrez à nouveau une fois qu’elle est terminée.</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_RECORDING">
+        <source>A recording is already running.</source>
+        <translation>Un enregistrement est déjà en cours.</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_DIALOG">
+        <source>Vantelo's window is waiting for an answer. Answer it, then record.</source>
+        <translation>La fenêtre de Vantelo attend une réponse. Répondez, puis enregistrez.</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_SOURCE">
+        <source>The screen cannot be recorded now.</source>
+        <translation>L’écran ne peut pas être enregistré pour le moment.</translation>
+    </message>
+    <message id="IDD_REMOTE_NOT_RECORDING">
+        <source>Vantelo is not recording.</source>
+        <translation>Vantelo n’enregistre pas.</translation>
+    </message>
     <message id="IDD_TRIM_SELECTION">
         <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</source>
         <translation>Images %1 à %2 (%3 à %4) · %5 images · %6 s</translation>

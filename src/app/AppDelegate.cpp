@@ -181,6 +181,12 @@ void AppDelegate::createParts() {
                 selectTab(MainTab::Cut);
                 shareFlow_->recordingSaved();
             },
+        .startDelayEnded =
+            [this] {
+                if (const QString refusal = recordFromAnywhere(); !refusal.isEmpty()) {
+                    showErrorAlert(refusal);
+                }
+            },
         .labelRecordStatus = window->ui().labelRecordStatus,
     });
     viewRecordPreview->setController(recording_.get());

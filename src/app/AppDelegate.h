@@ -354,14 +354,25 @@ class AppDelegate : public QObject {
     class QSystemTrayIcon* trayIcon_ = nullptr;
 
   public:
+    // Why Record cannot start or resume now, however it is asked for; empty when it can.
+    QString recordRefusal() const;
+    // Record from anywhere (the Record tab, the menu, a shortcut, the tray, a later start, a
+    // start delay running out): the one check, then the Record tab (playback ended), then
+    // Record. Returns why it was refused, empty when it went ahead; a refused Record changes
+    // nothing.
+    QString recordFromAnywhere();
+
     // Record, Pause, Stop and Show from outside the window: a later start's command
-    // ("record", "pause", "stop", "activate") and the tray icon.
+    // ("record", "pause", "stop", "activate") and the tray icon. Each is checked first: the
+    // refusal says why it cannot run now, empty when it can.
+    QString refusalOfRemoteCommand(const QString& command) const;
     void runRemoteCommand(const QString& command);
     recording::ScreenShareFlow& shareFlow() const { return *shareFlow_; }
 
   private:
     void createShareFlow();
     void setUpTrayIcon();
+    void runTrayCommand(const QString& command);
 
   public:
     // Asks first when quitting would lose a recording never exported; true to quit.

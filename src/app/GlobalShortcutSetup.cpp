@@ -5,7 +5,6 @@
 #include <QSettings>
 
 #include "app/AppDelegate.h"
-#include "app/GatedTabWidget.h"
 #include "platform/X11GlobalShortcuts.h"
 
 namespace {
@@ -25,15 +24,9 @@ std::unique_ptr<QObject> startGlobalShortcuts(AppDelegate& app) {
     AppDelegate* delegate = &app;
     std::vector<platform::GlobalShortcut> shortcuts = {
         {QStringLiteral("Record"), keysFromSettings(settings, kGlobalRecordKey, "Ctrl+Alt+R"),
-         [delegate] {
-             // From another tab Record first comes back to the Record tab, as far as it may.
-             if (delegate->tabviewMain->currentIndex() != static_cast<int>(MainTab::Record)) {
-                 delegate->selectTab(MainTab::Record);
-             }
-             if (delegate->menuitemActionRecordRecord->isEnabled()) {
-                 delegate->OnMenuActionRecordRecord(nullptr);
-             }
-         }},
+         // Refused, it only says why in the log: an alert would take the focus from the window
+         // the user is working in.
+         [delegate] { delegate->recordFromAnywhere(); }},
         {QStringLiteral("Pause"), keysFromSettings(settings, kGlobalPauseKey, "Ctrl+Alt+P"),
          [delegate] {
              if (delegate->menuitemActionRecordPause->isEnabled()) {

@@ -12,5 +12,6 @@ inline constexpr const char* kGlobalPauseKey = "Shortcuts/GlobalPause";
 inline constexpr const char* kGlobalStopKey = "Shortcuts/GlobalStop";
 
 // Record, Pause and Stop from anywhere on an X11 desktop, as set in the settings; none on other
-// platforms. Each does what its Record menu item does when that item is offered.
+// platforms. Record is a Record from anywhere (the Record tab is taken first); Pause and Stop do
+// what their menu items do when those are offered.
 std::unique_ptr<QObject> startGlobalShortcuts(AppDelegate& app);

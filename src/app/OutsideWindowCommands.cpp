@@ -4,6 +4,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/MainWindow.h"
+#include "recording/RecordPermission.h"
 #include "recording/ScreenShareFlow.h"
 #include "recording/View_Record_Preview.h"
 
@@ -19,17 +20,45 @@ void AppDelegate::createShareFlow() {
     });
 }
 
+QString AppDelegate::refusalOfRemoteCommand(const QString& command) const {
+    if (command == QLatin1String("activate")) {
+        return {};
+    }
+    if (command == QLatin1String("record")) {
+        return recordRefusal();
+    }
+    const recording::RecordControls controls = recordState.controls();
+    const bool waiting = shareFlow_->waitingForHiddenWindow();
+    if (command == QLatin1String("pause")) {
+        return controls.pause || waiting ? QString() : qtTrId(recording::kNotRecordingKey);
+    }
+    if (command == QLatin1String("stop")) {
+        return controls.stop || waiting ? QString() : qtTrId(recording::kNotRecordingKey);
+    }
+    return QStringLiteral("unknown command \"%1\"").arg(command.left(100));
+}
+
 void AppDelegate::runRemoteCommand(const QString& command) {
     if (command == QLatin1String("activate")) {
         shareFlow_->showWindow();
     } else if (command == QLatin1String("record")) {
-        OnRecordRecord(this);
+        recordFromAnywhere();
     } else if (command == QLatin1String("pause")) {
         OnRecordPause(this);
     } else if (command == QLatin1String("stop")) {
         OnRecordStop(this);
     } else {
         qWarning("Vantelo: another start sent an unknown command: %s", qPrintable(command));
+    }
+}
+
+// The tray has no terminal to answer in: a refusal is told in a message from the tray.
+void AppDelegate::runTrayCommand(const QString& command) {
+    const QString refusal = refusalOfRemoteCommand(command);
+    if (refusal.isEmpty()) {
+        runRemoteCommand(command);
+    } else if (trayIcon_) {
+        trayIcon_->showMessage(s_App_Name, refusal, QSystemTrayIcon::Warning);
     }
 }
 
@@ -53,7 +82,7 @@ void AppDelegate::setUpTrayIcon() {
     };
     for (const auto& row : rows) {
         const QString command = QLatin1String(row.command);
-        menu->addAction(qtTrId(row.textKey), this, [this, command] { runRemoteCommand(command); });
+        menu->addAction(qtTrId(row.textKey), this, [this, command] { runTrayCommand(command); });
     }
     trayIcon_->setContextMenu(menu);
     connect(trayIcon_, &QSystemTrayIcon::activated, this,

@@ -17,7 +17,9 @@ void AppDelegate::OnRecordRegion(QObject* /*sender*/) {
 }
 
 void AppDelegate::OnRecordRecord(QObject* /*sender*/) {
-    shareFlow_->record();
+    if (const QString refusal = recordFromAnywhere(); !refusal.isEmpty()) {
+        showErrorAlert(refusal);
+    }
 }
 
 void AppDelegate::OnRecordPause(QObject* /*sender*/) {

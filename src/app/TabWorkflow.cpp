@@ -11,6 +11,8 @@
 #include "app/GatedTabWidget.h"
 #include "export/ExportController.h"
 #include "platform/RepeatingTimer.h"
+#include "recording/RecordingController.h"
+#include "recording/StartDelay.h"
 #include "trim/CutController.h"
 
 namespace {
@@ -90,6 +92,7 @@ void AppDelegate::setSubmenus(bool record, bool cut, bool gif) {
 }
 
 void AppDelegate::setUpCutTab() {
+    recording_->startDelay().cancel();
     timerdebug1Second->invalidate();
     timerVideoRefresh->invalidate();
     cut_->enableForTab();
@@ -97,6 +100,7 @@ void AppDelegate::setUpCutTab() {
 }
 
 void AppDelegate::setUpGIFTab() {
+    recording_->startDelay().cancel();
     timerdebug1Second->invalidate();
     timerVideoRefresh->invalidate();
     exporter_->setUpForTab(frameZeroExists());

@@ -1,38 +1,67 @@
 #include "platform/SingleInstance.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalServer>
+#include <QFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
+
+#include "platform/LocalListener.h"
 
 namespace platform {
 
 namespace {
 
-// A peer that sends more than this without a line end is not one of ours.
-constexpr qint64 kMaxLineBytes = 4096;
+// Commands are short words; a longer line is not one of ours.
+constexpr std::size_t kMaxLineBytes = 4096;
+
+const QByteArray kAccepted = QByteArrayLiteral("ok");
+const QByteArray kRefusedPrefix = QByteArrayLiteral("refused ");
+
+QByteArray answerLine(const QString& refusal) {
+    if (refusal.isEmpty()) {
+        return kAccepted + '\n';
+    }
+    QString text = refusal;
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return kRefusedPrefix + text.toUtf8() + '\n';
+}
+
+// Empty for "ok", else what the running instance said.
+QString refusalIn(const QByteArray& line) {
+    const QByteArray answer = line.trimmed();
+    if (answer == kAccepted) {
+        return {};
+    }
+    if (answer.startsWith(kRefusedPrefix.trimmed())) {
+        const QString text = QString::fromUtf8(answer.mid(kRefusedPrefix.size())).trimmed();
+        return text.isEmpty() ? QStringLiteral("refused") : text;
+    }
+    return QStringLiteral("unexpected answer: %1").arg(QString::fromUtf8(answer.left(200)));
+}
+
+int remaining(const QDeadlineTimer& deadline) {
+    return static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1));
+}
 
 }  // namespace
 
-SingleInstance::SingleInstance(QString folder, QString name, QObject* parent)
-    : QObject(parent), folder_(std::move(folder)), name_(std::move(name)) {}
+SingleInstance::SingleInstance(QString lockFolder, QString socketFolder, QString name,
+                               QObject* parent)
+    : QObject(parent),
+      lockFolder_(std::move(lockFolder)),
+      socketFolder_(std::move(socketFolder)),
+      name_(std::move(name)) {}
 
 SingleInstance::~SingleInstance() {
-    if (server_) {
-        server_->close();
-    }
-    if (lockFd_ >= 0) {
-        ::close(lockFd_);
-    }
+    // The peers go while their buffers are still here; the socket file goes before the lock
+    // that makes it ours.
+    qDeleteAll(findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly));
+    delete listener_;
 }
 
 QString SingleInstance::runtimeFolder() {
@@ -40,73 +69,117 @@ QString SingleInstance::runtimeFolder() {
 }
 
 QString SingleInstance::lockPath() const {
-    return QDir(folder_).filePath(name_ + QStringLiteral(".lock"));
+    return QDir(lockFolder_).filePath(name_ + QStringLiteral(".lock"));
 }
 
 QString SingleInstance::socketPath() const {
-    return QDir(folder_).filePath(name_ + QStringLiteral(".socket"));
+    return QDir(socketFolder_).filePath(name_ + QStringLiteral(".socket"));
 }
 
 SingleInstance::Role SingleInstance::claim(const QStringList& commands) {
-    if (takeLock()) {
-        // Without a socket the app still runs alone; later starts then report that they
-        // could not reach it.
-        if (!listen()) {
-            qWarning("Vantelo: cannot listen on %s: %s", qPrintable(socketPath()),
-                     qPrintable(server_->errorString()));
-        }
-        return Role::Running;
+    refusals_.clear();
+    error_.clear();
+    const std::string lockFile = (name_ + QStringLiteral(".lock")).toStdString();
+    switch (lock_.take(QFile::encodeName(lockFolder_).toStdString(), lockFile)) {
+        case InstanceLock::Outcome::Taken:
+            // Without a socket the app still runs alone; later starts then report that they
+            // could not reach it.
+            if (!listen()) {
+                qWarning("Vantelo: cannot listen on %s: %s", qPrintable(socketPath()),
+                         qPrintable(error_));
+            }
+            return Role::Running;
+        case InstanceLock::Outcome::Unusable:
+            error_ = QString::fromStdString(lock_.error());
+            return Role::Unusable;
+        case InstanceLock::Outcome::HeldElsewhere:
+            break;
     }
-    return deliver(commands) ? Role::Delivered : Role::Failed;
-}
-
-bool SingleInstance::takeLock() {
-    if (folder_.isEmpty()) {
-        qWarning("Vantelo: no runtime folder; a second start will not find this one");
-        return true;
+    if (!deliver(commands)) {
+        return Role::Failed;
     }
-    const QByteArray path = QFile::encodeName(lockPath());
-    lockFd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (lockFd_ < 0) {
-        // No lock can be had (no runtime folder): run, as an app without one would.
-        qWarning("Vantelo: cannot open %s: %s", path.constData(), strerror(errno));
-        return true;
-    }
-    if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
-        return true;
-    }
-    ::close(lockFd_);
-    lockFd_ = -1;
-    return false;
+    return refusals_.isEmpty() ? Role::Delivered : Role::Refused;
 }
 
 bool SingleInstance::listen() {
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // Holding the lock, any socket file left there is a crashed instance's.
-    QLocalServer::removeServer(socketPath());
-    if (!server_->listen(socketPath())) {
+    if (socketFolder_.isEmpty()) {
+        error_ = QStringLiteral("no runtime folder");
         return false;
     }
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* peer = server_->nextPendingConnection()) {
-            connect(peer, &QLocalSocket::readyRead, this, [this, peer] { readCommands(peer); });
-            connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-            readCommands(peer);
-        }
-    });
+    listener_ = new LocalListener(this);
+    connect(listener_, &LocalListener::connected, this, &SingleInstance::acceptPeer);
+    if (!listener_->listen(socketPath())) {
+        error_ = listener_->errorString();
+        return false;
+    }
     return true;
 }
 
+void SingleInstance::acceptPeer(int descriptor) {
+    auto* peer = new QLocalSocket(this);
+    if (!peer->setSocketDescriptor(descriptor)) {
+        ::close(descriptor);
+        delete peer;
+        return;
+    }
+    buffers_.emplace(peer, CommandLineBuffer(kMaxLineBytes));
+    connect(peer, &QLocalSocket::readyRead, this, [this, peer] { readCommands(peer); });
+    connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+    connect(peer, &QObject::destroyed, this, [this, peer] { buffers_.erase(peer); });
+    readCommands(peer);
+}
+
+// Only reads and queues: what the commands do happens once this has returned.
 void SingleInstance::readCommands(QLocalSocket* peer) {
-    while (peer->canReadLine()) {
-        const QString command = QString::fromUtf8(peer->readLine(kMaxLineBytes)).trimmed();
-        if (!command.isEmpty() && onCommand) {
-            onCommand(command);
+    const auto buffer = buffers_.find(peer);
+    if (buffer == buffers_.end()) {
+        return;
+    }
+    const QByteArray bytes = peer->readAll();
+    for (CommandLineBuffer::Line& line :
+         buffer->second.take({bytes.constData(), static_cast<std::size_t>(bytes.size())})) {
+        const QString command = QString::fromUtf8(line.text).trimmed();
+        if (line.tooLong || !command.isEmpty()) {
+            pending_.push_back({peer, command, line.tooLong});
         }
     }
-    if (peer->bytesAvailable() > kMaxLineBytes) {
-        peer->abort();
+    scheduleCommands();
+}
+
+void SingleInstance::scheduleCommands() {
+    if (scheduled_ || pending_.empty()) {
+        return;
+    }
+    scheduled_ = true;
+    QMetaObject::invokeMethod(this, &SingleInstance::runPendingCommands, Qt::QueuedConnection);
+}
+
+// A command may turn a nested event loop, in which more commands arrive and are run: each is
+// taken off the queue before it runs.
+void SingleInstance::runPendingCommands() {
+    scheduled_ = false;
+    while (!pending_.empty()) {
+        const PendingCommand next = pending_.front();
+        pending_.pop_front();
+        runCommand(next);
+    }
+}
+
+// The answer goes first, so a command that opens a window does not keep its start waiting.
+void SingleInstance::runCommand(const PendingCommand& pending) {
+    QString refusal;
+    if (pending.tooLong) {
+        refusal = QStringLiteral("the command is too long");
+        qWarning("Vantelo: another start sent a line too long for a command; it is ignored");
+    } else if (refusalOf) {
+        refusal = refusalOf(pending.command);
+    }
+    if (QLocalSocket* peer = pending.peer; peer && peer->state() == QLocalSocket::ConnectedState) {
+        peer->write(answerLine(refusal));
+        peer->flush();
+    }
+    if (refusal.isEmpty() && onCommand) {
+        onCommand(pending.command);
     }
 }
 
@@ -115,33 +188,66 @@ bool SingleInstance::deliver(const QStringList& commands) {
     for (const QString& command : commands) {
         message += command.toUtf8() + '\n';
     }
-    // The running instance takes the lock a moment before it listens.
-    QDeadlineTimer deadline(answerBoundMs_);
     QLocalSocket socket;
+    if (!connectToRunning(socket)) {
+        return false;
+    }
+    const QDeadlineTimer deadline(answerBoundMs_);
+    socket.write(message);
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(remaining(deadline))) {
+            error_ = socket.errorString();
+            return false;
+        }
+    }
+    const bool answered = readAnswers(socket, static_cast<int>(commands.size()));
+    socket.disconnectFromServer();
+    return answered;
+}
+
+// The running instance takes the lock a moment before it listens: tried again until the bound.
+bool SingleInstance::connectToRunning(QLocalSocket& socket) {
+    const QDeadlineTimer deadline(answerBoundMs_);
     for (;;) {
         socket.connectToServer(socketPath());
-        if (socket.waitForConnected(500)) {
-            break;
+        if (socket.waitForConnected(std::min(500, remaining(deadline)))) {
+            return true;
         }
         if (deadline.hasExpired()) {
-            qWarning("Vantelo is already running but does not answer on %s: %s",
-                     qPrintable(socketPath()), qPrintable(socket.errorString()));
+            error_ = socket.error() == QLocalSocket::ServerNotFoundError
+                         ? QStringLiteral("there is no %1").arg(socketPath())
+                         : QStringLiteral("nothing answers on %1: %2")
+                               .arg(socketPath(), socket.errorString());
             return false;
         }
         socket.abort();
         QThread::msleep(50);
     }
-    socket.write(message);
-    bool sent = true;
-    while (sent && socket.bytesToWrite() > 0) {
-        sent = socket.waitForBytesWritten(
-            static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)));
+}
+
+bool SingleInstance::readAnswers(QLocalSocket& socket, int count) {
+    const QDeadlineTimer deadline(answerBoundMs_);
+    int answers = 0;
+    while (answers < count) {
+        if (socket.canReadLine()) {
+            const QString refusal = refusalIn(socket.readLine(kMaxLineBytes));
+            if (!refusal.isEmpty()) {
+                refusals_ << refusal;
+            }
+            ++answers;
+            continue;
+        }
+        if (!socket.waitForReadyRead(remaining(deadline))) {
+            error_ = deadline.hasExpired()
+                         ? QStringLiteral(
+                               "no answer within %1 ms; the command may still run "
+                               "once it is free")
+                               .arg(answerBoundMs_)
+                         : socket.errorString();
+            return false;
+        }
     }
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState) {
-        socket.waitForDisconnected(1000);
-    }
-    return sent;
+    return true;
 }
 
 }  // namespace platform

@@ -406,18 +406,15 @@ void RecordingController::captureFrame() {
 }
 
 void RecordingController::OnRecordRecord() {
-    // A region with no width or no height would record nothing at all.
+    // The end of the countdown is a Record of its own, checked as any other.
     if (context_.recordState.status() == RecordStatus::Stopped &&
-        !context_.recordState.savePassRunning() &&
-        region::isCaptureMode(context_.i_Type_Screen_Capture, region::CaptureMode::Region) &&
-        (context_.rect_Screen_Region.width < 1.0 || context_.rect_Screen_Region.height < 1.0)) {
-        qWarning("Vantelo: the region is empty; nothing to record");
-        context_.showErrorAlert(qtTrId(kEmptyRegionKey));
-        return;
-    }
-    if (context_.recordState.status() == RecordStatus::Stopped &&
-        !context_.recordState.savePassRunning() &&
-        startDelay_->defers([this] { OnRecordRecord(); })) {
+        !context_.recordState.savePassRunning() && startDelay_->defers([this] {
+            if (context_.startDelayEnded) {
+                context_.startDelayEnded();
+            } else {
+                OnRecordRecord();
+            }
+        })) {
         return;
     }
     const RecordEffect effect = context_.recordState.OnRecordRecord();

@@ -99,6 +99,8 @@ struct RecordingContext {
     std::function<void()> restartRefreshTimer;
     // The save pass wrote its last frame: the workflow moves on to the Cut tab.
     std::function<void()> savePassFinished;
+    // A start delay ran out: Record goes ahead as from anywhere else (unset: it just records).
+    std::function<void()> startDelayEnded;
 
     // Under the preview: the capture mode and rate, or the recording's time and frames.
     QLabel* labelRecordStatus = nullptr;
@@ -174,6 +176,8 @@ class RecordingController : public QObject {
 
     // Whether Record is offered now: the record state allows it and the source gives pictures.
     bool recordOffered() const;
+    // False while a share the desktop may grant is refused, ended or not granted yet.
+    bool sourceAllowsRecording() const;
 
   private:
     void startJournal();
@@ -185,7 +189,6 @@ class RecordingController : public QObject {
     bool offerToWriteAgain();
     void reportMemoryBudgetStop();
     void keepFramesAtExit();
-    bool sourceAllowsRecording() const;
     platform::RectF regionInGrabPixels(const platform::RectF& region) const;
     FeedbackFigures feedbackFigures() const;
 

@@ -95,6 +95,9 @@ void StartDelay::tick() {
 }
 
 void StartDelay::cancel() {
+    if (!counting()) {
+        return;
+    }
     timer_.stop();
     secondsLeft_ = 0;
     start_ = nullptr;

@@ -36,10 +36,10 @@ class StartDelay : public QObject {
     int secondsLeft() const { return secondsLeft_; }
     // Moves the countdown one second on, as its timer does; tests call it themselves.
     void tick();
-
-  private:
+    // Ends a running countdown without recording; nothing when none runs.
     void cancel();
 
+  private:
     QSettings& settings_;
     std::function<void()> changed_;
     std::function<void()> start_;

@@ -10,6 +10,7 @@
 #include "app/Translations.h"
 #include "export/ExportProgress.h"
 #include "export/ToolRunner.h"
+#include "recording/RecordPermission.h"
 #include "recording/RecordingTexts.h"
 
 using testsupport::AppHarness;
@@ -51,6 +52,9 @@ TEST(Translations, EveryShippedLanguageTranslatesTheExportTexts) {
         keys << QLatin1String(exporting::phaseTextKey(phase));
     }
     for (const char* key : recording::kRecordingTextKeys) {
+        keys << QLatin1String(key);
+    }
+    for (const char* key : recording::kRecordRefusalTextKeys) {
         keys << QLatin1String(key);
     }
     QDir folder(QStringLiteral(VANTELO_BUILD_TRANSLATIONS_DIR));

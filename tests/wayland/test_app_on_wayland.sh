@@ -86,7 +86,11 @@ unavailable_app() {
     local expected="$1"
     start_app
     wait_for 200 logged "$expected" || fail "no reason '$expected'"
-    send --record
+    # Record is refused: the later start says why and ends with status 3.
+    local status=0
+    "$app" --record >"$artifacts/refused.log" 2>&1 || status=$?
+    [ "$status" = 3 ] || fail "--record without a share ended with $status"
+    grep -q "Vantelo: ." "$artifacts/refused.log" || fail "--record did not say why it was refused"
     sleep_until=$((SECONDS + 1))
     # Record is refused: nothing hides the window and no recording starts within a second.
     while [ "$SECONDS" -lt "$sleep_until" ]; do
