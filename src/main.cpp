@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <csignal>
 #include <cstdio>
@@ -89,6 +91,13 @@ bool asksRunningInstance(int argc, char** argv) {
     return false;
 }
 
+// The folder that holds the working folders, locked itself when the state folder cannot hold
+// the lock file.
+QString workingDataFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 platform::SingleInstance oneInstance() {
     return platform::SingleInstance(QString::fromStdString(journal::journalFolder().string()),
                                     platform::SingleInstance::runtimeFolder(),
@@ -117,6 +126,7 @@ void reportRefusals(const platform::SingleInstance& instance) {
 
 int handToRunningInstance(const QStringList& commands) {
     platform::SingleInstance instance = oneInstance();
+    instance.setFallbackLockFolder(workingDataFolder());
     const platform::SingleInstance::Role role = instance.claim(commands);
     switch (role) {
         case platform::SingleInstance::Role::Delivered:
@@ -178,6 +188,7 @@ int main(int argc, char** argv) {
 
     // A second instance would empty the working folders under the first one's recording.
     platform::SingleInstance instance = oneInstance();
+    instance.setFallbackLockFolder(workingDataFolder());
     const platform::SingleInstance::Role role = instance.claim({QStringLiteral("activate")});
     switch (role) {
         case platform::SingleInstance::Role::Delivered:

@@ -38,6 +38,12 @@ int openLockFile(const std::string& path) {
     return fd;
 }
 
+// The folder is what cannot hold a lock file, rather than something put where the file goes.
+bool folderCannotHoldFile(int error) {
+    return error == ENOTDIR || error == EACCES || error == EROFS || error == ENOSPC ||
+           error == EDQUOT || error == ENOENT;
+}
+
 }  // namespace
 
 InstanceLock::~InstanceLock() {
@@ -68,11 +74,13 @@ InstanceLock::Outcome InstanceLock::take(const std::string& folder, const std::s
     if (!makeFolder(folder)) {
         const int saved = errno;
         error_ = folder + ": " + std::strerror(saved);
-        return Outcome::Unusable;
+        return folderCannotHoldFile(saved) ? Outcome::FolderUnusable : Outcome::Unusable;
     }
     fd_ = openLockFile(path_);
     if (fd_ < 0) {
-        return fail(errno == ELOOP ? "is a symbolic link" : std::strerror(errno));
+        const int saved = errno;
+        fail(saved == ELOOP ? "is a symbolic link" : std::strerror(saved));
+        return folderCannotHoldFile(saved) ? Outcome::FolderUnusable : Outcome::Unusable;
     }
     struct stat info {};
     if (::fstat(fd_, &info) != 0) {
@@ -80,6 +88,29 @@ InstanceLock::Outcome InstanceLock::take(const std::string& folder, const std::s
     }
     if (!S_ISREG(info.st_mode)) {
         return fail("is not a regular file");
+    }
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+        return Outcome::Taken;
+    }
+    const int saved = errno;
+    ::close(fd_);
+    fd_ = -1;
+    if (saved == EWOULDBLOCK) {
+        return Outcome::HeldElsewhere;
+    }
+    error_ = path_ + ": " + std::strerror(saved);
+    return Outcome::Unusable;
+}
+
+InstanceLock::Outcome InstanceLock::takeOnFolder(const std::string& folder) {
+    if (fd_ >= 0) {
+        return Outcome::Taken;
+    }
+    error_.clear();
+    path_ = folder;
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) {
+        return fail(std::strerror(errno));
     }
     if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
         return Outcome::Taken;

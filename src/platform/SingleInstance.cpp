@@ -69,6 +69,9 @@ QString SingleInstance::runtimeFolder() {
 }
 
 QString SingleInstance::lockPath() const {
+    if (!lock_.path().empty()) {
+        return QFile::decodeName(lock_.path().c_str());  // the one last taken or tried
+    }
     return QDir(lockFolder_).filePath(name_ + QStringLiteral(".lock"));
 }
 
@@ -80,7 +83,14 @@ SingleInstance::Role SingleInstance::claim(const QStringList& commands) {
     refusals_.clear();
     error_.clear();
     const std::string lockFile = (name_ + QStringLiteral(".lock")).toStdString();
-    switch (lock_.take(QFile::encodeName(lockFolder_).toStdString(), lockFile)) {
+    InstanceLock::Outcome outcome =
+        lock_.take(QFile::encodeName(lockFolder_).toStdString(), lockFile);
+    if (outcome == InstanceLock::Outcome::FolderUnusable && !fallbackLockFolder_.isEmpty()) {
+        qWarning("Vantelo: cannot make the one-instance lock (%s); locking %s instead",
+                 lock_.error().c_str(), qPrintable(fallbackLockFolder_));
+        outcome = lock_.takeOnFolder(QFile::encodeName(fallbackLockFolder_).toStdString());
+    }
+    switch (outcome) {
         case InstanceLock::Outcome::Taken:
             // Without a socket the app still runs alone; later starts then report that they
             // could not reach it.
@@ -90,6 +100,7 @@ SingleInstance::Role SingleInstance::claim(const QStringList& commands) {
             }
             return Role::Running;
         case InstanceLock::Outcome::Unusable:
+        case InstanceLock::Outcome::FolderUnusable:
             error_ = QString::fromStdString(lock_.error());
             return Role::Unusable;
         case InstanceLock::Outcome::HeldElsewhere:

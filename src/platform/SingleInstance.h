@@ -46,6 +46,11 @@ class SingleInstance : public QObject {
     // Becomes the running instance, or hands `commands` to the one that runs.
     Role claim(const QStringList& commands);
 
+    // Where the lock goes when the lock folder cannot hold a lock file (a file in its place,
+    // read-only, a full disk): this folder itself is locked. The app must still run then, only
+    // without its journal.
+    void setFallbackLockFolder(QString folder) { fallbackLockFolder_ = std::move(folder); }
+
     // How long a later start tries to reach the running one and waits for its answers (5 s).
     void setAnswerBound(int milliseconds) { answerBoundMs_ = milliseconds; }
 
@@ -84,6 +89,7 @@ class SingleInstance : public QObject {
     bool readAnswers(QLocalSocket& socket, int count);
 
     QString lockFolder_;
+    QString fallbackLockFolder_;
     QString socketFolder_;
     QString name_;
     int answerBoundMs_ = 5000;

@@ -173,6 +173,46 @@ TEST(SingleInstance, ALockPathThatCannotHoldTheLockIsAnErrorNotASecondInstance) 
     }
 }
 
+// A state folder that cannot hold the lock file must not keep the app from running (it then
+// records without its journal), nor let a second start run beside it: the working data's
+// folder is locked instead, and a later start finds that lock held.
+TEST(SingleInstance, AStateFolderThatCannotHoldTheLockFallsBackToTheWorkingDataFolder) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path& state);
+    } cases[] = {
+        {"a file", [](const auto& state) { testsupport::writeFile(state, ""); }},
+        {"read-only",
+         [](const auto& state) {
+             std::filesystem::create_directories(state);
+             ::chmod(state.c_str(), 0500);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name) == "read-only" && ::geteuid() == 0) {
+            continue;  // root writes anywhere
+        }
+        Folders folders;
+        const std::filesystem::path documents = folders.root / "Documents";
+        std::filesystem::create_directories(documents);
+        c.make(folders.state);
+        SingleInstance first(folders.lock(), folders.socket(), QStringLiteral("vantelo"));
+        first.setFallbackLockFolder(folderOf(documents));
+        EXPECT_EQ(first.claim({QStringLiteral("activate")}), Role::Running);
+        EXPECT_EQ(first.lockPath(), folderOf(documents));
+
+        // Another runtime folder: the lock alone must keep this one from running.
+        const std::filesystem::path otherRuntime = folders.root / "other-runtime";
+        std::filesystem::create_directories(otherRuntime);
+        SingleInstance second(folders.lock(), folderOf(otherRuntime), QStringLiteral("vantelo"));
+        second.setFallbackLockFolder(folderOf(documents));
+        second.setAnswerBound(300);
+        EXPECT_EQ(second.claim({QStringLiteral("activate")}), Role::Failed);
+        ::chmod(folders.state.c_str(), 0700);
+    }
+}
+
 // What a crash leaves: the lock file, a socket file nobody listens on, a lock held by a process
 // that then dies. None of it keeps the next start from running.
 TEST(SingleInstance, WhatACrashedInstanceLeftDoesNotBlockTheNextStart) {
