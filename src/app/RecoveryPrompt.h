@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -24,12 +26,15 @@ struct RecoveryPrompt {
                        const std::filesystem::path&)>
         recover;
     std::function<void(const QString&)> alert;
+    // The memory available now, in bytes; unset: the system's (MemAvailable).
+    std::function<std::optional<std::uint64_t>()> availableMemory = nullptr;
 };
 
 // Offers the recordings whose journals in `folder` no running instance owns, oldest first, until
 // one is recovered (the frame store holds one recording; the rest wait for the next start).
-// Discarded journals are deleted; unreadable ones are reported and set aside; those with no
-// frame are deleted unasked.
+// The question counts the frames that will really come back (journal::planRecovery). Discarded
+// journals are deleted; unreadable ones, and those whose frames cannot come back or need more
+// memory than is available, are reported and set aside; those with no frame are deleted unasked.
 void offerRecovery(const std::filesystem::path& folder, const RecoveryPrompt& prompt);
 
 // The text keys of the journal's messages, for the translation check.

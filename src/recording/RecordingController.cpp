@@ -478,7 +478,13 @@ void RecordingController::startSavePass(std::vector<std::size_t> frames) {
     FrameWriter::Job job;
     job.folder = context_.s_Output_Folder.toStdString();
     job.onlyFrames = std::move(frames);
-    job.readFrame = [this](std::size_t index) { return context_.array_Images.frame(index); };
+    job.readFrame = [this](std::size_t index) {
+        platform::Image image = context_.array_Images.frame(index);
+        if (image.isEmpty()) {
+            markUnreadable(index);
+        }
+        return image;
+    };
     job.writeFrame = writeFrame ? writeFrame : FrameWriter::WriteFrame(writePng);
     job.step = [this](std::size_t index, bool written) {
         // Posted in frame order, so they run on the main thread in frame order.
@@ -491,7 +497,10 @@ void RecordingController::startSavePass(std::vector<std::size_t> frames) {
 
 void RecordingController::completeSavePassStep(std::uint64_t frameIndex, bool written) {
     if (savePassSize_ > 0) {
-        if (!written) {
+        // A frame that cannot be read is lost however often it is written again.
+        if (!written && takeUnreadable(static_cast<std::size_t>(frameIndex))) {
+            ++damagedFrames_;
+        } else if (!written) {
             ++frameWriteFailures;
             unwrittenFrames_.push_back(static_cast<std::size_t>(frameIndex));
         }
@@ -514,10 +523,39 @@ void RecordingController::completeSavePassStep(std::uint64_t frameIndex, bool wr
           savePassSize_);
     applyRecordControls();
     context_.savePassFinished();
+    if (damagedFrames_ > 0) {
+        reportDamagedFrames();
+    }
     if (memoryBudgetStop_) {
         memoryBudgetStop_ = false;
         reportMemoryBudgetStop();
     }
+}
+
+void RecordingController::markUnreadable(std::size_t frameIndex) {
+    std::lock_guard lock(unreadableMutex_);
+    unreadableFrames_.push_back(frameIndex);
+}
+
+bool RecordingController::takeUnreadable(std::size_t frameIndex) {
+    std::lock_guard lock(unreadableMutex_);
+    const auto found = std::find(unreadableFrames_.begin(), unreadableFrames_.end(), frameIndex);
+    if (found == unreadableFrames_.end()) {
+        return false;
+    }
+    unreadableFrames_.erase(found);
+    return true;
+}
+
+// Not a disk fault: the frames' own bytes (a damaged journal) cannot be decoded.
+void RecordingController::reportDamagedFrames() {
+    qWarning("Vantelo: %llu of %zu frames are damaged and cannot be read",
+             static_cast<unsigned long long>(damagedFrames_), context_.array_Images.size());
+    context_.showErrorAlert(
+        filledInText(qtTrId(kFramesDamagedKey),
+                     {QString::number(damagedFrames_),
+                      QString::number(context_.array_Images.size()), context_.s_Output_Folder}));
+    damagedFrames_ = 0;
 }
 
 bool RecordingController::offerToWriteAgain() {
@@ -585,7 +623,7 @@ bool RecordingController::recoverRecording(const std::shared_ptr<journal::Journa
     }
     context_.array_Images.clear();
     const journal::JournalScan& scan = reader->scan();
-    if (!context_.array_Images.restore(scan, reader)) {
+    if (!context_.array_Images.restore(scan, reader, availableMemoryNow())) {
         context_.recordState.finishSavePass();
         return false;
     }
