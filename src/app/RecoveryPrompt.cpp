@@ -79,6 +79,8 @@ QString detailsOf(const journal::UnfinishedJournal& found) {
 
 // True when the recording was recovered.
 bool offer(const journal::UnfinishedJournal& found, const RecoveryPrompt& prompt) {
+    qInfo("Vantelo: offering the unfinished recording %s: %zu of its %zu frames can be restored",
+          found.path.c_str(), journal::planRecovery(found.scan).frames.size(), found.frameCount());
     if (!prompt.dialogs.ask(prompt.window, qtTrId("IDD_RECOVER_QUESTION"), detailsOf(found),
                             qtTrId("IDD_RECOVER"), qtTrId("IDD_DISCARD"))) {
         std::string error;
