@@ -7,7 +7,6 @@
 namespace {
 
 using journal::FrameKind;
-using journal::FrameRecord;
 using journal::JournalScan;
 using journal::planRecovery;
 using journaltest::frameRecord;

@@ -232,7 +232,7 @@ TEST(FrameListJournal, FullMotionKeysReadBackFromTheJournal) {
 std::filesystem::path journalOf(const std::filesystem::path& folder,
                                 const std::vector<Appended>& frames) {
     auto writer = promptWriter(folder);
-    const std::filesystem::path path = writer->path();
+    std::filesystem::path path = writer->path();
     CompressedFrameList list({.keyFrameInterval = 4, .workerThreads = 2});
     list.setJournal(writer);
     for (const Appended& a : frames) {
@@ -250,7 +250,7 @@ std::filesystem::path journalFrom(const std::filesystem::path& path, std::uint32
     journal::JournalReader reader;
     EXPECT_EQ(reader.open(path), journal::JournalReader::OpenResult::Opened);
     auto writer = journal::JournalWriter::create(folder, reader.scan().header, nullptr);
-    const std::filesystem::path copy = writer->path();
+    std::filesystem::path copy = writer->path();
     for (std::uint32_t n = first; n < reader.scan().frames.size(); ++n) {
         journal::FrameRecord record = reader.scan().frames[n];
         record.frameNumber -= first;
