@@ -9,6 +9,7 @@
 #include "journal/RecoveryPlan.h"
 #include "platform/Dialogs.h"
 #include "platform/FilledInText.h"
+#include "recording/CompressedFrameList.h"
 #include "recording/MemoryBudget.h"
 
 namespace {
@@ -66,6 +67,11 @@ QString restoreProblem(const journal::JournalScan& scan, const RecoveryPrompt& p
     return {};
 }
 
+bool knownPayloadFormat(const journal::JournalScan& scan) {
+    return scan.header.payloadFormat >= recording::CompressedFrameList::kOldestPayloadFormat &&
+           scan.header.payloadFormat <= recording::CompressedFrameList::kPayloadFormat;
+}
+
 // What will come back: the frames that can be restored, not all the journal announces.
 QString detailsOf(const journal::UnfinishedJournal& found) {
     const journal::RecoveryPlan plan = journal::planRecovery(found.scan);
@@ -109,7 +115,9 @@ bool offer(const journal::UnfinishedJournal& found, const RecoveryPrompt& prompt
     if (!prompt.recover(reader, found.path)) {
         QString problem = restoreProblem(reader->scan(), prompt);
         if (problem.isEmpty()) {
-            problem = QStringLiteral("its frames are of an unknown kind");
+            problem = knownPayloadFormat(reader->scan())
+                          ? QStringLiteral("its frames cannot be listed in the memory available")
+                          : QStringLiteral("its frames are of an unknown kind");
         }
         reader.reset();
         setAside(found.path, problem, prompt);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "journal/Crc32c.h"
@@ -181,11 +182,17 @@ JournalScan scanJournal(int fd) {
         return scan;
     }
     scan.validBytes = kHeaderSize;
-    while (scan.validBytes < fileSize) {
-        if (!scanRecord(fd, fileSize, scan)) {
-            scan.status = ScanStatus::TornTail;
-            break;
+    try {
+        while (scan.validBytes < fileSize) {
+            if (!scanRecord(fd, fileSize, scan)) {
+                scan.status = ScanStatus::TornTail;
+                break;
+            }
         }
+    } catch (const std::bad_alloc&) {
+        // More records than memory can list.
+        scan = {};
+        scan.error = "there is not enough memory to read it";
     }
     return scan;
 }

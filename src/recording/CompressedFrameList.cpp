@@ -500,10 +500,27 @@ bool CompressedFrameList::restore(const journal::JournalScan& scan,
         scan.header.payloadFormat > kPayloadFormat || !frameToStored_.empty()) {
         return false;
     }
-    const journal::RecoveryPlan plan = journal::planRecovery(scan);
-    if (!plan.fitsIn(availableMemory)) {
+    try {
+        const journal::RecoveryPlan plan = journal::planRecovery(scan);
+        if (!plan.fitsIn(availableMemory)) {
+            return false;
+        }
+        restoreFrames(scan, plan);
+    } catch (const std::bad_alloc&) {
+        // More records than memory can list: nothing is restored.
+        stored_.clear();
+        frameToStored_.clear();
+        nominalSizes_.clear();
+        evictedCount_ = 0;
         return false;
     }
+    payloads_ = std::move(payloads);
+    evictCursor_ = static_cast<std::uint32_t>(stored_.size());
+    return true;
+}
+
+void CompressedFrameList::restoreFrames(const journal::JournalScan& scan,
+                                        const journal::RecoveryPlan& plan) {
     constexpr auto kNotStored = std::numeric_limits<std::uint32_t>::max();
     std::vector<std::uint32_t> storedOf(scan.frames.size(), kNotStored);
     for (const std::uint32_t number : plan.frames) {
@@ -538,9 +555,6 @@ bool CompressedFrameList::restore(const journal::JournalScan& scan,
                                                                          : nominal);
         stored_.push_back(std::move(stored));
     }
-    payloads_ = std::move(payloads);
-    evictCursor_ = static_cast<std::uint32_t>(stored_.size());
-    return true;
 }
 
 std::size_t CompressedFrameList::evictedFrameCount() const {

@@ -20,6 +20,7 @@ namespace journal {
 class FramePayloads;
 class JournalWriter;
 struct JournalScan;
+struct RecoveryPlan;
 }  // namespace journal
 
 namespace recording {
@@ -141,6 +142,8 @@ class CompressedFrameList {
     static bool applyStreamedDelta(const Packing& step, std::uint8_t* out, std::size_t rowBytes);
     // Fills in the chain's payloads that left memory; false when one cannot be read back.
     static bool readBack(Chain& chain);
+    void restoreFrames(const journal::JournalScan& scan,
+                       const journal::RecoveryPlan& plan);  // caller holds mutex_
     void journalPacked(const Job& job, const Packing& packing, bool key) const;
     void evictDurable();  // caller holds mutex_
     std::int64_t captureTimeUs() const;
