@@ -475,6 +475,11 @@ void RecordingController::startSavePass(std::vector<std::size_t> frames) {
         return;
     }
     frameWriter.reset();
+    {
+        // Left by a pass that was cut short; its threads have ended.
+        std::lock_guard lock(unreadableMutex_);
+        unreadableFrames_.clear();
+    }
     FrameWriter::Job job;
     job.folder = context_.s_Output_Folder.toStdString();
     job.onlyFrames = std::move(frames);
