@@ -483,19 +483,20 @@ void RecordingController::startSavePass(std::vector<std::size_t> frames) {
     FrameWriter::Job job;
     job.folder = context_.s_Output_Folder.toStdString();
     job.onlyFrames = std::move(frames);
-    job.readFrame = [this](std::size_t index) {
-        platform::Image image = context_.array_Images.frame(index);
-        if (image.isEmpty()) {
-            markUnreadable(index);
-        }
-        return image;
-    };
+    job.readFrame = [this](std::size_t index) { return context_.array_Images.frame(index); };
     job.writeFrame = writeFrame ? writeFrame : FrameWriter::WriteFrame(writePng);
     job.step = [this](std::size_t index, bool written) {
         // Posted in frame order, so they run on the main thread in frame order.
         QMetaObject::invokeMethod(
             this, [this, index, written] { completeSavePassStep(index, written); },
             Qt::QueuedConnection);
+    };
+    job.readFrame = [this, read = std::move(job.readFrame)](std::size_t index) {
+        platform::Image image = read(index);
+        if (image.isEmpty()) {
+            markUnreadable(index);
+        }
+        return image;
     };
     frameWriter = std::make_unique<FrameWriter>(std::move(job));
 }

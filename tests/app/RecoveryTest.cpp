@@ -173,8 +173,12 @@ TEST(Recovery, AFirstRecordThatCannotBeDecodedCostsOnlyItself) {
     AppHarness second({.launch = false});
     const CrashedRun run = recordAndCrash(second.stateFolder(), 6);
     ASSERT_EQ(run.frameFiles.size(), 6u);
-    // Frames of noise pack as key frames.
-    ASSERT_EQ(kindsIn(run.journal), std::vector<journal::FrameKind>(6, journal::FrameKind::Key));
+    // Frame 0 and the deltas after it go; the frames from the next key frame on come back.
+    const std::vector<journal::FrameKind> kinds = kindsIn(run.journal);
+    const auto nextKey = static_cast<std::size_t>(
+        std::find(kinds.begin() + 1, kinds.end(), journal::FrameKind::Key) - kinds.begin());
+    ASSERT_LT(nextKey, kinds.size()) << "frames of noise pack as key frames";
+    const std::size_t comingBack = kinds.size() - nextKey;
     rewriteFrame(run.journal, 0,
                  [](journal::FrameRecord& r) { r.kind = journal::FrameKind::Delta; });
     second.dialogs.askAnswers.push_back(true);
@@ -184,13 +188,14 @@ TEST(Recovery, AFirstRecordThatCannotBeDecodedCostsOnlyItself) {
     quietTimers(app);
     ASSERT_GE(second.dialogs.alerts.size(), 1u);
     EXPECT_EQ(second.dialogs.alerts[0].message, "IDD_RECOVER_QUESTION");
-    EXPECT_TRUE(second.dialogs.alerts[0].informativeText.contains(QStringLiteral(", 5, ")))
+    EXPECT_TRUE(
+        second.dialogs.alerts[0].informativeText.contains(QStringLiteral(", %1, ").arg(comingBack)))
         << second.dialogs.alerts[0].informativeText.toStdString();
     ASSERT_TRUE(waitUntil([&] { return !app.recording().frameWriter; }, 30000));
     const auto files = filesIn(app.s_Output_Folder.toStdString());
-    ASSERT_EQ(files.size(), 5u);
+    ASSERT_EQ(files.size(), comingBack);
     for (std::size_t i = 0; i < files.size(); ++i) {
-        EXPECT_EQ(testsupport::readFile(files[i]), run.frameFiles[i + 1]) << files[i];
+        EXPECT_EQ(testsupport::readFile(files[i]), run.frameFiles[nextKey + i]) << files[i];
     }
     EXPECT_EQ(second.dialogs.alerts.size(), 1u);
 }
@@ -240,10 +245,21 @@ TEST(Recovery, ACorruptPayloadIsReportedAsDamageNotAsAFullDisk) {
     AppHarness second({.launch = false});
     const CrashedRun run = recordAndCrash(second.stateFolder(), 6);
     ASSERT_EQ(run.frameFiles.size(), 6u);
-    ASSERT_EQ(kindsIn(run.journal), std::vector<journal::FrameKind>(6, journal::FrameKind::Key));
+    // A key frame after frame 1 gets bytes that do not decode; it and the deltas built on it are
+    // lost.
+    const std::vector<journal::FrameKind> kinds = kindsIn(run.journal);
+    const auto corrupted = static_cast<std::uint32_t>(
+        std::find(kinds.begin() + 2, kinds.end(), journal::FrameKind::Key) - kinds.begin());
+    ASSERT_LT(corrupted, kinds.size()) << "frames of noise pack as key frames";
+    std::size_t lost = 1;
+    while (corrupted + lost < kinds.size() &&
+           kinds[corrupted + lost] == journal::FrameKind::Delta) {
+        ++lost;
+    }
     const journal::JournalScan scan = journal::scanJournalFile(run.journal);
     rewriteFrame(
-        run.journal, 2, [](journal::FrameRecord&) {}, std::string(scan.frames[2].dataLength, 'x'));
+        run.journal, corrupted, [](journal::FrameRecord&) {},
+        std::string(scan.frames[corrupted].dataLength, 'x'));
     second.dialogs.askAnswers.push_back(true);
 
     second.launch();
@@ -253,16 +269,15 @@ TEST(Recovery, ACorruptPayloadIsReportedAsDamageNotAsAFullDisk) {
     ASSERT_TRUE(waitUntil([&] { return second.dialogs.alerts.size() >= 2; }));
     EXPECT_EQ(second.dialogs.alerts.size(), 2u);
     EXPECT_TRUE(second.dialogs.alerts[0].informativeText.contains(QStringLiteral(", 6, ")));
-    EXPECT_TRUE(second.dialogs.alerts[1].informativeText.startsWith("IDD_FRAMES_DAMAGED"))
-        << second.dialogs.alerts[1].informativeText.toStdString();
-    EXPECT_TRUE(second.dialogs.alerts[1].informativeText.contains(QStringLiteral("(1, 6, ")))
-        << second.dialogs.alerts[1].informativeText.toStdString();
+    const QString& told = second.dialogs.alerts[1].informativeText;
+    EXPECT_TRUE(told.startsWith("IDD_FRAMES_DAMAGED")) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("(%1, 6, ").arg(lost))) << told.toStdString();
     EXPECT_FALSE(anyAlertStartsWith(second.dialogs, "IDD_FRAMES_NOT_WRITTEN"));
     EXPECT_EQ(app.recording().frameWriteFailures, 0u);
-    const auto files = filesIn(app.s_Output_Folder.toStdString());
-    ASSERT_EQ(files.size(), 5u);
-    EXPECT_FALSE(fs::exists(app.framePath(2).toStdString()));
-    EXPECT_EQ(testsupport::readFile(app.framePath(3).toStdString()), run.frameFiles[3]);
+    EXPECT_EQ(filesIn(app.s_Output_Folder.toStdString()).size(), 6 - lost);
+    EXPECT_FALSE(fs::exists(app.framePath(corrupted).toStdString()));
+    EXPECT_EQ(testsupport::readFile(app.framePath(0).toStdString()), run.frameFiles[0]);
+    EXPECT_EQ(testsupport::readFile(app.framePath(1).toStdString()), run.frameFiles[1]);
 }
 
 TEST(Recovery, UnreadableAndEmptyJournalsAreNotOffered) {
