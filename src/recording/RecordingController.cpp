@@ -491,6 +491,7 @@ void RecordingController::startSavePass(std::vector<std::size_t> frames) {
             this, [this, index, written] { completeSavePassStep(index, written); },
             Qt::QueuedConnection);
     };
+    // A frame that cannot be read is told apart from one the disk did not take.
     job.readFrame = [this, read = std::move(job.readFrame)](std::size_t index) {
         platform::Image image = read(index);
         if (image.isEmpty()) {
