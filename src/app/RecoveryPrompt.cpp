@@ -52,7 +52,8 @@ std::optional<std::uint64_t> availableMemory(const RecoveryPrompt& prompt) {
     return recording::availableMemoryBytes(text);
 }
 
-// Why the frames of a readable journal cannot come back; empty when they can.
+// Why the frames of a readable journal cannot come back; empty when they can. Such a journal is
+// set aside like an unreadable one, before it is offered, so that it cannot fail a start again.
 QString restoreProblem(const journal::JournalScan& scan, const RecoveryPrompt& prompt) {
     const journal::RecoveryPlan plan = journal::planRecovery(scan);
     if (plan.frames.empty()) {
@@ -72,7 +73,8 @@ bool knownPayloadFormat(const journal::JournalScan& scan) {
            scan.header.payloadFormat <= recording::CompressedFrameList::kPayloadFormat;
 }
 
-// What will come back: the frames that can be restored, not all the journal announces.
+// What will come back, as the question counts it: the frames that can be restored
+// (journal::planRecovery), not all the journal announces.
 QString detailsOf(const journal::UnfinishedJournal& found) {
     const journal::RecoveryPlan plan = journal::planRecovery(found.scan);
     const QDateTime started =
@@ -141,7 +143,6 @@ void offerRecovery(const std::filesystem::path& folder, const RecoveryPrompt& pr
             journal::discardJournal(found.path);
             continue;
         }
-        // Set aside before it is offered, so that it cannot fail the next start again.
         if (const QString problem = restoreProblem(found.scan, prompt); !problem.isEmpty()) {
             setAside(found.path, problem, prompt);
             continue;

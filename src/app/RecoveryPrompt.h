@@ -32,9 +32,8 @@ struct RecoveryPrompt {
 
 // Offers the recordings whose journals in `folder` no running instance owns, oldest first, until
 // one is recovered (the frame store holds one recording; the rest wait for the next start).
-// The question counts the frames that will really come back (journal::planRecovery). Discarded
-// journals are deleted; unreadable ones, and those whose frames cannot come back or need more
-// memory than is available, are reported and set aside; those with no frame are deleted unasked.
+// Discarded journals are deleted; unreadable ones are reported and set aside; those with no
+// frame are deleted unasked.
 void offerRecovery(const std::filesystem::path& folder, const RecoveryPrompt& prompt);
 
 // The text keys of the journal's messages, for the translation check.

@@ -131,6 +131,123 @@ TEST(Recovery, TheNextStartOffersTheRecordingAndRecoversOrDiscardsIt) {
     }
 }
 
+TEST(Recovery, UnreadableAndEmptyJournalsAreNotOffered) {
+    AppHarness h({.launch = false});
+    fs::create_directories(h.stateFolder());
+    const fs::path garbage = h.stateFolder() / "recording-20260101-120000-1.vjournal";
+    testsupport::writeFile(garbage, std::string(200, 'x'));
+    h.launch();
+
+    ASSERT_EQ(h.dialogs.alerts.size(), 1u);
+    EXPECT_TRUE(h.dialogs.alerts[0].informativeText.startsWith("IDD_JOURNAL_UNREADABLE"));
+    EXPECT_FALSE(fs::exists(garbage));
+    const auto left = filesIn(h.stateFolder());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].filename().string(), garbage.filename().string() + journal::kSetAsideSuffix);
+}
+
+TEST(Recovery, NormalEndRemovesTheJournalAndAnEndMidRecordingKeepsIt) {
+    for (bool stopFirst : {true, false}) {
+        SCOPED_TRACE(stopFirst ? "stopped" : "recording");
+        AppHarness h;
+        AppDelegate& app = h.app();
+        quietTimers(app);
+        recordFrames(h, 3, 24, 3);
+        if (stopFirst) {
+            ASSERT_TRUE(stopAndWait(app));
+        }
+        ASSERT_EQ(filesIn(h.stateFolder()).size(), 1u);
+        app.Terminate_App();
+        EXPECT_EQ(filesIn(h.stateFolder()).empty(), stopFirst);
+    }
+}
+
+// A small tmpfs mounted over a folder for the test's lifetime.
+class TmpfsMount {
+  public:
+    TmpfsMount(const fs::path& where, const char* options) : where_(where) {
+        fs::create_directories(where);
+        if (::mount("tmpfs", where.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options) == 0) {
+            mounted_ = true;
+        } else {
+            error_ = std::strerror(errno);
+        }
+    }
+    ~TmpfsMount() {
+        if (mounted_) {
+            ::umount2(where_.c_str(), MNT_DETACH);
+        }
+    }
+    TmpfsMount(const TmpfsMount&) = delete;
+    TmpfsMount& operator=(const TmpfsMount&) = delete;
+    bool mounted() const { return mounted_; }
+    const std::string& error() const { return error_; }
+
+  private:
+    fs::path where_;
+    bool mounted_ = false;
+    std::string error_;
+};
+
+// The disk fails the journal, not the recording: one alert, every frame still saved.
+TEST(Recovery, AFullDiskStopsTheJournalNotTheRecording) {
+    AppHarness h({.launch = false});
+    TmpfsMount disk(h.stateFolder(), "size=256k");
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "cannot mount a tmpfs: " << disk.error();
+    }
+    h.launch();
+    AppDelegate& app = h.app();
+    quietTimers(app);
+    recordFrames(h, 12, 128, 11);  // 64 KiB of noise each: the disk fills after a few
+    ASSERT_TRUE(waitUntil([&] { return !h.dialogs.alerts.empty(); }, 10000));
+    ASSERT_TRUE(stopAndWait(app));
+    ASSERT_EQ(h.dialogs.alerts.size(), 1u);
+    EXPECT_TRUE(h.dialogs.alerts[0].informativeText.startsWith("IDD_JOURNAL_STOPPED"));
+    EXPECT_EQ(app.recording().frameWriteFailures, 0u);
+    EXPECT_EQ(filesIn(app.s_Output_Folder.toStdString()).size(), 12u);
+}
+
+TEST(Recovery, TooLittleFreeSpaceEndsTheRecordingAsStop) {
+    AppHarness h({.launch = false});
+    QSettings(QString::fromStdString(h.settingsFile.string()), QSettings::IniFormat)
+        .setValue(QLatin1String(recording::kFreeSpaceMarginKey), QStringLiteral("999999999"));
+    h.launch();
+    AppDelegate& app = h.app();
+    quietTimers(app);
+    recordFrames(h, 4, 24, 5);
+    app.recording().TimerDebug1SecondRoutine();
+    ASSERT_TRUE(waitUntil([&] { return !app.recording().frameWriter; }, 30000));
+    EXPECT_EQ(app.m_RecordStatus(), 0u);
+    EXPECT_EQ(filesIn(app.s_Output_Folder.toStdString()).size(), 4u);
+    ASSERT_EQ(h.dialogs.alerts.size(), 1u);
+    EXPECT_TRUE(h.dialogs.alerts[0].informativeText.startsWith("IDD_DISK_SPACE_LOW"));
+}
+
+TEST(Recovery, EveryShippedLanguageTranslatesTheJournalTexts) {
+    QDir folder(QStringLiteral(VANTELO_BUILD_TRANSLATIONS_DIR));
+    const QStringList files = folder.entryList({QStringLiteral("vantelo_*.qm")});
+    ASSERT_GE(files.size(), 3);
+    QTranslator english;
+    ASSERT_TRUE(english.load(folder.filePath(QStringLiteral("vantelo_en.qm"))));
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(folder.filePath(file)));
+        for (const QString& key : journalTextKeys()) {
+            const QByteArray id = key.toUtf8();
+            const QString text = translator.translate(nullptr, id.constData());
+            EXPECT_FALSE(text.isEmpty()) << id.constData();
+            const QString source = english.translate(nullptr, id.constData());
+            for (QLatin1String marker :
+                 {QLatin1String("%1"), QLatin1String("%2"), QLatin1String("%3")}) {
+                EXPECT_EQ(text.contains(marker), source.contains(marker))
+                    << id.constData() << " " << marker.data();
+            }
+        }
+    }
+}
+
 // Rewrites frame `n`'s records in place (its index record follows its payload): `payload`, when
 // given, replaces the payload's bytes, with a CRC that holds, and `change` edits the record.
 void rewriteFrame(const fs::path& path, std::uint32_t n,
@@ -278,123 +395,6 @@ TEST(Recovery, ACorruptPayloadIsReportedAsDamageNotAsAFullDisk) {
     EXPECT_FALSE(fs::exists(app.framePath(corrupted).toStdString()));
     EXPECT_EQ(testsupport::readFile(app.framePath(0).toStdString()), run.frameFiles[0]);
     EXPECT_EQ(testsupport::readFile(app.framePath(1).toStdString()), run.frameFiles[1]);
-}
-
-TEST(Recovery, UnreadableAndEmptyJournalsAreNotOffered) {
-    AppHarness h({.launch = false});
-    fs::create_directories(h.stateFolder());
-    const fs::path garbage = h.stateFolder() / "recording-20260101-120000-1.vjournal";
-    testsupport::writeFile(garbage, std::string(200, 'x'));
-    h.launch();
-
-    ASSERT_EQ(h.dialogs.alerts.size(), 1u);
-    EXPECT_TRUE(h.dialogs.alerts[0].informativeText.startsWith("IDD_JOURNAL_UNREADABLE"));
-    EXPECT_FALSE(fs::exists(garbage));
-    const auto left = filesIn(h.stateFolder());
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_EQ(left[0].filename().string(), garbage.filename().string() + journal::kSetAsideSuffix);
-}
-
-TEST(Recovery, NormalEndRemovesTheJournalAndAnEndMidRecordingKeepsIt) {
-    for (bool stopFirst : {true, false}) {
-        SCOPED_TRACE(stopFirst ? "stopped" : "recording");
-        AppHarness h;
-        AppDelegate& app = h.app();
-        quietTimers(app);
-        recordFrames(h, 3, 24, 3);
-        if (stopFirst) {
-            ASSERT_TRUE(stopAndWait(app));
-        }
-        ASSERT_EQ(filesIn(h.stateFolder()).size(), 1u);
-        app.Terminate_App();
-        EXPECT_EQ(filesIn(h.stateFolder()).empty(), stopFirst);
-    }
-}
-
-// A small tmpfs mounted over a folder for the test's lifetime.
-class TmpfsMount {
-  public:
-    TmpfsMount(const fs::path& where, const char* options) : where_(where) {
-        fs::create_directories(where);
-        if (::mount("tmpfs", where.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options) == 0) {
-            mounted_ = true;
-        } else {
-            error_ = std::strerror(errno);
-        }
-    }
-    ~TmpfsMount() {
-        if (mounted_) {
-            ::umount2(where_.c_str(), MNT_DETACH);
-        }
-    }
-    TmpfsMount(const TmpfsMount&) = delete;
-    TmpfsMount& operator=(const TmpfsMount&) = delete;
-    bool mounted() const { return mounted_; }
-    const std::string& error() const { return error_; }
-
-  private:
-    fs::path where_;
-    bool mounted_ = false;
-    std::string error_;
-};
-
-// The disk fails the journal, not the recording: one alert, every frame still saved.
-TEST(Recovery, AFullDiskStopsTheJournalNotTheRecording) {
-    AppHarness h({.launch = false});
-    TmpfsMount disk(h.stateFolder(), "size=256k");
-    if (!disk.mounted()) {
-        GTEST_SKIP() << "cannot mount a tmpfs: " << disk.error();
-    }
-    h.launch();
-    AppDelegate& app = h.app();
-    quietTimers(app);
-    recordFrames(h, 12, 128, 11);  // 64 KiB of noise each: the disk fills after a few
-    ASSERT_TRUE(waitUntil([&] { return !h.dialogs.alerts.empty(); }, 10000));
-    ASSERT_TRUE(stopAndWait(app));
-    ASSERT_EQ(h.dialogs.alerts.size(), 1u);
-    EXPECT_TRUE(h.dialogs.alerts[0].informativeText.startsWith("IDD_JOURNAL_STOPPED"));
-    EXPECT_EQ(app.recording().frameWriteFailures, 0u);
-    EXPECT_EQ(filesIn(app.s_Output_Folder.toStdString()).size(), 12u);
-}
-
-TEST(Recovery, TooLittleFreeSpaceEndsTheRecordingAsStop) {
-    AppHarness h({.launch = false});
-    QSettings(QString::fromStdString(h.settingsFile.string()), QSettings::IniFormat)
-        .setValue(QLatin1String(recording::kFreeSpaceMarginKey), QStringLiteral("999999999"));
-    h.launch();
-    AppDelegate& app = h.app();
-    quietTimers(app);
-    recordFrames(h, 4, 24, 5);
-    app.recording().TimerDebug1SecondRoutine();
-    ASSERT_TRUE(waitUntil([&] { return !app.recording().frameWriter; }, 30000));
-    EXPECT_EQ(app.m_RecordStatus(), 0u);
-    EXPECT_EQ(filesIn(app.s_Output_Folder.toStdString()).size(), 4u);
-    ASSERT_EQ(h.dialogs.alerts.size(), 1u);
-    EXPECT_TRUE(h.dialogs.alerts[0].informativeText.startsWith("IDD_DISK_SPACE_LOW"));
-}
-
-TEST(Recovery, EveryShippedLanguageTranslatesTheJournalTexts) {
-    QDir folder(QStringLiteral(VANTELO_BUILD_TRANSLATIONS_DIR));
-    const QStringList files = folder.entryList({QStringLiteral("vantelo_*.qm")});
-    ASSERT_GE(files.size(), 3);
-    QTranslator english;
-    ASSERT_TRUE(english.load(folder.filePath(QStringLiteral("vantelo_en.qm"))));
-    for (const QString& file : files) {
-        SCOPED_TRACE(file.toStdString());
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(folder.filePath(file)));
-        for (const QString& key : journalTextKeys()) {
-            const QByteArray id = key.toUtf8();
-            const QString text = translator.translate(nullptr, id.constData());
-            EXPECT_FALSE(text.isEmpty()) << id.constData();
-            const QString source = english.translate(nullptr, id.constData());
-            for (QLatin1String marker :
-                 {QLatin1String("%1"), QLatin1String("%2"), QLatin1String("%3")}) {
-                EXPECT_EQ(text.contains(marker), source.contains(marker))
-                    << id.constData() << " " << marker.data();
-            }
-        }
-    }
 }
 
 }  // namespace
