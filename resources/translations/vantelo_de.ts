@@ -291,6 +291,10 @@
         <source>An unfinished recording cannot be read (%1). It was set aside as %2.</source>
         <translation>Eine nicht abgeschlossene Aufnahme kann nicht gelesen werden (%1). Sie wurde als %2 beiseitegelegt.</translation>
     </message>
+    <message id="IDD_FRAMES_DAMAGED">
+        <source>%1 of %2 frames of the recording are damaged and cannot be read: they were left out. The other frames were saved to “%3”.</source>
+        <translation>%1 von %2 Bildern der Aufnahme sind beschädigt und können nicht gelesen werden: Sie wurden ausgelassen. Die übrigen Bilder wurden in „%3“ gespeichert.</translation>
+    </message>
     <message id="IDD_PROGRESS_GIF_FRAMES">
         <source>Encoding the GIF: %1 of %2 frames…</source>
         <translation>GIF wird kodiert: %1 von %2 Bildern…</translation>

@@ -291,6 +291,10 @@
         <source>An unfinished recording cannot be read (%1). It was set aside as %2.</source>
         <translation>An unfinished recording cannot be read (%1). It was set aside as %2.</translation>
     </message>
+    <message id="IDD_FRAMES_DAMAGED">
+        <source>%1 of %2 frames of the recording are damaged and cannot be read: they were left out. The other frames were saved to “%3”.</source>
+        <translation>%1 of %2 frames of the recording are damaged and cannot be read: they were left out. The other frames were saved to “%3”.</translation>
+    </message>
     <message id="IDD_PROGRESS_GIF_FRAMES">
         <source>Encoding the GIF: %1 of %2 frames…</source>
         <translation>Encoding the GIF: %1 of %2 frames…</translation>

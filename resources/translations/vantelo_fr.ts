@@ -291,6 +291,10 @@
         <source>An unfinished recording cannot be read (%1). It was set aside as %2.</source>
         <translation>Un enregistrement inachevé ne peut pas être lu (%1). Il a été mis de côté sous %2.</translation>
     </message>
+    <message id="IDD_FRAMES_DAMAGED">
+        <source>%1 of %2 frames of the recording are damaged and cannot be read: they were left out. The other frames were saved to “%3”.</source>
+        <translation>%1 images sur %2 de l’enregistrement sont endommagées et ne peuvent pas être lues : elles ont été laissées de côté. Les autres images ont été enregistrées dans « %3 ».</translation>
+    </message>
     <message id="IDD_PROGRESS_GIF_FRAMES">
         <source>Encoding the GIF: %1 of %2 frames…</source>
         <translation>Encodage du GIF : %1 images sur %2…</translation>

@@ -2,10 +2,15 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <fstream>
+#include <iterator>
 
 #include "journal/JournalFolder.h"
+#include "journal/RecoveryPlan.h"
 #include "platform/Dialogs.h"
 #include "platform/FilledInText.h"
+#include "recording/CompressedFrameList.h"
+#include "recording/MemoryBudget.h"
 
 namespace {
 
@@ -37,17 +42,53 @@ void setAside(const std::filesystem::path& path, const QString& problem,
                      {problem, QString::fromStdString(moved ? moved->string() : path.string())}));
 }
 
+std::optional<std::uint64_t> availableMemory(const RecoveryPrompt& prompt) {
+    if (prompt.availableMemory) {
+        return prompt.availableMemory();
+    }
+    std::ifstream meminfo("/proc/meminfo");
+    const std::string text((std::istreambuf_iterator<char>(meminfo)),
+                           std::istreambuf_iterator<char>());
+    return recording::availableMemoryBytes(text);
+}
+
+// Why the frames of a readable journal cannot come back; empty when they can. Such a journal is
+// set aside like an unreadable one, before it is offered, so that it cannot fail a start again.
+QString restoreProblem(const journal::JournalScan& scan, const RecoveryPrompt& prompt) {
+    const journal::RecoveryPlan plan = journal::planRecovery(scan);
+    if (plan.frames.empty()) {
+        return QStringLiteral("none of its %1 frames can be restored: their pixels are damaged")
+            .arg(scan.frames.size());
+    }
+    if (!plan.fitsIn(availableMemory(prompt))) {
+        return QStringLiteral("its frames of %1 × %2 pixels need more memory than is available")
+            .arg(plan.largestWidth)
+            .arg(plan.largestHeight);
+    }
+    return {};
+}
+
+bool knownPayloadFormat(const journal::JournalScan& scan) {
+    return scan.header.payloadFormat >= recording::CompressedFrameList::kOldestPayloadFormat &&
+           scan.header.payloadFormat <= recording::CompressedFrameList::kPayloadFormat;
+}
+
+// What will come back, as the question counts it: the frames that can be restored
+// (journal::planRecovery), not all the journal announces.
 QString detailsOf(const journal::UnfinishedJournal& found) {
+    const journal::RecoveryPlan plan = journal::planRecovery(found.scan);
     const QDateTime started =
         QDateTime::fromMSecsSinceEpoch(found.scan.header.startTimeUs / 1000).toLocalTime();
     return filledInText(
         qtTrId("IDD_RECOVER_DETAILS"),
-        {QLocale().toString(started, QLocale::ShortFormat), QString::number(found.frameCount()),
-         QLocale().toString(found.scan.lengthSeconds(), 'f', 1)});
+        {QLocale().toString(started, QLocale::ShortFormat), QString::number(plan.frames.size()),
+         QLocale().toString(plan.lengthSeconds(found.scan), 'f', 1)});
 }
 
 // True when the recording was recovered.
 bool offer(const journal::UnfinishedJournal& found, const RecoveryPrompt& prompt) {
+    qInfo("Vantelo: offering the unfinished recording %s: %zu of its %zu frames can be restored",
+          found.path.c_str(), journal::planRecovery(found.scan).frames.size(), found.frameCount());
     if (!prompt.dialogs.ask(prompt.window, qtTrId("IDD_RECOVER_QUESTION"), detailsOf(found),
                             qtTrId("IDD_RECOVER"), qtTrId("IDD_DISCARD"))) {
         std::string error;
@@ -74,8 +115,14 @@ bool offer(const journal::UnfinishedJournal& found, const RecoveryPrompt& prompt
         return false;
     }
     if (!prompt.recover(reader, found.path)) {
+        QString problem = restoreProblem(reader->scan(), prompt);
+        if (problem.isEmpty()) {
+            problem = knownPayloadFormat(reader->scan())
+                          ? QStringLiteral("its frames cannot be listed in the memory available")
+                          : QStringLiteral("its frames are of an unknown kind");
+        }
         reader.reset();
-        setAside(found.path, QStringLiteral("its frames are of an unknown kind"), prompt);
+        setAside(found.path, problem, prompt);
         return false;
     }
     return true;
@@ -96,6 +143,10 @@ bool offerRecovery(const std::filesystem::path& folder, const RecoveryPrompt& pr
             journal::discardJournal(found.path);
             continue;
         }
+        if (const QString problem = restoreProblem(found.scan, prompt); !problem.isEmpty()) {
+            setAside(found.path, problem, prompt);
+            continue;
+        }
         if (offer(found, prompt)) {
             return true;
         }
@@ -111,5 +162,6 @@ QStringList journalTextKeys() {
             QStringLiteral("IDD_RECOVER_DETAILS"),
             QStringLiteral("IDD_RECOVER"),
             QStringLiteral("IDD_DISCARD"),
-            QStringLiteral("IDD_JOURNAL_UNREADABLE")};
+            QStringLiteral("IDD_JOURNAL_UNREADABLE"),
+            QStringLiteral("IDD_FRAMES_DAMAGED")};
 }

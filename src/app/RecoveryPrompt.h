@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -24,6 +26,8 @@ struct RecoveryPrompt {
                        const std::filesystem::path&)>
         recover;
     std::function<void(const QString&)> alert;
+    // The memory available now, in bytes; unset: the system's (MemAvailable).
+    std::function<std::optional<std::uint64_t>()> availableMemory = nullptr;
 };
 
 // Offers the recordings whose journals in `folder` no running instance owns, oldest first, until

@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "journal/Crc32c.h"
@@ -69,7 +72,72 @@ bool followsOn(const FrameRecord& record, const std::vector<FrameRecord>& frames
     return record.sourceFrame == record.frameNumber;  // empty
 }
 
+// The CRC-32C of `size` bytes at `offset`, read a block at a time so that no length in the file
+// sizes an allocation; nothing on a short read.
+std::optional<std::uint32_t> checksumAt(int fd, std::uint64_t offset, std::uint64_t size) {
+    std::array<std::uint8_t, 64 * 1024> block;
+    std::uint32_t crc = 0;
+    while (size > 0) {
+        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(size, block.size()));
+        if (!readAt(fd, offset, block.data(), n)) {
+            return std::nullopt;
+        }
+        crc = crc32c(block.data(), n, crc);
+        offset += n;
+        size -= n;
+    }
+    return crc;
+}
+
+// Takes the frame whose records start at `scan.validBytes`: a data record (for frames with
+// pixels), then an index record. False when they are torn or do not fit the frames before.
+bool scanRecord(int fd, std::uint64_t fileSize, JournalScan& scan) {
+    std::uint8_t head[kIndexRecordSize];
+    std::uint64_t at = scan.validBytes;
+    std::optional<std::uint64_t> payloadOffset;
+    std::uint32_t payloadLength = 0;
+    std::optional<std::uint32_t> payloadChecksum;
+    if (!readAt(fd, at, head, 4)) {
+        return false;
+    }
+    if (tagAt(head) == kDataTag) {
+        if (!readAt(fd, at, head, kDataHeaderSize)) {
+            return false;
+        }
+        const auto length = decodeDataHeader(head);
+        if (!length || *length > fileSize - at - kDataHeaderSize) {
+            return false;
+        }
+        payloadOffset = at + kDataHeaderSize;
+        payloadLength = *length;
+        payloadChecksum = checksumAt(fd, *payloadOffset, payloadLength);
+        if (!payloadChecksum) {
+            return false;
+        }
+        at = *payloadOffset + payloadLength;
+    }
+    if (!readAt(fd, at, head, kIndexRecordSize)) {
+        return false;
+    }
+    const auto record = decodeIndex(head);
+    if (!record || !followsOn(*record, scan.frames, payloadOffset, payloadLength)) {
+        return false;
+    }
+    // The records around the payload hold together, so only its bytes are bad: the frames
+    // after it are still there.
+    if (payloadChecksum && record->dataChecksum != *payloadChecksum) {
+        scan.damagedFrames.push_back(record->frameNumber);
+    }
+    scan.frames.push_back(*record);
+    scan.validBytes = at + kIndexRecordSize;
+    return true;
+}
+
 }  // namespace
+
+bool JournalScan::damaged(std::uint32_t frameNumber) const {
+    return std::binary_search(damagedFrames.begin(), damagedFrames.end(), frameNumber);
+}
 
 double JournalScan::lengthSeconds() const {
     if (header.framesPerSecond <= 0.0) {
@@ -113,51 +181,19 @@ JournalScan scanJournal(int fd) {
     if (scan.status != ScanStatus::Intact) {
         return scan;
     }
-
-    std::uint64_t offset = kHeaderSize;
-    std::vector<std::uint8_t> payload;
-    for (;;) {
-        scan.validBytes = offset;
-        if (offset == fileSize) {
-            return scan;  // intact
-        }
-        std::uint8_t head[kIndexRecordSize];
-        std::optional<std::uint64_t> payloadOffset;
-        std::uint32_t payloadLength = 0;
-        std::uint32_t payloadChecksum = 0;
-        std::uint64_t at = offset;
-        if (!readAt(fd, at, head, 4)) {
-            break;
-        }
-        if (tagAt(head) == kDataTag) {
-            if (!readAt(fd, at, head, kDataHeaderSize)) {
+    scan.validBytes = kHeaderSize;
+    try {
+        while (scan.validBytes < fileSize) {
+            if (!scanRecord(fd, fileSize, scan)) {
+                scan.status = ScanStatus::TornTail;
                 break;
             }
-            const auto length = decodeDataHeader(head);
-            if (!length || *length > fileSize - at - kDataHeaderSize) {
-                break;
-            }
-            payloadOffset = at + kDataHeaderSize;
-            payloadLength = *length;
-            payload.resize(payloadLength);
-            if (!readAt(fd, *payloadOffset, payload.data(), payloadLength)) {
-                break;
-            }
-            payloadChecksum = crc32c(payload.data(), payloadLength);
-            at = *payloadOffset + payloadLength;
         }
-        if (!readAt(fd, at, head, kIndexRecordSize)) {
-            break;
-        }
-        const auto record = decodeIndex(head);
-        if (!record || !followsOn(*record, scan.frames, payloadOffset, payloadLength) ||
-            (payloadOffset && record->dataChecksum != payloadChecksum)) {
-            break;
-        }
-        scan.frames.push_back(*record);
-        offset = at + kIndexRecordSize;
+    } catch (const std::bad_alloc&) {
+        // More records than memory can list.
+        scan = {};
+        scan.error = "there is not enough memory to read it";
     }
-    scan.status = ScanStatus::TornTail;
     return scan;
 }
 

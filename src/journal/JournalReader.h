@@ -26,17 +26,23 @@ struct JournalScan {
     ScanStatus status = ScanStatus::CannotRead;
     JournalHeader header;
     std::vector<FrameRecord> frames;  // frame numbers 0, 1, 2, ... in order
-    std::uint64_t validBytes = 0;     // where the last valid record ends
-    std::string error;                // for CannotRead
+    // Frames whose record is whole but whose payload fails its CRC (a damaged disk block): kept
+    // in `frames` so the numbering holds, but their pixels are lost. Ascending.
+    std::vector<std::uint32_t> damagedFrames;
+    std::uint64_t validBytes = 0;  // where the last valid record ends
+    std::string error;             // for CannotRead
 
     // True when the frames (maybe none) can be recovered.
     bool readable() const { return status == ScanStatus::Intact || status == ScanStatus::TornTail; }
     // The recording's length as it plays: frames at the recorded rate.
     double lengthSeconds() const;
+    bool damaged(std::uint32_t frameNumber) const;
 };
 
 // Reads the file from the start, validating each record (tags, lengths, CRCs of index and
 // payload, frame numbers in order, repeats of earlier frames), and stops at the first bad one.
+// A payload that fails its CRC inside records that hold together is marked damaged and the scan
+// goes on. Allocates nothing from the file's lengths: payloads are checked a block at a time.
 JournalScan scanJournal(int fd);
 JournalScan scanJournalFile(const std::filesystem::path& path);
 

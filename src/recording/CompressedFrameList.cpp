@@ -12,9 +12,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <new>
 
 #include "journal/JournalReader.h"
 #include "journal/JournalWriter.h"
+#include "journal/RecoveryPlan.h"
 #include "platform/UsableCores.h"
 
 namespace recording {
@@ -130,11 +133,12 @@ struct CompressedFrameList::Stored {
     int width = 0;
     int height = 0;
     bool key = true;
-    bool becomingKey = false;      // a worker packs it again as a key
-    platform::Image raw;           // the frame until it is packed
-    Packing packing;               // packed null while waiting, for an empty frame, and evicted
-    std::uint32_t firstFrame = 0;  // the frame number it was appended as
-    bool evicted = false;          // its packed bytes are in the journal only
+    bool becomingKey = false;  // a worker packs it again as a key
+    platform::Image raw;       // the frame until it is packed
+    Packing packing;           // packed null while waiting, for an empty frame, and evicted
+    // The frame number it was appended as; restored: its number in the journal it came from.
+    std::uint32_t firstFrame = 0;
+    bool evicted = false;  // its packed bytes are in the journal only
 };
 
 struct CompressedFrameList::Job {
@@ -249,11 +253,6 @@ std::int32_t getInt(const std::uint8_t* at) {
         u = u << 8 | at[k];
     }
     return static_cast<std::int32_t>(u);
-}
-
-bool areaWithin(const journal::FrameArea& area, int width, int height) {
-    return area.x >= 0 && area.y >= 0 && area.width > 0 && area.height > 0 &&
-           area.x <= width - area.width && area.y <= height - area.height;
 }
 
 }  // namespace
@@ -494,16 +493,41 @@ std::int64_t CompressedFrameList::captureTimeUs() const {
 }
 
 bool CompressedFrameList::restore(const journal::JournalScan& scan,
-                                  std::shared_ptr<const journal::FramePayloads> payloads) {
+                                  std::shared_ptr<const journal::FramePayloads> payloads,
+                                  std::optional<std::uint64_t> availableMemory) {
     std::lock_guard lock(mutex_);
     if (scan.header.payloadFormat < kOldestPayloadFormat ||
         scan.header.payloadFormat > kPayloadFormat || !frameToStored_.empty()) {
         return false;
     }
-    for (const journal::FrameRecord& record : scan.frames) {
+    try {
+        const journal::RecoveryPlan plan = journal::planRecovery(scan);
+        if (!plan.fitsIn(availableMemory)) {
+            return false;
+        }
+        restoreFrames(scan, plan);
+    } catch (const std::bad_alloc&) {
+        // More records than memory can list: nothing is restored.
+        stored_.clear();
+        frameToStored_.clear();
+        nominalSizes_.clear();
+        evictedCount_ = 0;
+        return false;
+    }
+    payloads_ = std::move(payloads);
+    evictCursor_ = static_cast<std::uint32_t>(stored_.size());
+    return true;
+}
+
+void CompressedFrameList::restoreFrames(const journal::JournalScan& scan,
+                                        const journal::RecoveryPlan& plan) {
+    constexpr auto kNotStored = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> storedOf(scan.frames.size(), kNotStored);
+    for (const std::uint32_t number : plan.frames) {
+        const journal::FrameRecord& record = scan.frames[number];
         const platform::SizeF nominal{record.nominalWidth, record.nominalHeight};
         if (record.kind == journal::FrameKind::Repeat) {
-            frameToStored_.push_back(frameToStored_[record.sourceFrame]);
+            frameToStored_.push_back(storedOf[record.sourceFrame]);
             nominalSizes_.push_back(nominal);
             continue;
         }
@@ -515,32 +539,22 @@ bool CompressedFrameList::restore(const journal::JournalScan& scan,
             continue;
         }
         Stored stored;
-        stored.firstFrame = record.frameNumber;
+        stored.firstFrame = number;
         if (journal::carriesData(record.kind)) {
-            const bool key = record.kind == journal::FrameKind::Key;
-            // A delta decodes only on a frame of its own dimensions: what follows one that
-            // does not is not recoverable as pixels.
-            const bool chains = key || (!stored_.empty() && stored_.back().width == record.width &&
-                                        stored_.back().height == record.height);
-            if (!chains || !areaWithin(record.area, record.width, record.height)) {
-                break;
-            }
             stored.width = record.width;
             stored.height = record.height;
-            stored.key = key;
+            stored.key = record.kind == journal::FrameKind::Key;
             stored.packing.part = {record.area.x, record.area.y, record.area.width,
                                    record.area.height};
             stored.evicted = true;
             ++evictedCount_;
         }
-        frameToStored_.push_back(static_cast<std::uint32_t>(stored_.size()));
+        storedOf[number] = static_cast<std::uint32_t>(stored_.size());
+        frameToStored_.push_back(storedOf[number]);
         nominalSizes_.push_back(record.kind == journal::FrameKind::Empty ? platform::SizeF{}
                                                                          : nominal);
         stored_.push_back(std::move(stored));
     }
-    payloads_ = std::move(payloads);
-    evictCursor_ = static_cast<std::uint32_t>(stored_.size());
-    return true;
 }
 
 std::size_t CompressedFrameList::evictedFrameCount() const {
@@ -1004,10 +1018,17 @@ platform::Image CompressedFrameList::frame(std::size_t index) const {
         generation = generation_;
         chain = chainFor(storedIndex);
     }
-    if (!readBack(chain)) {
+    platform::Image image;
+    // Frames read back from a file may be more than memory can hold: such a frame is lost, the
+    // others still decode.
+    try {
+        if (!readBack(chain)) {
+            return {};
+        }
+        image = decode(chain);
+    } catch (const std::bad_alloc&) {
         return {};
     }
-    platform::Image image = decode(chain);
     if (image.isEmpty()) {
         return {};
     }

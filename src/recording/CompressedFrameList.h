@@ -20,6 +20,7 @@ namespace journal {
 class FramePayloads;
 class JournalWriter;
 struct JournalScan;
+struct RecoveryPlan;
 }  // namespace journal
 
 namespace recording {
@@ -91,18 +92,22 @@ class CompressedFrameList {
     // Owner thread, on an empty list (after clear): frames appended from now on go to `journal`
     // too. Null detaches it; so does clear().
     void setJournal(std::shared_ptr<journal::JournalWriter> journal);
-    // Owner thread, on an empty list: the frames of a recovered journal, every one read back from
-    // `payloads` when decoded. False (the list left empty) for a payload format it does not know.
+    // Owner thread, on an empty list: the frames of a recovered journal that can come back
+    // (journal::planRecovery), every one read back from `payloads` when decoded. False (the list
+    // left empty) for a payload format it does not know, or frames too large for
+    // `availableMemory` (journal::RecoveryPlan::fitsIn); nothing is allocated for them.
     bool restore(const journal::JournalScan& scan,
-                 std::shared_ptr<const journal::FramePayloads> payloads);
+                 std::shared_ptr<const journal::FramePayloads> payloads,
+                 std::optional<std::uint64_t> availableMemory = std::nullopt);
     // Any thread. Stored frames whose packed bytes are in the journal only.
     std::size_t evictedFrameCount() const;
 
     // Any thread.
     std::size_t size() const;
     // Any thread. The frame at `index` with its nominal size, exact to the byte (rows packed to
-    // width * 4 bytes); an empty image for an index out of range. Reading frames in order decodes
-    // one delta per frame.
+    // width * 4 bytes); an empty image for an index out of range, or a frame that cannot be
+    // read back or decoded (damaged, or too large for the memory left). Reading frames in order
+    // decodes one delta per frame.
     platform::Image frame(std::size_t index) const;
     // Any thread. Bytes held: packed frames, raw frames still waiting, the decode cache and the
     // idle decode buffers.
@@ -137,6 +142,8 @@ class CompressedFrameList {
     static bool applyStreamedDelta(const Packing& step, std::uint8_t* out, std::size_t rowBytes);
     // Fills in the chain's payloads that left memory; false when one cannot be read back.
     static bool readBack(Chain& chain);
+    void restoreFrames(const journal::JournalScan& scan,
+                       const journal::RecoveryPlan& plan);  // caller holds mutex_
     void journalPacked(const Job& job, const Packing& packing, bool key) const;
     void evictDurable();  // caller holds mutex_
     std::int64_t captureTimeUs() const;

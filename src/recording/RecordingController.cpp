@@ -484,6 +484,11 @@ void RecordingController::startSavePass(std::vector<std::size_t> frames) {
         return;
     }
     frameWriter.reset();
+    {
+        // Left by a pass that was cut short; its threads have ended.
+        std::lock_guard lock(unreadableMutex_);
+        unreadableFrames_.clear();
+    }
     FrameWriter::Job job;
     job.folder = context_.s_Output_Folder.toStdString();
     job.onlyFrames = std::move(frames);
@@ -495,12 +500,23 @@ void RecordingController::startSavePass(std::vector<std::size_t> frames) {
             this, [this, index, written] { completeSavePassStep(index, written); },
             Qt::QueuedConnection);
     };
+    // A frame that cannot be read is told apart from one the disk did not take.
+    job.readFrame = [this, read = std::move(job.readFrame)](std::size_t index) {
+        platform::Image image = read(index);
+        if (image.isEmpty()) {
+            markUnreadable(index);
+        }
+        return image;
+    };
     frameWriter = std::make_unique<FrameWriter>(std::move(job));
 }
 
 void RecordingController::completeSavePassStep(std::uint64_t frameIndex, bool written) {
     if (savePassSize_ > 0) {
-        if (!written) {
+        // A frame that cannot be read is lost however often it is written again.
+        if (!written && takeUnreadable(static_cast<std::size_t>(frameIndex))) {
+            ++damagedFrames_;
+        } else if (!written) {
             ++frameWriteFailures;
             unwrittenFrames_.push_back(static_cast<std::size_t>(frameIndex));
         }
@@ -523,10 +539,39 @@ void RecordingController::completeSavePassStep(std::uint64_t frameIndex, bool wr
           savePassSize_);
     applyRecordControls();
     context_.savePassFinished();
+    if (damagedFrames_ > 0) {
+        reportDamagedFrames();
+    }
     if (memoryBudgetStop_) {
         memoryBudgetStop_ = false;
         reportMemoryBudgetStop();
     }
+}
+
+void RecordingController::markUnreadable(std::size_t frameIndex) {
+    std::lock_guard lock(unreadableMutex_);
+    unreadableFrames_.push_back(frameIndex);
+}
+
+bool RecordingController::takeUnreadable(std::size_t frameIndex) {
+    std::lock_guard lock(unreadableMutex_);
+    const auto found = std::find(unreadableFrames_.begin(), unreadableFrames_.end(), frameIndex);
+    if (found == unreadableFrames_.end()) {
+        return false;
+    }
+    unreadableFrames_.erase(found);
+    return true;
+}
+
+// Not a disk fault: the frames' own bytes (a damaged journal) cannot be decoded.
+void RecordingController::reportDamagedFrames() {
+    qWarning("Vantelo: %llu of %zu frames are damaged and cannot be read",
+             static_cast<unsigned long long>(damagedFrames_), context_.array_Images.size());
+    context_.showErrorAlert(
+        filledInText(qtTrId(kFramesDamagedKey),
+                     {QString::number(damagedFrames_),
+                      QString::number(context_.array_Images.size()), context_.s_Output_Folder}));
+    damagedFrames_ = 0;
 }
 
 bool RecordingController::offerToWriteAgain() {
@@ -594,7 +639,7 @@ bool RecordingController::recoverRecording(const std::shared_ptr<journal::Journa
     }
     context_.array_Images.clear();
     const journal::JournalScan& scan = reader->scan();
-    if (!context_.array_Images.restore(scan, reader)) {
+    if (!context_.array_Images.restore(scan, reader, availableMemoryNow())) {
         context_.recordState.finishSavePass();
         return false;
     }

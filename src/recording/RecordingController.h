@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -188,6 +189,11 @@ class RecordingController : public QObject {
     // to write them again. True when the user takes it.
     bool offerToWriteAgain();
     void reportMemoryBudgetStop();
+    void reportDamagedFrames();
+    // Frames of the save pass that could not be read, noted on the writer's threads and taken
+    // when their step comes back.
+    void markUnreadable(std::size_t frameIndex);
+    bool takeUnreadable(std::size_t frameIndex);
     void keepFramesAtExit();
     platform::RectF regionInGrabPixels(const platform::RectF& region) const;
     FeedbackFigures feedbackFigures() const;
@@ -199,6 +205,9 @@ class RecordingController : public QObject {
     std::size_t savePassSize_ = 0;
     std::size_t savePassDone_ = 0;
     std::vector<std::size_t> unwrittenFrames_;
+    std::mutex unreadableMutex_;
+    std::vector<std::size_t> unreadableFrames_;
+    std::uint64_t damagedFrames_ = 0;  // of this save, retries included; said at its end
     // The memory budget ended the recording: said once its save pass is over.
     bool memoryBudgetStop_ = false;
     // For packing only what changed: the grab before the last one, and where the last one

@@ -13,12 +13,16 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "app/AppHarness.h"
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
 #include "app/RecoveryPrompt.h"
+#include "journal/Crc32c.h"
 #include "journal/JournalFolder.h"
+#include "journal/JournalFormat.h"
+#include "journal/JournalWriter.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
@@ -430,6 +434,155 @@ TEST(Recovery, EveryShippedLanguageTranslatesTheJournalTexts) {
             }
         }
     }
+}
+
+// Rewrites frame `n`'s records in place (its index record follows its payload): `payload`, when
+// given, replaces the payload's bytes, with a CRC that holds, and `change` edits the record.
+void rewriteFrame(const fs::path& path, std::uint32_t n,
+                  const std::function<void(journal::FrameRecord&)>& change,
+                  const std::string& payload = {}) {
+    const journal::JournalScan scan = journal::scanJournalFile(path);
+    ASSERT_LT(n, scan.frames.size());
+    journal::FrameRecord record = scan.frames[n];
+    std::string content = testsupport::readFile(path);
+    if (!payload.empty()) {
+        ASSERT_EQ(payload.size(), record.dataLength);
+        content.replace(record.dataOffset, payload.size(), payload);
+        record.dataChecksum = journal::crc32c(payload.data(), payload.size());
+    }
+    const std::uint64_t indexAt = record.dataOffset + record.dataLength;
+    change(record);
+    const auto index = journal::encodeIndex(record);
+    content.replace(indexAt, index.size(), reinterpret_cast<const char*>(index.data()),
+                    index.size());
+    testsupport::writeFile(path, content);
+}
+
+std::vector<journal::FrameKind> kindsIn(const fs::path& journalPath) {
+    std::vector<journal::FrameKind> kinds;
+    for (const journal::FrameRecord& record : journal::scanJournalFile(journalPath).frames) {
+        kinds.push_back(record.kind);
+    }
+    return kinds;
+}
+
+bool anyAlertStartsWith(const testsupport::ScriptedDialogs& dialogs, const char* key) {
+    return std::any_of(dialogs.alerts.begin(), dialogs.alerts.end(), [&](const auto& alert) {
+        return alert.informativeText.startsWith(QLatin1String(key));
+    });
+}
+
+// A delta with no base before it (here the first record) costs only itself: restore goes on at
+// the next key frame, and the question counts what will come back.
+TEST(Recovery, AFirstRecordThatCannotBeDecodedCostsOnlyItself) {
+    AppHarness second({.launch = false});
+    const CrashedRun run = recordAndCrash(second.stateFolder(), 6);
+    ASSERT_EQ(run.frameFiles.size(), 6u);
+    // Frame 0 and the deltas after it go; the frames from the next key frame on come back.
+    const std::vector<journal::FrameKind> kinds = kindsIn(run.journal);
+    const auto nextKey = static_cast<std::size_t>(
+        std::find(kinds.begin() + 1, kinds.end(), journal::FrameKind::Key) - kinds.begin());
+    ASSERT_LT(nextKey, kinds.size()) << "frames of noise pack as key frames";
+    const std::size_t comingBack = kinds.size() - nextKey;
+    rewriteFrame(run.journal, 0,
+                 [](journal::FrameRecord& r) { r.kind = journal::FrameKind::Delta; });
+    second.dialogs.askAnswers.push_back(true);
+
+    second.launch();
+    AppDelegate& app = second.app();
+    quietTimers(app);
+    ASSERT_GE(second.dialogs.alerts.size(), 1u);
+    EXPECT_EQ(second.dialogs.alerts[0].message, "IDD_RECOVER_QUESTION");
+    EXPECT_TRUE(
+        second.dialogs.alerts[0].informativeText.contains(QStringLiteral(", %1, ").arg(comingBack)))
+        << second.dialogs.alerts[0].informativeText.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !app.recording().frameWriter; }, 30000));
+    const auto files = filesIn(app.s_Output_Folder.toStdString());
+    ASSERT_EQ(files.size(), comingBack);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(testsupport::readFile(files[i]), run.frameFiles[nextKey + i]) << files[i];
+    }
+    EXPECT_EQ(second.dialogs.alerts.size(), 1u);
+}
+
+// A tiny file announcing frames of 30000 x 30000 pixels: set aside with a message before it is
+// offered, so it is not offered (nor restored) again at every start; nothing is allocated for it.
+TEST(Recovery, AJournalWhoseFramesExceedTheMemoryIsSetAsideUnasked) {
+    AppHarness h({.launch = false});
+    const journal::JournalHeader header{
+        .startTimeUs = 1'766'000'000'000'000,
+        .width = 30000,
+        .height = 30000,
+        .framesPerSecond = 5.0,
+        .payloadFormat = recording::CompressedFrameList::kPayloadFormat};
+    auto writer = journal::JournalWriter::create(h.stateFolder(), header, nullptr);
+    ASSERT_TRUE(writer);
+    const fs::path path = writer->path();
+    for (std::uint32_t n = 0; n < 3; ++n) {
+        journal::FrameRecord record;
+        record.frameNumber = record.sourceFrame = n;
+        record.kind = journal::FrameKind::Key;
+        record.width = record.height = 30000;
+        record.area = {0, 0, 30000, 30000};
+        record.nominalWidth = record.nominalHeight = 30000.0;
+        ASSERT_TRUE(writer->append(record, std::make_shared<std::vector<std::uint8_t>>(16)));
+    }
+    writer->finish(journal::JournalWriter::Ending::Keep);
+    writer.reset();
+    EXPECT_LT(fs::file_size(path), 1024u);
+
+    h.launch();
+    AppDelegate& app = h.app();
+    quietTimers(app);
+    ASSERT_EQ(h.dialogs.alerts.size(), 1u);
+    const QString& text = h.dialogs.alerts[0].informativeText;
+    EXPECT_TRUE(text.startsWith("IDD_JOURNAL_UNREADABLE")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("30000 × 30000"))) << text.toStdString();
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(fs::exists(path.string() + journal::kSetAsideSuffix));
+    EXPECT_EQ(app.tabviewMain->currentIndex(), 0);
+    EXPECT_TRUE(filesIn(app.s_Output_Folder.toStdString()).empty());
+}
+
+// A payload whose CRC holds but whose bytes do not decode: the frame is told of as damaged, the
+// others are saved, and the disk is not blamed.
+TEST(Recovery, ACorruptPayloadIsReportedAsDamageNotAsAFullDisk) {
+    AppHarness second({.launch = false});
+    const CrashedRun run = recordAndCrash(second.stateFolder(), 6);
+    ASSERT_EQ(run.frameFiles.size(), 6u);
+    // A key frame after frame 1 gets bytes that do not decode; it and the deltas built on it are
+    // lost.
+    const std::vector<journal::FrameKind> kinds = kindsIn(run.journal);
+    const auto corrupted = static_cast<std::uint32_t>(
+        std::find(kinds.begin() + 2, kinds.end(), journal::FrameKind::Key) - kinds.begin());
+    ASSERT_LT(corrupted, kinds.size()) << "frames of noise pack as key frames";
+    std::size_t lost = 1;
+    while (corrupted + lost < kinds.size() &&
+           kinds[corrupted + lost] == journal::FrameKind::Delta) {
+        ++lost;
+    }
+    const journal::JournalScan scan = journal::scanJournalFile(run.journal);
+    rewriteFrame(
+        run.journal, corrupted, [](journal::FrameRecord&) {},
+        std::string(scan.frames[corrupted].dataLength, 'x'));
+    second.dialogs.askAnswers.push_back(true);
+
+    second.launch();
+    AppDelegate& app = second.app();
+    quietTimers(app);
+    ASSERT_TRUE(waitUntil([&] { return !app.recording().frameWriter; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return second.dialogs.alerts.size() >= 2; }));
+    EXPECT_EQ(second.dialogs.alerts.size(), 2u);
+    EXPECT_TRUE(second.dialogs.alerts[0].informativeText.contains(QStringLiteral(", 6, ")));
+    const QString& told = second.dialogs.alerts[1].informativeText;
+    EXPECT_TRUE(told.startsWith("IDD_FRAMES_DAMAGED")) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("(%1, 6, ").arg(lost))) << told.toStdString();
+    EXPECT_FALSE(anyAlertStartsWith(second.dialogs, "IDD_FRAMES_NOT_WRITTEN"));
+    EXPECT_EQ(app.recording().frameWriteFailures, 0u);
+    EXPECT_EQ(filesIn(app.s_Output_Folder.toStdString()).size(), 6 - lost);
+    EXPECT_FALSE(fs::exists(app.framePath(corrupted).toStdString()));
+    EXPECT_EQ(testsupport::readFile(app.framePath(0).toStdString()), run.frameFiles[0]);
+    EXPECT_EQ(testsupport::readFile(app.framePath(1).toStdString()), run.frameFiles[1]);
 }
 
 }  // namespace

@@ -120,6 +120,9 @@ TEST(JournalFormat, DamagedFilesKeepEveryFrameBeforeTheDamage) {
         Damage damage;
         ScanStatus status;
         std::size_t survivors;
+        // Whole records around a payload that fails its CRC: that frame's pixels are lost, the
+        // frames after it are not.
+        std::vector<std::uint32_t> damaged = {};
     };
     const auto noise = bytes(200, 9);
     const std::string garbage(noise->begin(), noise->end());
@@ -158,7 +161,25 @@ TEST(JournalFormat, DamagedFilesKeepEveryFrameBeforeTheDamage) {
          [](auto& p, auto&, auto& e) { truncateTo(p, e[2] - 1); }, ScanStatus::TornTail, 2},
         {"flipped byte in data",
          [](auto& p, auto& s, auto&) { flipByte(p, s.frames[1].dataOffset + 5); },
-         ScanStatus::TornTail, 1},
+         ScanStatus::Intact,
+         6,
+         {1}},
+        {"flipped bytes in the data of both key frames",
+         [](auto& p, auto& s, auto&) {
+             flipByte(p, s.frames[0].dataOffset);
+             flipByte(p, s.frames[5].dataOffset + s.frames[5].dataLength - 1);
+         },
+         ScanStatus::Intact,
+         6,
+         {0, 5}},
+        {"flipped byte in data, then a torn tail",
+         [](auto& p, auto& s, auto&) {
+             flipByte(p, s.frames[3].dataOffset + 100);
+             truncateTo(p, s.frames[5].dataOffset + 10);
+         },
+         ScanStatus::TornTail,
+         5,
+         {3}},
         {"flipped byte in data length",
          [](auto& p, auto& s, auto&) { flipByte(p, s.frames[3].dataOffset - 3); },
          ScanStatus::TornTail, 3},
@@ -192,12 +213,15 @@ TEST(JournalFormat, DamagedFilesKeepEveryFrameBeforeTheDamage) {
         const JournalScan scan = scanJournalFile(path);
         EXPECT_EQ(scan.status, c.status);
         ASSERT_EQ(scan.frames.size(), c.survivors);
+        EXPECT_EQ(scan.damagedFrames, c.damaged);
         EXPECT_EQ(scan.validBytes,
                   c.survivors > 0 ? ends[c.survivors - 1] : (scan.readable() ? kHeaderSize : 0));
         // What survives reads back whole.
         const int fd = ::open(path.c_str(), O_RDONLY);
         for (std::size_t i = 0; i < c.survivors; ++i) {
-            if (frames[i].payload) {
+            if (scan.damaged(static_cast<std::uint32_t>(i))) {
+                EXPECT_FALSE(readPayload(fd, scan.frames[i])) << i;
+            } else if (frames[i].payload) {
                 EXPECT_EQ(readPayload(fd, scan.frames[i]), *frames[i].payload) << i;
             }
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 
 #include "journal/JournalReader.h"
 #include "journal/JournalWriter.h"
+#include "journal/RecoveryPlan.h"
 #include "recording/CompressedFrameList.h"
 #include "support/TempDir.h"
 
@@ -223,6 +225,128 @@ TEST(FrameListJournal, FullMotionKeysReadBackFromTheJournal) {
         for (std::size_t i = 0; i < frames.size(); ++i) {
             EXPECT_TRUE(samePixels(restored.frame(i), frames[i])) << "frame " << i;
         }
+    }
+}
+
+// Writes the recording frames to a journal through a frame list and closes it; its path.
+std::filesystem::path journalOf(const std::filesystem::path& folder,
+                                const std::vector<Appended>& frames) {
+    auto writer = promptWriter(folder);
+    std::filesystem::path path = writer->path();
+    CompressedFrameList list({.keyFrameInterval = 4, .workerThreads = 2});
+    list.setJournal(writer);
+    for (const Appended& a : frames) {
+        list.append(a.frame, a.change);
+    }
+    list.waitUntilPacked();
+    writer->finish(journal::JournalWriter::Ending::Keep);
+    return path;
+}
+
+// A copy of the journal at `path` from frame `first` on, renumbered from 0: its first record
+// may be a delta whose base is not in the file.
+std::filesystem::path journalFrom(const std::filesystem::path& path, std::uint32_t first,
+                                  const std::filesystem::path& folder) {
+    journal::JournalReader reader;
+    EXPECT_EQ(reader.open(path), journal::JournalReader::OpenResult::Opened);
+    auto writer = journal::JournalWriter::create(folder, reader.scan().header, nullptr);
+    std::filesystem::path copy = writer->path();
+    for (std::uint32_t n = first; n < reader.scan().frames.size(); ++n) {
+        journal::FrameRecord record = reader.scan().frames[n];
+        record.frameNumber -= first;
+        record.sourceFrame -= first;  // no repeat here reaches before `first`
+        journal::JournalWriter::Payload payload;
+        if (journal::carriesData(record.kind)) {
+            payload = std::make_shared<const std::vector<std::uint8_t>>(*reader.payload(n));
+        }
+        EXPECT_TRUE(writer->append(record, payload)) << writer->stopReason();
+    }
+    writer->finish(journal::JournalWriter::Ending::Keep);
+    return copy;
+}
+
+void flipByteAt(const std::filesystem::path& path, std::uint64_t at) {
+    const int fd = ::open(path.c_str(), O_RDWR);
+    std::uint8_t byte = 0;
+    ASSERT_EQ(::pread(fd, &byte, 1, static_cast<off_t>(at)), 1);
+    byte ^= 0x10;
+    ASSERT_EQ(::pwrite(fd, &byte, 1, static_cast<off_t>(at)), 1);
+    ::close(fd);
+}
+
+// A delta that cannot be decoded (its base is not in the file, or is damaged) costs the frames up
+// to the next key frame; every frame after that comes back, exactly.
+TEST(FrameListJournal, RestoreGoesOnAtTheKeyFrameAfterADeltaWithoutBase) {
+    const auto frames = recordingFrames();
+    testsupport::TempDir dir;
+    const std::filesystem::path whole = journalOf(dir.path() / "whole", frames);
+    const journal::JournalScan intact = journal::scanJournalFile(whole);
+    ASSERT_EQ(intact.frames.size(), frames.size());
+    ASSERT_EQ(intact.frames[1].kind, journal::FrameKind::Delta);
+
+    struct Case {
+        const char* name;
+        std::filesystem::path path;
+        std::uint32_t first;  // the original number of the journal's frame 0
+    };
+    const std::filesystem::path fromDelta = journalFrom(whole, 1, dir.path() / "from-delta");
+    const std::filesystem::path damagedKey = dir.path() / "damaged-key.vjournal";
+    std::filesystem::copy_file(whole, damagedKey);
+    flipByteAt(damagedKey, intact.frames[0].dataOffset + 3);
+    for (const Case& c : {Case{"the first record a delta", fromDelta, 1},
+                          Case{"a damaged key frame", damagedKey, 0}}) {
+        SCOPED_TRACE(c.name);
+        auto reader = std::make_shared<journal::JournalReader>();
+        ASSERT_EQ(reader->open(c.path), journal::JournalReader::OpenResult::Opened);
+        const journal::RecoveryPlan plan = journal::planRecovery(reader->scan());
+        // The first key frame after frame 0 and everything from there on.
+        std::uint32_t nextKey = 1;
+        while (reader->scan().frames[nextKey].kind != journal::FrameKind::Key) {
+            ++nextKey;
+        }
+        ASSERT_EQ(plan.frames.size(), reader->scan().frames.size() - nextKey);
+        EXPECT_EQ(plan.frames.front(), nextKey);
+
+        CompressedFrameList restored;
+        ASSERT_TRUE(restored.restore(reader->scan(), reader));
+        ASSERT_EQ(restored.size(), plan.frames.size());
+        for (std::size_t i = 0; i < restored.size(); ++i) {
+            EXPECT_TRUE(samePixels(restored.frame(i), frames[c.first + plan.frames[i]].frame))
+                << "frame " << i;
+        }
+    }
+}
+
+// Frames announced larger than memory can hold: nothing is restored, so nothing is allocated.
+TEST(FrameListJournal, RestoreRefusesFramesTooLargeForTheMemory) {
+    struct Case {
+        const char* name;
+        std::int32_t size;
+        std::optional<std::uint64_t> available;
+        bool restored;
+    };
+    const Case cases[] = {
+        {"30000 x 30000, memory unknown", 30000, std::nullopt, false},
+        {"30000 x 30000, a terabyte", 30000, std::uint64_t{1} << 40, false},
+        {"4000 x 4000, 256 MiB", 4000, std::uint64_t{256} << 20, false},
+        {"4000 x 4000, 1 GiB", 4000, std::uint64_t{1} << 30, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal::JournalScan scan;
+        scan.status = journal::ScanStatus::Intact;
+        scan.header = headerFor();
+        journal::FrameRecord key;
+        key.kind = journal::FrameKind::Key;
+        key.width = key.height = c.size;
+        key.area = {0, 0, c.size, c.size};
+        key.dataLength = 16;
+        scan.frames.push_back(key);
+        CompressedFrameList list;
+        EXPECT_EQ(list.restore(scan, nullptr, c.available), c.restored);
+        EXPECT_EQ(list.size(), c.restored ? 1u : 0u);
+        // Its payload cannot be read: the frame is lost, nothing thrown.
+        EXPECT_TRUE(list.frame(0).isEmpty());
     }
 }
 
