@@ -54,6 +54,17 @@ quit_app() {
     wait_for_exit 30
     [ "$EXIT_STATUS" = 0 ] || { cat "$E2E_ROOT/app.log"; fail "exit status $EXIT_STATUS"; }
 }
+# Ctrl+Q and Quit (Return) in the question about the recovered recording, never exported: it is
+# given up and its journal goes (a SIGTERM would keep it for the next start).
+quit_giving_up() {
+    xdotool windowactivate --sync "$(app_window Vantelo)" 2>/dev/null || true
+    xdotool key --clearmodifiers ctrl+q
+    wait_for 30 has_alert || { cat "$E2E_ROOT/app.log"; fail "no question at Quit ($1)"; }
+    xdotool key --clearmodifiers Return
+    wait_for_exit 30
+    [ "$EXIT_STATUS" = 0 ] || fail "Quit chosen: exit status $EXIT_STATUS ($1)"
+    [ "$(journal_count)" -eq 0 ] || fail "the journal survived the Quit chosen in the question ($1)"
+}
 # Answers the start-up question with Recover (Return) and waits for the save pass to end.
 recover_now() {
     wait_for 30 has_alert || { cat "$E2E_ROOT/app.log"; fail "no recovery question ($1)"; }
@@ -108,7 +119,7 @@ for ((i = 0; i < restorable; i++)); do
 done
 ! grep -q "could not be written" "$E2E_ROOT/app.log" || fail "leading delta: frames said not written"
 echo "frame 0 as a delta: $restorable of $stopped frames offered and recovered, identical"
-quit_app
+quit_giving_up leading-delta
 
 # 2. A key frame whose bytes do not decode: damage, not a full disk; the other frames are saved.
 mkdir -p "$state"
@@ -124,7 +135,7 @@ screenshot "damaged-frames"
 cmp -s "$frames_dir/frame00000000.png" "$E2E_ROOT/stopped/frame00000000.png" || fail "frame 0 differs"
 echo "frame $corrupted corrupted: $(last_logged '.*: ([0-9]+ of [0-9]+) frames are damaged.*') frames damaged, $(frame_count) written"
 xdotool key --clearmodifiers Return
-quit_app
+quit_giving_up corrupt-payload
 
 # 3. A journal of a few hundred bytes announcing 30000 x 30000 frames: set aside, never restored.
 mkdir -p "$state"
