@@ -34,13 +34,14 @@ bool outOfResources(int error) {
 
 }  // namespace
 
+// While no descriptor is left, UBSan's check of an object's dynamic type cannot probe memory
+// (it does so through a pipe) and reports every virtual-class call as a wrong type.
+#define VANTELO_RUNS_WITHOUT_DESCRIPTORS __attribute__((no_sanitize("vptr")))
+
 LocalListener::LocalListener(QObject* parent) : QObject(parent) {
     retry_.setSingleShot(true);
     retry_.setInterval(100);
-    connect(&retry_, &QTimer::timeout, this, [this] {
-        notifier_->setEnabled(true);
-        acceptPending();
-    });
+    connect(&retry_, &QTimer::timeout, this, &LocalListener::resumeAccepting);
 }
 
 LocalListener::~LocalListener() {
@@ -101,7 +102,12 @@ bool LocalListener::listenPrivately(int fd, const QByteArray& path) {
     return bound;
 }
 
-void LocalListener::acceptPending() {
+VANTELO_RUNS_WITHOUT_DESCRIPTORS void LocalListener::resumeAccepting() {
+    notifier_->setEnabled(true);
+    acceptPending();
+}
+
+VANTELO_RUNS_WITHOUT_DESCRIPTORS void LocalListener::acceptPending() {
     for (;;) {
         const int peer = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (peer >= 0) {
@@ -119,7 +125,7 @@ void LocalListener::acceptPending() {
 }
 
 // The pending connection keeps the socket readable: the notifier rests until the retry.
-void LocalListener::waitForFreeDescriptors() {
+VANTELO_RUNS_WITHOUT_DESCRIPTORS void LocalListener::waitForFreeDescriptors() {
     if (!retry_.isActive()) {
         qWarning("Vantelo: out of file descriptors; a later start waits to be answered");
     }

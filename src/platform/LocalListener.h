@@ -32,6 +32,7 @@ class LocalListener : public QObject {
   private:
     bool listenPrivately(int fd, const QByteArray& path);
     void acceptPending();
+    void resumeAccepting();
     void waitForFreeDescriptors();
 
     int fd_ = -1;
