@@ -46,7 +46,7 @@ TEST_F(WebpExportFlow, PassesTheUsableFramesAtTheRecordingsRateAndSaysWhatWasLef
             writeFile(frame(n), ExportHarness::frameBytes(n));
         }
         app().u_Record_Current_Frame = c.present.back() + 1;
-        h.select(12, 15);
+        h.select(12, 16);
         app().txtWebPLoops->setText(c.loops);
         std::size_t before = h.tools.calls().size();
         std::string argumentFile;
@@ -58,10 +58,15 @@ TEST_F(WebpExportFlow, PassesTheUsableFramesAtTheRecordingsRateAndSaysWhatWasLef
         EXPECT_EQ(call.program, "/opt/encoders/img2webp");
         EXPECT_TRUE(call.monitored);
         EXPECT_EQ(call.workingDirectory, h.outputFolder());
-        // 12 fps: 83 ms a frame, before the first frame so it applies to all.
-        std::string expected = std::string("-v\n-loop\n") + c.loopArgument + "\n-d\n83\n";
-        for (std::uint64_t n : c.passed) {
-            expected += QFileInfo(QString::fromStdString(frame(n))).fileName().toStdString() + "\n";
+        // 12 fps: 83 or 84 ms a frame, spread so the durations add up to the clip's length;
+        // a "-d" goes before each frame whose duration differs from the one before.
+        const char* const durations[] = {"-d\n83\n", "-d\n84\n", "-d\n83\n", ""};
+        std::string expected = std::string("-v\n-loop\n") + c.loopArgument + "\n";
+        for (std::size_t k = 0; k < c.passed.size(); ++k) {
+            expected += durations[k];
+            expected +=
+                QFileInfo(QString::fromStdString(frame(c.passed[k]))).fileName().toStdString() +
+                "\n";
         }
         expected += "-o\noutput.webp\n";
         EXPECT_EQ(argumentFile, expected);
