@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -651,6 +652,26 @@ void ExportController::connectGIFSettings() {
 
     connect(c.checkGIFKeepAspectRatio, &QCheckBox::toggled, this,
             [this] { OnGIFChangeKeepAspectRatio(); });
+    connect(c.comboGIFFPS, &QComboBox::currentIndexChanged, this, [this] { showRateNote(); });
+}
+
+void ExportController::showRateNote() {
+    QLabel* note = context_.controls.labelGIFRateNote;
+    if (!note) {
+        return;
+    }
+    const RateNote rate = gifRateNote(
+        context_.u_Record_Current_FPS,
+        gifFrameRate(context_.controls.comboGIFFPS->currentIndex(), context_.u_Record_Current_FPS));
+    if (rate.reason == RateLowering::None) {
+        note->clear();
+        note->setVisible(false);
+        return;
+    }
+    const char* key =
+        rate.reason == RateLowering::GifFastest ? "IDD_GIF_RATE_CAPPED" : "IDD_RATE_OF_RECORDING";
+    note->setText(filledInText(qtTrId(key), {QString::number(rate.rate)}));
+    note->setVisible(true);
 }
 
 std::optional<PixelSize> ExportController::recordedFrameSize() const {
@@ -768,6 +789,9 @@ void ExportController::setGIFControlsEnabled(bool enabled) {
 void ExportController::setUpForTab(bool recordingExists) {
     if (!recordingExists) {
         setGIFControlsEnabled(false);
+        if (context_.controls.labelGIFRateNote) {
+            context_.controls.labelGIFRateNote->setVisible(false);
+        }
         return;
     }
     const GifControls& c = context_.controls;
@@ -793,6 +817,7 @@ void ExportController::setUpForTab(bool recordingExists) {
     // A measured rate outside the list shows its nearest entry.
     c.comboGIFFPS->setCurrentIndex(originalRateIndex(context_.u_Record_Current_FPS));
     c.comboGIFFPS->setEnabled(false);
+    showRateNote();
 }
 
 }  // namespace exporting

@@ -22,6 +22,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -62,6 +63,7 @@ struct GifControls {
     QAction* menuitemActionGIFExport = nullptr;
     QLineEdit* txtWebPLoops = nullptr;
     QPushButton* btnWebPExport = nullptr;
+    QLabel* labelGIFRateNote = nullptr;
 };
 
 // The interface texts the exports show.
@@ -173,6 +175,8 @@ class ExportController : public QObject {
                                const SequenceResult& result, const SelectionCheck& frames);
     void connectGIFSettings();
     void setGIFControlsEnabled(bool enabled);
+    // The note beside the rate follows the chosen rate and the recording's.
+    void showRateNote();
     void setSizeFieldsEnabled(bool enabled);
     void setGIFTexts(const QString& width, const QString& height);
     std::optional<PixelSize> recordedFrameSize() const;
