@@ -311,6 +311,10 @@
         <source>Plays at %1 fps, the recording’s own rate: no frame is shown twice.</source>
         <translation>Läuft mit %1 fps, der Bildrate der Aufnahme: kein Bild wird doppelt gezeigt.</translation>
     </message>
+    <message id="IDD_WEBP_SCALE_FAILED">
+        <source>The frames for the WebP cannot be written to “%1”. The disk may be full.</source>
+        <translation>Die Bilder für das WebP können nicht nach „%1“ geschrieben werden. Der Datenträger ist vielleicht voll.</translation>
+    </message>
     <message id="IDD_SHARE_ASK_AGAIN">
         <source>Share the Screen Again…</source>
         <translation>Bildschirm erneut freigeben…</translation>

@@ -311,6 +311,10 @@
         <source>Plays at %1 fps, the recording’s own rate: no frame is shown twice.</source>
         <translation>Plays at %1 fps, the recording’s own rate: no frame is shown twice.</translation>
     </message>
+    <message id="IDD_WEBP_SCALE_FAILED">
+        <source>The frames for the WebP cannot be written to “%1”. The disk may be full.</source>
+        <translation>The frames for the WebP cannot be written to “%1”. The disk may be full.</translation>
+    </message>
     <message id="IDD_SHARE_ASK_AGAIN">
         <source>Share the Screen Again…</source>
         <translation>Share the Screen Again…</translation>

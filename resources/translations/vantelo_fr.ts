@@ -311,6 +311,10 @@
         <source>Plays at %1 fps, the recording’s own rate: no frame is shown twice.</source>
         <translation>Lu à %1 i/s, la cadence de l’enregistrement : aucune image n’est montrée deux fois.</translation>
     </message>
+    <message id="IDD_WEBP_SCALE_FAILED">
+        <source>The frames for the WebP cannot be written to “%1”. The disk may be full.</source>
+        <translation>Les images pour le WebP ne peuvent pas être écrites dans « %1 ». Le disque est peut-être plein.</translation>
+    </message>
     <message id="IDD_SHARE_ASK_AGAIN">
         <source>Share the Screen Again…</source>
         <translation>Partager à nouveau l’écran…</translation>

@@ -228,7 +228,7 @@ void ExportController::startWebpExport(const SelectionCheck& frames, const std::
         for (std::size_t k = 0; k < sampled.frames.size(); ++k) {
             webpFrames.push_back({framestore::frameFileName(sampled.frames[k]), sampled.delays[k]});
         }
-        runWebp(frames, loops, std::move(webpFrames));
+        runWebp(frames, loops, webpFrames);
         return;
     }
     startWebpScaling(frames, loops, size, sampled);
@@ -247,23 +247,23 @@ void ExportController::startWebpScaling(const SelectionCheck& frames, const std:
     scaledWebpFrames_ = paths;
     context_.b_Export_In_Progress = true;
     beginCancellableProgress(scalingPhaseText(0, paths.size()), [this] { webpScaling_->cancel(); });
-    onWebpScaled_ = [this, frames, loops,
-                     webpFrames = std::move(webpFrames)](const ScaledFramesResult& result) mutable {
+    onWebpScaled_ = [this, frames, loops, numbers = sampled.frames, first = context_.uFirstFrame,
+                     webpFrames = std::move(webpFrames)](const ScaledFramesResult& result) {
         if (result.written()) {
-            runWebp(frames, loops, std::move(webpFrames));
+            runWebp(frames, loops, webpFrames);
             return;
         }
         removeScaledWebpFrames();
         context_.progress.end();
         if (result.status == ScaledFramesResult::Status::UnreadableFrame) {
-            const std::uint64_t number = result.frameIndex < frames.usable.size()
-                                             ? frames.usable[result.frameIndex]
-                                             : result.frameIndex;
+            // Counted from 1 within the selection, as the Cut tab counts.
+            const std::uint64_t number = numbers.at(result.frameIndex) - first + 1;
             context_.showErrorAlert(filledInText(context_.builtInGif.s_IDD_GIF_FRAME_UNREADABLE,
-                                                 {QString::number(number + 1)}));
+                                                 {QString::number(number)}));
         } else if (result.status == ScaledFramesResult::Status::WriteFailed) {
+            //: The frames scaled for the WebP could not be written; %1 is the folder.
             context_.showErrorAlert(
-                filledInText(context_.texts.s_IDD_FOLDER_NOT_USABLE, {context_.s_Output_Folder}));
+                filledInText(qtTrId("IDD_WEBP_SCALE_FAILED"), {context_.s_Output_Folder}));
         }
         endExport();
     };
@@ -289,7 +289,7 @@ void ExportController::removeScaledWebpFrames() {
 }
 
 void ExportController::runWebp(const SelectionCheck& frames, const std::string& loops,
-                               std::vector<WebpFrame> webpFrames) {
+                               const std::vector<WebpFrame>& webpFrames) {
     const std::string outputFolder = context_.s_Output_Folder.toStdString();
     WebpInvocation invocation =
         webpInvocation(webpFrames, loops, outputFolder,

@@ -165,7 +165,7 @@ class ExportController : public QObject {
     void startWebpScaling(const SelectionCheck& frames, const std::string& loops,
                           GifDimensions size, const SampledFrames& sampled);
     void runWebp(const SelectionCheck& frames, const std::string& loops,
-                 std::vector<WebpFrame> webpFrames);
+                 const std::vector<WebpFrame>& webpFrames);
     QString scalingPhaseText(std::size_t done, std::size_t total) const;
     // The scaled frames of the last WebP export go once it has ended, however it ended.
     void removeScaledWebpFrames();

@@ -6,6 +6,9 @@
 #include "platform/FilledInText.h"
 
 #include "export/ExportHarness.h"
+#include "export/FrameProbe.h"
+#include "export/WebpExportPlan.h"
+#include "support/SyntheticFrames.h"
 
 namespace {
 
@@ -159,6 +162,68 @@ TEST_F(WebpExportFlow, ChecksAndToolProblems) {
         EXPECT_EQ(alerts()[0].message, "Error");
         EXPECT_TRUE(alerts()[0].informativeText.startsWith(c.text));
         EXPECT_TRUE(h.harness.dialogs.savePanels.empty());
+    }
+}
+
+// Four real 64 x 48 frames, exported at half the size: img2webp cannot scale, so the frames are
+// scaled first beside the frames, named in its argument list, and removed once it has run.
+TEST_F(WebpExportFlow, AnotherSizeIsScaledBesideTheFramesForTheToolAndRemovedAfter) {
+    for (int n = 0; n < 4; ++n) {
+        ASSERT_TRUE(app().saveImage(testsupport::movingBarFrame(64, 48, n), app().framePath(n)));
+    }
+    h.recorded(4);
+    h.select(0, 4);
+    app().txtWebPLoops->setText("0");
+    app().textGIFWidth->setText("32");
+    app().textGIFHeigth->setText("24");
+    auto scaled = [&](int k) { return h.outputFolder() + "/" + exporting::webpScaledFrameName(k); };
+    std::string argumentFile;
+    std::vector<std::optional<exporting::PixelSize>> sizesSeen;
+    exporting::ScriptedRun run = writesWebp(&argumentFile);
+    run.effect = [&, write = run.effect](const exporting::ToolCall& call) {
+        for (int k = 0; k < 4; ++k) {
+            sizesSeen.push_back(exporting::pngPixelSize(scaled(k)));
+        }
+        write(call);
+    };
+    h.tools.push(std::move(run));
+    h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(chosen("half.webp")));
+    h.exportWebp();
+
+    ASSERT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(alerts()[0].message, "Success") << alerts()[0].informativeText.toStdString();
+    const exporting::PixelSize half{32, 24};
+    EXPECT_EQ(sizesSeen, (std::vector<std::optional<exporting::PixelSize>>(4, half)));
+    EXPECT_EQ(argumentFile,
+              "-v\n-loop\n0\n-d\n83\nwebp-scaled00000000.png\n-d\n84\n"
+              "webp-scaled00000001.png\n-d\n83\nwebp-scaled00000002.png\n"
+              "webp-scaled00000003.png\n-o\noutput.webp\n");
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_FALSE(fs::exists(scaled(k))) << scaled(k);
+        EXPECT_TRUE(fs::exists(frame(k))) << "the recording's frames stay";
+    }
+}
+
+TEST_F(WebpExportFlow, AFrameThatCannotBeScaledIsNamedAndNothingIsLeft) {
+    for (int n = 0; n < 4; ++n) {
+        ASSERT_TRUE(app().saveImage(testsupport::movingBarFrame(64, 48, n), app().framePath(n)));
+    }
+    // Whole enough for the check before the export, but its pixels cannot be decoded.
+    std::string damaged = readFile(frame(2));
+    damaged.replace(60, 40, std::string(40, 'x'));
+    writeFile(frame(2), damaged);
+    h.recorded(4);
+    h.select(0, 4);
+    app().textGIFWidth->setText("32");
+    app().textGIFHeigth->setText("24");
+    h.exportWebp();
+    ASSERT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(alerts()[0].informativeText, filledInText(app().s_IDD_GIF_FRAME_UNREADABLE, {"3"}));
+    EXPECT_TRUE(h.tools.calls().empty());
+    EXPECT_EQ(app().windowProgress, nullptr);
+    EXPECT_FALSE(app().b_Export_In_Progress);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_FALSE(fs::exists(h.outputFolder() + "/" + exporting::webpScaledFrameName(k)));
     }
 }
 
