@@ -12,12 +12,14 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <numeric>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "ScreencastContent.h"
 #include "export/ExportPaths.h"
+#include "export/FrameTiming.h"
 #include "export/GifExportPlan.h"
 #include "export/ProcessToolRunner.h"
 #include "framestore/PngEncoder.h"
@@ -264,8 +266,13 @@ int main(int argc, char** argv) {
         gifencoder::GifEncodeOptions options;
         options.width = size.width;
         options.height = size.height;
-        options.frameRate = kRate;
-        const gifencoder::RecordingFrameSource fromMemory(recording, 0, kFrames);
+        std::vector<std::uint64_t> numbers(kFrames);
+        std::iota(numbers.begin(), numbers.end(), 0);
+        for (const exporting::TimedFrame& timed :
+             exporting::timedOutputFrames(kFrames, kRate, kRate, exporting::kGifTimebase)) {
+            options.delaysHundredths.push_back(static_cast<int>(timed.delay));
+        }
+        const gifencoder::RecordingFrameSource fromMemory(recording, numbers);
         const gifencoder::PngFrameSource fromFiles(framePaths);
         struct Variant {
             const char* name;

@@ -299,6 +299,22 @@
         <source>Encoding the GIF: %1 of %2 frames…</source>
         <translation>GIF wird kodiert: %1 von %2 Bildern…</translation>
     </message>
+    <message id="IDD_PROGRESS_WEBP_SCALING">
+        <source>Scaling the frames for the WebP: %1 of %2…</source>
+        <translation>Bilder für das WebP werden skaliert: %1 von %2…</translation>
+    </message>
+    <message id="IDD_GIF_RATE_CAPPED">
+        <source>The GIF plays at %1 fps, the most viewers show: frames are left out evenly.</source>
+        <translation>Das GIF läuft mit %1 fps, mehr zeigen Betrachter nicht: Bilder werden gleichmäßig ausgelassen.</translation>
+    </message>
+    <message id="IDD_RATE_OF_RECORDING">
+        <source>Plays at %1 fps, the recording’s own rate: no frame is shown twice.</source>
+        <translation>Läuft mit %1 fps, der Bildrate der Aufnahme: kein Bild wird doppelt gezeigt.</translation>
+    </message>
+    <message id="IDD_WEBP_SCALE_FAILED">
+        <source>The frames for the WebP cannot be written to “%1”. The disk may be full.</source>
+        <translation>Die Bilder für das WebP können nicht nach „%1“ geschrieben werden. Der Datenträger ist vielleicht voll.</translation>
+    </message>
     <message id="IDD_SHARE_ASK_AGAIN">
         <source>Share the Screen Again…</source>
         <translation>Bildschirm erneut freigeben…</translation>

@@ -299,6 +299,22 @@
         <source>Encoding the GIF: %1 of %2 frames…</source>
         <translation>Encoding the GIF: %1 of %2 frames…</translation>
     </message>
+    <message id="IDD_PROGRESS_WEBP_SCALING">
+        <source>Scaling the frames for the WebP: %1 of %2…</source>
+        <translation>Scaling the frames for the WebP: %1 of %2…</translation>
+    </message>
+    <message id="IDD_GIF_RATE_CAPPED">
+        <source>The GIF plays at %1 fps, the most viewers show: frames are left out evenly.</source>
+        <translation>The GIF plays at %1 fps, the most viewers show: frames are left out evenly.</translation>
+    </message>
+    <message id="IDD_RATE_OF_RECORDING">
+        <source>Plays at %1 fps, the recording’s own rate: no frame is shown twice.</source>
+        <translation>Plays at %1 fps, the recording’s own rate: no frame is shown twice.</translation>
+    </message>
+    <message id="IDD_WEBP_SCALE_FAILED">
+        <source>The frames for the WebP cannot be written to “%1”. The disk may be full.</source>
+        <translation>The frames for the WebP cannot be written to “%1”. The disk may be full.</translation>
+    </message>
     <message id="IDD_SHARE_ASK_AGAIN">
         <source>Share the Screen Again…</source>
         <translation>Share the Screen Again…</translation>

@@ -299,6 +299,22 @@
         <source>Encoding the GIF: %1 of %2 frames…</source>
         <translation>Encodage du GIF : %1 images sur %2…</translation>
     </message>
+    <message id="IDD_PROGRESS_WEBP_SCALING">
+        <source>Scaling the frames for the WebP: %1 of %2…</source>
+        <translation>Mise à l’échelle des images pour le WebP : %1 sur %2…</translation>
+    </message>
+    <message id="IDD_GIF_RATE_CAPPED">
+        <source>The GIF plays at %1 fps, the most viewers show: frames are left out evenly.</source>
+        <translation>Le GIF est lu à %1 i/s, le maximum des visionneuses : des images sont omises à intervalles réguliers.</translation>
+    </message>
+    <message id="IDD_RATE_OF_RECORDING">
+        <source>Plays at %1 fps, the recording’s own rate: no frame is shown twice.</source>
+        <translation>Lu à %1 i/s, la cadence de l’enregistrement : aucune image n’est montrée deux fois.</translation>
+    </message>
+    <message id="IDD_WEBP_SCALE_FAILED">
+        <source>The frames for the WebP cannot be written to “%1”. The disk may be full.</source>
+        <translation>Les images pour le WebP ne peuvent pas être écrites dans « %1 ». Le disque est peut-être plein.</translation>
+    </message>
     <message id="IDD_SHARE_ASK_AGAIN">
         <source>Share the Screen Again…</source>
         <translation>Partager à nouveau l’écran…</translation>

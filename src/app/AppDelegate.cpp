@@ -248,7 +248,7 @@ void AppDelegate::createParts() {
         .controls = {radioGIFOriginalDimension, radioGIFCustomDimension, radioGIFOriginalFPS,
                      radioGIFCustomFPS, textGIFWidth, textGIFHeigth, checkGIFKeepAspectRatio,
                      comboGIFFPS, btnGIFExport, menuitemActionGIFExport, txtWebPLoops,
-                     btnWebPExport},
+                     btnWebPExport, labelGIFRateNote},
         .window = window,
         .dialogs = environment_.dialogs,
         .progress = *progressSheet_,
@@ -301,6 +301,7 @@ void AppDelegate::connectControls() {
     labelHeight = ui.labelHeight;
     labelFPS = ui.labelFPS;
     labelNote = ui.labelNote;
+    labelGIFRateNote = ui.labelGIFRateNote;
     labelGIFEncoder = ui.labelGIFEncoder;
     comboGIFEncoder = ui.comboGIFEncoder;
     checkGIFDither = ui.checkGIFDither;

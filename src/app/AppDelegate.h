@@ -288,6 +288,8 @@ class AppDelegate : public QObject {
     QLabel* labelHeight = nullptr;
     QLabel* labelFPS = nullptr;
     QLabel* labelNote = nullptr;
+    // Beside the rate: the rate the export really plays at, when it is lower than the chosen one.
+    QLabel* labelGIFRateNote = nullptr;
     // The GIF encoder choice and the built-in encoder's dithering.
     QLabel* labelGIFEncoder = nullptr;
     QComboBox* comboGIFEncoder = nullptr;

@@ -13,18 +13,21 @@
 #include "export/ExportController.h"
 #include "export/FrameCheck.h"
 #include "export/FrameProbe.h"
+#include "export/FrameTiming.h"
 #include "export/GifExportPlan.h"
 #include "export/GifSettings.h"
 #include "export/LeftOutNote.h"
 #include "export/SelectionCheck.h"
+#include "export/SelectionSource.h"
 #include "framestore/FrameFiles.h"
-#include "gifencoder/PngFrameSource.h"
-#include "gifencoder/RecordingFrameSource.h"
 #include "platform/FilledInText.h"
 #include "platform/ProgressSheet.h"
 #include "recording/CompressedFrameList.h"
+#include "trim/SelectionFrames.h"
 
 namespace exporting {
+
+static_assert(kGifTimebase.shortestDelay == gifencoder::kShortestGifDelay);
 
 BuiltInGifFlow::BuiltInGifFlow(ExportContext& context, Services services, QObject* parent)
     : QObject(parent),
@@ -79,43 +82,25 @@ void BuiltInGifFlow::setControlsEnabled(bool enabled) {
     applyChoiceToControls();
 }
 
-// The selection from the recording in memory, which reads fastest; from the frame files when
-// memory holds no recording. Frames past the recording's end, missing, or of another size than
-// the recording's are left out and counted, as the ffmpeg runs leave them out; a damaged file is
-// kept, so the encoder names it.
-std::shared_ptr<const gifencoder::FrameSource> BuiltInGifFlow::selectionSource(std::uint64_t first,
-                                                                               std::uint64_t last) {
-    frameNumbers_.clear();
-    leftOut_ = {};
+// The selection's frames from the recording in memory, which reads fastest, or from the frame
+// files when memory holds no recording. Frames past the recording's end, missing, or of another
+// size than the recording's are left out and counted, as the ffmpeg runs leave them out; a
+// damaged file is kept, so the encoder names it.
+SelectionCheck BuiltInGifFlow::selectedFrames(std::uint64_t first, std::uint64_t end) const {
     const recording::CompressedFrameList& frames = context_.builtInGif.array_Images;
     if (const std::size_t held = frames.size(); held > 0) {
-        if (first >= held) {
-            return nullptr;
+        SelectionCheck check;
+        const trim::SelectionFrames selected = trim::selectedFrames({first, end}, held);
+        for (std::uint64_t n = selected.uFirstFrame; n < selected.uLastFrame; ++n) {
+            check.usable.push_back(n);
         }
-        const std::uint64_t end = std::min<std::uint64_t>(last, held - 1);
-        for (std::uint64_t n = first; n <= end; ++n) {
-            frameNumbers_.push_back(n);
-        }
-        return std::make_shared<gifencoder::RecordingFrameSource>(
-            frames, static_cast<std::size_t>(first), frameNumbers_.size());
+        return check;
     }
     const std::string folder = context_.s_Output_Folder.toStdString();
     const std::optional<PixelSize> size = recordingFrameSize(frames, folder);
-    SelectionCheck check =
-        checkSelectionFrames(first, last, context_.recordedFrames, [&](std::uint64_t n) {
-            return checkFrameFileSize(framestore::frameFilePath(folder, n), size);
-        });
-    std::vector<std::string> paths;
-    for (std::uint64_t n : check.usable) {
-        paths.push_back(framestore::frameFilePath(folder, n));
-    }
-    std::optional<gifencoder::PixelExtent> expected;
-    if (size) {
-        expected = gifencoder::PixelExtent{size->width, size->height};
-    }
-    frameNumbers_ = check.usable;
-    leftOut_ = std::move(check);
-    return std::make_shared<gifencoder::PngFrameSource>(std::move(paths), expected);
+    return checkSelectionFrames(first, end, context_.recordedFrames, [&](std::uint64_t n) {
+        return checkFrameFileSize(framestore::frameFilePath(folder, n), size);
+    });
 }
 
 void BuiltInGifFlow::OnGIFExport() {
@@ -136,11 +121,17 @@ void BuiltInGifFlow::OnGIFExport() {
     if (!services_.foldersUsable({context_.s_Output_Folder, context_.s_Export_Folder})) {
         return;
     }
-    std::shared_ptr<const gifencoder::FrameSource> source = selectionSource(first, last);
-    if (!source || source->frameCount() == 0) {
+    SelectionCheck selected = selectedFrames(first, last);
+    if (selected.usable.empty()) {
         context_.showErrorAlert(texts.s_IDD_LOW_FRAME_NUMBER);
         return;
     }
+    // A custom rate samples the frames so that the GIF keeps the clip's real-time length.
+    SampledFrames sampled = sampleFrames(
+        selected.usable, context_.u_Record_Current_FPS,
+        static_cast<std::uint64_t>(gifFrameRate(context_.controls.comboGIFFPS->currentIndex(),
+                                                context_.u_Record_Current_FPS)),
+        kGifTimebase);
 
     context_.emptyFolder(context_.s_Export_Folder);
     producedPath_ = QString::fromStdString(gifOutputPath(context_.s_Export_Folder.toStdString()));
@@ -149,8 +140,15 @@ void BuiltInGifFlow::OnGIFExport() {
     options.outputPath = producedPath_.toStdString();
     options.width = static_cast<int>(size->width);
     options.height = static_cast<int>(size->height);
-    options.frameRate = static_cast<int>(
-        gifFrameRate(context_.controls.comboGIFFPS->currentIndex(), context_.u_Record_Current_FPS));
+    for (std::uint64_t delay : sampled.delays) {
+        options.delaysHundredths.push_back(static_cast<int>(delay));
+    }
+    frameNumbers_ = sampled.frames;
+    leftOut_ = std::move(selected);
+    const std::string folder = context_.s_Output_Folder.toStdString();
+    std::shared_ptr<const gifencoder::FrameSource> source =
+        recordingFrames(context_.builtInGif.array_Images, folder, std::move(sampled.frames),
+                        recordingFrameSize(context_.builtInGif.array_Images, folder));
     options.dither = context_.builtInGif.checkGIFDither->isChecked();
 
     // Held from here to the last alert: a second export waits for this one.
@@ -163,8 +161,8 @@ void BuiltInGifFlow::OnGIFExport() {
                                          context_.builtInGif.quit();
                                      });
     showProgress(0, total);
-    qInfo("Vantelo: built-in GIF export of %zu frames at %dx%d, %d fps", total, options.width,
-          options.height, options.frameRate);
+    qInfo("Vantelo: built-in GIF export of %zu frames at %dx%d, %llu fps", total, options.width,
+          options.height, static_cast<unsigned long long>(sampled.rate));
     exporter_->start(std::move(source), std::move(options));
 }
 

@@ -45,8 +45,7 @@ class BuiltInGifFlow : public QObject {
     void loadChoice();
     void rememberChoice();
     void applyChoiceToControls();
-    std::shared_ptr<const gifencoder::FrameSource> selectionSource(std::uint64_t first,
-                                                                   std::uint64_t last);
+    SelectionCheck selectedFrames(std::uint64_t first, std::uint64_t end) const;
     void showProgress(std::size_t done, std::size_t total);
     void encodingFinished(const gifencoder::GifEncodeResult& result);
     QString failureText(const gifencoder::GifEncodeResult& result) const;

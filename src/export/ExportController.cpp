@@ -5,11 +5,13 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cstring>
 
 #include "export/BuiltInGifFlow.h"
@@ -17,11 +19,14 @@
 #include "export/FileOps.h"
 #include "export/FrameCheck.h"
 #include "export/FrameProbe.h"
+#include "export/FrameTiming.h"
 #include "export/GifExportPlan.h"
 #include "export/GifSettings.h"
 #include "export/KeptExport.h"
 #include "export/LeftOutNote.h"
 #include "export/SaveNaming.h"
+#include "export/ScaledFramesJob.h"
+#include "export/SelectionSource.h"
 #include "export/ToolRunner.h"
 #include "export/ToolSequence.h"
 #include "export/WebpExportPlan.h"
@@ -62,6 +67,21 @@ ExportController::ExportController(ExportContext context, QObject* parent)
                                               saveProducedImage(ImageFormat::Gif, produced, note);
                                           }},
                                      this);
+    webpScaling_ = new ScaledFramesJob(this);
+    connect(webpScaling_, &ScaledFramesJob::progressed, this,
+            [this](std::size_t done, std::size_t total) {
+                context_.progress.setValue(100.0 * static_cast<double>(done) /
+                                           static_cast<double>(std::max<std::size_t>(total, 1)));
+                context_.progress.setPhase(scalingPhaseText(done, total));
+            });
+    connect(webpScaling_, &ScaledFramesJob::finished, this,
+            [this](const ScaledFramesResult& result) {
+                std::function<void(const ScaledFramesResult&)> then = std::move(onWebpScaled_);
+                onWebpScaled_ = nullptr;
+                if (then) {
+                    then(result);
+                }
+            });
 }
 
 ExportController::~ExportController() = default;
@@ -114,12 +134,14 @@ void ExportController::startFfmpegGifExport(const SelectionCheck& frames, GifDim
     const std::string paletteFolder = context_.s_Pallete_Folder.toStdString();
     context_.emptyFolder(context_.s_Export_Folder);
     context_.emptyFolder(context_.s_Pallete_Folder);
-    copyExportFrames(frames.usable, context_.s_Output_Folder.toStdString(), exportFolder,
+    // ffmpeg reads the frames the chosen rate picks, numbered without a gap, at the effective
+    // rate: the GIF keeps the clip's length, and no delay is under 2 hundredths.
+    const SampledFrames sampled = sampledSelection(frames, kGifTimebase);
+    copyExportFrames(sampled.frames, context_.s_Output_Folder.toStdString(), exportFolder,
                      paletteFolder, logLine);
 
     const std::string ffmpeg = context_.sffmpegPath.toStdString();
-    const std::int64_t rate =
-        gifFrameRate(context_.controls.comboGIFFPS->currentIndex(), context_.u_Record_Current_FPS);
+    const auto rate = static_cast<std::int64_t>(sampled.rate);
     auto step = [&ffmpeg](ExportPhase phase, std::vector<std::string> arguments,
                           std::string output) {
         ToolStep made;
@@ -138,7 +160,7 @@ void ExportController::startFfmpegGifExport(const SelectionCheck& frames, GifDim
     steps.push_back(step(ExportPhase::EncodeGif,
                          gifEncodeArguments(exportFolder, paletteFolder, rate, size), gif));
 
-    runExportSequence(std::move(steps), ExportBar::forGif(frames.usable.size(), rate),
+    runExportSequence(std::move(steps), ExportBar::forGif(sampled.frames.size(), rate),
                       [this, frames, gif](const SequenceResult& result) {
                           if (result.end == SequenceEnd::Failed) {
                               reportSequenceFailure("ffmpeg", context_.sffmpegPath, result, frames);
@@ -165,9 +187,10 @@ void ExportController::Generate_WebP() {
         context_.showErrorAlert(texts.s_IDD_LOW_FRAME_NUMBER);
         return;
     }
-    // The WebP does not use the GIF size, but refuses the same settings the GIF export refuses.
-    if (platform::integerValue(controls.textGIFWidth->text().toStdString()) == 0 ||
-        platform::integerValue(controls.textGIFHeigth->text().toStdString()) == 0) {
+    // The Save tab's size applies to the WebP too, within what a WebP can hold.
+    std::optional<GifDimensions> size = gifDimensionsFromTexts(
+        controls.textGIFWidth->text().toStdString(), controls.textGIFHeigth->text().toStdString());
+    if (!size || size->width > kMaxWebpDimension || size->height > kMaxWebpDimension) {
         context_.showErrorAlert(texts.s_IDD_INVALID_DIMENSION);
         return;
     }
@@ -189,14 +212,87 @@ void ExportController::Generate_WebP() {
     if (!frames) {
         return;
     }
-    startWebpExport(*frames, loops);
+    startWebpExport(*frames, loops, *size);
 }
 
-void ExportController::startWebpExport(const SelectionCheck& frames, const std::string& loops) {
+void ExportController::startWebpExport(const SelectionCheck& frames, const std::string& loops,
+                                       GifDimensions size) {
     context_.emptyFolder(context_.s_Export_Folder);
+    // A custom rate picks the frames; each keeps its share of the clip's real-time length.
+    const SampledFrames sampled = sampledSelection(frames, kWebpTimebase);
+    // Frames whose size cannot be told go as they are; the tool names what it cannot read.
+    const std::optional<PixelSize> own = pngPixelSize(
+        framestore::frameFilePath(context_.s_Output_Folder.toStdString(), sampled.frames.front()));
+    if (!own || (own->width == size.width && own->height == size.height)) {
+        std::vector<WebpFrame> webpFrames;
+        for (std::size_t k = 0; k < sampled.frames.size(); ++k) {
+            webpFrames.push_back({framestore::frameFileName(sampled.frames[k]), sampled.delays[k]});
+        }
+        runWebp(frames, loops, webpFrames);
+        return;
+    }
+    startWebpScaling(frames, loops, size, sampled);
+}
+
+// img2webp takes the frames as they are: another size is made first, beside the frames.
+void ExportController::startWebpScaling(const SelectionCheck& frames, const std::string& loops,
+                                        GifDimensions size, const SampledFrames& sampled) {
+    const std::string outputFolder = context_.s_Output_Folder.toStdString();
+    std::vector<WebpFrame> webpFrames;
+    std::vector<std::string> paths;
+    for (std::size_t k = 0; k < sampled.frames.size(); ++k) {
+        webpFrames.push_back({webpScaledFrameName(k), sampled.delays[k]});
+        paths.push_back(outputFolder + "/" + webpFrames.back().file);
+    }
+    scaledWebpFrames_ = paths;
+    context_.b_Export_In_Progress = true;
+    beginCancellableProgress(scalingPhaseText(0, paths.size()), [this] { webpScaling_->cancel(); });
+    onWebpScaled_ = [this, frames, loops, numbers = sampled.frames, first = context_.uFirstFrame,
+                     webpFrames = std::move(webpFrames)](const ScaledFramesResult& result) {
+        if (result.written()) {
+            runWebp(frames, loops, webpFrames);
+            return;
+        }
+        removeScaledWebpFrames();
+        context_.progress.end();
+        if (result.status == ScaledFramesResult::Status::UnreadableFrame) {
+            // Counted from 1 within the selection, as the Cut tab counts.
+            const std::uint64_t number = numbers.at(result.frameIndex) - first + 1;
+            context_.showErrorAlert(filledInText(context_.builtInGif.s_IDD_GIF_FRAME_UNREADABLE,
+                                                 {QString::number(number)}));
+        } else if (result.status == ScaledFramesResult::Status::WriteFailed) {
+            //: The frames scaled for the WebP could not be written; %1 is the folder.
+            context_.showErrorAlert(
+                filledInText(qtTrId("IDD_WEBP_SCALE_FAILED"), {context_.s_Output_Folder}));
+        }
+        endExport();
+    };
+    webpScaling_->start(
+        recordingFrames(context_.builtInGif.array_Images, outputFolder, sampled.frames,
+                        recordingFrameSize(context_.builtInGif.array_Images, outputFolder)),
+        static_cast<int>(size.width), static_cast<int>(size.height), std::move(paths));
+}
+
+QString ExportController::scalingPhaseText(std::size_t done, std::size_t total) const {
+    //: The WebP export's progress while it scales the frames: %1 of %2 frames done.
+    return filledInText(qtTrId("IDD_PROGRESS_WEBP_SCALING"),
+                        {QString::number(done), QString::number(total)});
+}
+
+void ExportController::removeScaledWebpFrames() {
+    for (const std::string& path : scaledWebpFrames_) {
+        if (FileOpResult removed = removeFileIfPresent(path); !removed) {
+            logLine(removed.error);
+        }
+    }
+    scaledWebpFrames_.clear();
+}
+
+void ExportController::runWebp(const SelectionCheck& frames, const std::string& loops,
+                               const std::vector<WebpFrame>& webpFrames) {
     const std::string outputFolder = context_.s_Output_Folder.toStdString();
     WebpInvocation invocation =
-        webpInvocation(frames.usable, loops, context_.u_Record_Current_FPS, outputFolder,
+        webpInvocation(webpFrames, loops, outputFolder,
                        webpArgumentFilePath(context_.s_Export_Folder.toStdString()));
     std::vector<ToolStep> steps(1);
     // An image left by an earlier export must not pass for this one's: the step removes it first.
@@ -210,7 +306,7 @@ void ExportController::startWebpExport(const SelectionCheck& frames, const std::
                 std::move(invocation.argumentFileText)};
     const std::string webp = steps[0].outputPath;
 
-    runExportSequence(std::move(steps), ExportBar::forWebp(frames.usable.size()),
+    runExportSequence(std::move(steps), ExportBar::forWebp(webpFrames.size()),
                       [this, frames, webp](const SequenceResult& result) {
                           context_.emptyFolder(context_.s_Export_Folder);
                           if (result.end == SequenceEnd::Failed) {
@@ -265,6 +361,7 @@ void ExportController::beginCancellableProgress(const QString& phase,
 }
 
 void ExportController::endExport() {
+    removeScaledWebpFrames();
     context_.progress.end();
     context_.b_Export_In_Progress = false;
     // Released from the event loop: this may run inside the sequence's own report. Owned by
@@ -278,12 +375,23 @@ void ExportController::endExport() {
 void ExportController::abandonExport() {
     // Destroying the sequence ends its tool at once and removes what it left.
     exportSequence_.reset();
+    onWebpScaled_ = nullptr;
+    webpScaling_->cancelAndWait();
+    removeScaledWebpFrames();
     context_.progress.end();
     context_.b_Export_In_Progress = false;
 }
 
 bool ExportController::exportRunning() const {
-    return exportSequence_ && exportSequence_->running();
+    return (exportSequence_ && exportSequence_->running()) || webpScaling_->isRunning();
+}
+
+SampledFrames ExportController::sampledSelection(const SelectionCheck& frames,
+                                                 Timebase timebase) const {
+    const std::int64_t chosen =
+        gifFrameRate(context_.controls.comboGIFFPS->currentIndex(), context_.u_Record_Current_FPS);
+    return sampleFrames(frames.usable, context_.u_Record_Current_FPS,
+                        static_cast<std::uint64_t>(chosen), timebase);
 }
 
 std::optional<SelectionCheck> ExportController::usableSelection() {
@@ -544,6 +652,26 @@ void ExportController::connectGIFSettings() {
 
     connect(c.checkGIFKeepAspectRatio, &QCheckBox::toggled, this,
             [this] { OnGIFChangeKeepAspectRatio(); });
+    connect(c.comboGIFFPS, &QComboBox::currentIndexChanged, this, [this] { showRateNote(); });
+}
+
+void ExportController::showRateNote() {
+    QLabel* note = context_.controls.labelGIFRateNote;
+    if (!note) {
+        return;
+    }
+    const RateNote rate = gifRateNote(
+        context_.u_Record_Current_FPS,
+        gifFrameRate(context_.controls.comboGIFFPS->currentIndex(), context_.u_Record_Current_FPS));
+    if (rate.reason == RateLowering::None) {
+        note->clear();
+        note->setVisible(false);
+        return;
+    }
+    const char* key =
+        rate.reason == RateLowering::GifFastest ? "IDD_GIF_RATE_CAPPED" : "IDD_RATE_OF_RECORDING";
+    note->setText(filledInText(qtTrId(key), {QString::number(rate.rate)}));
+    note->setVisible(true);
 }
 
 std::optional<PixelSize> ExportController::recordedFrameSize() const {
@@ -661,6 +789,9 @@ void ExportController::setGIFControlsEnabled(bool enabled) {
 void ExportController::setUpForTab(bool recordingExists) {
     if (!recordingExists) {
         setGIFControlsEnabled(false);
+        if (context_.controls.labelGIFRateNote) {
+            context_.controls.labelGIFRateNote->setVisible(false);
+        }
         return;
     }
     const GifControls& c = context_.controls;
@@ -686,6 +817,7 @@ void ExportController::setUpForTab(bool recordingExists) {
     // A measured rate outside the list shows its nearest entry.
     c.comboGIFFPS->setCurrentIndex(originalRateIndex(context_.u_Record_Current_FPS));
     c.comboGIFFPS->setEnabled(false);
+    showRateNote();
 }
 
 }  // namespace exporting

@@ -12,14 +12,17 @@
 
 #include "export/BuiltInGifContext.h"
 #include "export/FrameProbe.h"
+#include "export/FrameTiming.h"
 #include "export/GifExportPlan.h"
 #include "export/KeptExport.h"
 #include "export/SelectionCheck.h"
+#include "export/WebpExportPlan.h"
 #include "platform/Geometry.h"
 #include "platform/Image.h"
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -35,6 +38,8 @@ struct SavePanelRequest;
 namespace exporting {
 
 class BuiltInGifFlow;
+class ScaledFramesJob;
+struct ScaledFramesResult;
 class ToolRunner;
 class ToolSequence;
 struct SequenceResult;
@@ -58,6 +63,7 @@ struct GifControls {
     QAction* menuitemActionGIFExport = nullptr;
     QLineEdit* txtWebPLoops = nullptr;
     QPushButton* btnWebPExport = nullptr;
+    QLabel* labelGIFRateNote = nullptr;
 };
 
 // The interface texts the exports show.
@@ -151,14 +157,26 @@ class ExportController : public QObject {
     void applyPendingGIFEdit();
     // The selection's frames as found on disk; nothing, after an alert, when too few are usable.
     std::optional<SelectionCheck> usableSelection();
+    // The usable frames the Save tab's rate picks, with their delays in the timebase.
+    SampledFrames sampledSelection(const SelectionCheck& frames, Timebase timebase) const;
     void startFfmpegGifExport(const SelectionCheck& frames, GifDimensions size);
-    void startWebpExport(const SelectionCheck& frames, const std::string& loops);
+    void startWebpExport(const SelectionCheck& frames, const std::string& loops,
+                         GifDimensions size);
+    void startWebpScaling(const SelectionCheck& frames, const std::string& loops,
+                          GifDimensions size, const SampledFrames& sampled);
+    void runWebp(const SelectionCheck& frames, const std::string& loops,
+                 const std::vector<WebpFrame>& webpFrames);
+    QString scalingPhaseText(std::size_t done, std::size_t total) const;
+    // The scaled frames of the last WebP export go once it has ended, however it ended.
+    void removeScaledWebpFrames();
     void runExportSequence(std::vector<ToolStep> steps, const ExportBar& bar,
                            const std::function<void(const SequenceResult&)>& onEnd);
     void reportSequenceFailure(const char* tool, const QString& toolPath,
                                const SequenceResult& result, const SelectionCheck& frames);
     void connectGIFSettings();
     void setGIFControlsEnabled(bool enabled);
+    // The note beside the rate follows the chosen rate and the recording's.
+    void showRateNote();
     void setSizeFieldsEnabled(bool enabled);
     void setGIFTexts(const QString& width, const QString& height);
     std::optional<PixelSize> recordedFrameSize() const;
@@ -185,6 +203,10 @@ class ExportController : public QObject {
     std::unique_ptr<ToolSequence> exportSequence_;
     // The export through the built-in encoder, when that is chosen (a child of this object).
     BuiltInGifFlow* builtInGif_ = nullptr;
+    // The WebP export's frames scaled to the Save tab's size (a child of this object).
+    ScaledFramesJob* webpScaling_ = nullptr;
+    std::function<void(const ScaledFramesResult&)> onWebpScaled_;
+    std::vector<std::string> scaledWebpFrames_;
 };
 
 }  // namespace exporting

@@ -20,8 +20,8 @@ bool isGifDimension(std::int64_t value) {
 
 }  // namespace
 
-bool hasEnoughFrames(std::uint64_t firstFrame, std::uint64_t lastFrame) {
-    return firstFrame <= lastFrame && lastFrame - firstFrame > 1;
+bool hasEnoughFrames(std::uint64_t firstFrame, std::uint64_t endFrame) {
+    return firstFrame <= endFrame && endFrame - firstFrame >= kLeastExportFrames;
 }
 
 std::uint64_t durationEstimateSeconds(std::uint64_t firstFrame, std::uint64_t lastFrame,

@@ -1,8 +1,10 @@
 #include "export/GifSettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "export/FrameTiming.h"
 #include "platform/TextNumbers.h"
 
 namespace exporting {
@@ -110,6 +112,18 @@ std::int64_t gifFrameRate(int selectedIndex, std::uint64_t recordFps) {
         return selectedIndex + 1;
     }
     return originalRateIndex(recordFps) + 1;
+}
+
+RateNote gifRateNote(std::uint64_t recordFps, std::int64_t chosenRate) {
+    const std::uint64_t chosen = chosenRate < 1 ? 1 : static_cast<std::uint64_t>(chosenRate);
+    const std::uint64_t plays = effectiveOutputRate(recordFps, chosen, kGifTimebase);
+    if (plays >= chosen) {
+        return {};
+    }
+    const std::uint64_t record = std::max<std::uint64_t>(recordFps, 1);
+    return {
+        plays < std::min(chosen, record) ? RateLowering::GifFastest : RateLowering::RecordingRate,
+        plays};
 }
 
 }  // namespace exporting

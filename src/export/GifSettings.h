@@ -48,4 +48,20 @@ int originalRateIndex(std::uint64_t recordFps);
 // into 1..60.
 std::int64_t gifFrameRate(int selectedIndex, std::uint64_t recordFps);
 
+// Why the exports play at a lower rate than the chosen one.
+enum class RateLowering {
+    None,
+    RecordingRate,  // the chosen rate is above the recording's: every frame once, at its rate
+    GifFastest,     // a GIF plays at 50 fps at most: frames are left out
+};
+
+struct RateNote {
+    RateLowering reason = RateLowering::None;
+    std::uint64_t rate = 0;  // the rate the GIF plays at
+    friend bool operator==(const RateNote&, const RateNote&) = default;
+};
+
+// What the Save tab says beside the rate for a recording at `recordFps` with `chosenRate`.
+RateNote gifRateNote(std::uint64_t recordFps, std::int64_t chosenRate);
+
 }  // namespace exporting

@@ -1,19 +1,17 @@
 #include "export/SelectionCheck.h"
 
-#include <algorithm>
+#include "trim/SelectionFrames.h"
 
 namespace exporting {
 
-SelectionCheck checkSelectionFrames(std::uint64_t firstFrame, std::uint64_t lastFrame,
+SelectionCheck checkSelectionFrames(std::uint64_t firstFrame, std::uint64_t endFrame,
                                     std::uint64_t recordedFrames,
                                     const std::function<FrameState(std::uint64_t)>& probe) {
     SelectionCheck frames;
-    if (recordedFrames == 0 || firstFrame > lastFrame || firstFrame >= recordedFrames) {
-        return frames;
-    }
-    const std::uint64_t last = std::min(lastFrame, recordedFrames - 1);
-    frames.usable.reserve(last - firstFrame + 1);
-    for (std::uint64_t n = firstFrame;; ++n) {
+    const trim::SelectionFrames selected =
+        trim::selectedFrames({firstFrame, endFrame}, recordedFrames);
+    frames.usable.reserve(selected.uLastFrame - selected.uFirstFrame);
+    for (std::uint64_t n = selected.uFirstFrame; n < selected.uLastFrame; ++n) {
         switch (probe(n)) {
             case FrameState::Readable:
                 frames.usable.push_back(n);
@@ -24,9 +22,6 @@ SelectionCheck checkSelectionFrames(std::uint64_t firstFrame, std::uint64_t last
             case FrameState::Unreadable:
                 ++frames.unreadable;
                 break;
-        }
-        if (n == last) {
-            break;
         }
     }
     return frames;

@@ -22,9 +22,9 @@ struct SelectionCheck {
     std::uint64_t leftOut() const { return missing + unreadable; }
 };
 
-// The frames first..last that the recording holds (numbers from `recordedFrames` on are past its
-// end, so the upper handle at 100 % asks for no frame that was never recorded), each probed once.
-SelectionCheck checkSelectionFrames(std::uint64_t firstFrame, std::uint64_t lastFrame,
+// The selected frames, `firstFrame` up to `endFrame` - 1 (the Cut tab's `uFirstFrame` and
+// `uLastFrame`), that the recording holds, each probed once: the frames the Cut tab counts.
+SelectionCheck checkSelectionFrames(std::uint64_t firstFrame, std::uint64_t endFrame,
                                     std::uint64_t recordedFrames,
                                     const std::function<FrameState(std::uint64_t)>& probe);
 

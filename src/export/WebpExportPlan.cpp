@@ -2,6 +2,7 @@
 #include "framestore/FrameFiles.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "export/ExportPaths.h"
@@ -50,15 +51,18 @@ std::vector<std::string> webpArguments(std::uint64_t firstFrame, std::uint64_t l
     return arguments;
 }
 
-WebpInvocation webpInvocation(const std::vector<std::uint64_t>& frames, std::string_view loopText,
-                              std::uint64_t recordFps, const std::string& outputFolder,
-                              const std::string& argumentFile) {
+WebpInvocation webpInvocation(const std::vector<WebpFrame>& frames, std::string_view loopText,
+                              const std::string& outputFolder, const std::string& argumentFile) {
     // -v: a line per frame added, which moves the progress bar.
-    std::vector<std::string> tokens{"-v", "-loop", std::to_string(platform::intValue(loopText)),
-                                    "-d", std::to_string(webpFrameDurationMs(recordFps))};
+    std::vector<std::string> tokens{"-v", "-loop", std::to_string(platform::intValue(loopText))};
     tokens.reserve(frames.size() + 7);
-    for (std::uint64_t n : frames) {
-        tokens.push_back(framestore::frameFileName(n));
+    std::optional<std::uint64_t> duration;
+    for (const WebpFrame& frame : frames) {
+        if (duration != frame.durationMs) {
+            duration = frame.durationMs;
+            tokens.insert(tokens.end(), {"-d", std::to_string(frame.durationMs)});
+        }
+        tokens.push_back(frame.file);
     }
     tokens.insert(tokens.end(), {"-o", "output.webp"});
 
@@ -81,6 +85,12 @@ WebpInvocation webpInvocation(const std::vector<std::uint64_t>& frames, std::str
     // A lone argument is read as the argument file only when it does not look like an option.
     invocation.arguments = {pathArgument(argumentFile)};
     return invocation;
+}
+
+std::string webpScaledFrameName(std::size_t index) {
+    char name[32];
+    std::snprintf(name, sizeof name, "webp-scaled%08zu.png", index);
+    return name;
 }
 
 std::string webpArgumentFilePath(const std::string& exportFolder) {

@@ -30,7 +30,14 @@ std::vector<std::string> webpArguments(std::uint64_t firstFrame, std::uint64_t l
 // img2webp (libwebp 1.2) reads at most this many arguments from an argument file.
 inline constexpr std::size_t kImg2webpArgumentFileLimit = 16384;
 
-// One img2webp run over the given frames. The tool runs in the output folder and names the
+// One frame of the WebP: its file, named relative to the output folder, and how long it shows.
+struct WebpFrame {
+    std::string file;
+    std::uint64_t durationMs = 0;
+};
+
+// One img2webp run over the given frames, each with its own duration (a "-d" goes before a frame
+// whose duration differs from the one before). The tool runs in the output folder and names the
 // frames and its output relative to it: short names that hold no white space (the argument file
 // splits at white space and knows no quoting) whatever the folder's path. The list goes into
 // the argument file while it fits there, so the command line stays short; a longer one goes on
@@ -42,9 +49,15 @@ struct WebpInvocation {
     std::string argumentFileText;        // one argument a line
 };
 
-WebpInvocation webpInvocation(const std::vector<std::uint64_t>& frames, std::string_view loopText,
-                              std::uint64_t recordFps, const std::string& outputFolder,
-                              const std::string& argumentFile);
+WebpInvocation webpInvocation(const std::vector<WebpFrame>& frames, std::string_view loopText,
+                              const std::string& outputFolder, const std::string& argumentFile);
+
+// img2webp cannot scale: frames of another size than the recording's are written beside the
+// frames under these names first, and removed after the run.
+std::string webpScaledFrameName(std::size_t index);
+
+// A WebP's width and height are at most this.
+inline constexpr std::int64_t kMaxWebpDimension = 16383;
 
 // The argument file's place: the export folder, which the WebP export empties and never fills.
 std::string webpArgumentFilePath(const std::string& exportFolder);

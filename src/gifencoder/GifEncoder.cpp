@@ -22,7 +22,6 @@
 #include "gifencoder/ChangeQuantiser.h"
 #include "gifencoder/ChangedArea.h"
 #include "gifencoder/FrameScaling.h"
-#include "gifencoder/GifDelays.h"
 #include "gifencoder/GifFileWriter.h"
 #include "platform/UsableCores.h"
 
@@ -63,8 +62,13 @@ std::optional<GifEncodeResult> checkRequest(const FrameSource& source,
         options.height > kMaxGifDimension) {
         return failure(GifEncodeStatus::InvalidRequest, "output size out of range");
     }
-    if (options.frameRate < 1) {
-        return failure(GifEncodeStatus::InvalidRequest, "frame rate below 1");
+    if (options.delaysHundredths.size() != source.frameCount()) {
+        return failure(GifEncodeStatus::InvalidRequest, "not one delay a frame");
+    }
+    if (!std::all_of(
+            options.delaysHundredths.begin(), options.delaysHundredths.end(),
+            [](int delay) { return delay >= kShortestGifDelay && delay <= kLongestGifDelay; })) {
+        return failure(GifEncodeStatus::InvalidRequest, "a delay out of range");
     }
     if (options.outputPath.empty() || options.outputPath.back() == '/') {
         return failure(GifEncodeStatus::InvalidRequest, "no output file name");
@@ -395,7 +399,7 @@ GifEncodeResult writeFrames(const FrameSource& source, const GifEncodeOptions& o
         if (std::optional<GifEncodeResult> stopped = pipeline.take(index, frame, cancelled)) {
             return *stopped;
         }
-        if (!writer.writeFrame(frame, gifDelayHundredths(index, options.frameRate))) {
+        if (!writer.writeFrame(frame, options.delaysHundredths[index])) {
             return writer.writeErrno() ? writeFailure("GIF frame", writer.writeErrno())
                                        : failure(GifEncodeStatus::WriteFailed, writer.error());
         }

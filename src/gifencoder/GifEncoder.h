@@ -4,16 +4,24 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "gifencoder/FrameSource.h"
 
 namespace gifencoder {
 
+// Browsers and most viewers show a delay of 0 or 1 hundredth as 10, so none is written.
+inline constexpr int kShortestGifDelay = 2;
+// A GIF stores a delay in 16 bits.
+inline constexpr int kLongestGifDelay = 65535;
+
 struct GifEncodeOptions {
     std::string outputPath;  // replaced only once the whole GIF is written
     int width = 0;           // output size in pixels, 1 to 65535
     int height = 0;
-    int frameRate = 0;  // each frame is shown 1/frameRate s; at least 1
+    // How long each frame of the source is shown, in hundredths of a second: one delay a
+    // frame, each from kShortestGifDelay to kLongestGifDelay.
+    std::vector<int> delaysHundredths;
     bool dither = true;
     int threads = 0;  // quantising threads; 0: the cores this process may use
     int speed = 4;    // libimagequant's speed, 1 (best) to 10 (fastest)
@@ -22,7 +30,7 @@ struct GifEncodeOptions {
 enum class GifEncodeStatus {
     Written,
     Cancelled,
-    InvalidRequest,   // no frames, a size or rate out of range, no path
+    InvalidRequest,   // no frames, a size or delay out of range, no path
     UnreadableFrame,  // frameIndex says which
     QuantiseFailed,   // out of memory in the quantiser
     WriteFailed,      // errorNumber is the errno when the system said why

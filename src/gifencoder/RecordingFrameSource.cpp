@@ -5,14 +5,14 @@
 namespace gifencoder {
 
 RecordingFrameSource::RecordingFrameSource(const recording::CompressedFrameList& frames,
-                                           std::size_t first, std::size_t count)
-    : frames_(frames), first_(first), count_(count) {}
+                                           std::vector<std::uint64_t> numbers)
+    : frames_(frames), numbers_(std::move(numbers)) {}
 
 platform::Image RecordingFrameSource::frame(std::size_t index) const {
-    if (index >= count_) {
+    if (index >= numbers_.size() || numbers_[index] >= frames_.size()) {
         return {};
     }
-    return frames_.frame(first_ + index);
+    return frames_.frame(static_cast<std::size_t>(numbers_[index]));
 }
 
 }  // namespace gifencoder

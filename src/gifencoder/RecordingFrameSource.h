@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "gifencoder/FrameSource.h"
 
@@ -10,19 +12,19 @@ class CompressedFrameList;
 
 namespace gifencoder {
 
-// Frames first .. first + count - 1 of the recording held in memory. The list must outlive this
-// source and not be cleared while an encode reads it.
+// The given frames, by their numbers in order, of the recording held in memory. The list must
+// outlive this source and not be cleared while an encode reads it.
 class RecordingFrameSource final : public FrameSource {
   public:
-    RecordingFrameSource(const recording::CompressedFrameList& frames, std::size_t first,
-                         std::size_t count);
-    std::size_t frameCount() const override { return count_; }
+    RecordingFrameSource(const recording::CompressedFrameList& frames,
+                         std::vector<std::uint64_t> numbers);
+    std::size_t frameCount() const override { return numbers_.size(); }
+    // Empty for a number the list does not hold.
     platform::Image frame(std::size_t index) const override;
 
   private:
     const recording::CompressedFrameList& frames_;
-    std::size_t first_;
-    std::size_t count_;
+    std::vector<std::uint64_t> numbers_;
 };
 
 }  // namespace gifencoder

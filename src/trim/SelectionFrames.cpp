@@ -35,6 +35,12 @@ SelectionFrames selectionFrames(float f_Cut_Percent_Menor, float f_Cut_Percent_M
             framesAtPercent(f_Cut_Percent_Maior, u_Record_Current_Frame)};
 }
 
+SelectionFrames selectedFrames(SelectionFrames selection, std::uint64_t frameCount) {
+    const std::uint64_t end = std::min(selection.uLastFrame, frameCount);
+    const std::uint64_t first = std::min(selection.uFirstFrame, end);
+    return {first, end};
+}
+
 std::optional<SelectionFrames> playableSelection(SelectionFrames selection,
                                                  std::uint64_t frameCount) {
     if (frameCount == 0) {

@@ -23,6 +23,11 @@ std::uint64_t framesAtPercent(float percent, std::uint64_t frameCount);
 SelectionFrames selectionFrames(float f_Cut_Percent_Menor, float f_Cut_Percent_Maior,
                                 std::uint64_t u_Record_Current_Frame);
 
+// The frames the selection holds in a recording of `frameCount` frames: `uFirstFrame` up to
+// `uLastFrame` - 1, cut to the recording. The readout counts these and every export writes
+// these; first == last when it holds none.
+SelectionFrames selectedFrames(SelectionFrames selection, std::uint64_t frameCount);
+
 // The frames a selection can actually show: clamped into the list and at least one frame long, so
 // that an empty selection or one past the end shows the nearest existing frame. None without
 // frames.

@@ -28,9 +28,8 @@ QString selectionLine(const std::optional<ReadoutFigures>& figures) {
 
 std::optional<ReadoutFigures> readoutFigures(SelectionFrames selection, std::uint64_t frameCount,
                                              std::uint64_t fps) {
-    const std::uint64_t first = selection.uFirstFrame;
-    const std::uint64_t end = std::min(selection.uLastFrame, frameCount);
-    if (first >= end) {
+    const auto [first, end] = selectedFrames(selection, frameCount);
+    if (first == end) {
         return std::nullopt;
     }
     return ReadoutFigures{

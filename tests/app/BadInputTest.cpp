@@ -73,11 +73,12 @@ TEST(BadInput, SizeAndLoopTexts) {
     } const cases[] = {
         {"", "|240", "IDD_INVALID_DIMENSION", "IDD_INVALID_DIMENSION", "0"},
         {"abc", "abc|240", "IDD_INVALID_DIMENSION", "IDD_INVALID_DIMENSION", "0"},
-        {"-5", "-5|-3", "IDD_INVALID_DIMENSION", "runs", "IDD_INVALID_LOOP_COUNT"},
+        // The WebP is made at the Save tab's size, so it refuses what the GIF refuses.
+        {"-5", "-5|-3", "IDD_INVALID_DIMENSION", "IDD_INVALID_DIMENSION", "IDD_INVALID_LOOP_COUNT"},
         {"0", "0|240", "IDD_INVALID_DIMENSION", "IDD_INVALID_DIMENSION", "0"},
         {"1e9", "1000000000|750000000", "scale=1x1", "runs", "1"},
         {"99999999999999999999", "9223372036854775807|9223372036854775807", "IDD_INVALID_DIMENSION",
-         "runs", "IDD_INVALID_LOOP_COUNT"},
+         "IDD_INVALID_DIMENSION", "IDD_INVALID_LOOP_COUNT"},
         {" 12px", "12|9", "scale=12x12", "runs", "12"},
         {"４００", "４００|240", "IDD_INVALID_DIMENSION", "IDD_INVALID_DIMENSION", "0"},
     };
@@ -279,7 +280,7 @@ TEST(BadInput, DocumentsFolderWithSpacesQuotesPercentAndNonAsciiLetters) {
     app.selectTabViewItemAtIndex(2);
     app.u_Record_Current_FPS = 5;
     app.uFirstFrame = 0;
-    app.uLastFrame = 5;
+    app.uLastFrame = 6;  // the upper handle at the end: all six frames
     app.textGIFWidth->setText("48");
     app.textGIFHeigth->setText("32");
     app.txtWebPLoops->setText("3");

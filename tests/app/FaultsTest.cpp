@@ -272,6 +272,8 @@ TEST(Faults, FfmpegKilledDuringTheEncodeEndsWithAnErrorAndTheNextExportWorks) {
     alerts.clear();
     h.harness.dialogs.savePanelAnswers.clear();
     runner.killNext = false;
+    // The wrapper reads in real time: a recording at 30 fps makes this encode short.
+    app.u_Record_Current_FPS = 30;
     app.comboGIFFPS->setCurrentIndex(29);
     const std::string target = (h.harness.root / "second.gif").string();
     h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(target));

@@ -19,6 +19,7 @@
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
 #include "app/RecoveryPrompt.h"
+#include "export/FrameTiming.h"
 #include "journal/Crc32c.h"
 #include "journal/JournalFolder.h"
 #include "journal/JournalFormat.h"
@@ -206,8 +207,15 @@ TEST(Recovery, ARecoveredRecordingPlaysAndExportsWithEveryEncoder) {
         ASSERT_EQ(second.dialogs.alerts.size(), 1u);
         EXPECT_EQ(second.dialogs.alerts[0].message, "Success")
             << second.dialogs.alerts[0].informativeText.toStdString();
+        // The WebP holds all six frames. A GIF plays at 50 fps at most: at the rate the rapid
+        // ticks were measured at it may leave frames out, as for a recording just stopped.
+        const std::uint64_t fps = app.u_Record_Current_FPS;
+        const std::size_t frames =
+            e.gifEncoder >= 0
+                ? exporting::timedOutputFrames(6, fps, fps, exporting::kGifTimebase).size()
+                : 6;
         EXPECT_EQ(e.gifEncoder >= 0 ? testsupport::probeVideo(target) : probeWebp(target),
-                  "40x40x6");
+                  "40x40x" + std::to_string(frames));
     }
 }
 

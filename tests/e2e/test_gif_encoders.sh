@@ -91,6 +91,22 @@ expect_probe() {  # file width height frames
     [ "$got" = "$2 $3 $4" ] || fail "$(basename "$1"): ffprobe says '$got', expected '$2 $3 $4'"
     echo "ffprobe $(basename "$1"): ${2}x$3, $4 frames"
 }
+# No delay under 2 hundredths (viewers show 0 or 1 as 10), and the delays add up to the frames'
+# length at the recording's rate within a frame (ffmpeg shows its last frame as long as the one
+# before it).
+expect_delays() {  # file frames rate
+    local delays total
+    delays="$(ffprobe -v error -select_streams v:0 -show_entries packet=duration -of csv=p=0 "$1" | tr '\n' ' ')"
+    total=0
+    for d in $delays; do
+        [ "$d" -ge 2 ] || fail "$(basename "$1"): a delay of $d hundredths: $delays"
+        total=$((total + d))
+    done
+    local clip=$((($2 * 200 / $3 + 1) / 2)) frame=$(((100 + $3 - 1) / $3))
+    [ $((total - clip)) -le "$frame" ] && [ $((clip - total)) -le "$frame" ] ||
+        fail "$(basename "$1"): delays add up to $total hundredths, the clip lasts $clip"
+    echo "delays $(basename "$1"): $total hundredths for a clip of $clip"
+}
 
 # Known layout of the Save tab, from the window's top-left (the row of the Export GIF button).
 encoder_combo="150 337" custom_radio="38 112" width_field="130 139"
@@ -136,7 +152,8 @@ press ctrl+period
 wait_for 120 grep -q 'recording stopped' "$E2E_ROOT/app.log" || fail "Stop was not seen"
 frames=$(grep 'recording stopped' "$E2E_ROOT/app.log" | tail -n 1 | sed -E 's/.*: ([0-9]+) frames.*/\1/')
 [ "$frames" -ge 3 ] || fail "only $frames frames"
-echo "recorded $frames frames"
+rate=$(grep 'recording stopped' "$E2E_ROOT/app.log" | tail -n 1 | sed -E 's/.*measured rate ([0-9]+) fps.*/\1/')
+echo "recorded $frames frames at $rate fps"
 
 # The Save tab opens once the frames are written (until then Ctrl+3 is refused).
 save_tab_open() { press ctrl+3; field_disabled; }
@@ -148,6 +165,7 @@ wait_for 10 dither_light || fail "the dither box is enabled for the ffmpeg runs"
 press ctrl+s
 save_as "Select a folder to save the GIF image" "$saved/ffmpeg.gif"
 expect_probe "$saved/ffmpeg.gif" 1440 900 "$frames"
+expect_delays "$saved/ffmpeg.gif" "$frames" "$rate"
 ! grep -q 'built-in GIF export' "$E2E_ROOT/app.log" || fail "the ffmpeg choice ran the built-in encoder"
 
 # The built-in encoder at a custom width (the height follows).
@@ -166,6 +184,7 @@ echo "screenshot: $shots/gif-encoders-save-tab.png"
 press ctrl+s
 save_as "Select a folder to save the GIF image" "$saved/built-in.gif"
 expect_probe "$saved/built-in.gif" 720 450 "$frames"
+expect_delays "$saved/built-in.gif" "$frames" "$rate"
 grep -q "built-in GIF export of $frames frames at 720x450" "$E2E_ROOT/app.log" ||
     fail "the built-in choice did not run the built-in encoder"
 

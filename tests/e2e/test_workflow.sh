@@ -328,8 +328,9 @@ wait_for 20 playhead_shown || fail "Play showed no playhead"
 press ctrl+period
 wait_for 20 handles_at $first $last "$n" || fail "Stop did not bring the handles back"
 
-# The export takes the selected frames from the first to the last, both included.
-selected=$((last - first + 1))
+# Every export takes the frames the Cut tab counts: the handles stand at frame numbers first and
+# last, and the selection ends one before the upper one.
+selected=$((last - first))
 
 # Save tab, original size.
 press ctrl+3
@@ -378,16 +379,17 @@ webp_frames=$(awk -F: '/Number of frames/ { gsub(/ /, "", $2); print $2 }' <<<"$
 webp_loops=$(awk '/Loop Count/ { print $NF }' <<<"$info")
 webp_size=$(awk '/Canvas size/ { print $3 "x" $5 }' <<<"$info")
 # img2webp merges a frame that repeats the one before into its duration: the frames' durations
-# add up to the selection's frames at the recording's rate.
+# add up to the selection's length at the recording's rate, rounded to a millisecond.
 webp_ms=$(awk '/^ *[0-9]+:/ { sum += $7 } END { print sum + 0 }' <<<"$info")
-frame_ms=$(((2000 / RATE + 1) / 2))
-[ "$webp_size" = 1440x900 ] || fail "loops.webp is $webp_size"
+clip_ms=$(((selected * 2000 / RATE + 1) / 2))
+# The Save tab's custom size applies to the WebP as to the GIF.
+[ "$webp_size" = 720x450 ] || fail "loops.webp is $webp_size, expected the Save tab's 720x450"
 [ "$webp_loops" = 3 ] || fail "loops.webp loops $webp_loops times, expected 3: $info"
-[ "$webp_ms" = $((selected * frame_ms)) ] && [ "$webp_frames" -ge 1 ] &&
+[ "$webp_ms" = "$clip_ms" ] && [ "$webp_frames" -ge 1 ] &&
     [ "$webp_frames" -le "$selected" ] ||
-    fail "loops.webp: $webp_frames frames lasting $webp_ms ms, expected $selected frames of $frame_ms ms"
+    fail "loops.webp: $webp_frames frames lasting $webp_ms ms, expected $selected frames in $clip_ms ms"
 echo "webpmux loops.webp: $webp_size, $webp_frames frames lasting $webp_ms ms" \
-    "($selected frames of $frame_ms ms), loop count $webp_loops"
+    "($selected frames at $RATE fps), loop count $webp_loops"
 
 # A region: the how-to dialog answered, the overlay confirmed at its red centre square.
 press ctrl+1

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 constexpr int kEncodeLimitMs = 60000;
 
 // Eight 64 x 48 frames recorded (in memory and as files, as after Stop), frames 2 to 6
-// selected, on the Save tab with the built-in encoder chosen.
+// selected (the end one past the last), on the Save tab with the built-in encoder chosen.
 class BuiltInGifFlow : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -39,7 +39,7 @@ class BuiltInGifFlow : public ::testing::Test {
         a.u_Record_Current_FPS = 10;
         a.i_Type_Screen_Capture = 1;
         a.rect_Screen_Region = {0, 0, 64, 48};
-        h.select(2, 6);
+        h.select(2, 7);
         a.selectTab(MainTab::GIF);
         a.comboGIFEncoder->setCurrentIndex(1);
     }

@@ -143,7 +143,7 @@ TEST(ExportQuit, QuittingWhileTheEncoderRunsEndsItAndLeavesNoPartialFile) {
 
 TEST_F(ExportControl, FramesMissingOrCutShortAreCountedInTheEndingAlert) {
     h.writeFrames(0, 5);
-    h.select(0, 5);
+    h.select(0, 6);
     fs::remove(app().framePath(2).toStdString());
     writeFile(app().framePath(4).toStdString(), "\x89PNG cut short");
     for (int run = 0; run < 3; ++run) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <filesystem>
 #include <memory>
@@ -20,6 +21,7 @@ struct ExportHarness {
         a.sffmpegPath = "/opt/encoders/ffmpeg";
         a.simg2webpPath = "/opt/encoders/img2webp";
         a.u_Record_Current_FPS = 12;
+        a.comboGIFFPS->setCurrentIndex(11);  // the recording's own 12 fps
         a.textGIFWidth->setText("320");
         a.textGIFHeigth->setText("240");
     }
@@ -57,9 +59,10 @@ struct ExportHarness {
     bool waitForTheEnd() {
         return waitUntil([this] { return !app().b_Export_In_Progress; });
     }
-    void select(std::uint64_t first, std::uint64_t last) {
+    // The Cut tab's selection: frames first .. end - 1.
+    void select(std::uint64_t first, std::uint64_t end) {
         app().uFirstFrame = first;
-        app().uLastFrame = last;
+        app().uLastFrame = end;
     }
 
     exporting::ScriptedToolRunner tools;

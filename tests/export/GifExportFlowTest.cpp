@@ -38,7 +38,7 @@ class GifExportFlow : public ::testing::Test {
 
 TEST_F(GifExportFlow, RunsTheThreeEncodingsAndSavesWhereTheUserChose) {
     h.writeFrames(10, 12);
-    h.select(10, 12);
+    h.select(10, 13);
     app().comboGIFFPS->setCurrentIndex(11);
     app().textGIFWidth->setText("400");
     app().textGIFHeigth->setText("300");
@@ -98,11 +98,12 @@ TEST_F(GifExportFlow, RefusesBadSelectionsAndSizesBeforeTouchingAnything) {
         const char* height;
         QString AppDelegate::*text;
     } const cases[] = {
-        {"two frames", 10, 11, "320", "240", &AppDelegate::s_IDD_LOW_FRAME_NUMBER},
+        {"one frame", 10, 11, "320", "240", &AppDelegate::s_IDD_LOW_FRAME_NUMBER},
+        {"two frames", 10, 12, "320", "240", &AppDelegate::s_IDD_LOW_FRAME_NUMBER},
         {"first past last", 12, 10, "320", "240", &AppDelegate::s_IDD_LOW_FRAME_NUMBER},
-        {"height 0", 10, 12, "320", "0", &AppDelegate::s_IDD_INVALID_DIMENSION},
-        {"empty width", 10, 12, "", "240", &AppDelegate::s_IDD_INVALID_DIMENSION},
-        {"no number", 10, 12, "wide", "240", &AppDelegate::s_IDD_INVALID_DIMENSION},
+        {"height 0", 10, 13, "320", "0", &AppDelegate::s_IDD_INVALID_DIMENSION},
+        {"empty width", 10, 13, "", "240", &AppDelegate::s_IDD_INVALID_DIMENSION},
+        {"no number", 10, 13, "wide", "240", &AppDelegate::s_IDD_INVALID_DIMENSION},
     };
     h.writeFrames(10, 12);
     writeFile(h.exportFolder() + "/keep.png", "earlier");
@@ -139,7 +140,7 @@ TEST_F(GifExportFlow, DurationEstimateIsAlwaysAUsableDivisor) {
 TEST_F(GifExportFlow, ProgressFollowsTheEncoderAndTheSheetCloses) {
     h.writeFrames(0, 60);
     app().comboGIFFPS->setCurrentIndex(11);
-    h.select(0, 60);  // 61 frames at the GIF's 12 fps: ffmpeg's clock runs to 6 s
+    h.select(0, 61);  // 61 frames at the GIF's 12 fps: ffmpeg's clock runs to 6 s
     std::vector<double> seen;
     bool sheetShown = false;
     auto sample = [&] {
@@ -179,7 +180,7 @@ TEST_F(GifExportFlow, PaletteSampleHoldsTheFirstSixtyAndNumbersHaveNoGap) {
         int exportCount, paletteCount;
     } const cases[] = {
         {"60 frames", 59, {}, 60, 60},     {"61 frames", 60, {}, 61, 60},
-        {"100 frames", 99, {}, 100, 60},   {"handle at the end", 100, {100}, 100, 60},
+        {"100 frames", 99, {}, 100, 60},   {"an end past the recording", 100, {100}, 100, 60},
         {"frame 5 missing", 9, {5}, 9, 9},
     };
     for (const Case& c : cases) {
@@ -189,7 +190,7 @@ TEST_F(GifExportFlow, PaletteSampleHoldsTheFirstSixtyAndNumbersHaveNoGap) {
         for (std::uint64_t n : c.missing) {
             fs::remove(app().framePath(n).toStdString());
         }
-        h.select(0, c.last);
+        h.select(0, c.last + 1);
         scriptRuns(writesOutput());
         h.exportGif();
         auto count = [](const std::string& folder) {

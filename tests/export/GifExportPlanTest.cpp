@@ -9,6 +9,7 @@ namespace {
 using namespace exporting;
 using Args = std::vector<std::string>;
 
+// The end is one past the last selected frame, as the Cut tab counts: 10..13 is three frames.
 TEST(GifExportPlan, NeedsThreeFrames) {
     struct Case {
         std::uint64_t first, last;
@@ -16,7 +17,8 @@ TEST(GifExportPlan, NeedsThreeFrames) {
     };
     const Case cases[] = {
         {10, 11, false},
-        {10, 12, true},
+        {10, 12, false},
+        {10, 13, true},
         {0, 0, false},
         {5, 5, false},
         {12, 10, false},  // reversed: the unsigned difference would wrap to a huge count

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include "app/AppHarness.h"
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
+#include "platform/FilledInText.h"
 #include "support/Wait.h"
 
 namespace {
@@ -142,6 +144,29 @@ TEST_F(GifSettingsActions, NoReferenceChangesOnlyStates) {
     click(app().radioGIFOriginalDimension);
     EXPECT_EQ(width(), "500");
     EXPECT_FALSE(app().textGIFWidth->isEnabled());
+}
+
+TEST_F(GifSettingsActions, TheNoteBesideTheRateSaysWhenTheGifPlaysSlower) {
+    QLabel* note = app().labelGIFRateNote;
+    EXPECT_TRUE(note->isHidden()) << "12 fps plays as recorded";
+
+    // A 60 fps recording: its GIF plays at 50, from the tab's first showing.
+    app().u_Record_Current_FPS = 60;
+    app().selectTabViewItemAtIndex(0);
+    app().selectTabViewItemAtIndex(2);
+    ASSERT_EQ(app().comboGIFFPS->currentText(), "60");
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_EQ(note->text(), filledInText(qtTrId("IDD_GIF_RATE_CAPPED"), {"50"}));
+
+    click(app().radioGIFCustomFPS);
+    app().comboGIFFPS->setCurrentIndex(29);  // 30 fps: plays as chosen
+    EXPECT_TRUE(note->isHidden());
+
+    // Above a 20 fps recording's rate: it plays at the recording's.
+    app().u_Record_Current_FPS = 20;
+    app().comboGIFFPS->setCurrentIndex(39);
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_EQ(note->text(), filledInText(qtTrId("IDD_RATE_OF_RECORDING"), {"20"}));
 }
 
 }  // namespace

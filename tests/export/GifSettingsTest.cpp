@@ -106,3 +106,32 @@ TEST(GifSettings, FrameRateEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GifSettings, TheRateNoteSaysWhenTheExportPlaysSlowerThanChosen) {
+    using exporting::gifRateNote;
+    using exporting::RateLowering;
+    using exporting::RateNote;
+    struct Case {
+        const char* name;
+        std::uint64_t record;
+        std::int64_t chosen;
+        RateNote note;
+    };
+    const Case cases[] = {
+        {"the recording's own rate", 30, 30, {}},
+        {"a lower rate", 30, 10, {}},
+        {"50 fps plays as chosen", 50, 50, {}},
+        {"60 fps plays at 50", 60, 60, {RateLowering::GifFastest, 50}},
+        {"55 of a 60 fps recording plays at 50", 60, 55, {RateLowering::GifFastest, 50}},
+        {"above the recording's rate", 10, 30, {RateLowering::RecordingRate, 10}},
+        {"60 of a 55 fps recording plays at 50", 55, 60, {RateLowering::GifFastest, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(gifRateNote(c.record, c.chosen), c.note);
+    }
+}
+
+}  // namespace

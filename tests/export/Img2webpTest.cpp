@@ -84,7 +84,11 @@ class Img2webp : public ::testing::Test {
 TEST_F(Img2webp, ReadsTheFramesFromTheArgumentFileInAFolderWithSpaces) {
     const fs::path output = dir_ / "my frames -1";
     makeFrames(output, 6);
-    WebpInvocation invocation = webpInvocation({0, 1, 4, 5}, "2", 10, output.string(),
+    std::vector<WebpFrame> frames;
+    for (std::uint64_t n : {0, 1, 4, 5}) {
+        frames.push_back({framestore::frameFileName(n), 100});
+    }
+    WebpInvocation invocation = webpInvocation(frames, "2", output.string(),
                                                webpArgumentFilePath((dir_ / "ex port").string()));
     fs::create_directories(dir_ / "ex port");
     ASSERT_FALSE(invocation.argumentFile.empty());
@@ -101,13 +105,13 @@ TEST_F(Img2webp, ReadsTheFramesFromTheArgumentFileInAFolderWithSpaces) {
 
 TEST_F(Img2webp, EncodesARecordingOf32551Frames) {
     const fs::path output = dir_ / "frames";
-    std::vector<std::uint64_t> frames(32551);
+    std::vector<WebpFrame> frames(32551);
     for (std::uint64_t n = 0; n < frames.size(); ++n) {
-        frames[n] = n;
+        frames[n] = {framestore::frameFileName(n), 33};
     }
     makeFrames(output, frames.size());
     WebpInvocation invocation =
-        webpInvocation(frames, "0", 30, output.string(), webpArgumentFilePath(dir_.str()));
+        webpInvocation(frames, "0", output.string(), webpArgumentFilePath(dir_.str()));
     ToolResult result = runToEnd(runner_, img2webp_, invocation);
     ASSERT_TRUE(result.succeeded()) << describe(result) << result.output;
     EXPECT_EQ(framesOf(webpOutputPath(output.string())), "32551");

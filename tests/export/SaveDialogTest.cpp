@@ -168,7 +168,7 @@ TEST_F(SaveDialog, ACancelledSaveKeepsTheImageUntilTheSettingsChange) {
 }
 
 TEST_F(SaveDialog, AKeptWebpIsOfferedAgainAndTheLeftOutNoteWithIt) {
-    h.select(0, 5);  // frame 5 was never written: left out
+    h.select(0, 6);  // frames 0 to 5; frame 5 was never written: left out
     h.recorded(6);
     exportWebpEncoding();  // cancelled
     ASSERT_EQ(encoderCalls(), 1u);

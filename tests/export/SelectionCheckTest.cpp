@@ -29,23 +29,24 @@ TEST(SelectionCheck, UsableFramesAndHowManyAreLeftOut) {
     using S = FrameState;
     struct Case {
         const char* name;
-        std::uint64_t first, last, recorded;
+        std::uint64_t first, end, recorded;
         std::map<std::uint64_t, FrameState> damaged;  // the others are readable
         Numbers usable;
         std::uint64_t missing, unreadable;
     };
     const Case cases[] = {
-        {"all there", 12, 14, 20, {}, {12, 13, 14}, 0, 0},
-        {"a gap does not end the list", 12, 15, 20, {{13, S::Missing}}, {12, 14, 15}, 1, 0},
+        {"all there, the end one past the last", 12, 15, 20, {}, {12, 13, 14}, 0, 0},
+        {"a gap does not end the list", 12, 16, 20, {{13, S::Missing}}, {12, 14, 15}, 1, 0},
         {"missing and unreadable",
          0,
-         5,
+         6,
          6,
          {{0, S::Missing}, {3, S::Unreadable}, {5, S::Missing}},
          {1, 2, 4},
          2,
          1},
-        {"upper handle at 100 %: one past the end is no frame", 0, 16, 16, {}, range(0, 16), 0, 0},
+        {"upper handle at 100 %: the whole recording", 0, 16, 16, {}, range(0, 16), 0, 0},
+        {"an end past the recording is cut to it", 4, 30, 16, {}, range(4, 12), 0, 0},
         {"nothing recorded", 0, 2, 0, {}, {}, 0, 0},
         {"first past last", 5, 3, 10, {}, {}, 0, 0},
         {"first past the recording", 10, 12, 10, {}, {}, 0, 0},
@@ -54,7 +55,7 @@ TEST(SelectionCheck, UsableFramesAndHowManyAreLeftOut) {
         SCOPED_TRACE(c.name);
         std::uint64_t probes = 0;
         SelectionCheck frames =
-            checkSelectionFrames(c.first, c.last, c.recorded, [&](std::uint64_t n) {
+            checkSelectionFrames(c.first, c.end, c.recorded, [&](std::uint64_t n) {
                 ++probes;
                 auto it = c.damaged.find(n);
                 return it == c.damaged.end() ? S::Readable : it->second;

@@ -6,6 +6,9 @@
 #include "platform/FilledInText.h"
 
 #include "export/ExportHarness.h"
+#include "export/FrameProbe.h"
+#include "export/WebpExportPlan.h"
+#include "support/SyntheticFrames.h"
 
 namespace {
 
@@ -46,7 +49,7 @@ TEST_F(WebpExportFlow, PassesTheUsableFramesAtTheRecordingsRateAndSaysWhatWasLef
             writeFile(frame(n), ExportHarness::frameBytes(n));
         }
         app().u_Record_Current_Frame = c.present.back() + 1;
-        h.select(12, 15);
+        h.select(12, 16);
         app().txtWebPLoops->setText(c.loops);
         std::size_t before = h.tools.calls().size();
         std::string argumentFile;
@@ -58,10 +61,15 @@ TEST_F(WebpExportFlow, PassesTheUsableFramesAtTheRecordingsRateAndSaysWhatWasLef
         EXPECT_EQ(call.program, "/opt/encoders/img2webp");
         EXPECT_TRUE(call.monitored);
         EXPECT_EQ(call.workingDirectory, h.outputFolder());
-        // 12 fps: 83 ms a frame, before the first frame so it applies to all.
-        std::string expected = std::string("-v\n-loop\n") + c.loopArgument + "\n-d\n83\n";
-        for (std::uint64_t n : c.passed) {
-            expected += QFileInfo(QString::fromStdString(frame(n))).fileName().toStdString() + "\n";
+        // 12 fps: 83 or 84 ms a frame, spread so the durations add up to the clip's length;
+        // a "-d" goes before each frame whose duration differs from the one before.
+        const char* const durations[] = {"-d\n83\n", "-d\n84\n", "-d\n83\n", ""};
+        std::string expected = std::string("-v\n-loop\n") + c.loopArgument + "\n";
+        for (std::size_t k = 0; k < c.passed.size(); ++k) {
+            expected += durations[k];
+            expected +=
+                QFileInfo(QString::fromStdString(frame(c.passed[k]))).fileName().toStdString() +
+                "\n";
         }
         expected += "-o\noutput.webp\n";
         EXPECT_EQ(argumentFile, expected);
@@ -154,6 +162,68 @@ TEST_F(WebpExportFlow, ChecksAndToolProblems) {
         EXPECT_EQ(alerts()[0].message, "Error");
         EXPECT_TRUE(alerts()[0].informativeText.startsWith(c.text));
         EXPECT_TRUE(h.harness.dialogs.savePanels.empty());
+    }
+}
+
+// Four real 64 x 48 frames, exported at half the size: img2webp cannot scale, so the frames are
+// scaled first beside the frames, named in its argument list, and removed once it has run.
+TEST_F(WebpExportFlow, AnotherSizeIsScaledBesideTheFramesForTheToolAndRemovedAfter) {
+    for (int n = 0; n < 4; ++n) {
+        ASSERT_TRUE(app().saveImage(testsupport::movingBarFrame(64, 48, n), app().framePath(n)));
+    }
+    h.recorded(4);
+    h.select(0, 4);
+    app().txtWebPLoops->setText("0");
+    app().textGIFWidth->setText("32");
+    app().textGIFHeigth->setText("24");
+    auto scaled = [&](int k) { return h.outputFolder() + "/" + exporting::webpScaledFrameName(k); };
+    std::string argumentFile;
+    std::vector<std::optional<exporting::PixelSize>> sizesSeen;
+    exporting::ScriptedRun run = writesWebp(&argumentFile);
+    run.effect = [&, write = run.effect](const exporting::ToolCall& call) {
+        for (int k = 0; k < 4; ++k) {
+            sizesSeen.push_back(exporting::pngPixelSize(scaled(k)));
+        }
+        write(call);
+    };
+    h.tools.push(std::move(run));
+    h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(chosen("half.webp")));
+    h.exportWebp();
+
+    ASSERT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(alerts()[0].message, "Success") << alerts()[0].informativeText.toStdString();
+    const exporting::PixelSize half{32, 24};
+    EXPECT_EQ(sizesSeen, (std::vector<std::optional<exporting::PixelSize>>(4, half)));
+    EXPECT_EQ(argumentFile,
+              "-v\n-loop\n0\n-d\n83\nwebp-scaled00000000.png\n-d\n84\n"
+              "webp-scaled00000001.png\n-d\n83\nwebp-scaled00000002.png\n"
+              "webp-scaled00000003.png\n-o\noutput.webp\n");
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_FALSE(fs::exists(scaled(k))) << scaled(k);
+        EXPECT_TRUE(fs::exists(frame(k))) << "the recording's frames stay";
+    }
+}
+
+TEST_F(WebpExportFlow, AFrameThatCannotBeScaledIsNamedAndNothingIsLeft) {
+    for (int n = 0; n < 4; ++n) {
+        ASSERT_TRUE(app().saveImage(testsupport::movingBarFrame(64, 48, n), app().framePath(n)));
+    }
+    // Whole enough for the check before the export, but its pixels cannot be decoded.
+    std::string damaged = readFile(frame(2));
+    damaged.replace(60, 40, std::string(40, 'x'));
+    writeFile(frame(2), damaged);
+    h.recorded(4);
+    h.select(0, 4);
+    app().textGIFWidth->setText("32");
+    app().textGIFHeigth->setText("24");
+    h.exportWebp();
+    ASSERT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(alerts()[0].informativeText, filledInText(app().s_IDD_GIF_FRAME_UNREADABLE, {"3"}));
+    EXPECT_TRUE(h.tools.calls().empty());
+    EXPECT_EQ(app().windowProgress, nullptr);
+    EXPECT_FALSE(app().b_Export_In_Progress);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_FALSE(fs::exists(h.outputFolder() + "/" + exporting::webpScaledFrameName(k)));
     }
 }
 

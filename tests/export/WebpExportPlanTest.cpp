@@ -91,10 +91,20 @@ std::vector<std::string> lines(const std::string& text) {
     return list;
 }
 
+// The frame files of these numbers, each shown `durationMs`.
+std::vector<WebpFrame> framesAt(const std::vector<std::uint64_t>& numbers,
+                                std::uint64_t durationMs) {
+    std::vector<WebpFrame> frames;
+    for (std::uint64_t n : numbers) {
+        frames.push_back({framestore::frameFileName(n), durationMs});
+    }
+    return frames;
+}
+
 TEST(WebpInvocation, FramesByNameInTheOutputFolderThroughAnArgumentFile) {
     // A folder with spaces and a leading dash: nothing of it reaches the argument file.
     const std::string folder = "/home/a b/-Kestrin";
-    WebpInvocation run = webpInvocation({12, 14}, "3", 30, folder, "/e x/args.txt");
+    WebpInvocation run = webpInvocation(framesAt({12, 14}, 33), "3", folder, "/e x/args.txt");
     EXPECT_EQ(run.workingDirectory, folder);
     EXPECT_EQ(run.arguments, (Args{"/e x/args.txt"}));
     EXPECT_EQ(run.argumentFile, "/e x/args.txt");
@@ -102,7 +112,17 @@ TEST(WebpInvocation, FramesByNameInTheOutputFolderThroughAnArgumentFile) {
               "-v\n-loop\n3\n-d\n33\nframe00000012.png\nframe00000014.png\n-o\noutput.webp\n");
 
     // A relative place that starts with a dash would be read as an option.
-    EXPECT_EQ(webpInvocation({1}, "0", 30, folder, "-args.txt").arguments, (Args{"./-args.txt"}));
+    EXPECT_EQ(webpInvocation(framesAt({1}, 33), "0", folder, "-args.txt").arguments,
+              (Args{"./-args.txt"}));
+}
+
+TEST(WebpInvocation, EachFrameKeepsItsOwnDuration) {
+    // 60 fps: 17, 16, 17 ms, so that the durations add up to the clip's length.
+    const std::vector<WebpFrame> frames{
+        {"a.png", 17}, {"b.png", 16}, {"c.png", 17}, {"d.png", 17}, {"e.png", 16}};
+    EXPECT_EQ(lines(webpInvocation(frames, "0", "/o", "/e/args.txt").argumentFileText),
+              (Args{"-v", "-loop", "0", "-d", "17", "a.png", "-d", "16", "b.png", "-d", "17",
+                    "c.png", "d.png", "-d", "16", "e.png", "-o", "output.webp"}));
 }
 
 TEST(WebpInvocation, AListBeyondTheArgumentFileGoesOnTheCommandLine) {
@@ -119,7 +139,8 @@ TEST(WebpInvocation, AListBeyondTheArgumentFileGoesOnTheCommandLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WebpInvocation run = webpInvocation(numbers(7, c.frames), "0", 25, "/o", "/e/args.txt");
+        WebpInvocation run =
+            webpInvocation(framesAt(numbers(7, c.frames), 40), "0", "/o", "/e/args.txt");
         Args all = c.inFile ? lines(run.argumentFileText) : run.arguments;
         ASSERT_EQ(all.size(), c.frames + 7);
         EXPECT_EQ(Args(all.begin(), all.begin() + 5), (Args{"-v", "-loop", "0", "-d", "40"}));

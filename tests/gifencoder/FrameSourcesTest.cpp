@@ -85,19 +85,22 @@ TEST(FrameSources, EveryKindOfPngReadsAsQtReadsIt) {
     }
 }
 
-TEST(FrameSources, TheRecordingInMemoryGivesTheSelectedRange) {
+TEST(FrameSources, TheRecordingInMemoryGivesTheFramesAskedFor) {
     recording::CompressedFrameList list;
     const std::vector<platform::Image> frames = giftest::movingBlockFrames();
     for (const platform::Image& frame : frames) {
         list.append(frame);
     }
-    gifencoder::RecordingFrameSource source(list, 2, 3);
-    ASSERT_EQ(source.frameCount(), 3u);
+    // Every other frame, as a lower output rate picks them, and one the list does not hold.
+    const std::vector<std::uint64_t> numbers{1, 3, 5, 6};
+    gifencoder::RecordingFrameSource source(list, numbers);
+    ASSERT_EQ(source.frameCount(), 4u);
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(samePixels(source.frame(i), frames[2 + i]));
+        EXPECT_TRUE(samePixels(source.frame(i), frames[numbers[i]]));
     }
     EXPECT_TRUE(source.frame(3).isEmpty());
+    EXPECT_TRUE(source.frame(4).isEmpty());
 }
 
 }  // namespace
