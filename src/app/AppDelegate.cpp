@@ -248,7 +248,7 @@ void AppDelegate::createParts() {
         .controls = {radioGIFOriginalDimension, radioGIFCustomDimension, radioGIFOriginalFPS,
                      radioGIFCustomFPS, textGIFWidth, textGIFHeigth, checkGIFKeepAspectRatio,
                      comboGIFFPS, btnGIFExport, menuitemActionGIFExport, txtWebPLoops,
-                     btnWebPExport, labelGIFRateNote},
+                     btnWebPExport, labelGIFRateNote, menuitemActionWebPExport},
         .window = window,
         .dialogs = environment_.dialogs,
         .progress = *progressSheet_,
@@ -321,6 +321,7 @@ void AppDelegate::connectControls() {
     menuitemActionCutPause = ui.menuitemActionCutPause;
     menuitemActionCutStop = ui.menuitemActionCutStop;
     menuitemActionGIFExport = ui.menuitemActionGIFExport;
+    menuitemActionWebPExport = ui.menuitemActionWebPExport;
     menuitemAbout = ui.menuitemAbout;
     menuitemQuit = ui.menuitemQuit;
     menuitemHelp = ui.menuitemHelp;
@@ -341,7 +342,7 @@ void AppDelegate::connectControls() {
                                 menuitemActionRecordRecord, menuitemActionRecordPause,
                                 menuitemActionRecordStop, menuitemActionRecordFPS});
     commandsCut = makeGroup({menuitemActionCutPlay, menuitemActionCutPause, menuitemActionCutStop});
-    commandsGIF = makeGroup({menuitemActionGIFExport});
+    commandsGIF = makeGroup({menuitemActionGIFExport, menuitemActionWebPExport});
 
     tabviewMain->setGate([this](int index) {
         return tabViewShouldSelectTabViewItem(tabviewMain, tabviewMain->widget(index));
@@ -386,6 +387,7 @@ void AppDelegate::connectActions() {
     onTrigger(menuitemActionCutPause, &AppDelegate::OnMenuActionCutPause);
     onTrigger(menuitemActionCutStop, &AppDelegate::OnMenuActionCutStop);
     onTrigger(menuitemActionGIFExport, &AppDelegate::OnMenuActionGIFExport);
+    onTrigger(menuitemActionWebPExport, &AppDelegate::Generate_WebP);
     onTrigger(menuitemHelp, &AppDelegate::OnMenuHelpAppHomePage);
     onTrigger(menuitemAppHomePage, &AppDelegate::OnMenuHelpAppHomePage);
     onTrigger(menuitemCompanyHomePage, &AppDelegate::OnMenuHelpCompanyHomePage);

@@ -310,6 +310,8 @@ class AppDelegate : public QObject {
     QAction* menuitemActionCutPause = nullptr;
     QAction* menuitemActionCutStop = nullptr;
     QAction* menuitemActionGIFExport = nullptr;
+    // Save ▸ Export WebP, beside the WebP box's button.
+    QAction* menuitemActionWebPExport = nullptr;
     QAction* menuitemAbout = nullptr;
     QAction* menuitemQuit = nullptr;
     QAction* menuitemHelp = nullptr;

@@ -172,8 +172,9 @@ void AppDelegate::placeInterfaceTexts() {
     window->ui().groupWebP->setTitle(qtTrId("IDD_WEBP_GROUP"));
     //: The WebP loop count's label.
     setLabel(window->ui().labelWebPLoops, qtTrId("IDD_WEBP_LOOPS"));
-    //: The button that exports the selection as an animated WebP image.
+    //: The button (and the Save menu item) that exports the selection as an animated WebP image.
     setTitle(btnWebPExport, qtTrId("IDD_WEBP_EXPORT"));
+    menuitemActionWebPExport->setText(qtTrId("IDD_WEBP_EXPORT"));
 
     setLabel(labelGIFEncoder, s_IDD_GIF_ENCODER);
     comboGIFEncoder->setItemText(0, s_IDD_GIF_ENCODER_FFMPEG);

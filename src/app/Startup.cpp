@@ -25,6 +25,7 @@
 #include "framestore/SaveImage.h"
 #include "framestore/WorkingFolders.h"
 #include "journal/JournalFolder.h"
+#include "platform/ComboPopup.h"
 #include "platform/Dialogs.h"
 #include "platform/RepeatingTimer.h"
 #include "platform/ToolLookup.h"
@@ -167,6 +168,7 @@ void AppDelegate::fillFrameRateList() {
         comboGIFFPS->addItem(QString::number(rate));
     }
     comboGIFFPS->setCurrentIndex(exporting::originalRateIndex(u_FPS));
+    platform::boundPopupHeight(comboGIFFPS);
 }
 
 void AppDelegate::GetScreenSize() {

@@ -783,6 +783,9 @@ void ExportController::setGIFControlsEnabled(bool enabled) {
         widget->setEnabled(enabled);
     }
     c.menuitemActionGIFExport->setEnabled(enabled);
+    if (c.menuitemActionWebPExport) {
+        c.menuitemActionWebPExport->setEnabled(enabled);
+    }
     builtInGif_->setControlsEnabled(enabled);
 }
 

@@ -64,6 +64,7 @@ struct GifControls {
     QLineEdit* txtWebPLoops = nullptr;
     QPushButton* btnWebPExport = nullptr;
     QLabel* labelGIFRateNote = nullptr;
+    QAction* menuitemActionWebPExport = nullptr;
 };
 
 // The interface texts the exports show.

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "platform/ComboPopup.h"
 #include "ui_Window_FPS.h"
 
 namespace {
@@ -45,6 +46,7 @@ void Window_FPS::windowDidLoad(const FrameRateTexts& texts) {
     // A measured rate above the list (Stop can store 72) opens on the first entry.
     const bool listed = u_FPS_ >= 1 && u_FPS_ <= kHighestRate;
     ui_->comboScreenFPS->setCurrentIndex(listed ? static_cast<int>(u_FPS_ - 1) : 0);
+    platform::boundPopupHeight(ui_->comboScreenFPS);
     ui_->labelFPS->setText(texts.s_IDD_FPS);
     ui_->labelNote->setText(texts.s_IDD_NOTE);
     ui_->btnOK->setText(texts.s_IDD_OK);
