@@ -2,11 +2,10 @@
 
 #include <QObject>
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
-#include <thread>
 
+#include "export/WorkerRun.h"
 #include "gifencoder/FrameSource.h"
 #include "gifencoder/GifEncoder.h"
 
@@ -30,18 +29,14 @@ class BuiltInGifExport : public QObject {
     // Asks the run to stop between frames; finished() then reports Cancelled and the target file
     // is as it was.
     void cancel();
-    bool isRunning() const { return running_; }
+    bool isRunning() const { return run_.isRunning(); }
 
   Q_SIGNALS:
     void progressed(std::size_t done, std::size_t total);
     void finished(const gifencoder::GifEncodeResult& result);
 
   private:
-    void joinWorker();
-
-    std::thread worker_;
-    std::atomic<bool> cancelled_{false};
-    bool running_ = false;
+    WorkerRun run_;
 };
 
 }  // namespace exporting

@@ -2,14 +2,13 @@
 
 #include <QObject>
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "export/ScaledFrames.h"
+#include "export/WorkerRun.h"
 #include "gifencoder/FrameSource.h"
 
 namespace exporting {
@@ -30,18 +29,14 @@ class ScaledFramesJob : public QObject {
     void cancel();
     // Cancels and waits for the worker; the finished() already queued may still follow.
     void cancelAndWait();
-    bool isRunning() const { return running_; }
+    bool isRunning() const { return run_.isRunning(); }
 
   Q_SIGNALS:
     void progressed(std::size_t done, std::size_t total);
     void finished(const exporting::ScaledFramesResult& result);
 
   private:
-    void joinWorker();
-
-    std::thread worker_;
-    std::atomic<bool> cancelled_{false};
-    bool running_ = false;
+    WorkerRun run_;
 };
 
 }  // namespace exporting
