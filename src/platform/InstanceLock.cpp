@@ -61,6 +61,21 @@ InstanceLock::Outcome InstanceLock::fail(const std::string& what) {
     return Outcome::Unusable;
 }
 
+// Takes the lock on the descriptor just opened, without waiting; keeps it only when taken.
+InstanceLock::Outcome InstanceLock::lockDescriptor() {
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+        return Outcome::Taken;
+    }
+    const int saved = errno;
+    ::close(fd_);
+    fd_ = -1;
+    if (saved == EWOULDBLOCK) {
+        return Outcome::HeldElsewhere;
+    }
+    error_ = path_ + ": " + std::strerror(saved);
+    return Outcome::Unusable;
+}
+
 InstanceLock::Outcome InstanceLock::take(const std::string& folder, const std::string& fileName) {
     if (fd_ >= 0) {
         return Outcome::Taken;
@@ -89,17 +104,7 @@ InstanceLock::Outcome InstanceLock::take(const std::string& folder, const std::s
     if (!S_ISREG(info.st_mode)) {
         return fail("is not a regular file");
     }
-    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-        return Outcome::Taken;
-    }
-    const int saved = errno;
-    ::close(fd_);
-    fd_ = -1;
-    if (saved == EWOULDBLOCK) {
-        return Outcome::HeldElsewhere;
-    }
-    error_ = path_ + ": " + std::strerror(saved);
-    return Outcome::Unusable;
+    return lockDescriptor();
 }
 
 InstanceLock::Outcome InstanceLock::takeOnFolder(const std::string& folder) {
@@ -112,17 +117,7 @@ InstanceLock::Outcome InstanceLock::takeOnFolder(const std::string& folder) {
     if (fd_ < 0) {
         return fail(std::strerror(errno));
     }
-    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-        return Outcome::Taken;
-    }
-    const int saved = errno;
-    ::close(fd_);
-    fd_ = -1;
-    if (saved == EWOULDBLOCK) {
-        return Outcome::HeldElsewhere;
-    }
-    error_ = path_ + ": " + std::strerror(saved);
-    return Outcome::Unusable;
+    return lockDescriptor();
 }
 
 }  // namespace platform

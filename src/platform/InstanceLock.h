@@ -32,6 +32,7 @@ class InstanceLock {
 
   private:
     Outcome fail(const std::string& what);
+    Outcome lockDescriptor();
 
     std::string path_;
     std::string error_;
