@@ -116,3 +116,38 @@ split_into_monitors() {
     [ "$(xrandr --listmonitors | awk 'NR == 1 { print $2 }')" = "$count" ] ||
         fail "expected $count monitors: $(xrandr --listmonitors)"
 }
+
+# Sets WX WY WW WH to a window's position on screen and size. The position comes from
+# xwininfo: under a reparenting window manager xdotool adds the frame's offset twice.
+geometry_of() {
+    local info
+    info="$(xwininfo -id "$1")"
+    WX=$(awk '/Absolute upper-left X:/ { print $NF }' <<<"$info")
+    WY=$(awk '/Absolute upper-left Y:/ { print $NF }' <<<"$info")
+    WW=$(awk '/^ *Width:/ { print $NF }' <<<"$info")
+    WH=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
+}
+
+# The app's visible window titled exactly $1, waiting up to $2 seconds for it.
+wait_window() {
+    # xdotool can die on an X error when a window vanishes mid-search (the progress window of an
+    # export does): search again until the time is up rather than trusting one --sync call.
+    local deadline=$((SECONDS + $2)) found=""
+    while [ -z "$found" ] && [ "$SECONDS" -lt "$deadline" ]; do
+        found="$(xdotool search --all --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null |
+            head -n 1 || true)"
+        [ -n "$found" ] || sleep 0.1
+    done
+    echo "$found"
+}
+
+# The app's visible windows titled "Vantelo" that were not in $known: a new alert.
+new_alert() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Vantelo$' 2>/dev/null); do
+        [[ " $known " == *" $id "* ]] || { echo "$id"; return 0; }
+    done
+    return 1
+}
+has_new_alert() { [ -n "$(new_alert)" ]; }
+window_gone() { ! xdotool search --all --onlyvisible --pid "$APP_PID" --name '.*' 2>/dev/null | grep -qx "$1"; }

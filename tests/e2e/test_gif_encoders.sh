@@ -26,32 +26,6 @@ fail() {
 set -E
 trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed"' ERR
 
-geometry_of() {
-    local info
-    info="$(xwininfo -id "$1")"
-    WX=$(awk '/Absolute upper-left X:/ { print $NF }' <<<"$info")
-    WY=$(awk '/Absolute upper-left Y:/ { print $NF }' <<<"$info")
-    WW=$(awk '/^ *Width:/ { print $NF }' <<<"$info")
-    WH=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
-}
-wait_window() {
-    local deadline=$((SECONDS + $2)) found=""
-    while [ -z "$found" ] && [ "$SECONDS" -lt "$deadline" ]; do
-        found="$(xdotool search --all --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null |
-            head -n 1 || true)"
-        [ -n "$found" ] || sleep 0.1
-    done
-    echo "$found"
-}
-new_alert() {
-    local id
-    for id in $(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Vantelo$' 2>/dev/null); do
-        [[ " $known " == *" $id "* ]] || { echo "$id"; return 0; }
-    done
-    return 1
-}
-has_new_alert() { [ -n "$(new_alert)" ]; }
-window_gone() { ! xdotool search --all --onlyvisible --pid "$APP_PID" --name '.*' 2>/dev/null | grep -qx "$1"; }
 shoot_main() {
     import -window root "$E2E_ROOT/root.png"
     geometry_of "$main"

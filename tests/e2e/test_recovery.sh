@@ -136,30 +136,6 @@ quit_giving_up() {
 
 saved="$E2E_ROOT/saved"
 mkdir -p "$saved"
-geometry_of() {
-    local info
-    info="$(xwininfo -id "$1")"
-    WX=$(awk '/Absolute upper-left X:/ { print $NF }' <<<"$info")
-    WY=$(awk '/Absolute upper-left Y:/ { print $NF }' <<<"$info")
-}
-wait_window() {
-    local deadline=$((SECONDS + $2)) found=""
-    while [ -z "$found" ] && [ "$SECONDS" -lt "$deadline" ]; do
-        found="$(xdotool search --all --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null |
-            head -n 1 || true)"
-        [ -n "$found" ] || sleep 0.1
-    done
-    echo "$found"
-}
-new_alert() {
-    local id
-    for id in $(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Vantelo$' 2>/dev/null); do
-        [[ " $known " == *" $id "* ]] || { echo "$id"; return 0; }
-    done
-    return 1
-}
-has_new_alert() { [ -n "$(new_alert)" ]; }
-window_gone() { ! xdotool search --all --onlyvisible --pid "$APP_PID" --name '.*' 2>/dev/null | grep -qx "$1"; }
 # Answers the save dialog titled $1 with the path $2, then closes the success alert.
 save_as() {
     local dialog alert
