@@ -28,6 +28,7 @@
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
 #include "recording/RecordingJournal.h"
+#include "support/JournalRewrite.h"
 #include "support/Tools.h"
 #include "support/Wait.h"
 #include "trim/CutController.h"
@@ -444,28 +445,6 @@ TEST(Recovery, EveryShippedLanguageTranslatesTheJournalTexts) {
     }
 }
 
-// Rewrites frame `n`'s records in place (its index record follows its payload): `payload`, when
-// given, replaces the payload's bytes, with a CRC that holds, and `change` edits the record.
-void rewriteFrame(const fs::path& path, std::uint32_t n,
-                  const std::function<void(journal::FrameRecord&)>& change,
-                  const std::string& payload = {}) {
-    const journal::JournalScan scan = journal::scanJournalFile(path);
-    ASSERT_LT(n, scan.frames.size());
-    journal::FrameRecord record = scan.frames[n];
-    std::string content = testsupport::readFile(path);
-    if (!payload.empty()) {
-        ASSERT_EQ(payload.size(), record.dataLength);
-        content.replace(record.dataOffset, payload.size(), payload);
-        record.dataChecksum = journal::crc32c(payload.data(), payload.size());
-    }
-    const std::uint64_t indexAt = record.dataOffset + record.dataLength;
-    change(record);
-    const auto index = journal::encodeIndex(record);
-    content.replace(indexAt, index.size(), reinterpret_cast<const char*>(index.data()),
-                    index.size());
-    testsupport::writeFile(path, content);
-}
-
 std::vector<journal::FrameKind> kindsIn(const fs::path& journalPath) {
     std::vector<journal::FrameKind> kinds;
     for (const journal::FrameRecord& record : journal::scanJournalFile(journalPath).frames) {
@@ -492,8 +471,8 @@ TEST(Recovery, AFirstRecordThatCannotBeDecodedCostsOnlyItself) {
         std::find(kinds.begin() + 1, kinds.end(), journal::FrameKind::Key) - kinds.begin());
     ASSERT_LT(nextKey, kinds.size()) << "frames of noise pack as key frames";
     const std::size_t comingBack = kinds.size() - nextKey;
-    rewriteFrame(run.journal, 0,
-                 [](journal::FrameRecord& r) { r.kind = journal::FrameKind::Delta; });
+    ASSERT_TRUE(testsupport::rewriteJournalFrame(
+        run.journal, 0, [](journal::FrameRecord& r) { r.kind = journal::FrameKind::Delta; }));
     second.dialogs.askAnswers.push_back(true);
 
     second.launch();
@@ -570,9 +549,9 @@ TEST(Recovery, ACorruptPayloadIsReportedAsDamageNotAsAFullDisk) {
         ++lost;
     }
     const journal::JournalScan scan = journal::scanJournalFile(run.journal);
-    rewriteFrame(
+    ASSERT_TRUE(testsupport::rewriteJournalFrame(
         run.journal, corrupted, [](journal::FrameRecord&) {},
-        std::string(scan.frames[corrupted].dataLength, 'x'));
+        std::string(scan.frames[corrupted].dataLength, 'x')));
     second.dialogs.askAnswers.push_back(true);
 
     second.launch();

@@ -8,30 +8,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 
-#include "journal/Crc32c.h"
 #include "journal/JournalReader.h"
 #include "journal/JournalWriter.h"
 #include "journal/RecoveryPlan.h"
 #include "recording/CompressedFrameList.h"
+#include "support/JournalRewrite.h"
 
 namespace {
-
-std::string contentOf(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool save(const std::filesystem::path& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
-    return static_cast<bool>(out);
-}
 
 int writeLarge(const std::filesystem::path& folder) {
     const journal::JournalHeader header{
@@ -60,31 +46,11 @@ int writeLarge(const std::filesystem::path& folder) {
     return 0;
 }
 
-// Rewrites frame `n`'s index record (after its payload) as `change` leaves it; `payload`, when
-// not empty, replaces the payload's bytes.
-bool rewrite(const std::filesystem::path& path, std::uint32_t n,
-             const std::function<void(journal::FrameRecord&)>& change,
-             const std::string& payload = {}) {
-    const journal::JournalScan scan = journal::scanJournalFile(path);
-    if (n >= scan.frames.size() || !journal::carriesData(scan.frames[n].kind)) {
-        return false;
-    }
-    journal::FrameRecord record = scan.frames[n];
-    std::string content = contentOf(path);
-    if (!payload.empty()) {
-        content.replace(record.dataOffset, payload.size(), payload);
-        record.dataChecksum = journal::crc32c(payload.data(), payload.size());
-    }
-    const std::uint64_t indexAt = record.dataOffset + record.dataLength;
-    change(record);
-    const auto index = journal::encodeIndex(record);
-    content.replace(indexAt, index.size(), reinterpret_cast<const char*>(index.data()),
-                    index.size());
-    return save(path, content);
-}
-
 int firstAsDelta(const std::filesystem::path& path) {
-    if (!rewrite(path, 0, [](journal::FrameRecord& r) { r.kind = journal::FrameKind::Delta; })) {
+    const journal::JournalScan scan = journal::scanJournalFile(path);
+    if (scan.frames.empty() || !journal::carriesData(scan.frames[0].kind) ||
+        !testsupport::rewriteJournalFrame(
+            path, 0, [](journal::FrameRecord& r) { r.kind = journal::FrameKind::Delta; })) {
         std::fprintf(stderr, "%s: frame 0 has no pixels\n", path.c_str());
         return 1;
     }
@@ -96,7 +62,7 @@ int corrupt(const std::filesystem::path& path, std::uint32_t from) {
     const journal::JournalScan scan = journal::scanJournalFile(path);
     for (std::uint32_t n = from; n < scan.frames.size(); ++n) {
         if (scan.frames[n].kind == journal::FrameKind::Key) {
-            if (!rewrite(
+            if (!testsupport::rewriteJournalFrame(
                     path, n, [](journal::FrameRecord&) {},
                     std::string(scan.frames[n].dataLength, 'x'))) {
                 return 1;
