@@ -151,3 +151,12 @@ new_alert() {
 }
 has_new_alert() { [ -n "$(new_alert)" ]; }
 window_gone() { ! xdotool search --all --onlyvisible --pid "$APP_PID" --name '.*' 2>/dev/null | grep -qx "$1"; }
+
+# The app's windows titled "Vantelo" (the main window and its alerts), counted; keys for the
+# main window, whose id a script keeps in $main.
+vantelo_windows() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Vantelo$' 2>/dev/null || true; }
+window_count() { vantelo_windows | wc -l; }
+one_window() { [ "$(window_count)" -eq 1 ]; }
+two_windows() { [ "$(window_count)" -ge 2 ]; }
+focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
+press() { focus "$main"; xdotool key --clearmodifiers "$@"; }

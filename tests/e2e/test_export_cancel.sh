@@ -31,12 +31,6 @@ export PATH="$bin:$PATH"
 shots="${VANTELO_SCREENSHOT_DIR:-$E2E_ROOT/screenshots}"
 mkdir -p "$shots"
 
-vantelo_windows() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Vantelo$' 2>/dev/null || true; }
-window_count() { vantelo_windows | wc -l; }
-one_window() { [ "$(window_count)" -eq 1 ]; }
-two_windows() { [ "$(window_count)" -ge 2 ]; }
-focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
-press() { focus "$main"; xdotool key --clearmodifiers "$@"; }
 progress_window() { vantelo_windows | grep -vx "$main" | head -n 1; }
 hung_tool_running() { [ -s "$tool_pids" ] && kill -0 "$(tail -n 1 "$tool_pids")" 2>/dev/null; }
 tool_gone() { ! kill -0 "$(tail -n 1 "$tool_pids")" 2>/dev/null; }

@@ -29,12 +29,6 @@ remote_cleanup() {
 }
 trap remote_cleanup EXIT
 
-vantelo_windows() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Vantelo$' 2>/dev/null || true; }
-window_count() { vantelo_windows | wc -l; }
-one_window() { [ "$(window_count)" -eq 1 ]; }
-two_windows() { [ "$(window_count)" -ge 2 ]; }
-focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
-press() { focus "$main"; xdotool key --clearmodifiers "$@"; }
 title() { xdotool getwindowname "$main"; }
 logged() { grep -c "$1" "$E2E_ROOT/app.log" || true; }
 saved_at_least() { [ "$(logged 'frames written')" -ge "$1" ]; }
