@@ -46,12 +46,16 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "screen recorder that saves animated GIFs 
 # Debian's extended description: lines of at most 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
     "Vantelo records the whole screen or a rectangle you drag out, at 1 to 60
-frames per second, leaving its own windows out of the picture. The recording
-is trimmed with a two-handle range while a looping preview plays the
-selection, then exported as an animated GIF with its own palette (built by
-ffmpeg) or as an animated WebP (built by img2webp). It records X11 desktops,
-and Wayland desktops through XWayland where the compositor lets X11 clients
-see the screen.")
+frames per second, leaving its own windows out of the picture. On X11 it
+captures the screen directly; on Wayland it records through the desktop
+portal's screen sharing (PipeWire), not through XWayland, and hides its own
+window while it records.
+
+The recording is trimmed with a two-handle range while a looping preview plays
+the selection, then exported as an animated GIF, made by ffmpeg or by the
+built-in encoder (libimagequant and giflib), or as an animated WebP, made by
+img2webp. Every frame is written to a journal on disk as it is captured, so a
+recording cut short by a crash is offered back at the next start.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://vantelo.github.io/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
