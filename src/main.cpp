@@ -70,8 +70,8 @@ void describeOptions(QCommandLineParser& parser, const QCommandLineOption& textK
 bool asksOnlyForText(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "-h" || argument == "--help" || argument == "-v" ||
-            argument == "--version") {
+        if (argument == "-h" || argument == "--help" || argument == "--help-all" ||
+            argument == "-v" || argument == "--version") {
             return true;
         }
     }

@@ -3,9 +3,10 @@
 # Quit, on SIGTERM, and after a start-up folder error.
 source "$(dirname "$0")/lib.sh"
 
-# --help and --version answer without a window.
+# --help, --help-all and --version answer without a window, also with no display.
 "$VANTELO" --version | grep -q "Vantelo" || fail "--version"
 "$VANTELO" --help | grep -q -- "--text-keys" || fail "--help"
+env -u DISPLAY -u WAYLAND_DISPLAY "$VANTELO" --help-all | grep -q -- "--text-keys" || fail "--help-all without a display"
 
 # A normal start: window shown, working folders made, English texts.
 start_app
