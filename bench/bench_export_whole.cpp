@@ -16,6 +16,7 @@
 #include "export/ProcessToolRunner.h"
 #include "platform/Dialogs.h"
 #include "platform/ToolLookup.h"
+#include "recording/RecordingModel.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ struct Fixture {
         for (int n = 0; n < kFrames; ++n) {
             app->saveImage(screencastFrame(n), app->framePath(n));
         }
-        app->u_Record_Current_FPS = 30;
+        app->recordingModel().set_u_Record_Current_FPS(30);
         // The GIF at the recording's own rate, as after a recording, not the start-up default.
         app->radioGIFOriginalFPS->setChecked(true);
         app->OnGIFOriginalFPS(nullptr);
@@ -163,8 +164,8 @@ void exportOnce(benchmark::State& state, void (AppDelegate::*action)(QObject*)) 
 void BM_GifExport300x1080p(benchmark::State& state) {
     exportOnce(state, &AppDelegate::OnGIFExport);
     const AppDelegate& app = *fixture().app;
-    state.counters["gif_fps"] =
-        double(exporting::gifFrameRate(app.comboGIFFPS->currentIndex(), app.u_Record_Current_FPS));
+    state.counters["gif_fps"] = double(exporting::gifFrameRate(
+        app.comboGIFFPS->currentIndex(), app.recordingModel().u_Record_Current_FPS()));
 }
 BENCHMARK(BM_GifExport300x1080p)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -18,6 +18,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RepeatingTimer.h"
 #include "platform/ScreenSource.h"
+#include "recording/RecordingModel.h"
 #include "recording/View_Record_Preview.h"
 
 namespace {
@@ -137,12 +138,12 @@ void fullChanges(benchmark::State& state, int width, int height) {
     View_Record_Preview* view = app.viewRecordPreview;
     const platform::Image frames[2] = {desktopFrame(width, height, 0),
                                        desktopFrame(width, height, 7)};
-    app.imageScreenCaptureFinal = frames[1];
+    app.recordingModel().set_imageScreenCaptureFinal(frames[1]);
     view->repaint();
     const std::uint64_t before = view->drawings();
     int n = 0;
     for (auto _ : state) {
-        app.imageScreenCaptureFinal = frames[n++ & 1];
+        app.recordingModel().set_imageScreenCaptureFinal(frames[n++ & 1]);
         view->update();
         QCoreApplication::processEvents();
     }
@@ -164,14 +165,14 @@ void BM_PartialChange1080p(benchmark::State& state) {
     const platform::RectF block{900, 500, 160, 90};
     const platform::Image base = desktopFrame(1920, 1080, 0);
     const platform::Image frames[2] = {withBlock(base, block, 40), withBlock(base, block, 200)};
-    app.imageScreenCaptureFinal = frames[1];
+    app.recordingModel().set_imageScreenCaptureFinal(frames[1]);
     view->repaint();
     const std::uint64_t before = view->drawings();
     int n = 0;
     for (auto _ : state) {
         const platform::Image& previous = frames[(n + 1) & 1];
         const platform::Image& next = frames[n++ & 1];
-        app.imageScreenCaptureFinal = next;
+        app.recordingModel().set_imageScreenCaptureFinal(next);
         view->updateChangedPart(previous, next, block);
         QCoreApplication::processEvents();
         if (!view->shows(next)) {

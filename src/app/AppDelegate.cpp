@@ -22,9 +22,10 @@
 #include "platform/Dialogs.h"
 #include "platform/ProgressSheet.h"
 #include "platform/RepeatingTimer.h"
-#include "recording/CompressedFrameList.h"
 #include "recording/RecordingController.h"
+#include "recording/RecordingModel.h"
 #include "recording/ScreenShareFlow.h"
+#include "region/CaptureChoice.h"
 #include "region/CaptureModeController.h"
 #include "trim/CutController.h"
 #include "ui_MainWindow.h"
@@ -98,9 +99,9 @@ void exitProcessNow(int status) {
 
 AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
     : QObject(parent),
-      frameList_(std::make_unique<recording::CompressedFrameList>()),
-      array_Images(*frameList_),
-      environment_(std::move(environment)) {
+      environment_(std::move(environment)),
+      recordingModel_(std::make_unique<recording::RecordingModel>()),
+      captureChoice_(std::make_unique<region::CaptureChoice>()) {
     registerIconResources();
     if (!environment_.exitProcess) {
         environment_.exitProcess = [](int status) { exitProcessNow(status); };
@@ -135,88 +136,67 @@ void AppDelegate::createParts() {
     auto alert = [this](const QString& text) { showErrorAlert(text); };
     auto emptyFolder = [this](const QString& folder) { RemoveAllContentInFolder(folder); };
 
-    recording_ = std::make_unique<recording::RecordingController>(recording::RecordingContext{
-        .imgScreenCapture = imgScreenCapture,
-        .imageScreenCaptureFinal = imageScreenCaptureFinal,
-        .i_Type_Screen_Capture = i_Type_Screen_Capture,
-        .rect_Screen_Region = rect_Screen_Region,
-        .frame_Screen = frame_Screen,
-        .arrayController = arrayController,
-        .arrayWindowsMinusScreenCamera = arrayWindowsMinusScreenCamera,
-        .windowListData = windowListData,
-        .recordState = recordState,
-        .rateMeasurement = rateMeasurement,
-        .u_FPS = u_FPS,
-        .u_Record_Current_FPS = u_Record_Current_FPS,
-        .array_Images = array_Images,
-        .s_Output_Folder = s_Output_Folder,
-        .outputFolder = outputFolderHandle_,
-        .s_IDD_FRAMES_NOT_WRITTEN = s_IDD_FRAMES_NOT_WRITTEN,
-        .s_IDD_FPS = s_IDD_FPS,
-        .s_IDD_NOTE = s_IDD_NOTE,
-        .s_IDD_OK = s_IDD_OK,
-        .s_IDD_CANCEL = s_IDD_CANCEL,
-        .fullScreen = {btnRecordFullScreen, menuitemActionRecordFullScreen},
-        .region = {btnRecordRegion, menuitemActionRecordRegion},
-        .record = {btnRecordRecord, menuitemActionRecordRecord},
-        .pause = {btnRecordPause, menuitemActionRecordPause},
-        .stop = {btnRecordStop, menuitemActionRecordStop},
-        .frameRate = {btnRecordFPS, menuitemActionRecordFPS},
-        .viewRecordPreview = viewRecordPreview,
-        .window = window,
-        .screenSource = environment_.screenSource,
-        .settings = *settings_,
-        .progress = *progressSheet_,
-        .showErrorAlert = alert,
-        .askErrorQuestion =
-            [this](const QString& text, const QString& accept, const QString& reject) {
-                return dialogs().ask(window, QStringLiteral("Error"), text, accept, reject);
-            },
-        .emptyFolder = emptyFolder,
-        .restartRefreshTimer = [this] { startRefreshTimer(); },
-        .savePassFinished =
-            [this] {
-                quitGuard.recordingStored(array_Images.size() > 0);
-                cut_->selectWholeRecording();
-                selectTab(MainTab::Cut);
-                shareFlow_->recordingSaved();
-            },
-        .startDelayEnded =
-            [this] {
-                if (const QString refusal = recordFromAnywhere(); !refusal.isEmpty()) {
-                    showErrorAlert(refusal);
-                }
-            },
-        .labelRecordStatus = window->ui().labelRecordStatus,
-    });
+    recording_ = std::make_unique<recording::RecordingController>(
+        *recordingModel_, *captureChoice_,
+        recording::RecordingControls{
+            .fullScreen = {btnRecordFullScreen, menuitemActionRecordFullScreen},
+            .region = {btnRecordRegion, menuitemActionRecordRegion},
+            .record = {btnRecordRecord, menuitemActionRecordRecord},
+            .pause = {btnRecordPause, menuitemActionRecordPause},
+            .stop = {btnRecordStop, menuitemActionRecordStop},
+            .frameRate = {btnRecordFPS, menuitemActionRecordFPS},
+            .viewRecordPreview = viewRecordPreview,
+            .window = window,
+            .labelRecordStatus = window->ui().labelRecordStatus,
+        },
+        recording::RecordingServices{
+            .screenSource = environment_.screenSource,
+            .settings = *settings_,
+            .progress = *progressSheet_,
+            .s_Output_Folder = [this] { return s_Output_Folder; },
+            .outputFolder = [this] { return outputFolderHandle_; },
+            .showErrorAlert = alert,
+            .askErrorQuestion =
+                [this](const QString& text, const QString& accept, const QString& reject) {
+                    return dialogs().ask(window, QStringLiteral("Error"), text, accept, reject);
+                },
+            .emptyFolder = emptyFolder,
+            .restartRefreshTimer = [this] { startRefreshTimer(); },
+            .savePassFinished =
+                [this] {
+                    quitGuard.recordingStored(recordingModel_->array_Images().size() > 0);
+                    cut_->selectWholeRecording();
+                    selectTab(MainTab::Cut);
+                    shareFlow_->recordingSaved();
+                },
+            .startDelayEnded =
+                [this] {
+                    if (const QString refusal = recordFromAnywhere(); !refusal.isEmpty()) {
+                        showErrorAlert(refusal);
+                    }
+                },
+        });
     viewRecordPreview->setController(recording_.get());
     connect(timerVideoRefresh, &platform::RepeatingTimer::fired, recording_.get(),
             &recording::RecordingController::TimerRefreshVideoRoutine);
     connect(timerdebug1Second, &platform::RepeatingTimer::fired, recording_.get(),
             &recording::RecordingController::TimerDebug1SecondRoutine);
 
-    captureMode_ = std::make_unique<region::CaptureModeController>(region::RegionContext{
-        .i_Type_Screen_Capture = i_Type_Screen_Capture,
-        .b_Show_Select_Region_How_To = b_Show_Select_Region_How_To,
-        .rect_Screen_Region = rect_Screen_Region,
-        .size_Region = size_Region,
-        .size_Screen = size_Screen,
-        .arrayScreenPointSquare = arrayScreenPointSquare,
-        .pFullScreen = pFullScreen,
-        .window = window,
-        .screenSource = environment_.screenSource,
-        .settings = *settings_,
-        .GetScreenSize = [this] { GetScreenSize(); },
-    });
+    captureMode_ = std::make_unique<region::CaptureModeController>(
+        *captureChoice_, region::CaptureModeControls{.window = window},
+        region::CaptureModeServices{
+            .screenSource = environment_.screenSource,
+            .settings = *settings_,
+            .GetScreenSize = [this] { GetScreenSize(); },
+            .size_Screen = [this] { return recordingModel_->size_Screen(); },
+        });
 
     cut_ = std::make_unique<trim::CutController>(trim::CutContext{
         .f_Cut_Percent_Menor = f_Cut_Percent_Menor,
         .f_Cut_Percent_Maior = f_Cut_Percent_Maior,
         .uFirstFrame = uFirstFrame,
         .uLastFrame = uLastFrame,
-        .u_Record_Current_Frame = u_Record_Current_Frame,
-        .u_Record_Current_FPS = u_Record_Current_FPS,
-        .array_Images = array_Images,
+        .recordingModel = *recordingModel_,
         .playState = playState,
         .play = {btnCutPlay, menuitemActionCutPlay},
         .pause = {btnCutPause, menuitemActionCutPause},
@@ -231,10 +211,8 @@ void AppDelegate::createParts() {
     exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportContext{
         .uFirstFrame = uFirstFrame,
         .uLastFrame = uLastFrame,
-        .u_Record_Current_FPS = u_Record_Current_FPS,
-        .imgScreenCapture = imgScreenCapture,
-        .i_Type_Screen_Capture = i_Type_Screen_Capture,
-        .rect_Screen_Region = rect_Screen_Region,
+        .recordingModel = *recordingModel_,
+        .captureChoice = *captureChoice_,
         .s_Output_Folder = s_Output_Folder,
         .s_Export_Folder = s_Export_Folder,
         .s_Pallete_Folder = s_Pallete_Folder,
@@ -255,9 +233,8 @@ void AppDelegate::createParts() {
         .toolRunner = [this]() -> exporting::ToolRunner& { return toolRunner(); },
         .showErrorAlert = alert,
         .emptyFolder = emptyFolder,
-        .recordedFrames = u_Record_Current_Frame,
         .quit = [this] { OnMenuQuit(this); },
-        .builtInGif = {.array_Images = array_Images,
+        .builtInGif = {.array_Images = recordingModel_->array_Images(),
                        .settings = *settings_,
                        .comboGIFEncoder = comboGIFEncoder,
                        .checkGIFDither = checkGIFDither,
@@ -393,6 +370,10 @@ void AppDelegate::connectActions() {
     onTrigger(menuitemCompanyHomePage, &AppDelegate::OnMenuHelpCompanyHomePage);
     onTrigger(menuitemPrivacyPolicy, &AppDelegate::OnMenuHelpPrivacyPolicy);
     onTrigger(menuitemSubmitTicket, &AppDelegate::OnMenuHelpSubmitTicket);
+}
+
+std::uint64_t AppDelegate::m_RecordStatus() const {
+    return recordingModel_->m_RecordStatus();
 }
 
 void AppDelegate::showErrorAlert(const QString& informativeText) {

@@ -2,7 +2,6 @@
 
 #include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -17,10 +16,6 @@
 #include "framestore/FolderHandle.h"
 #include "platform/Geometry.h"
 #include "platform/Image.h"
-#include "recording/RateMeasurement.h"
-#include "recording/RecordStateMachine.h"
-#include "recording/WindowEntries.h"
-#include "region/FrameDimension.h"
 #include "trim/PlayStateMachine.h"
 #include "trim/SelectionFrames.h"
 
@@ -42,7 +37,6 @@ class View_Cut_Preview;
 class View_Cut_Range;
 class View_Record_Preview;
 class Window_Progress;
-class Window_Transparent_Region;
 
 namespace exporting {
 class ExportController;
@@ -54,13 +48,14 @@ class RepeatingTimer;
 class ScreenSource;
 }  // namespace platform
 namespace recording {
-class CompressedFrameList;
 class RecordingController;
+class RecordingModel;
 class ScreenShareFlow;
 }  // namespace recording
 namespace region {
+class CaptureChoice;
 class CaptureModeController;
-}
+}  // namespace region
 namespace trim {
 class CutController;
 }
@@ -68,17 +63,21 @@ class CutController;
 // The main window's tabs, by index.
 enum class MainTab : int { Record = 0, Cut = 1, GIF = 2 };
 
-// The holder of the application's state: paths, capture settings, the recording, the trim range,
-// playback and export bookkeeping, the interface texts, the timers and references to every
-// control. The behaviour of each workflow lives in a part it owns (recording, capture mode, cut,
-// export), each given the fields and controls it uses; the views get their part at set-up.
-// Start-up, the tab workflow and the menus are its own. Main thread only.
+// The holder of the application's state: paths, the models of the recording and the capture
+// choice, the trim range, playback and export bookkeeping, the interface texts, the timers and
+// references to every control. The behaviour of each workflow lives in a part it owns (recording,
+// capture mode, cut, export), each given the models, fields and controls it uses; the views get
+// their part at set-up. Start-up, the tab workflow and the menus are its own. Main thread only.
 class AppDelegate : public QObject {
     Q_OBJECT
 
   public:
     explicit AppDelegate(AppEnvironment environment, QObject* parent = nullptr);
     ~AppDelegate() override;
+
+    // The state, in its models.
+    recording::RecordingModel& recordingModel() const { return *recordingModel_; }
+    region::CaptureChoice& captureChoice() const { return *captureChoice_; }
 
     recording::RecordingController& recording() const { return *recording_; }
     region::CaptureModeController& captureMode() const { return *captureMode_; }
@@ -162,47 +161,15 @@ class AppDelegate : public QObject {
     QString sffmpegPath;
     QString simg2webpPath;
 
-    // Screen and window list.
-    platform::RectF frame_Screen;
-    platform::SizeF size_Screen;
+    // Window list and grab options. The screen, the window list and the grabs are the
+    // recording model's; the capture settings are the capture choice's.
     std::uint32_t listOptions = 1;
     std::uint32_t imageOptions = 0;
     platform::RectF imageBounds;
-    platform::Image imgScreenCapture;
-    platform::Image imageScreenCaptureFinal;
-
-    // Capture settings.
-    std::uint64_t u_FPS = 0;
-    std::int64_t i_Type_Screen_Capture = 0;
-    std::int64_t b_Show_Select_Region_How_To = 0;
-    platform::RectF rect_Screen_Region;
-    platform::SizeF size_Region;
-    region::ScreenPointSquares arrayScreenPointSquare;
-    // Capture region.
-    // The region overlay while a region selection runs, none otherwise (owned by that run).
-    QPointer<Window_Transparent_Region> pFullScreen;
-
-    // Recording. Its status is the record state machine's.
-    recording::RecordStateMachine recordState;
-    std::uint64_t m_RecordStatus() const { return recordState.m_RecordStatus(); }
-    // The rate counters live in one place; these names are theirs.
-    recording::RateMeasurement rateMeasurement;
-    std::uint64_t& u_Record_Current_Frame = rateMeasurement.u_Record_Current_Frame;
-    std::uint64_t u_Record_Current_FPS = 0;
-    std::uint64_t& i_debug_number_of_view_refresh = rateMeasurement.i_debug_number_of_view_refresh;
-    std::int64_t& i_Actual_FPS_while_Recording = rateMeasurement.i_Actual_FPS_while_Recording;
-    std::uint64_t& u_number_of_seconds = rateMeasurement.u_number_of_seconds;
     platform::ScreenSource* screenSource() const { return environment_.screenSource; }
-    std::vector<recording::WindowEntry> arrayController;
-    std::vector<recording::WindowEntry> arrayWindowsMinusScreenCamera;
-    std::shared_ptr<recording::WindowListApplierData> windowListData;
 
-  private:
-    // Owned apart so that this header needs no frame list; declared before its name.
-    std::unique_ptr<recording::CompressedFrameList> frameList_;
-
-  public:
-    recording::CompressedFrameList& array_Images;
+    // Recording: its status is the recording model's.
+    std::uint64_t m_RecordStatus() const;
 
     // Trim and playback. Playback's status and frame are the play state machine's.
     trim::PlayStateMachine playState;
@@ -346,6 +313,10 @@ class AppDelegate : public QObject {
     bool terminating_ = false;
     // The frame folder as checked at start-up: the save pass writes through it.
     std::shared_ptr<const framestore::FolderHandle> outputFolderHandle_;
+
+    // The models, made before the parts and gone after them.
+    std::unique_ptr<recording::RecordingModel> recordingModel_;
+    std::unique_ptr<region::CaptureChoice> captureChoice_;
 
     // Declared after the state they work on, so they go first; the recording's frame writer
     // reads array_Images until it is gone.

@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/FilledInText.h"
+#include "recording/RecordingModel.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ bool AppDelegate::quitAllowed() {
 }
 
 bool AppDelegate::recordingUnderWay() const {
+    const recording::RecordStateMachine& recordState = recordingModel_->recordState();
     return recordState.status() != recording::RecordStatus::Stopped ||
            recordState.savePassRunning();
 }

@@ -5,14 +5,14 @@
 #include "app/AppDelegate.h"
 #include "app/MainWindow.h"
 #include "recording/RecordPermission.h"
+#include "recording/RecordingModel.h"
 #include "recording/ScreenShareFlow.h"
 #include "recording/View_Record_Preview.h"
 
 void AppDelegate::createShareFlow() {
     shareFlow_ = std::make_unique<recording::ScreenShareFlow>(recording::ScreenShareContext{
         .recording = *recording_,
-        .recordState = recordState,
-        .imgScreenCapture = imgScreenCapture,
+        .recordingModel = *recordingModel_,
         .screenSource = environment_.screenSource,
         .window = window,
         .preview = viewRecordPreview,
@@ -27,7 +27,7 @@ QString AppDelegate::refusalOfRemoteCommand(const QString& command) const {
     if (command == QLatin1String("record")) {
         return recordRefusal();
     }
-    const recording::RecordControls controls = recordState.controls();
+    const recording::RecordControls controls = recordingModel_->recordState().controls();
     const bool waiting = shareFlow_->waitingForHiddenWindow();
     if (command == QLatin1String("pause")) {
         return controls.pause || waiting ? QString() : qtTrId(recording::kNotRecordingKey);

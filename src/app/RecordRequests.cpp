@@ -5,8 +5,11 @@
 #include "app/GatedTabWidget.h"
 #include "recording/RecordPermission.h"
 #include "recording/RecordingController.h"
+#include "recording/RecordingModel.h"
 #include "recording/ScreenShareFlow.h"
+#include "region/CaptureChoice.h"
 #include "region/CaptureMode.h"
+#include "region/CaptureModeController.h"
 #include "trim/CutController.h"
 
 // Every Record, whichever way it is asked for, goes through here: the one check, then the Record
@@ -14,7 +17,9 @@
 
 QString AppDelegate::recordRefusal() const {
     const bool regionMode =
-        region::isCaptureMode(i_Type_Screen_Capture, region::CaptureMode::Region);
+        region::isCaptureMode(captureChoice_->i_Type_Screen_Capture(), region::CaptureMode::Region);
+    const platform::RectF& region = captureChoice_->rect_Screen_Region();
+    const recording::RecordStateMachine& recordState = recordingModel_->recordState();
     const recording::RecordConditions conditions{
         .status = recordState.status(),
         .savePassRunning = recordState.savePassRunning(),
@@ -22,9 +27,9 @@ QString AppDelegate::recordRefusal() const {
         .exportRunning = b_Export_In_Progress,
         .sourceAvailable =
             recording_->sourceAllowsRecording() && recording_->captureUnavailableReason.isEmpty(),
-        .dialogOpen = QApplication::activeModalWidget() != nullptr || !pFullScreen.isNull(),
-        .emptyRegion =
-            regionMode && (rect_Screen_Region.width < 1.0 || rect_Screen_Region.height < 1.0),
+        .dialogOpen =
+            QApplication::activeModalWidget() != nullptr || !captureMode_->pFullScreen.isNull(),
+        .emptyRegion = regionMode && (region.width < 1.0 || region.height < 1.0),
     };
     const recording::RecordRefusal refusal = recording::recordRefusal(conditions);
     if (refusal == recording::RecordRefusal::None) {

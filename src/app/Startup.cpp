@@ -30,8 +30,10 @@
 #include "platform/RepeatingTimer.h"
 #include "platform/ToolLookup.h"
 #include "recording/RecordingController.h"
+#include "recording/RecordingModel.h"
 #include "recording/RefreshInterval.h"
 #include "recording/ScreenShareFlow.h"
+#include "region/CaptureChoice.h"
 #include "region/CaptureModeController.h"
 #include "region/HowToFlag.h"
 #include "region/Window_Transparent_Region.h"
@@ -63,9 +65,16 @@ void AppDelegate::awakeFromNib() {
 void AppDelegate::applicationDidFinishLaunching() {
     s_App_Name = QStringLiteral("Vantelo");
     lookUpInterfaceTexts();
+    recording_->texts = {
+        .s_IDD_FRAMES_NOT_WRITTEN = s_IDD_FRAMES_NOT_WRITTEN,
+        .s_IDD_FPS = s_IDD_FPS,
+        .s_IDD_NOTE = s_IDD_NOTE,
+        .s_IDD_OK = s_IDD_OK,
+        .s_IDD_CANCEL = s_IDD_CANCEL,
+    };
     placeInterfaceTexts();
     setUpIcons();
-    u_FPS = 5;
+    captureChoice_->set_u_FPS(5);
 
     sffmpegPath = QString::fromStdString(
         platform::findTool("ffmpeg", environment_.executableDir.toStdString(),
@@ -83,13 +92,13 @@ void AppDelegate::applicationDidFinishLaunching() {
     RemoveAllContentInFolder(s_Pallete_Folder);
 
     GetScreenSize();
-    rect_Screen_Region = frame_Screen;
-    arrayScreenPointSquare.clear();
+    captureChoice_->set_rect_Screen_Region(recordingModel_->frame_Screen());
+    captureChoice_->set_arrayScreenPointSquare({});
 
     const QString howToKey = QLatin1String(region::kShowSelectRegionHowToKey);
     auto howTo =
         region::readShowSelectRegionHowTo(settings_->value(howToKey).toString().toStdString());
-    b_Show_Select_Region_How_To = howTo.b_Show_Select_Region_How_To;
+    captureChoice_->set_b_Show_Select_Region_How_To(howTo.b_Show_Select_Region_How_To);
     if (howTo.storeDefault) {
         settings_->setValue(howToKey,
                             QString::fromStdString(region::formatShowSelectRegionHowTo(1)));
@@ -97,10 +106,10 @@ void AppDelegate::applicationDidFinishLaunching() {
     }
 
     fillFrameRateList();
-    imgScreenCapture = platform::Image();
-    imageScreenCaptureFinal = platform::Image();
+    recordingModel_->set_imgScreenCapture(platform::Image());
+    recordingModel_->set_imageScreenCaptureFinal(platform::Image());
 
-    recordState = {};
+    recordingModel_->set_recordState({});
     recording_->applyRecordControls();
     f_Cut_Percent_Menor = 0.0f;
     f_Cut_Percent_Maior = 100.0f;
@@ -108,7 +117,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     selectTab(MainTab::Record);
     setSubmenus(true, false, false);
 
-    i_debug_number_of_view_refresh = 0;
+    recordingModel_->set_i_debug_number_of_view_refresh(0);
     startOneSecondTimer();
     startRefreshTimer();
 
@@ -118,7 +127,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     window->activateWindow();
     offerUnfinishedRecording();
 
-    pFullScreen = nullptr;
+    captureMode_->pFullScreen = nullptr;
     registerScreenObserver();
     shareFlow_->start();
     setUpTrayIcon();
@@ -167,19 +176,20 @@ void AppDelegate::fillFrameRateList() {
     for (int rate = 1; rate <= exporting::kGifRateCount; ++rate) {
         comboGIFFPS->addItem(QString::number(rate));
     }
-    comboGIFFPS->setCurrentIndex(exporting::originalRateIndex(u_FPS));
+    comboGIFFPS->setCurrentIndex(exporting::originalRateIndex(captureChoice_->u_FPS()));
     platform::boundPopupHeight(comboGIFFPS);
 }
 
 void AppDelegate::GetScreenSize() {
     QScreen* screen = window ? window->screen() : nullptr;
     if (!screen) {
-        frame_Screen = {};
-        size_Screen = {};
+        recordingModel_->set_frame_Screen({});
+        recordingModel_->set_size_Screen({});
         return;
     }
-    frame_Screen = lowerLeftFrame(screen->geometry());
-    size_Screen = frame_Screen.size();
+    const platform::RectF frame = lowerLeftFrame(screen->geometry());
+    recordingModel_->set_frame_Screen(frame);
+    recordingModel_->set_size_Screen(frame.size());
 }
 
 QSize AppDelegate::windowWillResize(QSize proposedSize) {
@@ -241,12 +251,12 @@ void AppDelegate::watchScreen(QScreen* screen) {
 }
 
 void AppDelegate::screenParametersChanged() {
-    if (!pFullScreen) {
+    if (!captureMode_->pFullScreen) {
         return;
     }
     QScreen* screen = window ? window->screen() : nullptr;
     platform::RectF frame = screen ? lowerLeftFrame(screen->geometry()) : platform::RectF{};
-    if (frame == frame_Screen) {
+    if (frame == recordingModel_->frame_Screen()) {
         return;
     }
     captureMode_->endSelectionForNewScreen();
@@ -278,7 +288,8 @@ void AppDelegate::startOneSecondTimer() {
 
 void AppDelegate::startRefreshTimer() {
     timerVideoRefresh->invalidate();
-    timerVideoRefresh->startSeconds(static_cast<double>(recording::refreshIntervalSeconds(u_FPS)));
+    timerVideoRefresh->startSeconds(
+        static_cast<double>(recording::refreshIntervalSeconds(captureChoice_->u_FPS())));
 }
 
 void AppDelegate::offerUnfinishedRecording() {

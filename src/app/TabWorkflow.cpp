@@ -12,6 +12,7 @@
 #include "export/ExportController.h"
 #include "platform/RepeatingTimer.h"
 #include "recording/RecordingController.h"
+#include "recording/RecordingModel.h"
 #include "recording/StartDelay.h"
 #include "trim/CutController.h"
 
@@ -42,7 +43,8 @@ bool AppDelegate::tabViewShouldSelectTabViewItem(QTabWidget* tabView, QWidget* i
     if (!tab) {
         return true;
     }
-    const bool recordStopped = recordState.status() == recording::RecordStatus::Stopped;
+    const bool recordStopped =
+        recordingModel_->recordState().status() == recording::RecordStatus::Stopped;
     const bool playStopped = playState.status() == trim::PlayStatus::Stopped;
     switch (*tab) {
         case MainTab::Record:

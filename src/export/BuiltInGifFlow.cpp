@@ -23,6 +23,7 @@
 #include "platform/FilledInText.h"
 #include "platform/ProgressSheet.h"
 #include "recording/CompressedFrameList.h"
+#include "recording/RecordingModel.h"
 #include "trim/SelectionFrames.h"
 
 namespace exporting {
@@ -98,9 +99,10 @@ SelectionCheck BuiltInGifFlow::selectedFrames(std::uint64_t first, std::uint64_t
     }
     const std::string folder = context_.s_Output_Folder.toStdString();
     const std::optional<PixelSize> size = recordingFrameSize(frames, folder);
-    return checkSelectionFrames(first, end, context_.recordedFrames, [&](std::uint64_t n) {
-        return checkFrameFileSize(framestore::frameFilePath(folder, n), size);
-    });
+    return checkSelectionFrames(
+        first, end, context_.recordingModel.u_Record_Current_Frame(), [&](std::uint64_t n) {
+            return checkFrameFileSize(framestore::frameFilePath(folder, n), size);
+        });
 }
 
 void BuiltInGifFlow::OnGIFExport() {
@@ -128,9 +130,9 @@ void BuiltInGifFlow::OnGIFExport() {
     }
     // A custom rate samples the frames so that the GIF keeps the clip's real-time length.
     SampledFrames sampled = sampleFrames(
-        selected.usable, context_.u_Record_Current_FPS,
+        selected.usable, context_.recordingModel.u_Record_Current_FPS(),
         static_cast<std::uint64_t>(gifFrameRate(context_.controls.comboGIFFPS->currentIndex(),
-                                                context_.u_Record_Current_FPS)),
+                                                context_.recordingModel.u_Record_Current_FPS())),
         kGifTimebase);
 
     context_.emptyFolder(context_.s_Export_Folder);

@@ -37,6 +37,8 @@
 #include "platform/FilledInText.h"
 #include "platform/ProgressSheet.h"
 #include "platform/TextNumbers.h"
+#include "recording/RecordingModel.h"
+#include "region/CaptureChoice.h"
 #include "region/CaptureMode.h"
 
 namespace exporting {
@@ -106,7 +108,7 @@ void ExportController::OnGIFExport() {
         return;
     }
     context_.i_Orig_Duration_in_Seconds =
-        durationEstimateSeconds(first, last, context_.u_Record_Current_FPS);
+        durationEstimateSeconds(first, last, context_.recordingModel.u_Record_Current_FPS());
     std::optional<GifDimensions> size =
         gifDimensionsFromTexts(context_.controls.textGIFWidth->text().toStdString(),
                                context_.controls.textGIFHeigth->text().toStdString());
@@ -388,9 +390,9 @@ bool ExportController::exportRunning() const {
 
 SampledFrames ExportController::sampledSelection(const SelectionCheck& frames,
                                                  Timebase timebase) const {
-    const std::int64_t chosen =
-        gifFrameRate(context_.controls.comboGIFFPS->currentIndex(), context_.u_Record_Current_FPS);
-    return sampleFrames(frames.usable, context_.u_Record_Current_FPS,
+    const std::int64_t chosen = gifFrameRate(context_.controls.comboGIFFPS->currentIndex(),
+                                             context_.recordingModel.u_Record_Current_FPS());
+    return sampleFrames(frames.usable, context_.recordingModel.u_Record_Current_FPS(),
                         static_cast<std::uint64_t>(chosen), timebase);
 }
 
@@ -399,7 +401,7 @@ std::optional<SelectionCheck> ExportController::usableSelection() {
     const std::optional<PixelSize> size =
         recordingFrameSize(context_.builtInGif.array_Images, outputFolder);
     SelectionCheck frames = checkSelectionFrames(
-        context_.uFirstFrame, context_.uLastFrame, context_.recordedFrames,
+        context_.uFirstFrame, context_.uLastFrame, context_.recordingModel.u_Record_Current_Frame(),
         [&outputFolder, size](std::uint64_t n) {
             return checkFrameFile(framestore::frameFilePath(outputFolder, n), size);
         });
@@ -573,15 +575,16 @@ ExportRecipe ExportController::currentRecipe(ImageFormat format) const {
                        on(c.radioGIFOriginalFPS->isChecked()),
                        std::to_string(c.comboGIFFPS->currentIndex()),
                        c.txtWebPLoops->text().toStdString(),
-                       std::to_string(context_.u_Record_Current_FPS),
+                       std::to_string(context_.recordingModel.u_Record_Current_FPS()),
                        std::to_string(context_.uFirstFrame),
                        std::to_string(context_.uLastFrame),
-                       std::to_string(context_.recordedFrames)};
+                       std::to_string(context_.recordingModel.u_Record_Current_Frame())};
     const std::uint64_t first = context_.uFirstFrame;
-    if (context_.recordedFrames == 0 || first > context_.uLastFrame) {
+    if (context_.recordingModel.u_Record_Current_Frame() == 0 || first > context_.uLastFrame) {
         return recipe;
     }
-    const std::uint64_t last = std::min(context_.uLastFrame, context_.recordedFrames - 1);
+    const std::uint64_t last =
+        std::min(context_.uLastFrame, context_.recordingModel.u_Record_Current_Frame() - 1);
     const std::string folder = context_.s_Output_Folder.toStdString();
     for (std::uint64_t n = first; n <= last; ++n) {
         recipe.frames.push_back(stampOf(framestore::frameFilePath(folder, n)));
@@ -660,9 +663,9 @@ void ExportController::showRateNote() {
     if (!note) {
         return;
     }
-    const RateNote rate = gifRateNote(
-        context_.u_Record_Current_FPS,
-        gifFrameRate(context_.controls.comboGIFFPS->currentIndex(), context_.u_Record_Current_FPS));
+    const RateNote rate = gifRateNote(context_.recordingModel.u_Record_Current_FPS(),
+                                      gifFrameRate(context_.controls.comboGIFFPS->currentIndex(),
+                                                   context_.recordingModel.u_Record_Current_FPS()));
     if (rate.reason == RateLowering::None) {
         note->clear();
         note->setVisible(false);
@@ -685,11 +688,11 @@ std::optional<platform::SizeF> ExportController::referenceSize() const {
                                static_cast<double>(frame->height)};
     }
     std::optional<platform::SizeF> screenImage;
-    if (!context_.imgScreenCapture.isEmpty()) {
-        screenImage = context_.imgScreenCapture.size();
+    if (!context_.recordingModel.imgScreenCapture().isEmpty()) {
+        screenImage = context_.recordingModel.imgScreenCapture().size();
     }
-    return gifReferenceSize(static_cast<int>(context_.i_Type_Screen_Capture),
-                            context_.rect_Screen_Region, screenImage);
+    return gifReferenceSize(static_cast<int>(context_.captureChoice.i_Type_Screen_Capture()),
+                            context_.captureChoice.rect_Screen_Region(), screenImage);
 }
 
 void ExportController::setSizeFieldsEnabled(bool enabled) {
@@ -733,7 +736,8 @@ void ExportController::OnGIFOriginalFPS() {
     }
     c.radioGIFCustomFPS->setChecked(false);
     c.comboGIFFPS->setEnabled(false);
-    c.comboGIFFPS->setCurrentIndex(originalRateIndex(context_.u_Record_Current_FPS));
+    c.comboGIFFPS->setCurrentIndex(
+        originalRateIndex(context_.recordingModel.u_Record_Current_FPS()));
 }
 
 void ExportController::OnGIFCustomFPS() {
@@ -804,13 +808,17 @@ void ExportController::setUpForTab(bool recordingExists) {
     if (std::optional<PixelSize> frame = recordedFrameSize()) {
         c.textGIFWidth->setText(QString::number(frame->width));
         c.textGIFHeigth->setText(QString::number(frame->height));
-    } else if (region::isCaptureMode(context_.i_Type_Screen_Capture, region::CaptureMode::Region)) {
-        c.textGIFWidth->setText(wholeNumberText(context_.rect_Screen_Region.width));
-        c.textGIFHeigth->setText(wholeNumberText(context_.rect_Screen_Region.height));
-    } else if (region::isCaptureMode(context_.i_Type_Screen_Capture,
+    } else if (region::isCaptureMode(context_.captureChoice.i_Type_Screen_Capture(),
+                                     region::CaptureMode::Region)) {
+        c.textGIFWidth->setText(wholeNumberText(context_.captureChoice.rect_Screen_Region().width));
+        c.textGIFHeigth->setText(
+            wholeNumberText(context_.captureChoice.rect_Screen_Region().height));
+    } else if (region::isCaptureMode(context_.captureChoice.i_Type_Screen_Capture(),
                                      region::CaptureMode::FullScreen)) {
-        c.textGIFWidth->setText(wholeNumberText(context_.imgScreenCapture.size().width));
-        c.textGIFHeigth->setText(wholeNumberText(context_.imgScreenCapture.size().height));
+        c.textGIFWidth->setText(
+            wholeNumberText(context_.recordingModel.imgScreenCapture().size().width));
+        c.textGIFHeigth->setText(
+            wholeNumberText(context_.recordingModel.imgScreenCapture().size().height));
     }
     c.textGIFWidth->setEnabled(false);
     c.textGIFHeigth->setEnabled(false);
@@ -818,7 +826,8 @@ void ExportController::setUpForTab(bool recordingExists) {
     c.radioGIFOriginalFPS->setChecked(true);
     c.radioGIFCustomFPS->setChecked(false);
     // A measured rate outside the list shows its nearest entry.
-    c.comboGIFFPS->setCurrentIndex(originalRateIndex(context_.u_Record_Current_FPS));
+    c.comboGIFFPS->setCurrentIndex(
+        originalRateIndex(context_.recordingModel.u_Record_Current_FPS()));
     c.comboGIFFPS->setEnabled(false);
     showRateNote();
 }

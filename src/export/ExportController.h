@@ -35,6 +35,13 @@ class ProgressSheet;
 struct SavePanelRequest;
 }  // namespace platform
 
+namespace recording {
+class RecordingModel;
+}
+namespace region {
+class CaptureChoice;
+}
+
 namespace exporting {
 
 class BuiltInGifFlow;
@@ -85,10 +92,9 @@ struct ExportTexts {
 struct ExportContext {
     const std::uint64_t& uFirstFrame;
     const std::uint64_t& uLastFrame;
-    const std::uint64_t& u_Record_Current_FPS;
-    const platform::Image& imgScreenCapture;
-    const std::int64_t& i_Type_Screen_Capture;
-    const platform::RectF& rect_Screen_Region;
+    // The recording (its rate, frame count and last grab) and how it was captured.
+    const recording::RecordingModel& recordingModel;
+    const region::CaptureChoice& captureChoice;
     const QString& s_Output_Folder;
     const QString& s_Export_Folder;
     const QString& s_Pallete_Folder;
@@ -107,8 +113,6 @@ struct ExportContext {
     std::function<ToolRunner&()> toolRunner;
     std::function<void(const QString& informativeText)> showErrorAlert;
     std::function<void(const QString& folder)> emptyFolder;
-    // Frames the recording holds; numbers from it on were never recorded.
-    const std::uint64_t& recordedFrames;
     // Ctrl+Q on the progress sheet: the app's own quit.
     std::function<void()> quit;
 

@@ -63,6 +63,8 @@ class RecordStateMachine {
     // The enabled controls; all disabled while a save pass runs.
     RecordControls controls() const;
 
+    friend bool operator==(const RecordStateMachine&, const RecordStateMachine&) = default;
+
   private:
     RecordStatus status_ = RecordStatus::Stopped;
     bool savePassRunning_ = false;

@@ -37,12 +37,14 @@
 #include "recording/RecordStateMachine.h"
 #include "recording/RecordingFeedback.h"
 #include "recording/RecordingJournal.h"
+#include "recording/RecordingModel.h"
 #include "recording/RecordingTexts.h"
 #include "recording/StartDelay.h"
 #include "recording/View_Record_Preview.h"
 #include "recording/WindowEntries.h"
 #include "recording/WindowIdList.h"
 #include "recording/Window_FPS.h"
+#include "region/CaptureChoice.h"
 #include "region/CaptureMode.h"
 
 namespace recording {
@@ -88,50 +90,60 @@ FrameWriter::WriteFrame writePngInto(std::shared_ptr<const framestore::FolderHan
 
 }  // namespace
 
-RecordingController::RecordingController(RecordingContext context, QObject* parent)
+RecordingController::RecordingController(RecordingModel& model, region::CaptureChoice& choice,
+                                         RecordingControls controls, RecordingServices services,
+                                         QObject* parent)
     : QObject(parent),
-      context_(std::move(context)),
-      journal_(std::make_unique<RecordingJournal>(context_.array_Images, context_.showErrorAlert,
-                                                  this)) {
+      model_(model),
+      choice_(choice),
+      controls_(controls),
+      services_(std::move(services)) {
+    connect(&model_, &RecordingModel::journalFailed, this,
+            [this](const QString& text) { services_.showErrorAlert(text); });
     feedback_ = std::make_unique<RecordingFeedback>(RecordingFeedback::Context{
-        .label = context_.labelRecordStatus,
-        .window = context_.window,
+        .label = controls_.labelRecordStatus,
+        .window = controls_.window,
         .appName = QStringLiteral("Vantelo"),
         .figures = [this] { return feedbackFigures(); },
     });
-    startDelay_ = std::make_unique<StartDelay>(context_.settings, [this] { feedback_->refresh(); });
-    if (auto* menu = context_.window->findChild<QMenu*>(QStringLiteral("menuRecord"))) {
+    startDelay_ =
+        std::make_unique<StartDelay>(services_.settings, [this] { feedback_->refresh(); });
+    if (auto* menu = controls_.window->findChild<QMenu*>(QStringLiteral("menuRecord"))) {
         startDelay_->addMenu(menu);
     }
     addPointerOption();
 }
 
 void RecordingController::addPointerOption() {
-    pointerOption_ = std::make_unique<PointerOption>(context_.settings, context_.screenSource);
-    if (auto* menu = context_.window->findChild<QMenu*>(QStringLiteral("menuRecord"))) {
+    pointerOption_ = std::make_unique<PointerOption>(services_.settings, services_.screenSource);
+    if (auto* menu = controls_.window->findChild<QMenu*>(QStringLiteral("menuRecord"))) {
         pointerOption_->addMenuItem(menu);
     }
     if (auto* row =
-            context_.window->findChild<QBoxLayout*>(QStringLiteral("layoutRecordButtons"))) {
+            controls_.window->findChild<QBoxLayout*>(QStringLiteral("layoutRecordButtons"))) {
         pointerOption_->addCheckBox(row);
     }
 }
 
 FeedbackFigures RecordingController::feedbackFigures() const {
-    const platform::RectF& region = context_.rect_Screen_Region;
+    const platform::RectF& region = choice_.rect_Screen_Region();
     return {
         .region =
-            region::isCaptureMode(context_.i_Type_Screen_Capture, region::CaptureMode::Region),
+            region::isCaptureMode(choice_.i_Type_Screen_Capture(), region::CaptureMode::Region),
         // Region points have their origin at the screen's lower left.
-        .regionX = static_cast<int>(std::lround(context_.frame_Screen.x + region.x)),
+        .regionX = static_cast<int>(std::lround(model_.frame_Screen().x + region.x)),
         .regionY =
-            static_cast<int>(std::lround(context_.frame_Screen.height - region.y - region.height)),
+            static_cast<int>(std::lround(model_.frame_Screen().height - region.y - region.height)),
         .regionWidth = static_cast<int>(std::lround(region.width)),
         .regionHeight = static_cast<int>(std::lround(region.height)),
-        .fps = context_.u_FPS,
-        .frames = context_.array_Images.size(),
+        .fps = choice_.u_FPS(),
+        .frames = model_.array_Images().size(),
         .countdownSeconds = startDelay_ ? startDelay_->secondsLeft() : 0,
     };
+}
+
+const platform::Image& RecordingController::imageScreenCaptureFinal() const {
+    return model_.imageScreenCaptureFinal();
 }
 
 RecordingController::~RecordingController() {
@@ -141,20 +153,20 @@ RecordingController::~RecordingController() {
 // The X server's connection broke: Qt ends the process, so the frames in memory are written
 // now, into a folder of their own that no start-up empties.
 void RecordingController::keepFramesAtExit() {
-    const std::size_t count = context_.array_Images.size();
+    const std::size_t count = model_.array_Images().size();
     if (count == 0) {
         return;
     }
     frameWriter.reset();
     const std::string folder = keptRecordingFolder(
-        context_.s_Output_Folder.toStdString(),
+        services_.s_Output_Folder().toStdString(),
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString());
     if (!framestore::ensureFolderExists(folder)) {
         return;
     }
     std::uint64_t kept = 0;
     for (std::size_t index = 0; index < count; ++index) {
-        if (writePng(context_.array_Images.frame(index),
+        if (writePng(model_.array_Images().frame(index),
                      framestore::frameFilePath(folder, index))) {
             ++kept;
         }
@@ -165,8 +177,9 @@ void RecordingController::keepFramesAtExit() {
 }
 
 void RecordingController::tellKeptRecordings() {
-    for (const KeptRecording& kept : keptRecordingsToTell(context_.s_Output_Folder.toStdString())) {
-        context_.showErrorAlert(
+    for (const KeptRecording& kept :
+         keptRecordingsToTell(services_.s_Output_Folder().toStdString())) {
+        services_.showErrorAlert(
             filledInText(qtTrId(kRecordingKeptKey),
                          {QString::number(kept.frames), QString::fromStdString(kept.folder)}));
         forgetKeptRecording(kept.folder);
@@ -175,44 +188,44 @@ void RecordingController::tellKeptRecordings() {
 
 // A share the desktop refused, ended or has not granted yet gives nothing to record.
 bool RecordingController::sourceAllowsRecording() const {
-    const platform::ScreenSource* source = context_.screenSource;
+    const platform::ScreenSource* source = services_.screenSource;
     return !source || !source->availabilityCanChange() ||
            source->availability() == platform::SourceAvailability::Available;
 }
 
 bool RecordingController::recordOffered() const {
-    return context_.recordState.controls().record && sourceAllowsRecording();
+    return model_.recordState().controls().record && sourceAllowsRecording();
 }
 
 void RecordingController::applyRecordControls() {
-    RecordControls controls = context_.recordState.controls();
+    RecordControls controls = model_.recordState().controls();
     controls.record = controls.record && sourceAllowsRecording();
     const struct {
         const RecordCommand& command;
         bool enabled;
     } rows[] = {
-        {context_.fullScreen, controls.fullScreen},
-        {context_.region, controls.region},
-        {context_.record, controls.record},
-        {context_.pause, controls.pause},
-        {context_.stop, controls.stop},
-        {context_.frameRate, controls.frameRate},
+        {controls_.fullScreen, controls.fullScreen},
+        {controls_.region, controls.region},
+        {controls_.record, controls.record},
+        {controls_.pause, controls.pause},
+        {controls_.stop, controls.stop},
+        {controls_.frameRate, controls.frameRate},
     };
     for (const auto& row : rows) {
         row.command.button->setEnabled(row.enabled);
         row.command.item->setEnabled(row.enabled);
     }
-    feedback_->recordStatusShown(context_.recordState.status());
+    feedback_->recordStatusShown(model_.recordState().status());
 }
 
 // The capture tick: list the windows, leave ours out, grab the rest, store it, redraw.
 void RecordingController::TimerRefreshVideoRoutine() {
     updateWindowList();
-    context_.arrayWindowsMinusScreenCamera = windowsMinusOwn(context_.arrayController);
-    createMultiWindowShot(context_.arrayWindowsMinusScreenCamera);
+    model_.set_arrayWindowsMinusScreenCamera(windowsMinusOwn(model_.arrayController()));
+    createMultiWindowShot(model_.arrayWindowsMinusScreenCamera());
     // Every tick gives its frame here, whether or not a drawing follows: a window manager may
     // unmap the window (another desktop) with no sign Qt reports, and then no paint comes.
-    const platform::Image previous = context_.imageScreenCaptureFinal;
+    const platform::Image previous = model_.imageScreenCaptureFinal();
     frameDue.ask();
     if (frameDue.take() && captureUnavailableReason.isEmpty()) {
         captureFrame();
@@ -220,9 +233,9 @@ void RecordingController::TimerRefreshVideoRoutine() {
         makeFinalFrame();
     }
     // A minimised or hidden window is not drawn, nor a preview that shows this very frame.
-    View_Record_Preview* preview = context_.viewRecordPreview;
-    if (context_.window->isMinimized() || !preview->isVisible() ||
-        preview->shows(context_.imageScreenCaptureFinal)) {
+    View_Record_Preview* preview = controls_.viewRecordPreview;
+    if (controls_.window->isMinimized() || !preview->isVisible() ||
+        preview->shows(model_.imageScreenCaptureFinal())) {
         return;
     }
     const std::optional<platform::RectF> changed = fullScreenChange();
@@ -232,20 +245,20 @@ void RecordingController::TimerRefreshVideoRoutine() {
     // The full-screen frame differs from the last only where the screen changed: only that
     // part of the preview is drawn again.
     if (changed) {
-        preview->updateChangedPart(previous, context_.imageScreenCaptureFinal, *changed);
+        preview->updateChangedPart(previous, model_.imageScreenCaptureFinal(), *changed);
         return;
     }
     preview->update();
 }
 
 bool RecordingController::previewDeferred(const std::optional<platform::RectF>& changed) {
-    const platform::Image& frame = context_.imageScreenCaptureFinal;
+    const platform::Image& frame = model_.imageScreenCaptureFinal();
     const double frameArea = double(frame.pixelWidth()) * double(frame.pixelHeight());
     // Without a changed part (region mode, a new size) the whole view is drawn: a large change.
     const double fraction =
         changed && frameArea > 0.0 ? changed->width * changed->height / frameArea : 1.0;
     const auto now = previewClock();
-    if (previewDrawingDeferred(context_.recordState.isCapturing(), fraction,
+    if (previewDrawingDeferred(model_.recordState().isCapturing(), fraction,
                                now - lastLargePreviewDrawing_)) {
         return true;
     }
@@ -257,27 +270,26 @@ bool RecordingController::previewDeferred(const std::optional<platform::RectF>& 
 
 void RecordingController::updateWindowList() {
     std::vector<platform::WindowInfo> windows;
-    if (auto* source = context_.screenSource) {
+    if (auto* source = services_.screenSource) {
         windows = source->windowList();
     }
-    context_.windowListData = collectWindowEntries(windows);
-    context_.arrayController = *context_.windowListData->outputArray;
+    model_.setWindowList(collectWindowEntries(windows));
 }
 
 void RecordingController::createMultiWindowShot(const std::vector<WindowEntry>& entries) {
-    auto* source = context_.screenSource;
+    auto* source = services_.screenSource;
     if (!source || !captureUnavailableReason.isEmpty()) {
         return;
     }
     const std::vector<std::uint32_t> ids = newWindowListFromSelection(entries);
-    grabBeforeLast_ = context_.imgScreenCapture;
+    grabBeforeLast_ = model_.imgScreenCapture();
     setOutputImage(source->composedImage({ids.begin(), ids.end()}));
     lastGrabChange_ = source->changedInLastGrab();
 }
 
 std::optional<platform::RectF> RecordingController::fullScreenChange() const {
-    if (!region::isCaptureMode(context_.i_Type_Screen_Capture, region::CaptureMode::FullScreen) ||
-        !context_.imageScreenCaptureFinal.sharesPixelsWith(context_.imgScreenCapture)) {
+    if (!region::isCaptureMode(choice_.i_Type_Screen_Capture(), region::CaptureMode::FullScreen) ||
+        !model_.imageScreenCaptureFinal().sharesPixelsWith(model_.imgScreenCapture())) {
         return std::nullopt;
     }
     return lastGrabChange_;
@@ -294,53 +306,53 @@ void RecordingController::setOutputImage(const platform::Image& image) {
     }
     platform::Image stored = applyGrabDensity(image, density);
     if (!stored.isEmpty()) {
-        context_.imgScreenCapture = std::move(stored);
+        model_.set_imgScreenCapture(std::move(stored));
     }
 }
 
 void RecordingController::checkScreenSource() {
-    auto* source = context_.screenSource;
+    auto* source = services_.screenSource;
     captureUnavailableReason =
         source ? QString::fromStdString(source->unavailableReason()) : QString();
-    context_.viewRecordPreview->update();
+    controls_.viewRecordPreview->update();
     if (captureUnavailableReason.isEmpty()) {
         return;
     }
     qWarning("Vantelo: cannot capture the screen: %s", qPrintable(captureUnavailableReason));
     // A share that can still be granted is explained in the preview, beside its ask-again.
     if (!source->availabilityCanChange()) {
-        context_.showErrorAlert(captureUnavailableReason);
+        services_.showErrorAlert(captureUnavailableReason);
     }
 }
 
 void RecordingController::TimerDebug1SecondRoutine() {
-    context_.rateMeasurement.secondElapsed(context_.recordState.isCapturing());
+    model_.secondElapsed();
     feedback_->refresh();
-    if (context_.recordState.isCapturing() &&
-        journal_->belowFreeSpace(freeSpaceMarginBytes(
-            context_.settings.value(QLatin1String(kFreeSpaceMarginKey)).toString()))) {
+    if (model_.recordState().isCapturing() &&
+        model_.journal().belowFreeSpace(freeSpaceMarginBytes(
+            services_.settings.value(QLatin1String(kFreeSpaceMarginKey)).toString()))) {
         endOnLowDiskSpace();
     }
 }
 
 void RecordingController::makeFinalFrame() {
-    context_.imageScreenCaptureFinal =
-        region::isCaptureMode(context_.i_Type_Screen_Capture, region::CaptureMode::Region)
-            ? regionCrop_.of(context_.imgScreenCapture, regionInGrabPixels(regionInGrab()))
-            : context_.imgScreenCapture;
+    model_.set_imageScreenCaptureFinal(
+        region::isCaptureMode(choice_.i_Type_Screen_Capture(), region::CaptureMode::Region)
+            ? regionCrop_.of(model_.imgScreenCapture(), regionInGrabPixels(regionInGrab()))
+            : model_.imgScreenCapture());
 }
 
 // The overlay lies on the main window's monitor, which need not be at the desktop's origin.
 platform::RectF RecordingController::regionInGrab() const {
-    const QScreen* screen = context_.window ? context_.window->screen() : nullptr;
+    const QScreen* screen = controls_.window ? controls_.window->screen() : nullptr;
     if (!screen || screen->geometry() == screen->virtualGeometry()) {
-        return context_.rect_Screen_Region;
+        return choice_.rect_Screen_Region();
     }
     const QRect monitor = screen->geometry();
     const QRect desktop = screen->virtualGeometry();
-    const platform::SizeF grab = context_.imgScreenCapture.size();
+    const platform::SizeF grab = model_.imgScreenCapture().size();
     return regionInDesktopImage(
-        context_.rect_Screen_Region,
+        choice_.rect_Screen_Region(),
         {static_cast<double>(monitor.x()), static_cast<double>(monitor.y()),
          static_cast<double>(monitor.width()), static_cast<double>(monitor.height())},
         {static_cast<double>(desktop.x()), static_cast<double>(desktop.y()),
@@ -351,8 +363,8 @@ platform::RectF RecordingController::regionInGrab() const {
 // The region is chosen in the desktop's points; a grab kept at a stream's pixel size (a
 // fractional scale) is cut where those points fall in its pixels.
 platform::RectF RecordingController::regionInGrabPixels(const platform::RectF& region) const {
-    const platform::Image& grab = context_.imgScreenCapture;
-    const platform::ScreenSource* source = context_.screenSource;
+    const platform::Image& grab = model_.imgScreenCapture();
+    const platform::ScreenSource* source = services_.screenSource;
     if (!source || grab.isEmpty()) {
         return region;
     }
@@ -370,18 +382,18 @@ platform::RectF RecordingController::regionInGrabPixels(const platform::RectF& r
 
 void RecordingController::captureFrame() {
     makeFinalFrame();
-    if (!context_.recordState.isCapturing()) {
+    if (!model_.recordState().isCapturing()) {
         return;
     }
     // A screen whose resolution changed still gives frames of the recording's one size.
-    const platform::Image frame = frameSize_.keep(context_.imageScreenCaptureFinal);
+    const platform::Image frame = frameSize_.keep(model_.imageScreenCaptureFinal());
     // An empty frame (no grab yet, or a zero-sized region) cannot become a file: not appended.
     if (memoryBudgetReached || frame.isEmpty()) {
         return;
     }
     const auto frameBytes = static_cast<std::uint64_t>(frame.pixelWidth()) *
                             static_cast<std::uint64_t>(frame.pixelHeight()) * 4;
-    if (wouldExceedBudget(context_.array_Images.memoryUsed(), frameBytes, memoryBudgetBytes)) {
+    if (wouldExceedBudget(model_.array_Images().memoryUsed(), frameBytes, memoryBudgetBytes)) {
         // Ends as Stop would, keeping every frame so far; Stop itself runs outside the drawing.
         memoryBudgetReached = true;
         memoryBudgetStop_ = true;
@@ -401,70 +413,67 @@ void RecordingController::captureFrame() {
         changed && !frameSize_.lastWasFitted()) {
         change = {grabBeforeLast_, enclosingPixels(*changed)};
     }
-    context_.array_Images.append(frame, change);
-    context_.rateMeasurement.frameCaptured();
+    model_.appendFrame(frame, std::move(change));
 }
 
 void RecordingController::OnRecordRecord() {
     // The end of the countdown is a Record of its own, checked as any other.
-    if (context_.recordState.status() == RecordStatus::Stopped &&
-        !context_.recordState.savePassRunning() && startDelay_->defers([this] {
-            if (context_.startDelayEnded) {
-                context_.startDelayEnded();
+    if (model_.recordState().status() == RecordStatus::Stopped &&
+        !model_.recordState().savePassRunning() && startDelay_->defers([this] {
+            if (services_.startDelayEnded) {
+                services_.startDelayEnded();
             } else {
                 OnRecordRecord();
             }
         })) {
         return;
     }
-    const RecordEffect effect = context_.recordState.OnRecordRecord();
+    const RecordEffect effect = model_.OnRecordRecord();
     if (effect == RecordEffect::None) {
         return;
     }
     if (effect == RecordEffect::NewRecording) {
-        context_.emptyFolder(context_.s_Output_Folder);
-        context_.rateMeasurement.startRecording();
-        context_.rateMeasurement.recordedTime.start(now());
+        services_.emptyFolder(services_.s_Output_Folder());
         frameSize_.reset();
         armExitRescue([this] { keepFramesAtExit(); });
-        context_.array_Images.clear();
+        model_.startRecording(now());
         memoryBudgetReached = false;
         memoryBudgetStop_ = false;
         frameWriteFailures = 0;
         memoryBudgetBytes = recording::memoryBudgetBytes(
-            context_.settings.value(QLatin1String(kMemoryBudgetKey)).toString().toStdString(),
+            services_.settings.value(QLatin1String(kMemoryBudgetKey)).toString().toStdString(),
             availableMemoryNow());
         // Last: a journal that cannot be made says so in an alert, whose event loop already
         // captures frames under the budget.
         startJournal();
     } else if (effect == RecordEffect::Resume) {
-        context_.rateMeasurement.recordedTime.resume(now());
+        model_.resumeRecordedTime(now());
     }
     applyRecordControls();
 }
 
 void RecordingController::OnRecordPause() {
-    if (context_.recordState.OnRecordPause() == RecordEffect::None) {
+    if (model_.OnRecordPause() == RecordEffect::None) {
         return;
     }
-    context_.rateMeasurement.recordedTime.pause(now());
+    model_.pauseRecordedTime(now());
     applyRecordControls();
 }
 
 void RecordingController::OnRecordStop() {
-    if (context_.recordState.OnRecordStop() != RecordEffect::Stop) {
+    if (model_.OnRecordStop() != RecordEffect::Stop) {
         return;
     }
     // Every Record tab control stays off until the last frame is written.
     applyRecordControls();
     memoryBudgetReached = false;
 
-    const double recordedSeconds = context_.rateMeasurement.recordedTime.seconds(now());
-    context_.u_FPS = context_.rateMeasurement.rateAtStop(now(), context_.u_FPS);
-    context_.u_Record_Current_FPS = context_.u_FPS;
-    const std::size_t count = context_.array_Images.size();
+    const double recordedSeconds = model_.recordedSeconds(now());
+    choice_.set_u_FPS(model_.rateAtStop(now(), choice_.u_FPS()));
+    model_.set_u_Record_Current_FPS(choice_.u_FPS());
+    const std::size_t count = model_.array_Images().size();
     qInfo("Vantelo: recording stopped: %zu frames, measured rate %llu fps, recorded for %.3f s",
-          count, static_cast<unsigned long long>(context_.u_Record_Current_FPS), recordedSeconds);
+          count, static_cast<unsigned long long>(model_.u_Record_Current_FPS()), recordedSeconds);
     std::vector<std::size_t> frames(count);
     for (std::size_t index = 0; index < count; ++index) {
         frames[index] = index;
@@ -478,7 +487,7 @@ void RecordingController::startSavePass(std::vector<std::size_t> frames) {
     savePassDone_ = 0;
     unwrittenFrames_.clear();
     frameWriteFailures = 0;
-    context_.progress.begin(static_cast<double>(savePassSize_));
+    services_.progress.begin(static_cast<double>(savePassSize_));
     if (frames.empty()) {
         completeSavePassStep(0, true);
         return;
@@ -490,10 +499,10 @@ void RecordingController::startSavePass(std::vector<std::size_t> frames) {
         unreadableFrames_.clear();
     }
     FrameWriter::Job job;
-    job.folder = context_.s_Output_Folder.toStdString();
+    job.folder = services_.s_Output_Folder().toStdString();
     job.onlyFrames = std::move(frames);
-    job.readFrame = [this](std::size_t index) { return context_.array_Images.frame(index); };
-    job.writeFrame = writeFrame ? writeFrame : writePngInto(context_.outputFolder);
+    job.readFrame = [this](std::size_t index) { return model_.array_Images().frame(index); };
+    job.writeFrame = writeFrame ? writeFrame : writePngInto(services_.outputFolder());
     job.step = [this](std::size_t index, bool written) {
         // Posted in frame order, so they run on the main thread in frame order.
         QMetaObject::invokeMethod(
@@ -521,24 +530,24 @@ void RecordingController::completeSavePassStep(std::uint64_t frameIndex, bool wr
             unwrittenFrames_.push_back(static_cast<std::size_t>(frameIndex));
         }
         ++savePassDone_;
-        context_.progress.setValue(static_cast<double>(savePassDone_));
+        services_.progress.setValue(static_cast<double>(savePassDone_));
     }
     if (savePassDone_ < savePassSize_) {
         return;
     }
-    context_.progress.end();
+    services_.progress.end();
     frameWriter.reset();
-    context_.array_Images.releaseDecodeCache();
+    model_.array_Images().releaseDecodeCache();
     // The frames are still in memory: once the user has made room, they can be written again.
     if (!unwrittenFrames_.empty() && offerToWriteAgain()) {
         startSavePass(std::move(unwrittenFrames_));
         return;
     }
-    context_.recordState.finishSavePass();
+    model_.finishSavePass();
     qInfo("Vantelo: frames written: %zu of %zu", savePassSize_ - unwrittenFrames_.size(),
           savePassSize_);
     applyRecordControls();
-    context_.savePassFinished();
+    services_.savePassFinished();
     if (damagedFrames_ > 0) {
         reportDamagedFrames();
     }
@@ -566,93 +575,91 @@ bool RecordingController::takeUnreadable(std::size_t frameIndex) {
 // Not a disk fault: the frames' own bytes (a damaged journal) cannot be decoded.
 void RecordingController::reportDamagedFrames() {
     qWarning("Vantelo: %llu of %zu frames are damaged and cannot be read",
-             static_cast<unsigned long long>(damagedFrames_), context_.array_Images.size());
-    context_.showErrorAlert(
+             static_cast<unsigned long long>(damagedFrames_), model_.array_Images().size());
+    services_.showErrorAlert(
         filledInText(qtTrId(kFramesDamagedKey),
                      {QString::number(damagedFrames_),
-                      QString::number(context_.array_Images.size()), context_.s_Output_Folder}));
+                      QString::number(model_.array_Images().size()), services_.s_Output_Folder()}));
     damagedFrames_ = 0;
 }
 
 bool RecordingController::offerToWriteAgain() {
-    const std::size_t count = context_.array_Images.size();
+    const std::size_t count = model_.array_Images().size();
     qWarning("Vantelo: %llu of %zu frames could not be written to %s",
              static_cast<unsigned long long>(frameWriteFailures), count,
-             qPrintable(context_.s_Output_Folder));
+             qPrintable(services_.s_Output_Folder()));
     const QString text = filledInText(
-        context_.s_IDD_FRAMES_NOT_WRITTEN,
-        {QString::number(frameWriteFailures), QString::number(count), context_.s_Output_Folder});
-    return context_.askErrorQuestion(text, qtTrId(kTryAgainKey), qtTrId("IDD_CLOSE"));
+        texts.s_IDD_FRAMES_NOT_WRITTEN,
+        {QString::number(frameWriteFailures), QString::number(count), services_.s_Output_Folder()});
+    return services_.askErrorQuestion(text, qtTrId(kTryAgainKey), qtTrId("IDD_CLOSE"));
 }
 
 void RecordingController::reportMemoryBudgetStop() {
-    context_.showErrorAlert(filledInText(qtTrId(kMemoryBudgetReachedKey),
-                                         {QString::number(memoryBudgetBytes / (1024 * 1024)),
-                                          QString::number(context_.array_Images.size())}));
+    services_.showErrorAlert(filledInText(qtTrId(kMemoryBudgetReachedKey),
+                                          {QString::number(memoryBudgetBytes / (1024 * 1024)),
+                                           QString::number(model_.array_Images().size())}));
 }
 
 // The frame-rate command: the dialog, then the refresh timer at the chosen rate.
 void RecordingController::OnRecordFPS() {
-    if (context_.recordState.status() != RecordStatus::Stopped ||
-        context_.recordState.savePassRunning()) {
+    if (model_.recordState().status() != RecordStatus::Stopped ||
+        model_.recordState().savePassRunning()) {
         return;
     }
-    Window_FPS dialog(
-        context_.u_FPS,
-        {context_.s_IDD_FPS, context_.s_IDD_NOTE, context_.s_IDD_OK, context_.s_IDD_CANCEL},
-        context_.window);
+    std::uint64_t rate = choice_.u_FPS();
+    Window_FPS dialog(rate, {texts.s_IDD_FPS, texts.s_IDD_NOTE, texts.s_IDD_OK, texts.s_IDD_CANCEL},
+                      controls_.window);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.exec();
     if (dialog.bOK) {
-        context_.restartRefreshTimer();
+        choice_.set_u_FPS(rate);
+        services_.restartRefreshTimer();
         feedback_->refresh();
     }
     dialog.close();
 }
 
 void RecordingController::startJournal() {
-    const platform::Image& last = context_.imageScreenCaptureFinal;
+    const platform::Image& last = model_.imageScreenCaptureFinal();
     const journal::JournalHeader header{
         .startTimeUs = QDateTime::currentMSecsSinceEpoch() * 1000,
         .width = last.pixelWidth(),
         .height = last.pixelHeight(),
-        .framesPerSecond = static_cast<double>(context_.u_FPS),
+        .framesPerSecond = static_cast<double>(choice_.u_FPS()),
         .payloadFormat = CompressedFrameList::kPayloadFormat,
     };
-    journal_->start(header, journalFolder);
+    model_.journal().start(header, journalFolder);
 }
 
 void RecordingController::endOnLowDiskSpace() {
     const std::uint64_t margin = freeSpaceMarginBytes(
-        context_.settings.value(QLatin1String(kFreeSpaceMarginKey)).toString());
+        services_.settings.value(QLatin1String(kFreeSpaceMarginKey)).toString());
     qWarning("Vantelo: less than %llu MiB free on the journal's disk; stopping the recording",
              static_cast<unsigned long long>(margin / (1024 * 1024)));
     OnRecordStop();
-    context_.showErrorAlert(
+    services_.showErrorAlert(
         filledInText(qtTrId("IDD_DISK_SPACE_LOW"), {QString::number(margin / (1024 * 1024))}));
 }
 
 bool RecordingController::recoverRecording(const std::shared_ptr<journal::JournalReader>& reader,
                                            const std::filesystem::path& path) {
-    if (!reader || !context_.recordState.beginRecoveredSavePass()) {
+    if (!reader || !model_.beginRecoveredSavePass()) {
         return false;
     }
-    context_.array_Images.clear();
     const journal::JournalScan& scan = reader->scan();
-    if (!context_.array_Images.restore(scan, reader, availableMemoryNow())) {
-        context_.recordState.finishSavePass();
+    // The Cut tab, playback and the exports count the recording's frames in the model.
+    if (!model_.restoreRecording(scan, reader, availableMemoryNow())) {
+        model_.finishSavePass();
         return false;
     }
-    journal_->adoptRecovered(path);
-    // The Cut tab, playback and the exports count the recording's frames here.
-    context_.rateMeasurement.recovered(context_.array_Images.size());
-    context_.u_FPS = recoveredRate(scan, context_.u_FPS);
-    context_.u_Record_Current_FPS = context_.u_FPS;
+    model_.journal().adoptRecovered(path);
+    choice_.set_u_FPS(recoveredRate(scan, choice_.u_FPS()));
+    model_.set_u_Record_Current_FPS(choice_.u_FPS());
     // Until now the frame folder held what the last run wrote, in case the journal failed.
-    context_.emptyFolder(context_.s_Output_Folder);
-    qInfo("Vantelo: recovering %zu frames from %s", context_.array_Images.size(), path.c_str());
+    services_.emptyFolder(services_.s_Output_Folder());
+    qInfo("Vantelo: recovering %zu frames from %s", model_.array_Images().size(), path.c_str());
     applyRecordControls();
-    std::vector<std::size_t> frames(context_.array_Images.size());
+    std::vector<std::size_t> frames(model_.array_Images().size());
     for (std::size_t index = 0; index < frames.size(); ++index) {
         frames[index] = index;
     }
@@ -661,7 +668,7 @@ bool RecordingController::recoverRecording(const std::shared_ptr<journal::Journa
 }
 
 void RecordingController::removeJournal() {
-    journal_->remove();
+    model_.journal().remove();
 }
 
 }  // namespace recording

@@ -38,18 +38,18 @@ class ProgressSheet;
 class ScreenSource;
 }  // namespace platform
 
+namespace region {
+class CaptureChoice;
+}
+
 namespace recording {
 
-class CompressedFrameList;
 class FrameWriter;
-class RateMeasurement;
 class RecordingFeedback;
+class RecordingModel;
 class StartDelay;
 class PointerOption;
 struct FeedbackFigures;
-class RecordStateMachine;
-class RecordingJournal;
-class WindowListApplierData;
 struct WindowEntry;
 
 // A Record tab command: its button and its menu twin, enabled together.
@@ -58,38 +58,33 @@ struct RecordCommand {
     QAction* item = nullptr;
 };
 
-// What the recording workflow works on: the application controller's fields it reads and
-// writes, the Record tab's controls and the services it calls.
-struct RecordingContext {
-    platform::Image& imgScreenCapture;
-    platform::Image& imageScreenCaptureFinal;
-    const std::int64_t& i_Type_Screen_Capture;
-    const platform::RectF& rect_Screen_Region;
-    const platform::RectF& frame_Screen;
-    std::vector<WindowEntry>& arrayController;
-    std::vector<WindowEntry>& arrayWindowsMinusScreenCamera;
-    std::shared_ptr<WindowListApplierData>& windowListData;
-    RecordStateMachine& recordState;
-    RateMeasurement& rateMeasurement;
-    std::uint64_t& u_FPS;
-    std::uint64_t& u_Record_Current_FPS;
-    CompressedFrameList& array_Images;
-    const QString& s_Output_Folder;
-    // The frame folder held open since start-up; frames are written through it.
-    const std::shared_ptr<const framestore::FolderHandle>& outputFolder;
-    const QString& s_IDD_FRAMES_NOT_WRITTEN;
-    const QString& s_IDD_FPS;
-    const QString& s_IDD_NOTE;
-    const QString& s_IDD_OK;
-    const QString& s_IDD_CANCEL;
-
+// The Record tab's controls the recording workflow enables and draws in.
+struct RecordingControls {
     RecordCommand fullScreen, region, record, pause, stop, frameRate;
     View_Record_Preview* viewRecordPreview = nullptr;
     QWidget* window = nullptr;
+    // Under the preview: the capture mode and rate, or the recording's time and frames.
+    QLabel* labelRecordStatus = nullptr;
+};
 
+// The interface texts the recording workflow shows.
+struct RecordingInterfaceTexts {
+    QString s_IDD_FRAMES_NOT_WRITTEN;
+    QString s_IDD_FPS;
+    QString s_IDD_NOTE;
+    QString s_IDD_OK;
+    QString s_IDD_CANCEL;
+};
+
+// What the recording workflow calls on.
+struct RecordingServices {
     platform::ScreenSource* screenSource = nullptr;
     QSettings& settings;
     platform::ProgressSheet& progress;
+    // The frame folder's path, and the folder held open since start-up: frames are written
+    // through it.
+    std::function<QString()> s_Output_Folder;
+    std::function<std::shared_ptr<const framestore::FolderHandle>()> outputFolder;
     std::function<void(const QString& informativeText)> showErrorAlert;
     // An error alert with two buttons; true when `accept` is pressed.
     std::function<bool(const QString& informativeText, const QString& accept,
@@ -102,9 +97,6 @@ struct RecordingContext {
     std::function<void()> savePassFinished;
     // A start delay ran out: Record goes ahead as from anywhere else (unset: it just records).
     std::function<void()> startDelayEnded;
-
-    // Under the preview: the capture mode and rate, or the recording's time and frames.
-    QLabel* labelRecordStatus = nullptr;
 };
 
 // The recording workflow: the capture tick, the live preview's capture step, Record, Pause and
@@ -114,7 +106,9 @@ class RecordingController : public QObject {
     Q_OBJECT
 
   public:
-    explicit RecordingController(RecordingContext context, QObject* parent = nullptr);
+    RecordingController(RecordingModel& model, region::CaptureChoice& choice,
+                        RecordingControls controls, RecordingServices services,
+                        QObject* parent = nullptr);
     ~RecordingController() override;
 
     void TimerRefreshVideoRoutine();
@@ -148,9 +142,10 @@ class RecordingController : public QObject {
     // Start-up: tells of recordings whose frames were kept when the display's connection broke.
     void tellKeptRecordings();
 
-    const platform::Image& imageScreenCaptureFinal() const {
-        return context_.imageScreenCaptureFinal;
-    }
+    // The recording model's, for the preview.
+    const platform::Image& imageScreenCaptureFinal() const;
+    // Filled in once the interface texts are looked up.
+    RecordingInterfaceTexts texts;
 
     // Set and taken by the capture tick: every tick due while recording gives a frame.
     FrameDue frameDue;
@@ -172,7 +167,7 @@ class RecordingController : public QObject {
     std::function<bool(const platform::Image& image, const std::string& path)> writeFrame;
     // Where recordings are journaled; empty: not at all.
     std::filesystem::path journalFolder;
-    // Runs from Stop to the last save step; it reads array_Images, whose owner outlives this.
+    // Runs from Stop to the last save step; it reads array_Images, whose model outlives this.
     std::unique_ptr<FrameWriter> frameWriter;
 
     // Whether Record is offered now: the record state allows it and the source gives pictures.
@@ -198,8 +193,10 @@ class RecordingController : public QObject {
     platform::RectF regionInGrabPixels(const platform::RectF& region) const;
     FeedbackFigures feedbackFigures() const;
 
-    RecordingContext context_;
-    std::unique_ptr<RecordingJournal> journal_;
+    RecordingModel& model_;
+    region::CaptureChoice& choice_;
+    RecordingControls controls_;
+    RecordingServices services_;
     RegionCrop regionCrop_;
     RecordingFrameSize frameSize_;
     std::size_t savePassSize_ = 0;

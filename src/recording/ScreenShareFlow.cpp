@@ -10,6 +10,7 @@
 #include "platform/ScreenSourceSignals.h"
 #include "recording/RecordStateMachine.h"
 #include "recording/RecordingController.h"
+#include "recording/RecordingModel.h"
 
 namespace recording {
 
@@ -76,7 +77,7 @@ void ScreenShareFlow::record() {
 }
 
 void ScreenShareFlow::hideWindowThenRecord() {
-    pictureAtHide_ = context_.imgScreenCapture;
+    pictureAtHide_ = context_.recordingModel.imgScreenCapture();
     waitedChecks_ = 0;
     newPictures_ = 0;
     hiddenForRecording_ = true;
@@ -90,7 +91,7 @@ void ScreenShareFlow::hideWindowThenRecord() {
 // Counts the new pictures grabbed since the window was hidden; each one replaces the held one.
 void ScreenShareFlow::checkHiddenWindow() {
     ++waitedChecks_;
-    const platform::Image& now = context_.imgScreenCapture;
+    const platform::Image& now = context_.recordingModel.imgScreenCapture();
     if (!now.isEmpty() && !now.sharesPixelsWith(pictureAtHide_)) {
         ++newPictures_;
         pictureAtHide_ = now;
@@ -146,7 +147,7 @@ void ScreenShareFlow::showWindow() {
 void ScreenShareFlow::bringWindowBack() {
     if (hiddenForRecording_) {
         endWaiting();
-        if (context_.recordState.isCapturing()) {
+        if (context_.recordingModel.recordState().isCapturing()) {
             context_.recording.OnRecordPause();
         }
         hiddenForRecording_ = false;
@@ -168,7 +169,7 @@ bool ScreenShareFlow::eventFilter(QObject* watched, QEvent* event) {
         !showingOurselves_) {
         // Shown some other way (a later start, the desktop): paused before it is drawn.
         endWaiting();
-        if (context_.recordState.isCapturing()) {
+        if (context_.recordingModel.recordState().isCapturing()) {
             context_.recording.OnRecordPause();
         }
         hiddenForRecording_ = false;
@@ -197,7 +198,8 @@ void ScreenShareFlow::sourceBecameAvailable() {
 
 // Ends a recording as Stop does, every frame so far kept, then says why.
 void ScreenShareFlow::sourceStopped(const QString& reason) {
-    const bool wasRecording = context_.recordState.status() != RecordStatus::Stopped;
+    const bool wasRecording =
+        context_.recordingModel.recordState().status() != RecordStatus::Stopped;
     const bool wasWaiting = waitingForHiddenWindow();
     endWaiting();
     context_.recording.checkScreenSource();

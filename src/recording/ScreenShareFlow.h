@@ -18,14 +18,14 @@ class ScreenSourceSignals;
 namespace recording {
 
 class RecordingController;
-class RecordStateMachine;
+class RecordingModel;
 
 // What the share flow works on.
 struct ScreenShareContext {
     RecordingController& recording;
-    RecordStateMachine& recordState;
-    // The latest grab; a new picture after the window was hidden means the screen shows it gone.
-    const platform::Image& imgScreenCapture;
+    // The record state, and the latest grab: a new picture after the window was hidden means
+    // the screen shows it gone.
+    const RecordingModel& recordingModel;
     platform::ScreenSource* screenSource = nullptr;
     QWidget* window = nullptr;
     // Where the "ask again" command sits while the share is refused or ended.

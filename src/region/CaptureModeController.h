@@ -2,11 +2,9 @@
 
 #include <QObject>
 #include <QPointer>
-#include <cstdint>
 #include <functional>
 
 #include "platform/Geometry.h"
-#include "region/FrameDimension.h"
 
 class QSettings;
 class QWidget;
@@ -18,23 +16,22 @@ class ScreenSource;
 
 namespace region {
 
-// What the capture mode and the region overlay work on: the application controller's fields
-// they read and write and the services they call.
-struct RegionContext {
-    std::int64_t& i_Type_Screen_Capture;
-    std::int64_t& b_Show_Select_Region_How_To;
-    platform::RectF& rect_Screen_Region;
-    platform::SizeF& size_Region;
-    const platform::SizeF& size_Screen;
-    ScreenPointSquares& arrayScreenPointSquare;
-    // The overlay while a selection runs, none otherwise.
-    QPointer<Window_Transparent_Region>& pFullScreen;
+class CaptureChoice;
+
+// The controls the capture mode works with.
+struct CaptureModeControls {
     // The main window: the how-to's parent, and the screen the overlay covers.
     QWidget* window = nullptr;
+};
+
+// What the capture mode and the region overlay call on.
+struct CaptureModeServices {
     platform::ScreenSource* screenSource = nullptr;
     QSettings& settings;
     // Takes the screen's size again before the overlay is laid out.
     std::function<void()> GetScreenSize;
+    // The screen's size as last taken: the overlay centres the rectangle in it.
+    std::function<platform::SizeF()> size_Screen;
 };
 
 // Full-screen and region capture: the two Record tab commands, the how-to shown before the
@@ -43,7 +40,8 @@ class CaptureModeController : public QObject {
     Q_OBJECT
 
   public:
-    explicit CaptureModeController(RegionContext context, QObject* parent = nullptr);
+    CaptureModeController(CaptureChoice& choice, CaptureModeControls controls,
+                          CaptureModeServices services, QObject* parent = nullptr);
 
     void OnRecordFullScreen();
     // Runs the overlay application-modal until the rectangle is confirmed or the run ends.
@@ -51,10 +49,17 @@ class CaptureModeController : public QObject {
     // The screen changed under a running overlay: end it and fall back to full screen.
     void endSelectionForNewScreen();
 
-    RegionContext& context() { return context_; }
+    CaptureChoice& choice() const { return choice_; }
+    const CaptureModeControls& controls() const { return controls_; }
+    const CaptureModeServices& services() const { return services_; }
+
+    // The region overlay while a selection runs, none otherwise (owned by that run).
+    QPointer<Window_Transparent_Region> pFullScreen;
 
   private:
-    RegionContext context_;
+    CaptureChoice& choice_;
+    CaptureModeControls controls_;
+    CaptureModeServices services_;
 };
 
 }  // namespace region

@@ -26,8 +26,8 @@ class FrameDimension {
     platform::SizeF sizeDimension_;
 };
 
-// The controller's `arrayScreenPointSquare`: five squares while an overlay is loaded, indexed by
-// role.
+// The capture choice's `arrayScreenPointSquare`: five squares while an overlay is loaded, indexed
+// by role.
 using ScreenPointSquares = std::vector<FrameDimension>;
 
 }  // namespace region

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "region/CaptureModeController.h"
+#include "region/CaptureChoice.h"
 #include "region/Window_Transparent_Region.h"
 
 View_Transparent_Region::View_Transparent_Region(QWidget* parent) : QWidget(parent) {
@@ -19,10 +19,10 @@ void View_Transparent_Region::drawRect(QPainter& painter) {
     if (!controller_) {
         return;
     }
-    region::RegionContext& context = controller_->context();
-    context.rect_Screen_Region =
-        region::boundingRectOfHandleSquares(context.arrayScreenPointSquare);
-    if (auto drawing = region::overlayDrawing(context.arrayScreenPointSquare)) {
+    region::CaptureChoice& choice = controller_->choice();
+    choice.set_rect_Screen_Region(
+        region::boundingRectOfHandleSquares(choice.arrayScreenPointSquare()));
+    if (auto drawing = region::overlayDrawing(choice.arrayScreenPointSquare())) {
         region::paintOverlayDrawing(painter, *drawing, coordinates());
     }
 }
@@ -46,7 +46,7 @@ void View_Transparent_Region::updateShape() {
         return;
     }
     QRegion shape;
-    if (auto drawing = region::overlayDrawing(controller_->context().arrayScreenPointSquare)) {
+    if (auto drawing = region::overlayDrawing(controller_->choice().arrayScreenPointSquare())) {
         shape = region::overlayDrawingRegion(*drawing, coordinates(), rect());
     }
     // An empty mask would mean no mask at all: the whole window would cover the screen.

@@ -4,13 +4,14 @@
 #include <QPushButton>
 #include <QSettings>
 
+#include "region/CaptureChoice.h"
 #include "region/HowToFlag.h"
 #include "ui_Window_Region_How_It_Works.h"
 
-Window_Region_How_It_Works::Window_Region_How_It_Works(std::int64_t& b_Show_Select_Region_How_To,
+Window_Region_How_It_Works::Window_Region_How_It_Works(region::CaptureChoice& choice,
                                                        QSettings& settings, QWidget* mainWindow)
     : QDialog(mainWindow),
-      b_Show_Select_Region_How_To_(b_Show_Select_Region_How_To),
+      choice_(choice),
       settings_(settings),
       ui_(std::make_unique<Ui::Window_Region_How_It_Works>()) {
     ui_->setupUi(this);
@@ -34,10 +35,10 @@ int Window_Region_How_It_Works::runModal() {
 
 void Window_Region_How_It_Works::OnOK() {
     if (ui_->checkDontShowAgain->isChecked()) {
-        b_Show_Select_Region_How_To_ = 0;
+        choice_.set_b_Show_Select_Region_How_To(0);
         settings_.setValue(QLatin1String(region::kShowSelectRegionHowToKey),
-                           QString::fromStdString(
-                               region::formatShowSelectRegionHowTo(b_Show_Select_Region_How_To_)));
+                           QString::fromStdString(region::formatShowSelectRegionHowTo(
+                               choice_.b_Show_Select_Region_How_To())));
         // The app may end with _exit, which writes nothing itself.
         settings_.sync();
     }

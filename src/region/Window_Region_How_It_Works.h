@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QDialog>
-#include <cstdint>
 #include <memory>
 
 class QSettings;
 class QCheckBox;
 class QPushButton;
+
+namespace region {
+class CaptureChoice;
+}
 
 namespace Ui {
 class Window_Region_How_It_Works;
@@ -19,7 +22,7 @@ class Window_Region_How_It_Works : public QDialog {
 
   public:
     // OK with "don't show again" clears the flag and stores it in the settings.
-    Window_Region_How_It_Works(std::int64_t& b_Show_Select_Region_How_To, QSettings& settings,
+    Window_Region_How_It_Works(region::CaptureChoice& choice, QSettings& settings,
                                QWidget* mainWindow);
     ~Window_Region_How_It_Works() override;
 
@@ -38,7 +41,7 @@ class Window_Region_How_It_Works : public QDialog {
     void reject() override;
 
   private:
-    std::int64_t& b_Show_Select_Region_How_To_;
+    region::CaptureChoice& choice_;
     QSettings& settings_;
     std::unique_ptr<Ui::Window_Region_How_It_Works> ui_;
 };

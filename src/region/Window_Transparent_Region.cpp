@@ -5,8 +5,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <utility>
 
 #include "platform/ScreenSource.h"
+#include "region/CaptureChoice.h"
 #include "region/CaptureModeController.h"
 #include "region/OverlayGeometry.h"
 #include "region/View_Transparent_Region.h"
@@ -20,10 +22,14 @@ bool onWayland() {
 
 }  // namespace
 
-Window_Transparent_Region::Window_Transparent_Region(region::RegionContext& context)
-    : QWidget(nullptr), context_(context) {}
+Window_Transparent_Region::Window_Transparent_Region(region::CaptureModeController& captureMode)
+    : QWidget(nullptr), captureMode_(captureMode) {}
 
 Window_Transparent_Region::~Window_Transparent_Region() = default;
+
+region::CaptureChoice& Window_Transparent_Region::choice() const {
+    return captureMode_.choice();
+}
 
 Window_Transparent_Region* Window_Transparent_Region::windowTransparentRegion() {
     if (!loaded_) {
@@ -45,13 +51,14 @@ void Window_Transparent_Region::awakeFromNib() {
                    Qt::X11BypassWindowManagerHint | Qt::NoDropShadowWindowHint);
     // Translucency needs a compositing manager to blend the overlay with the screen.
     // A Wayland compositor always blends windows.
-    platform::ScreenSource* source = context_.screenSource;
+    platform::ScreenSource* source = captureMode_.services().screenSource;
     const bool translucent = onWayland() || (source && source->compositingManagerRuns());
     setAttribute(Qt::WA_TranslucentBackground, translucent);
     viewTransparentRegion_->setShaped(!translucent);
 
     // The overlay opens on the main window's screen, whose size placed the handles.
-    QScreen* screen = context_.window ? context_.window->screen() : nullptr;
+    QWidget* mainWindow = captureMode_.controls().window;
+    QScreen* screen = mainWindow ? mainWindow->screen() : nullptr;
     if (screen) {
         setScreen(screen);
         setGeometry(screen->geometry());
@@ -65,8 +72,8 @@ void Window_Transparent_Region::awakeFromNib() {
 
 void Window_Transparent_Region::windowDidLoad() {
     mouse_.reset();
-    context_.arrayScreenPointSquare =
-        region::placeHandleSquares(context_.size_Screen, context_.size_Region);
+    choice().set_arrayScreenPointSquare(
+        region::placeHandleSquares(captureMode_.services().size_Screen(), choice().size_Region()));
     viewTransparentRegion_->setNeedsDisplay();
 }
 
@@ -110,19 +117,21 @@ void Window_Transparent_Region::endSheet() {
 
 void Window_Transparent_Region::endSelection(int code) {
     // Publish what is on screen now, even if the last redraw has not run yet.
-    context_.rect_Screen_Region =
-        region::boundingRectOfHandleSquares(context_.arrayScreenPointSquare);
+    choice().set_rect_Screen_Region(
+        region::boundingRectOfHandleSquares(choice().arrayScreenPointSquare()));
     stopModalWithCode(code);
 }
 
 void Window_Transparent_Region::mouseDown(platform::PointF p) {
-    if (mouse_.mouseDown(context_.arrayScreenPointSquare, p) == region::OverlayPress::Confirmed) {
+    if (mouse_.mouseDown(choice().arrayScreenPointSquare(), p) == region::OverlayPress::Confirmed) {
         endSelection(1);
     }
 }
 
 void Window_Transparent_Region::mouseDragged(platform::PointF p) {
-    if (mouse_.mouseDragged(context_.arrayScreenPointSquare, p)) {
+    region::ScreenPointSquares squares = choice().arrayScreenPointSquare();
+    if (mouse_.mouseDragged(squares, p)) {
+        choice().set_arrayScreenPointSquare(std::move(squares));
         viewTransparentRegion_->setNeedsDisplay();
     }
 }

@@ -10,8 +10,9 @@ class QEventLoop;
 class View_Transparent_Region;
 
 namespace region {
-struct RegionContext;
-}
+class CaptureChoice;
+class CaptureModeController;
+}  // namespace region
 namespace Ui {
 class Window_Transparent_Region;
 }
@@ -23,13 +24,14 @@ class Window_Transparent_Region : public QWidget {
     Q_OBJECT
 
   public:
-    explicit Window_Transparent_Region(region::RegionContext& context);
+    // Laid out for, and shaping the region of, this capture mode.
+    explicit Window_Transparent_Region(region::CaptureModeController& captureMode);
     ~Window_Transparent_Region() override;
 
-    region::RegionContext& context() const { return context_; }
+    region::CaptureChoice& choice() const;
 
     // The overlay window; loads it on first use (awakeFromNib, then windowDidLoad), so the
-    // context's `size_Region` must be set before.
+    // choice's `size_Region` must be set before.
     Window_Transparent_Region* windowTransparentRegion();
     View_Transparent_Region* viewTransparentRegion() const { return viewTransparentRegion_; }
 
@@ -61,7 +63,7 @@ class Window_Transparent_Region : public QWidget {
   private:
     void endSelection(int code);
 
-    region::RegionContext& context_;
+    region::CaptureModeController& captureMode_;
     std::unique_ptr<Ui::Window_Transparent_Region> ui_;
     View_Transparent_Region* viewTransparentRegion_ = nullptr;  // a child of this window
     region::OverlayMouseState mouse_;

@@ -7,6 +7,7 @@
 
 #include "platform/RepeatingTimer.h"
 #include "recording/CompressedFrameList.h"
+#include "recording/RecordingModel.h"
 #include "trim/View_Cut_Preview.h"
 #include "trim/View_Cut_Range.h"
 
@@ -58,7 +59,7 @@ void CutController::showReadout() {
     context_.labelTrimReadout->setText(readout_.text({
         .selection = updateSelectionFrames(),
         .frameCount = recordedFrames(),
-        .fps = context_.u_Record_Current_FPS,
+        .fps = context_.recordingModel.u_Record_Current_FPS(),
         .status = playStatus(),
         .currentFrame = uCurrentFrame(),
     }));
@@ -71,8 +72,8 @@ void CutController::apply(const PlayEffects& effects) {
     switch (effects.timer) {
         case PlayTimerAction::Start:
             context_.timerPlayRefresh->invalidate();
-            context_.timerPlayRefresh->startSeconds(
-                static_cast<double>(playTimerIntervalSeconds(context_.u_Record_Current_FPS)));
+            context_.timerPlayRefresh->startSeconds(static_cast<double>(
+                playTimerIntervalSeconds(context_.recordingModel.u_Record_Current_FPS())));
             break;
         case PlayTimerAction::Stop:
             context_.timerPlayRefresh->invalidate();
@@ -120,14 +121,22 @@ void CutController::OnCutPlayPause() {
 SelectionFrames CutController::updateSelectionFrames() {
     const SelectionFrames selection =
         selectionFrames(context_.f_Cut_Percent_Menor, context_.f_Cut_Percent_Maior,
-                        context_.u_Record_Current_Frame);
+                        context_.recordingModel.u_Record_Current_Frame());
     context_.uFirstFrame = selection.uFirstFrame;
     context_.uLastFrame = selection.uLastFrame;
     return selection;
 }
 
+const recording::CompressedFrameList& CutController::frames() const {
+    return context_.recordingModel.array_Images();
+}
+
+std::uint64_t CutController::recordedFrames() const {
+    return context_.recordingModel.u_Record_Current_Frame();
+}
+
 std::uint64_t CutController::framesInMemory() const {
-    return context_.array_Images.size();
+    return context_.recordingModel.array_Images().size();
 }
 
 CutPercents CutController::percents() const {

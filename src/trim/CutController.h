@@ -21,7 +21,8 @@ class RepeatingTimer;
 }
 namespace recording {
 class CompressedFrameList;
-}
+class RecordingModel;
+}  // namespace recording
 
 namespace trim {
 
@@ -38,9 +39,8 @@ struct CutContext {
     float& f_Cut_Percent_Maior;
     std::uint64_t& uFirstFrame;
     std::uint64_t& uLastFrame;
-    const std::uint64_t& u_Record_Current_Frame;
-    const std::uint64_t& u_Record_Current_FPS;
-    const recording::CompressedFrameList& array_Images;
+    // The recording: its frames, their number and its rate.
+    const recording::RecordingModel& recordingModel;
     // Playback: the one record of its status and current frame.
     PlayStateMachine& playState;
 
@@ -78,8 +78,8 @@ class CutController : public QObject {
     SelectionFrames selection() const { return {context_.uFirstFrame, context_.uLastFrame}; }
     // Frames readable from `array_Images`; 0 before any recording.
     std::uint64_t framesInMemory() const;
-    const recording::CompressedFrameList& frames() const { return context_.array_Images; }
-    std::uint64_t recordedFrames() const { return context_.u_Record_Current_Frame; }
+    const recording::CompressedFrameList& frames() const;
+    std::uint64_t recordedFrames() const;
     bool frameZeroExists() const { return context_.frameZeroExists(); }
 
     PlayStatus playStatus() const { return context_.playState.status(); }

@@ -32,6 +32,8 @@
 #include "recording/MemoryBudget.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
+#include "recording/RecordingModel.h"
+#include "region/CaptureChoice.h"
 #include "region/HowToFlag.h"
 #include "support/Tools.h"
 
@@ -84,8 +86,8 @@ TEST(BadInput, SizeAndLoopTexts) {
     };
     ExportHarness h;
     AppDelegate& app = h.app();
-    app.i_Type_Screen_Capture = 1;
-    app.rect_Screen_Region = {100, 100, 320, 240};
+    app.captureChoice().set_i_Type_Screen_Capture(1);
+    app.captureChoice().set_rect_Screen_Region({100, 100, 320, 240});
     h.writeFrames(0, 3);
     app.selectTabViewItemAtIndex(2);
     app.radioGIFCustomDimension->setChecked(true);
@@ -217,7 +219,7 @@ TEST(BadInput, CorruptSettings) {
         AppDelegate& app = harness.app();
         app.timerVideoRefresh->invalidate();
         app.timerdebug1Second->invalidate();
-        EXPECT_EQ(app.b_Show_Select_Region_How_To, c.howTo);
+        EXPECT_EQ(app.captureChoice().b_Show_Select_Region_How_To(), c.howTo);
         EXPECT_TRUE(app.btnRecordRecord->isEnabled());
 
         app.OnMenuHelpAppHomePage(nullptr);
@@ -278,7 +280,7 @@ TEST(BadInput, DocumentsFolderWithSpacesQuotesPercentAndNonAsciiLetters) {
     ASSERT_TRUE(fs::exists(app.framePath(5).toStdString()));
 
     app.selectTabViewItemAtIndex(2);
-    app.u_Record_Current_FPS = 5;
+    app.recordingModel().set_u_Record_Current_FPS(5);
     app.uFirstFrame = 0;
     app.uLastFrame = 6;  // the upper handle at the end: all six frames
     app.textGIFWidth->setText("48");

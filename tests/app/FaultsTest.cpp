@@ -49,6 +49,8 @@
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
+#include "recording/RecordingModel.h"
+#include "region/CaptureChoice.h"
 #include "support/SyntheticFrames.h"
 #include "support/Tools.h"
 
@@ -129,7 +131,7 @@ TEST(Faults, EncoderNotOnPathIsNamedAndNothingIsEmptied) {
         for (int n = 0; n < 5; ++n) {
             writeFile(app.framePath(n).toStdString(), ExportHarness::frameBytes(n));
         }
-        app.u_Record_Current_Frame = 5;
+        app.recordingModel().set_u_Record_Current_Frame(5);
         // Left by an earlier export: nothing may be emptied for an export that cannot run.
         const std::string keptGif = app.s_Export_Folder.toStdString() + "/output.gif";
         const std::string keptSample = app.s_Pallete_Folder.toStdString() + "/image0.png";
@@ -245,7 +247,7 @@ TEST(Faults, FfmpegKilledDuringTheEncodeEndsWithAnErrorAndTheNextExportWorks) {
     }
     h.recorded(8);
     h.select(0, 8);
-    app.u_Record_Current_FPS = 2;
+    app.recordingModel().set_u_Record_Current_FPS(2);
     app.textGIFWidth->setText("64");
     app.textGIFHeigth->setText("48");
     app.comboGIFFPS->setCurrentIndex(1);  // 2 fps: at the input's own rate the encode takes 4 s
@@ -273,7 +275,7 @@ TEST(Faults, FfmpegKilledDuringTheEncodeEndsWithAnErrorAndTheNextExportWorks) {
     h.harness.dialogs.savePanelAnswers.clear();
     runner.killNext = false;
     // The wrapper reads in real time: a recording at 30 fps makes this encode short.
-    app.u_Record_Current_FPS = 30;
+    app.recordingModel().set_u_Record_Current_FPS(30);
     app.comboGIFFPS->setCurrentIndex(29);
     const std::string target = (h.harness.root / "second.gif").string();
     h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(target));
@@ -292,7 +294,7 @@ TEST(Faults, FramesThatCouldNotBeWrittenAreCountedForTheUser) {
     RecordingHarness h;
     h.launch();
     AppDelegate& app = h.app();
-    app.s_IDD_FRAMES_NOT_WRITTEN = kFramesNotWritten;
+    app.recording().texts.s_IDD_FRAMES_NOT_WRITTEN = kFramesNotWritten;
     auto& alerts = h.harness.dialogs.alerts;
     // Every write from the fourth frame on fails, as on a disk that filled up.
     app.recording().writeFrame = [](const platform::Image& image, const std::string& path) {
@@ -325,7 +327,7 @@ TEST(Faults, TryAgainWritesTheUnwrittenFramesOnceThereIsRoom) {
     RecordingHarness h;
     h.launch();
     AppDelegate& app = h.app();
-    app.s_IDD_FRAMES_NOT_WRITTEN = kFramesNotWritten;
+    app.recording().texts.s_IDD_FRAMES_NOT_WRITTEN = kFramesNotWritten;
     auto& dialogs = h.harness.dialogs;
     // The first pass meets a full disk from frame 2 on; the retry finds room.
     std::array<std::atomic<int>, 6> writes{};
@@ -368,7 +370,7 @@ TEST(Faults, TheMemoryBudgetStopIsToldAndKeepsTheFrames) {
         h.screen().queueImage(noiseImage(32, 32, 20 + k));
         ASSERT_TRUE(h.tick());
     }
-    app.recording().memoryBudgetBytes = app.array_Images.memoryUsed() + 1;
+    app.recording().memoryBudgetBytes = app.recordingModel().array_Images().memoryUsed() + 1;
     h.screen().queueImage(noiseImage(32, 32, 40));
     ASSERT_TRUE(h.tick());
     ASSERT_TRUE(waitUntil(
@@ -392,8 +394,8 @@ TEST(Faults, AnEmptyRegionIsToldAndRecordsNothing) {
         RecordingHarness h;
         h.launch();
         AppDelegate& app = h.app();
-        app.i_Type_Screen_Capture = 1;
-        app.rect_Screen_Region = region;
+        app.captureChoice().set_i_Type_Screen_Capture(1);
+        app.captureChoice().set_rect_Screen_Region(region);
         app.OnRecordRecord(nullptr);
         ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
         EXPECT_EQ(h.harness.dialogs.alerts[0].informativeText, qtTrId("IDD_EMPTY_REGION"));
@@ -437,7 +439,7 @@ TEST(Faults, DiskFullWhileStopWritesFrames) {
     }
     h.launch();
     AppDelegate& app = h.app();
-    app.s_IDD_FRAMES_NOT_WRITTEN = kFramesNotWritten;
+    app.recording().texts.s_IDD_FRAMES_NOT_WRITTEN = kFramesNotWritten;
     auto& alerts = h.harness.dialogs.alerts;
 
     constexpr int kFrames = 20;

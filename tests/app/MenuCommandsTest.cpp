@@ -4,6 +4,7 @@
 
 #include "app/AppHarness.h"
 #include "app/GatedTabWidget.h"
+#include "recording/RecordingModel.h"
 
 using testsupport::AppHarness;
 
@@ -47,7 +48,8 @@ TEST(HelpLinks, AddressesComeFromTheSettingsAndOnlyWebPagesOpen) {
 TEST(MenuCommands, TabItemsAreNeverDisabledAndHaveShortcuts) {
     AppHarness harness;
     auto& app = harness.app();
-    app.recordState = recording::RecordStateMachine(recording::RecordStatus::Recording);
+    app.recordingModel().set_recordState(
+        recording::RecordStateMachine(recording::RecordStatus::Recording));
     for (QAction* item : {app.menuitemTabRecord, app.menuitemTabCut, app.menuitemTabGIF}) {
         EXPECT_TRUE(item->isEnabled());
         EXPECT_FALSE(item->shortcut().isEmpty());

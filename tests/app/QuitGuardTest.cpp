@@ -10,6 +10,7 @@
 #include "recording/RecordStateMachine.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
+#include "recording/RecordingModel.h"
 
 using namespace testsupport;
 
@@ -28,7 +29,8 @@ void arrange(ExportHarness& h, Before before) {
             return;
         case Before::Recording:
             app.OnRecordRecord(nullptr);
-            ASSERT_EQ(app.recordState.status(), recording::RecordStatus::Recording);
+            ASSERT_EQ(app.recordingModel().recordState().status(),
+                      recording::RecordStatus::Recording);
             return;
         case Before::RecordingStored:
         case Before::StoredThenExported:
@@ -109,16 +111,16 @@ TEST(QuitGuard, AsksWhileTheSavePassRuns) {
         return true;
     };
     app.OnRecordRecord(nullptr);
-    app.array_Images.append(solidImage(8, 8, {}));
+    app.recordingModel().array_Images().append(solidImage(8, 8, {}));
     app.OnRecordStop(nullptr);
-    ASSERT_TRUE(app.recordState.savePassRunning());
+    ASSERT_TRUE(app.recordingModel().recordState().savePassRunning());
     h.harness.dialogs.askAnswers.push_back(false);
     app.OnMenuQuit(nullptr);
     release = true;
     ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
     EXPECT_EQ(h.harness.dialogs.alerts[0].message, qtTrId("IDD_QUIT_UNEXPORTED_TITLE"));
     EXPECT_FALSE(h.harness.exitStatus.has_value());
-    ASSERT_TRUE(waitUntil([&] { return !app.recordState.savePassRunning(); }));
+    ASSERT_TRUE(waitUntil([&] { return !app.recordingModel().recordState().savePassRunning(); }));
 }
 
 TEST(QuitGuard, ANewRecordingAfterAnExportIsUnexportedAgain) {
@@ -127,9 +129,9 @@ TEST(QuitGuard, ANewRecordingAfterAnExportIsUnexportedAgain) {
     arrange(h, Before::StoredThenExported);
     EXPECT_FALSE(app.quitGuard.recordingUnexported());
     app.OnRecordRecord(nullptr);
-    app.array_Images.append(solidImage(8, 8, {}));
+    app.recordingModel().array_Images().append(solidImage(8, 8, {}));
     app.OnRecordStop(nullptr);
-    ASSERT_TRUE(waitUntil([&] { return !app.recordState.savePassRunning(); }));
+    ASSERT_TRUE(waitUntil([&] { return !app.recordingModel().recordState().savePassRunning(); }));
     EXPECT_TRUE(app.quitGuard.recordingUnexported());
 }
 

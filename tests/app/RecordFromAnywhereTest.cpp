@@ -22,8 +22,10 @@
 #include "recording/RecordPermission.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
+#include "recording/RecordingModel.h"
 #include "recording/ScreenShareFlow.h"
 #include "recording/StartDelay.h"
+#include "region/CaptureChoice.h"
 #include "trim/CutController.h"
 
 namespace {
@@ -48,11 +50,11 @@ struct RecordedApp {
         h.launch();
         recordFrames(3);
         app().OnRecordStop(nullptr);
-        waitUntil([&] { return !app().recordState.savePassRunning(); });
+        waitUntil([&] { return !app().recordingModel().recordState().savePassRunning(); });
     }
     AppDelegate& app() { return h.app(); }
     void recordFrames(int count) {
-        if (app().recordState.status() != RecordStatus::Recording) {
+        if (app().recordingModel().recordState().status() != RecordStatus::Recording) {
             app().OnRecordRecord(nullptr);
         }
         for (int k = 0; k < count; ++k) {
@@ -73,11 +75,11 @@ struct RecordedApp {
 void expectRecordingOnTheRecordTab(RecordedApp& r) {
     EXPECT_EQ(r.tab(), MainTab::Record);
     EXPECT_EQ(r.app().playState.status(), trim::PlayStatus::Stopped);
-    EXPECT_EQ(r.app().recordState.status(), RecordStatus::Recording);
+    EXPECT_EQ(r.app().recordingModel().recordState().status(), RecordStatus::Recording);
     EXPECT_TRUE(r.app().timerVideoRefresh->isActive()) << "no capture tick runs";
     EXPECT_TRUE(r.app().timerdebug1Second->isActive());
     r.recordFrames(2);
-    EXPECT_EQ(r.app().array_Images.size(), 2u);
+    EXPECT_EQ(r.app().recordingModel().array_Images().size(), 2u);
 }
 
 TEST(RecordFromAnywhere, TakesTheRecordTabEndingPlaybackAndRecordsRealFrames) {
@@ -134,8 +136,8 @@ TEST(RecordFromAnywhere, ARefusedRecordSaysWhyAndChangesNothing) {
          [](RecordedApp&) { return QStringLiteral("The connection to the X server broke."); }},
         {"the region is empty",
          [](RecordedApp& r) {
-             r.app().i_Type_Screen_Capture = 1;
-             r.app().rect_Screen_Region = {100, 100, 0, 40};
+             r.app().captureChoice().set_i_Type_Screen_Capture(1);
+             r.app().captureChoice().set_rect_Screen_Region({100, 100, 0, 40});
          },
          [](RecordedApp&) { return qtTrId("IDD_EMPTY_REGION"); }},
     };
@@ -155,8 +157,8 @@ TEST(RecordFromAnywhere, ARefusedRecordSaysWhyAndChangesNothing) {
         EXPECT_EQ(r.h.harness.dialogs.alerts.size(), alerts) << "a later start is answered";
 
         EXPECT_EQ(r.tab(), MainTab::Cut);
-        EXPECT_EQ(r.app().recordState.status(), RecordStatus::Stopped);
-        EXPECT_EQ(r.app().array_Images.size(), 3u);
+        EXPECT_EQ(r.app().recordingModel().recordState().status(), RecordStatus::Stopped);
+        EXPECT_EQ(r.app().recordingModel().array_Images().size(), 3u);
         EXPECT_EQ(r.frameFiles(), frames);
         EXPECT_EQ(r.journals(), journals);
     }
@@ -192,11 +194,12 @@ TEST(RecordFromAnywhere, IsRefusedWhileRecordingOrWhileTheFramesAreWritten) {
         return framestore::saveImage(image, path, framestore::defaultPngEncoder());
     };
     r.app().OnRecordStop(nullptr);
-    ASSERT_TRUE(r.app().recordState.savePassRunning());
+    ASSERT_TRUE(r.app().recordingModel().recordState().savePassRunning());
     EXPECT_EQ(r.app().recordFromAnywhere(), qtTrId(recording::kRecordRefusedSavingKey));
     r.app().runRemoteCommand("record");
     release = true;
-    ASSERT_TRUE(waitUntil([&] { return !r.app().recordState.savePassRunning(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return !r.app().recordingModel().recordState().savePassRunning(); }));
     EXPECT_EQ(r.frameFiles().size(), 2u) << "the pass wrote every frame of its recording";
     EXPECT_EQ(r.tab(), MainTab::Cut);
 }
@@ -230,20 +233,20 @@ TEST(RecordFromAnywhere, LeavingTheRecordTabCancelsTheStartDelay) {
         delay.tick();
     }
     EXPECT_EQ(r.tab(), MainTab::Cut);
-    EXPECT_EQ(r.app().recordState.status(), RecordStatus::Stopped);
+    EXPECT_EQ(r.app().recordingModel().recordState().status(), RecordStatus::Stopped);
     EXPECT_EQ(r.frameFiles().size(), 3u);
 
     // Run out while Record is not allowed: nothing starts, and an alert says why.
     r.app().selectTab(MainTab::Record);
     r.app().OnRecordRecord(nullptr);
     ASSERT_TRUE(delay.counting());
-    r.app().i_Type_Screen_Capture = 1;
-    r.app().rect_Screen_Region = {0, 0, 0, 0};
+    r.app().captureChoice().set_i_Type_Screen_Capture(1);
+    r.app().captureChoice().set_rect_Screen_Region({0, 0, 0, 0});
     const std::size_t alerts = r.h.harness.dialogs.alerts.size();
     for (int second = 0; second < 3; ++second) {
         delay.tick();
     }
-    EXPECT_EQ(r.app().recordState.status(), RecordStatus::Stopped);
+    EXPECT_EQ(r.app().recordingModel().recordState().status(), RecordStatus::Stopped);
     ASSERT_EQ(r.h.harness.dialogs.alerts.size(), alerts + 1);
     EXPECT_EQ(r.h.harness.dialogs.alerts.back().informativeText, qtTrId("IDD_EMPTY_REGION"));
     EXPECT_EQ(r.frameFiles().size(), 3u);

@@ -28,6 +28,7 @@
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
 #include "recording/RecordingJournal.h"
+#include "recording/RecordingModel.h"
 #include "support/JournalRewrite.h"
 #include "support/Tools.h"
 #include "support/Wait.h"
@@ -176,7 +177,7 @@ TEST(Recovery, ARecoveredRecordingPlaysAndExportsWithEveryEncoder) {
     ASSERT_TRUE(waitUntil([&] { return !app.recording().frameWriter; }, 30000));
     ASSERT_EQ(app.tabviewMain->currentIndex(), 1);
 
-    EXPECT_EQ(app.u_Record_Current_Frame, 6u);
+    EXPECT_EQ(app.recordingModel().u_Record_Current_Frame(), 6u);
     EXPECT_TRUE(app.btnCutPlay->isEnabled());
     EXPECT_EQ(app.cut().updateSelectionFrames().uFirstFrame, 0u);
     EXPECT_FALSE(
@@ -210,7 +211,7 @@ TEST(Recovery, ARecoveredRecordingPlaysAndExportsWithEveryEncoder) {
             << second.dialogs.alerts[0].informativeText.toStdString();
         // The WebP holds all six frames. A GIF plays at 50 fps at most: at the rate the rapid
         // ticks were measured at it may leave frames out, as for a recording just stopped.
-        const std::uint64_t fps = app.u_Record_Current_FPS;
+        const std::uint64_t fps = app.recordingModel().u_Record_Current_FPS();
         const std::size_t frames =
             e.gifEncoder >= 0
                 ? exporting::timedOutputFrames(6, fps, fps, exporting::kGifTimebase).size()
@@ -345,7 +346,7 @@ TEST(Recovery, WithoutAJournalTheRecordingGoesOnInMemory) {
                 app.TimerRefreshVideoRoutine();
                 ASSERT_TRUE(waitUntil([&] { return !app.recording().frameDue.isDue(); }));
             }
-            capturedDuringAlert = app.array_Images.size() == 3;
+            capturedDuringAlert = app.recordingModel().array_Images().size() == 3;
             h.dialogs.whileAlertShown = nullptr;
         };
         recordFrames(h, 4, 24, 7);

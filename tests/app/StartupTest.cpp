@@ -12,6 +12,8 @@
 #include "platform/FilledInText.h"
 #include "platform/RepeatingTimer.h"
 #include "recording/ExitRescue.h"
+#include "recording/RecordingModel.h"
+#include "region/CaptureChoice.h"
 #include "region/CaptureModeController.h"
 #include "region/Window_Transparent_Region.h"
 #include "support/Wait.h"
@@ -150,7 +152,7 @@ TEST(Startup, InitialStateOfTheModelAndControls) {
     AppHarness harness;
     auto& app = harness.app();
     EXPECT_EQ(app.s_App_Name, "Vantelo");
-    EXPECT_EQ(app.u_FPS, 5u);
+    EXPECT_EQ(app.captureChoice().u_FPS(), 5u);
     EXPECT_EQ(app.listOptions, 1u);
     EXPECT_EQ(app.imageOptions, 0u);
     EXPECT_TRUE(std::isinf(app.imageBounds.width));
@@ -158,12 +160,12 @@ TEST(Startup, InitialStateOfTheModelAndControls) {
     EXPECT_EQ(app.m_PlayStatus(), 0u);
     EXPECT_EQ(app.f_Cut_Percent_Menor, 0.0f);
     EXPECT_EQ(app.f_Cut_Percent_Maior, 100.0f);
-    EXPECT_EQ(app.i_Type_Screen_Capture, 0);
-    EXPECT_EQ(app.rect_Screen_Region, app.frame_Screen);
-    EXPECT_GT(app.frame_Screen.width, 0.0);
-    EXPECT_EQ(app.size_Screen, app.frame_Screen.size());
-    EXPECT_TRUE(app.imgScreenCapture.isEmpty());
-    EXPECT_TRUE(app.pFullScreen.isNull());
+    EXPECT_EQ(app.captureChoice().i_Type_Screen_Capture(), 0);
+    EXPECT_EQ(app.captureChoice().rect_Screen_Region(), app.recordingModel().frame_Screen());
+    EXPECT_GT(app.recordingModel().frame_Screen().width, 0.0);
+    EXPECT_EQ(app.recordingModel().size_Screen(), app.recordingModel().frame_Screen().size());
+    EXPECT_TRUE(app.recordingModel().imgScreenCapture().isEmpty());
+    EXPECT_TRUE(app.captureMode().pFullScreen.isNull());
     EXPECT_EQ(app.window->windowTitle(), "Vantelo");
     EXPECT_TRUE(app.window->isVisible());
     EXPECT_EQ(app.tabviewMain->currentIndex(), 0);
@@ -226,7 +228,7 @@ TEST(Startup, HowToFlagIsReadOrStoredAsOne) {
             settings.setValue("Brellac_Tamsel_b_Show_Select_Region_How_To", c.stored);
         }
         harness.launch();
-        EXPECT_EQ(harness.app().b_Show_Select_Region_How_To, c.flag);
+        EXPECT_EQ(harness.app().captureChoice().b_Show_Select_Region_How_To(), c.flag);
         QSettings settings(QString::fromStdString((harness.root / "settings.ini").string()),
                            QSettings::IniFormat);
         EXPECT_EQ(settings.value("Brellac_Tamsel_b_Show_Select_Region_How_To").toString(),
@@ -293,31 +295,32 @@ TEST(Termination, QuitIsOnControlQ) {
 TEST(ScreenObserver, OnlyAChangedScreenFrameDismissesARunningRegionSelection) {
     AppHarness harness;
     auto& app = harness.app();
-    const platform::RectF taken = app.frame_Screen;
+    const platform::RectF taken = app.recordingModel().frame_Screen();
 
     // No selection running: nothing changes.
-    app.frame_Screen = {1, 2, 3, 4};
+    app.recordingModel().set_frame_Screen({1, 2, 3, 4});
     app.screenParametersChanged();
-    EXPECT_EQ(app.frame_Screen, (platform::RectF{1, 2, 3, 4}));
-    app.frame_Screen = taken;
+    EXPECT_EQ(app.recordingModel().frame_Screen(), (platform::RectF{1, 2, 3, 4}));
+    app.recordingModel().set_frame_Screen(taken);
 
     // A selection runs and the frame is unchanged: the overlay stays.
-    auto overlay = std::make_unique<Window_Transparent_Region>(app.captureMode().context());
+    auto overlay = std::make_unique<Window_Transparent_Region>(app.captureMode());
     overlay->show();
-    app.pFullScreen = overlay.get();
-    app.i_Type_Screen_Capture = 1;
+    app.captureMode().pFullScreen = overlay.get();
+    app.captureChoice().set_i_Type_Screen_Capture(1);
     app.screenParametersChanged();
-    EXPECT_EQ(app.pFullScreen.data(), overlay.get());
+    EXPECT_EQ(app.captureMode().pFullScreen.data(), overlay.get());
     EXPECT_TRUE(overlay->isVisible());
-    EXPECT_EQ(app.i_Type_Screen_Capture, 1);
+    EXPECT_EQ(app.captureChoice().i_Type_Screen_Capture(), 1);
 
     // The screen's frame differs from the one taken: the overlay goes, full screen again.
-    app.frame_Screen = {0, 0, taken.width + 100, taken.height};
+    app.recordingModel().set_frame_Screen({0, 0, taken.width + 100, taken.height});
     app.screenParametersChanged();
-    EXPECT_TRUE(app.pFullScreen.isNull());
+    EXPECT_TRUE(app.captureMode().pFullScreen.isNull());
     EXPECT_FALSE(overlay->isVisible());
-    EXPECT_EQ(app.i_Type_Screen_Capture, 0);
-    EXPECT_EQ(app.frame_Screen.width, taken.width + 100) << "the observer never updates the frame";
+    EXPECT_EQ(app.captureChoice().i_Type_Screen_Capture(), 0);
+    EXPECT_EQ(app.recordingModel().frame_Screen().width, taken.width + 100)
+        << "the observer never updates the frame";
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "app/AppHarness.h"
 #include "app/GatedTabWidget.h"
 #include "platform/RepeatingTimer.h"
+#include "recording/RecordingModel.h"
+#include "region/CaptureChoice.h"
 
 using testsupport::AppHarness;
 
@@ -54,7 +56,8 @@ void selectBy(Path path, AppDelegate& app, int index) {
 void arrange(AppDelegate& app, int tab, std::uint64_t record, std::uint64_t play) {
     app.selectTabViewItemAtIndex(tab);
     ASSERT_EQ(app.tabviewMain->currentIndex(), tab);
-    app.recordState = recording::RecordStateMachine(static_cast<recording::RecordStatus>(record));
+    app.recordingModel().set_recordState(
+        recording::RecordStateMachine(static_cast<recording::RecordStatus>(record)));
     app.playState = trim::PlayStateMachine(trim::playStatusFrom(play), 0);
 }
 
@@ -129,8 +132,8 @@ TEST(TabGate, HoldsForKeyboardAndWheel) {
             SCOPED_TRACE(testing::Message() << c.name << ", " << input.name);
             AppHarness harness;
             auto& app = harness.app();
-            app.recordState =
-                recording::RecordStateMachine(static_cast<recording::RecordStatus>(c.record));
+            app.recordingModel().set_recordState(
+                recording::RecordStateMachine(static_cast<recording::RecordStatus>(c.record)));
             QSignalSpy changes(app.tabviewMain, &QTabWidget::currentChanged);
             input.act(app);
             EXPECT_EQ(app.tabviewMain->currentIndex(), c.allowed ? 1 : 0);
@@ -142,7 +145,8 @@ TEST(TabGate, HoldsForKeyboardAndWheel) {
 TEST(TabGate, ASelectionThatSlipsPastTheInputFiltersIsTakenBack) {
     AppHarness harness;
     auto& app = harness.app();
-    app.recordState = recording::RecordStateMachine(recording::RecordStatus::Recording);
+    app.recordingModel().set_recordState(
+        recording::RecordStateMachine(recording::RecordStatus::Recording));
     QSignalSpy setUps(app.tabviewMain, &GatedTabWidget::tabSelected);
     app.tabviewMain->tabBar()->setCurrentIndex(2);  // as an accessibility action would
     EXPECT_EQ(app.tabviewMain->currentIndex(), 0);
@@ -222,11 +226,12 @@ TEST(TabSetUp, GIFTabStartsFromTheRecordingsOwnSizeAndRate) {
         AppHarness harness;
         auto& app = harness.app();
         harness.writeFrameZero();
-        app.i_Type_Screen_Capture = c.mode;
-        app.rect_Screen_Region = c.region;
-        app.imgScreenCapture = platform::Image::fromBgra(2, 2, 8, std::vector<std::uint8_t>(16))
-                                   .withSize(c.screenImage);
-        app.u_Record_Current_FPS = c.rate;
+        app.captureChoice().set_i_Type_Screen_Capture(c.mode);
+        app.captureChoice().set_rect_Screen_Region(c.region);
+        app.recordingModel().set_imgScreenCapture(
+            platform::Image::fromBgra(2, 2, 8, std::vector<std::uint8_t>(16))
+                .withSize(c.screenImage));
+        app.recordingModel().set_u_Record_Current_FPS(c.rate);
         // Custom choices left over from an earlier visit are reset.
         app.radioGIFCustomDimension->setChecked(true);
         app.radioGIFCustomFPS->setChecked(true);
@@ -262,7 +267,7 @@ TEST(TabSetUp, ComingBackToRecordRestartsTheCaptureTimersAtTheCurrentRate) {
     auto& app = harness.app();
     app.selectTabViewItemAtIndex(1);
     ASSERT_FALSE(app.timerVideoRefresh->isActive());
-    app.u_FPS = 12;
+    app.captureChoice().set_u_FPS(12);
     app.selectTabViewItemAtIndex(0);
     EXPECT_TRUE(app.timerdebug1Second->isActive());
     EXPECT_TRUE(app.timerVideoRefresh->isActive());

@@ -11,6 +11,8 @@
 #include "export/ExportHarness.h"
 #include "platform/FilledInText.h"
 #include "recording/CompressedFrameList.h"
+#include "recording/RecordingModel.h"
+#include "region/CaptureChoice.h"
 #include "support/SyntheticFrames.h"
 #include "support/Tools.h"
 #include "support/Wait.h"
@@ -32,13 +34,13 @@ class BuiltInGifFlow : public ::testing::Test {
             platform::Image frame = movingBarFrame(64, 48, n);
             ASSERT_TRUE(a.saveImage(frame, a.framePath(n)));
             if (keepInMemory()) {
-                a.array_Images.append(frame);
+                a.recordingModel().array_Images().append(frame);
             }
         }
         h.recorded(8);
-        a.u_Record_Current_FPS = 10;
-        a.i_Type_Screen_Capture = 1;
-        a.rect_Screen_Region = {0, 0, 64, 48};
+        a.recordingModel().set_u_Record_Current_FPS(10);
+        a.captureChoice().set_i_Type_Screen_Capture(1);
+        a.captureChoice().set_rect_Screen_Region({0, 0, 64, 48});
         h.select(2, 7);
         a.selectTab(MainTab::GIF);
         a.comboGIFEncoder->setCurrentIndex(1);
@@ -135,9 +137,9 @@ TEST_F(BuiltInGifFromFiles, ADamagedFrameFileIsNamedInTheAlert) {
 TEST_F(BuiltInGifFlow, CancelLeavesNoFileAndTheTabAsItWas) {
     // Enough frames that the encoder is still at work when Cancel comes.
     AppDelegate& a = h.app();
-    a.array_Images.clear();
+    a.recordingModel().array_Images().clear();
     for (int n = 0; n < 120; ++n) {
-        a.array_Images.append(movingBarFrame(320, 240, n));
+        a.recordingModel().array_Images().append(movingBarFrame(320, 240, n));
     }
     h.select(0, 119);
     struct Way {

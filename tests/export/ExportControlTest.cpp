@@ -10,6 +10,7 @@
 #include "app/Window_Progress.h"
 #include "export/ExportHarness.h"
 #include "platform/FilledInText.h"
+#include "region/CaptureChoice.h"
 #include "region/CaptureMode.h"
 #include "support/SyntheticFrames.h"
 
@@ -182,8 +183,9 @@ TEST_F(ExportControl, FramesMissingOrCutShortAreCountedInTheEndingAlert) {
 TEST_F(ExportControl, TheSaveShortcutAppliesASizeStillBeingTyped) {
     h.writeFrames(0, 4);
     h.select(0, 4);
-    app().i_Type_Screen_Capture = static_cast<std::int64_t>(region::CaptureMode::Region);
-    app().rect_Screen_Region = {0, 0, 320, 80};
+    app().captureChoice().set_i_Type_Screen_Capture(
+        static_cast<std::int64_t>(region::CaptureMode::Region));
+    app().captureChoice().set_rect_Screen_Region({0, 0, 320, 80});
     app().selectTabViewItemAtIndex(2);
     app().radioGIFCustomDimension->setChecked(true);
     app().checkGIFKeepAspectRatio->setChecked(true);
@@ -217,8 +219,9 @@ TEST_F(ExportControl, OriginalSizeComesFromTheRecordedFramesWhateverTheModeNow) 
     }
     h.recorded(4);
     h.select(0, 3);
-    app().i_Type_Screen_Capture = static_cast<std::int64_t>(region::CaptureMode::Region);
-    app().rect_Screen_Region = {0, 0, 320, 240};
+    app().captureChoice().set_i_Type_Screen_Capture(
+        static_cast<std::int64_t>(region::CaptureMode::Region));
+    app().captureChoice().set_rect_Screen_Region({0, 0, 320, 240});
     app().selectTabViewItemAtIndex(0);
     app().selectTabViewItemAtIndex(2);
     EXPECT_EQ(app().textGIFWidth->text(), "64");

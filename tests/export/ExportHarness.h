@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/AppHarness.h"
+#include "recording/RecordingModel.h"
 #include "support/ScriptedToolRunner.h"
 #include "support/TempDir.h"
 #include "support/Wait.h"
@@ -20,7 +21,7 @@ struct ExportHarness {
         AppDelegate& a = app();
         a.sffmpegPath = "/opt/encoders/ffmpeg";
         a.simg2webpPath = "/opt/encoders/img2webp";
-        a.u_Record_Current_FPS = 12;
+        a.recordingModel().set_u_Record_Current_FPS(12);
         a.comboGIFFPS->setCurrentIndex(11);  // the recording's own 12 fps
         a.textGIFWidth->setText("320");
         a.textGIFHeigth->setText("240");
@@ -41,7 +42,8 @@ struct ExportHarness {
         recorded(last + 1);
     }
     void recorded(std::uint64_t frames) {
-        app().u_Record_Current_Frame = std::max(app().u_Record_Current_Frame, frames);
+        app().recordingModel().set_u_Record_Current_Frame(
+            std::max(app().recordingModel().u_Record_Current_Frame(), frames));
     }
     static std::string frameBytes(std::uint64_t n) {
         return std::string("\x89PNG\r\n\x1a\n", 8) + "frame " + std::to_string(n) +

@@ -13,6 +13,8 @@
 #include "export/ExportHarness.h"
 #include "export/ProcessToolRunner.h"
 #include "recording/CompressedFrameList.h"
+#include "recording/RecordingModel.h"
+#include "region/CaptureChoice.h"
 #include "support/SyntheticFrames.h"
 #include "support/Tools.h"
 
@@ -62,11 +64,11 @@ class ExportTiming : public ::testing::Test {
         for (int n = 0; n < 40; ++n) {
             platform::Image frame = movingBarFrame(256, 48, n);
             ASSERT_TRUE(a.saveImage(frame, a.framePath(n)));
-            a.array_Images.append(frame);
+            a.recordingModel().array_Images().append(frame);
         }
         h.recorded(40);
-        a.i_Type_Screen_Capture = 1;
-        a.rect_Screen_Region = {0, 0, 256, 48};
+        a.captureChoice().set_i_Type_Screen_Capture(1);
+        a.captureChoice().set_rect_Screen_Region({0, 0, 256, 48});
         a.txtWebPLoops->setText("0");
         a.f_Cut_Percent_Menor = 0.0f;
         a.f_Cut_Percent_Maior = 85.0f;
@@ -78,7 +80,7 @@ class ExportTiming : public ::testing::Test {
     // and rate.
     void recordedAt(std::uint64_t fps) {
         AppDelegate& a = h.app();
-        a.u_Record_Current_FPS = fps;
+        a.recordingModel().set_u_Record_Current_FPS(fps);
         a.selectTabViewItemAtIndex(1);
         readout = a.window->findChild<QLabel*>(QStringLiteral("labelTrimReadout"))->text();
         a.selectTabViewItemAtIndex(2);

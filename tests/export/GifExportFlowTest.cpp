@@ -9,6 +9,7 @@
 #include "app/Window_Progress.h"
 #include "export/ExportHarness.h"
 #include "platform/FilledInText.h"
+#include "recording/RecordingModel.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST_F(GifExportFlow, DurationEstimateIsAlwaysAUsableDivisor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.last);
         h.select(c.first, c.last);
-        app().u_Record_Current_FPS = c.fps;
+        app().recordingModel().set_u_Record_Current_FPS(c.fps);
         h.exportGif();
         EXPECT_EQ(app().i_Orig_Duration_in_Seconds, c.expected);
     }

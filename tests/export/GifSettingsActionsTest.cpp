@@ -11,6 +11,8 @@
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
 #include "platform/FilledInText.h"
+#include "recording/RecordingModel.h"
+#include "region/CaptureChoice.h"
 #include "support/Wait.h"
 
 namespace {
@@ -20,9 +22,9 @@ using testsupport::AppHarness;
 class GifSettingsActions : public ::testing::Test {
   protected:
     void SetUp() override {
-        app().i_Type_Screen_Capture = 1;
-        app().rect_Screen_Region = {560, 330, 320, 240};
-        app().u_Record_Current_FPS = 12;
+        app().captureChoice().set_i_Type_Screen_Capture(1);
+        app().captureChoice().set_rect_Screen_Region({560, 330, 320, 240});
+        app().recordingModel().set_u_Record_Current_FPS(12);
         harness.writeFrameZero();
         app().selectTabViewItemAtIndex(2);
         app().window->show();
@@ -64,7 +66,7 @@ TEST_F(GifSettingsActions, RadioButtonsSteerTheFields) {
     EXPECT_TRUE(app().checkGIFKeepAspectRatio->isEnabled());
 
     app().textGIFWidth->setText("99");
-    app().rect_Screen_Region = {560, 330, 445, 375};
+    app().captureChoice().set_rect_Screen_Region({560, 330, 445, 375});
     click(app().radioGIFOriginalDimension);
     EXPECT_FALSE(app().textGIFWidth->isEnabled());
     EXPECT_FALSE(app().checkGIFKeepAspectRatio->isEnabled());
@@ -102,7 +104,7 @@ TEST_F(GifSettingsActions, TypingOneSideComputesTheOtherFromTheReference) {
     app().checkGIFKeepAspectRatio->setChecked(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        app().rect_Screen_Region = c.region;
+        app().captureChoice().set_rect_Screen_Region(c.region);
         app().textGIFWidth->setText("111");
         app().textGIFHeigth->setText("111");
         type(c.typeWidth ? app().textGIFWidth : app().textGIFHeigth, c.typed);
@@ -136,7 +138,7 @@ TEST_F(GifSettingsActions, KeepAspectRatioAppliesOnlyWhenOn) {
 }
 
 TEST_F(GifSettingsActions, NoReferenceChangesOnlyStates) {
-    app().i_Type_Screen_Capture = 7;
+    app().captureChoice().set_i_Type_Screen_Capture(7);
     click(app().radioGIFCustomDimension);
     app().checkGIFKeepAspectRatio->setChecked(true);
     type(app().textGIFWidth, "500");
@@ -151,7 +153,7 @@ TEST_F(GifSettingsActions, TheNoteBesideTheRateSaysWhenTheGifPlaysSlower) {
     EXPECT_TRUE(note->isHidden()) << "12 fps plays as recorded";
 
     // A 60 fps recording: its GIF plays at 50, from the tab's first showing.
-    app().u_Record_Current_FPS = 60;
+    app().recordingModel().set_u_Record_Current_FPS(60);
     app().selectTabViewItemAtIndex(0);
     app().selectTabViewItemAtIndex(2);
     ASSERT_EQ(app().comboGIFFPS->currentText(), "60");
@@ -163,7 +165,7 @@ TEST_F(GifSettingsActions, TheNoteBesideTheRateSaysWhenTheGifPlaysSlower) {
     EXPECT_TRUE(note->isHidden());
 
     // Above a 20 fps recording's rate: it plays at the recording's.
-    app().u_Record_Current_FPS = 20;
+    app().recordingModel().set_u_Record_Current_FPS(20);
     app().comboGIFFPS->setCurrentIndex(39);
     EXPECT_FALSE(note->isHidden());
     EXPECT_EQ(note->text(), filledInText(qtTrId("IDD_RATE_OF_RECORDING"), {"20"}));

@@ -12,6 +12,8 @@
 #include "export/ProcessToolRunner.h"
 #include "platform/FilledInText.h"
 #include "platform/ToolLookup.h"
+#include "recording/RecordingModel.h"
+#include "region/CaptureChoice.h"
 #include "support/SyntheticFrames.h"
 #include "support/Tools.h"
 #include "support/Wait.h"
@@ -91,9 +93,9 @@ class RealExport : public ::testing::Test {
             ASSERT_TRUE(a.saveImage(testsupport::movingBarFrame(64, 48, n), a.framePath(n)));
         }
         h.recorded(6);
-        a.u_Record_Current_FPS = 2;
-        a.i_Type_Screen_Capture = 1;
-        a.rect_Screen_Region = {0, 0, 64, 48};
+        a.recordingModel().set_u_Record_Current_FPS(2);
+        a.captureChoice().set_i_Type_Screen_Capture(1);
+        a.captureChoice().set_rect_Screen_Region({0, 0, 64, 48});
         a.uFirstFrame = 0;
         a.uLastFrame = 6;  // one past the last, as with the upper handle at the end
         a.textGIFWidth->setText("64");

@@ -8,6 +8,7 @@
 #include "export/ExportHarness.h"
 #include "export/FrameProbe.h"
 #include "export/WebpExportPlan.h"
+#include "recording/RecordingModel.h"
 #include "support/SyntheticFrames.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST_F(WebpExportFlow, PassesTheUsableFramesAtTheRecordingsRateAndSaysWhatWasLef
         for (std::uint64_t n : c.present) {
             writeFile(frame(n), ExportHarness::frameBytes(n));
         }
-        app().u_Record_Current_Frame = c.present.back() + 1;
+        app().recordingModel().set_u_Record_Current_Frame(c.present.back() + 1);
         h.select(12, 16);
         app().txtWebPLoops->setText(c.loops);
         std::size_t before = h.tools.calls().size();

@@ -14,7 +14,9 @@
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
+#include "recording/RecordingModel.h"
 #include "recording/View_Record_Preview.h"
+#include "region/CaptureChoice.h"
 
 using namespace testsupport;
 
@@ -35,21 +37,23 @@ TEST(CaptureTick, LeavesOwnWindowsOutAndStoresTheGrab) {
     ASSERT_TRUE(h.tick());
 
     AppDelegate& app = h.app();
-    ASSERT_EQ(app.arrayController.size(), 4u);
-    ASSERT_NE(app.windowListData, nullptr);
-    EXPECT_EQ(app.windowListData->order, 4);
+    ASSERT_EQ(app.recordingModel().arrayController().size(), 4u);
+    ASSERT_NE(app.recordingModel().windowListData(), nullptr);
+    EXPECT_EQ(app.recordingModel().windowListData()->order, 4);
     std::vector<std::int32_t> orders;
-    for (const auto& entry : app.arrayController) {
+    for (const auto& entry : app.recordingModel().arrayController()) {
         orders.push_back(entry.windowOrder);
     }
     EXPECT_EQ(orders, (std::vector<std::int32_t>{0, 1, 2, 3}));
-    ASSERT_EQ(app.arrayWindowsMinusScreenCamera.size(), 2u);
-    EXPECT_EQ(app.arrayWindowsMinusScreenCamera[0].applicationName, "XTerm (200)");
-    EXPECT_EQ(app.arrayWindowsMinusScreenCamera[1].applicationName, "((unknown)) (500)");
+    ASSERT_EQ(app.recordingModel().arrayWindowsMinusScreenCamera().size(), 2u);
+    EXPECT_EQ(app.recordingModel().arrayWindowsMinusScreenCamera()[0].applicationName,
+              "XTerm (200)");
+    EXPECT_EQ(app.recordingModel().arrayWindowsMinusScreenCamera()[1].applicationName,
+              "((unknown)) (500)");
     ASSERT_FALSE(h.screen().composedRequests().empty());
     EXPECT_EQ(h.screen().composedRequests().back(), (std::vector<std::uint64_t>{12, 15}));
-    EXPECT_TRUE(app.imgScreenCapture.sharesPixelsWith(grab));
-    EXPECT_TRUE(app.imageScreenCaptureFinal.sharesPixelsWith(grab));
+    EXPECT_TRUE(app.recordingModel().imgScreenCapture().sharesPixelsWith(grab));
+    EXPECT_TRUE(app.recordingModel().imageScreenCaptureFinal().sharesPixelsWith(grab));
 }
 
 // The grab's density comes from the desktop's size in points, never from how its width compares
@@ -75,15 +79,17 @@ TEST(CaptureTick, GrabDensityComesFromTheDesktopAndAFailedGrabKeepsThePrevious) 
         RecordingHarness harness;
         harness.launch();
         // A screen half as wide as the grab once decided the density.
-        harness.app().frame_Screen.width = c.grabWidth / 2.0;
+        platform::RectF halfWide = harness.app().recordingModel().frame_Screen();
+        halfWide.width = c.grabWidth / 2.0;
+        harness.app().recordingModel().set_frame_Screen(halfWide);
         const platform::Image grab = solidImage(c.grabWidth, c.grabHeight, {1, 2, 3, 255});
         harness.screen().queueImage(grab);
         harness.screen().queueImage({});
         ASSERT_TRUE(harness.tick());
-        EXPECT_EQ(harness.app().imgScreenCapture.size(), c.stored);
-        EXPECT_TRUE(harness.app().imgScreenCapture.sharesPixelsWith(grab));
+        EXPECT_EQ(harness.app().recordingModel().imgScreenCapture().size(), c.stored);
+        EXPECT_TRUE(harness.app().recordingModel().imgScreenCapture().sharesPixelsWith(grab));
         ASSERT_TRUE(harness.tick());
-        EXPECT_TRUE(harness.app().imgScreenCapture.sharesPixelsWith(grab))
+        EXPECT_TRUE(harness.app().recordingModel().imgScreenCapture().sharesPixelsWith(grab))
             << "kept after a failed grab";
     }
 }
@@ -101,7 +107,7 @@ TEST(CaptureTick, UnavailableSourceSaysSoOnceAndTheAppStaysUsable) {
         ASSERT_TRUE(h.tick());
     }
     EXPECT_TRUE(h.screen().composedRequests().empty());
-    EXPECT_TRUE(h.app().imgScreenCapture.isEmpty());
+    EXPECT_TRUE(h.app().recordingModel().imgScreenCapture().isEmpty());
     EXPECT_EQ(h.harness.dialogs.alerts.size(), 1u);
     EXPECT_TRUE(h.app().btnRecordRecord->isEnabled());
     EXPECT_FALSE(h.harness.exitStatus.has_value());
@@ -128,14 +134,14 @@ TEST(LivePreview, AnUnchangedGrabIsAppendedWithoutDrawing) {
     EXPECT_EQ(drawingsAfter(1), 1u);
     app.OnRecordRecord(app.btnRecordRecord);
     EXPECT_EQ(drawingsAfter(3), 0u);
-    EXPECT_EQ(app.u_Record_Current_Frame, 3u);
+    EXPECT_EQ(app.recordingModel().u_Record_Current_Frame(), 3u);
 
     // Region mode crops the same pixels to the same frame each time.
-    app.i_Type_Screen_Capture = 1;
-    app.rect_Screen_Region = {8, 8, 32, 24};
+    app.captureChoice().set_i_Type_Screen_Capture(1);
+    app.captureChoice().set_rect_Screen_Region({8, 8, 32, 24});
     EXPECT_EQ(drawingsAfter(1), 1u);
     EXPECT_EQ(drawingsAfter(2), 0u);
-    app.rect_Screen_Region = {0, 0, 32, 24};
+    app.captureChoice().set_rect_Screen_Region({0, 0, 32, 24});
     EXPECT_EQ(drawingsAfter(2), 1u);
 
     // A new grab is drawn; a redraw of the whole view keeps it counted as shown.
@@ -143,9 +149,9 @@ TEST(LivePreview, AnUnchangedGrabIsAppendedWithoutDrawing) {
     EXPECT_EQ(drawingsAfter(2), 1u);
     view->repaint();
     EXPECT_EQ(drawingsAfter(1), 0u);
-    EXPECT_EQ(app.u_Record_Current_Frame, 11u);
-    app.array_Images.waitUntilPacked();
-    EXPECT_EQ(app.array_Images.storedFrameCount(), 4u);
+    EXPECT_EQ(app.recordingModel().u_Record_Current_Frame(), 11u);
+    app.recordingModel().array_Images().waitUntilPacked();
+    EXPECT_EQ(app.recordingModel().array_Images().storedFrameCount(), 4u);
 }
 
 // Recording at 60 fps a screen that changes nearly everywhere, the preview draws every other
@@ -174,7 +180,7 @@ TEST(LivePreview, LargeChangesWhileRecordingAreDrawnAtMostThirtyTimesASecond) {
     EXPECT_EQ(drawingsAfter(6, everywhere), 6u);
     app.OnRecordRecord(app.btnRecordRecord);
     EXPECT_EQ(drawingsAfter(12, everywhere), 6u);
-    EXPECT_EQ(app.u_Record_Current_Frame, 12u);
+    EXPECT_EQ(app.recordingModel().u_Record_Current_Frame(), 12u);
     EXPECT_EQ(drawingsAfter(6, platform::RectF{4, 4, 8, 8}), 6u);
     // At 30 fps every frame is drawn.
     const auto before = view->drawings();
@@ -186,7 +192,7 @@ TEST(LivePreview, LargeChangesWhileRecordingAreDrawnAtMostThirtyTimesASecond) {
         clock += std::chrono::microseconds(33'333);
     }
     EXPECT_EQ(view->drawings() - before, 6u);
-    EXPECT_EQ(app.u_Record_Current_Frame, 24u);
+    EXPECT_EQ(app.recordingModel().u_Record_Current_Frame(), 24u);
 }
 
 // A frame that differs from the one shown in a small part repaints only that part, and what
@@ -239,7 +245,7 @@ TEST(LivePreview, AChangedPartOfTheScreenRepaintsOnlyThatPart) {
     const QImage partly = onScreen();
     ASSERT_EQ(log.rects.size(), 1u);
     EXPECT_LT(log.rects[0].width() * log.rects[0].height(), view->width() * view->height() / 10);
-    EXPECT_TRUE(view->shows(app.imageScreenCaptureFinal));
+    EXPECT_TRUE(view->shows(app.recordingModel().imageScreenCaptureFinal()));
     view->repaint();
     // Qt's smoothing may round a clipped edge one step differently.
     const QImage whole = onScreen();
@@ -302,11 +308,11 @@ TEST(CaptureTick, OnlyConsecutiveFramesArePackedAsTheirChangedPart) {
     h.screen().queueImage(blue);
     h.screen().setChangedInLastGrab(platform::RectF{0, 0, 2, 2});
     ASSERT_TRUE(h.tick());
-    app.array_Images.waitUntilPacked();
+    app.recordingModel().array_Images().waitUntilPacked();
     const platform::Image expected[] = {red, redWithBlock, blue};
-    ASSERT_EQ(app.array_Images.size(), 3u);
+    ASSERT_EQ(app.recordingModel().array_Images().size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
-        const platform::Image frame = app.array_Images.frame(i);
+        const platform::Image frame = app.recordingModel().array_Images().frame(i);
         ASSERT_EQ(frame.pixelWidth(), 64);
         for (int y = 0; y < 48; ++y) {
             ASSERT_EQ(std::memcmp(frame.row(y), expected[i].row(y), 64 * 4), 0)
@@ -335,12 +341,14 @@ TEST(LivePreview, RegionCropIsTakenFromTheBottomAndFittedOnBlack) {
     std::vector<std::uint8_t> pixels(screen.constBits(), screen.constBits() + screen.sizeInBytes());
     h.screen().queueImage(
         platform::Image::fromBgra(1440, 900, screen.bytesPerLine(), std::move(pixels)));
-    app.frame_Screen.width = 1440;
-    app.i_Type_Screen_Capture = 1;
-    app.rect_Screen_Region = {100, 200, 320, 240};
+    platform::RectF wide = app.recordingModel().frame_Screen();
+    wide.width = 1440;
+    app.recordingModel().set_frame_Screen(wide);
+    app.captureChoice().set_i_Type_Screen_Capture(1);
+    app.captureChoice().set_rect_Screen_Region({100, 200, 320, 240});
     ASSERT_TRUE(h.tick());
 
-    const platform::Image& frame = app.imageScreenCaptureFinal;
+    const platform::Image& frame = app.recordingModel().imageScreenCaptureFinal();
     ASSERT_EQ(frame.size(), (platform::SizeF{320, 240}));
     EXPECT_EQ(frame.row(0)[1], 255) << "top-left is the marker";
     EXPECT_EQ(frame.row(120)[160 * 4 + 2], 255) << "inside is red";

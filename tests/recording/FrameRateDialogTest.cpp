@@ -7,6 +7,7 @@
 
 #include "recording/RecordingFixtures.h"
 #include "recording/Window_FPS.h"
+#include "region/CaptureChoice.h"
 #include "region/ModalScript.h"
 
 using namespace testsupport;
@@ -38,7 +39,7 @@ TEST(FrameRateDialog, OpensOnTheRateAndOnlyOKChangesIt) {
         RecordingHarness h;
         h.launch();
         AppDelegate& app = h.app();
-        app.u_FPS = c.rateBefore;
+        app.captureChoice().set_u_FPS(c.rateBefore);
         // Answers the dialog once it is up; one that never comes fails the script, which then
         // closes any modal window so the test cannot hang.
         testsupport::ModalScript script(
@@ -74,7 +75,7 @@ TEST(FrameRateDialog, OpensOnTheRateAndOnlyOKChangesIt) {
         script.start();
         app.OnRecordFPS(app.btnRecordFPS);
         EXPECT_TRUE(script.finished()) << script.failedStep();
-        EXPECT_EQ(app.u_FPS, c.rateAfter);
+        EXPECT_EQ(app.captureChoice().u_FPS(), c.rateAfter);
         EXPECT_EQ(app.timerVideoRefresh->isActive(), c.timerRestarted);
         if (c.timerRestarted) {
             const float interval = 1.0f / static_cast<float>(c.rateAfter);
@@ -103,7 +104,7 @@ TEST(FrameRateDialog, NotOfferedWhileRecording) {
     guard.start();
     app.OnRecordFPS(nullptr);
     EXPECT_FALSE(opened);
-    EXPECT_EQ(app.u_FPS, 5u);
+    EXPECT_EQ(app.captureChoice().u_FPS(), 5u);
     EXPECT_FALSE(app.btnRecordFPS->isEnabled());
     EXPECT_FALSE(app.menuitemActionRecordFPS->isEnabled());
 }

@@ -22,6 +22,8 @@
 #include "recording/MemoryBudget.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
+#include "recording/RecordingModel.h"
+#include "region/CaptureChoice.h"
 #include "trim/CutController.h"
 
 using namespace testsupport;
@@ -98,7 +100,7 @@ TEST(RecordControl, RecordPauseRecordStopAppendsOnlyWhileRecordingAndWritesInOrd
     using std::chrono::milliseconds;
 
     tickWith(0);
-    EXPECT_EQ(app.array_Images.size(), 0u) << "stopped: nothing appended";
+    EXPECT_EQ(app.recordingModel().array_Images().size(), 0u) << "stopped: nothing appended";
     app.OnRecordRecord(app.btnRecordRecord);
     EXPECT_EQ(app.m_RecordStatus(), 1u);
     EXPECT_FALSE(fs::exists(app.framePath(7).toStdString()));
@@ -106,7 +108,7 @@ TEST(RecordControl, RecordPauseRecordStopAppendsOnlyWhileRecordingAndWritesInOrd
     tickWith(1);
     tickWith(2);
     app.OnRecordRecord(app.btnRecordRecord);  // Record while recording changes nothing.
-    EXPECT_EQ(app.array_Images.size(), 2u);
+    EXPECT_EQ(app.recordingModel().array_Images().size(), 2u);
 
     // Redraws nobody asked a tick for: expose, resize, hover. They draw but capture nothing.
     const auto drawingsBefore = app.viewRecordPreview->drawings();
@@ -118,8 +120,8 @@ TEST(RecordControl, RecordPauseRecordStopAppendsOnlyWhileRecordingAndWritesInOrd
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(app.viewRecordPreview, &leave);
     QCoreApplication::processEvents();
-    EXPECT_EQ(app.array_Images.size(), 2u);
-    EXPECT_EQ(app.u_Record_Current_Frame, 2u);
+    EXPECT_EQ(app.recordingModel().array_Images().size(), 2u);
+    EXPECT_EQ(app.recordingModel().u_Record_Current_Frame(), 2u);
     EXPECT_TRUE(app.viewRecordPreview->testAttribute(Qt::WA_OpaquePaintEvent));
 
     clock += milliseconds(400);
@@ -128,25 +130,25 @@ TEST(RecordControl, RecordPauseRecordStopAppendsOnlyWhileRecordingAndWritesInOrd
     expectControls(app, {false, false, true, false, true, false});
     app.TimerDebug1SecondRoutine();  // a paused second counts nothing
     tickWith(3);
-    EXPECT_EQ(app.array_Images.size(), 2u);
-    EXPECT_EQ(app.u_number_of_seconds, 0u);
+    EXPECT_EQ(app.recordingModel().array_Images().size(), 2u);
+    EXPECT_EQ(app.recordingModel().u_number_of_seconds(), 0u);
 
     clock += milliseconds(4600);
     app.OnRecordRecord(app.btnRecordRecord);  // resume: nothing reset
     tickWith(4);
     tickWith(5);
     tickWith(6);
-    EXPECT_EQ(app.u_Record_Current_Frame, 5u);
-    EXPECT_EQ(app.i_debug_number_of_view_refresh, 5u);
+    EXPECT_EQ(app.recordingModel().u_Record_Current_Frame(), 5u);
+    EXPECT_EQ(app.recordingModel().i_debug_number_of_view_refresh(), 5u);
     app.TimerDebug1SecondRoutine();
-    EXPECT_EQ(app.i_Actual_FPS_while_Recording, 5);
-    EXPECT_EQ(app.u_number_of_seconds, 1u);
+    EXPECT_EQ(app.recordingModel().i_Actual_FPS_while_Recording(), 5);
+    EXPECT_EQ(app.recordingModel().u_number_of_seconds(), 1u);
 
     clock += milliseconds(600);
     app.OnRecordStop(app.btnRecordStop);
     EXPECT_EQ(app.m_RecordStatus(), 0u);
-    EXPECT_EQ(app.u_FPS, 5u);
-    EXPECT_EQ(app.u_Record_Current_FPS, 5u);
+    EXPECT_EQ(app.captureChoice().u_FPS(), 5u);
+    EXPECT_EQ(app.recordingModel().u_Record_Current_FPS(), 5u);
     expectControls(app, {false, false, false, false, false, false});
     ProgressLog progress;
     progress.watch(app);
@@ -179,8 +181,9 @@ TEST(RecordControl, StopWithoutFramesEndsAtOnceOnTheCutTab) {
     EXPECT_EQ(app.windowProgress, nullptr);
     EXPECT_EQ(app.tabviewMain->currentIndex(), 1);
     EXPECT_TRUE(frameFiles(app).empty());
-    EXPECT_GE(app.u_Record_Current_FPS, 1u) << "no tick fell inside the recording";
-    EXPECT_FALSE(app.recordState.savePassRunning());
+    EXPECT_GE(app.recordingModel().u_Record_Current_FPS(), 1u)
+        << "no tick fell inside the recording";
+    EXPECT_FALSE(app.recordingModel().recordState().savePassRunning());
 }
 
 // A write that waits for the test, so the save pass can be caught running.
@@ -211,7 +214,7 @@ TEST(RecordControl, NothingStartsOrChangesWhileTheSavePassRuns) {
     }
     app.OnRecordStop(nullptr);
     ASSERT_TRUE(waitUntil([&] { return held.started > 0; }));
-    const std::uint64_t rate = app.u_FPS;
+    const std::uint64_t rate = app.captureChoice().u_FPS();
 
     app.OnRecordRecord(nullptr);
     app.OnMenuActionRecordRecord(nullptr);
@@ -221,8 +224,8 @@ TEST(RecordControl, NothingStartsOrChangesWhileTheSavePassRuns) {
     h.screen().queueImage(solidImage(16, 16, colourOf(9)));
     ASSERT_TRUE(h.tick());
     EXPECT_EQ(app.m_RecordStatus(), 0u);
-    EXPECT_EQ(app.array_Images.size(), 3u);
-    EXPECT_EQ(app.u_FPS, rate);
+    EXPECT_EQ(app.recordingModel().array_Images().size(), 3u);
+    EXPECT_EQ(app.captureChoice().u_FPS(), rate);
     EXPECT_NE(app.windowProgress, nullptr);
     expectControls(app, {false, false, false, false, false, false});
 
@@ -272,10 +275,10 @@ TEST(RecordControl, MemoryBudgetStopsTheRecordingAsStopWouldKeepingEveryFrame) {
     }
     EXPECT_EQ(app.m_RecordStatus(), 0u) << "stopped by itself";
     ASSERT_TRUE(waitUntil([&] { return app.windowProgress == nullptr; }));
-    const std::uint64_t captured = app.u_Record_Current_Frame;
+    const std::uint64_t captured = app.recordingModel().u_Record_Current_Frame();
     EXPECT_GE(captured, 1u);
     EXPECT_LE(captured, 4u);
-    EXPECT_EQ(app.array_Images.size(), captured);
+    EXPECT_EQ(app.recordingModel().array_Images().size(), captured);
     EXPECT_EQ(frameFiles(app).size(), captured);
     EXPECT_EQ(app.tabviewMain->currentIndex(), 1);
     app.selectTabViewItemAtIndex(0);

@@ -10,7 +10,9 @@
 #include "recording/RecordingController.h"
 #include "recording/RecordingFeedback.h"
 #include "recording/RecordingFixtures.h"
+#include "recording/RecordingModel.h"
 #include "recording/RegionOutline.h"
+#include "region/CaptureChoice.h"
 
 using namespace testsupport;
 using recording::FeedbackFigures;
@@ -125,7 +127,7 @@ TEST_F(RecordTabFeedback, TheRecordTabAndTitleFollowRecordPauseAndStop) {
     h.launch();
     AppDelegate& app = h.app();
     QLabel* label = app.window->findChild<QLabel*>(QStringLiteral("labelRecordStatus"));
-    app.u_FPS = 12;
+    app.captureChoice().set_u_FPS(12);
     app.TimerDebug1SecondRoutine();
     EXPECT_EQ(label->text().toStdString(), "Full screen · 12 fps");
 
@@ -144,7 +146,7 @@ TEST_F(RecordTabFeedback, TheRecordTabAndTitleFollowRecordPauseAndStop) {
     EXPECT_TRUE(label->text().startsWith(QStringLiteral("Paused at 00:0")));
 
     app.OnRecordStop(app.btnRecordStop);
-    ASSERT_TRUE(waitUntil([&] { return !app.recordState.savePassRunning(); }));
+    ASSERT_TRUE(waitUntil([&] { return !app.recordingModel().recordState().savePassRunning(); }));
     EXPECT_EQ(app.window->windowTitle().toStdString(), "Vantelo");
 }
 
@@ -152,10 +154,11 @@ TEST(RegionOutline, RingsTheRegionFromOutsideWhileARegionRecordingRunsOrPauses) 
     RecordingHarness h;
     h.launch();
     AppDelegate& app = h.app();
-    app.i_Type_Screen_Capture = 1;
+    app.captureChoice().set_i_Type_Screen_Capture(1);
     // Lower-left origin: 100 points up from the bottom of the screen.
-    app.rect_Screen_Region = {200, 100, 320, 240};
-    const QRect region(200, static_cast<int>(app.frame_Screen.height) - 100 - 240, 320, 240);
+    app.captureChoice().set_rect_Screen_Region({200, 100, 320, 240});
+    const QRect region(
+        200, static_cast<int>(app.recordingModel().frame_Screen().height) - 100 - 240, 320, 240);
     const auto outlineWindow = [] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (widget->objectName() == QLatin1String("regionOutline") && widget->isVisible()) {
@@ -181,9 +184,9 @@ TEST(RegionOutline, RingsTheRegionFromOutsideWhileARegionRecordingRunsOrPauses) 
     EXPECT_EQ(outlineWindow(), outline);
     app.OnRecordStop(nullptr);
     EXPECT_EQ(outlineWindow(), nullptr);
-    ASSERT_TRUE(waitUntil([&] { return !app.recordState.savePassRunning(); }));
+    ASSERT_TRUE(waitUntil([&] { return !app.recordingModel().recordState().savePassRunning(); }));
 
-    app.i_Type_Screen_Capture = 0;
+    app.captureChoice().set_i_Type_Screen_Capture(0);
     app.OnRecordRecord(nullptr);
     EXPECT_EQ(outlineWindow(), nullptr) << "full screen has no outline";
     app.OnRecordStop(nullptr);

@@ -7,7 +7,9 @@
 #include "app/RemoteCommands.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordingFixtures.h"
+#include "recording/RecordingModel.h"
 #include "recording/ScreenShareFlow.h"
+#include "region/CaptureChoice.h"
 #include "region/CaptureMode.h"
 #include "support/ScriptedScreenSource.h"
 
@@ -62,7 +64,7 @@ struct ShareHarness {
     }
     AppDelegate& app() { return harness.app(); }
     recording::ScreenShareFlow& flow() { return app().shareFlow(); }
-    recording::RecordStatus status() { return app().recordState.status(); }
+    recording::RecordStatus status() { return app().recordingModel().recordState().status(); }
     QPushButton* askAgainButton() {
         return app().viewRecordPreview->findChild<QPushButton*>(QStringLiteral("btnShareAskAgain"));
     }
@@ -135,7 +137,7 @@ TEST(ScreenShareFlow, RecordHidesTheWindowAndStartsOnceTheScreenShowsItGone) {
     h.tickWithNewPicture(2);
     ASSERT_TRUE(waitUntil([&] { return h.status() == recording::RecordStatus::Recording; }));
     h.tickWithNewPicture(3);
-    EXPECT_EQ(h.app().array_Images.size(), 1U);
+    EXPECT_EQ(h.app().recordingModel().array_Images().size(), 1U);
 }
 
 TEST(ScreenShareFlow, ShowingTheWindowPausesFirstSoNoLaterFrameShowsIt) {
@@ -145,7 +147,7 @@ TEST(ScreenShareFlow, ShowingTheWindowPausesFirstSoNoLaterFrameShowsIt) {
         h.startRecordingHidden();
         ASSERT_EQ(h.status(), recording::RecordStatus::Recording);
         h.tickWithNewPicture(20);
-        const std::size_t frames = h.app().array_Images.size();
+        const std::size_t frames = h.app().recordingModel().array_Images().size();
 
         if (std::string(howShown) == "activate") {
             h.app().runRemoteCommand(QStringLiteral("activate"));
@@ -155,7 +157,7 @@ TEST(ScreenShareFlow, ShowingTheWindowPausesFirstSoNoLaterFrameShowsIt) {
         EXPECT_TRUE(h.app().window->isVisible());
         EXPECT_EQ(h.status(), recording::RecordStatus::Paused);
         h.tickWithNewPicture(21);
-        EXPECT_EQ(h.app().array_Images.size(), frames);
+        EXPECT_EQ(h.app().recordingModel().array_Images().size(), frames);
     }
 }
 
@@ -166,13 +168,14 @@ TEST(ScreenShareFlow, TheShareEndingMidRecordingStopsKeepingEveryFrameAndSaysWhy
     for (unsigned seed = 30; seed < 34; ++seed) {
         h.tickWithNewPicture(seed);
     }
-    const std::size_t frames = h.app().array_Images.size();
+    const std::size_t frames = h.app().recordingModel().array_Images().size();
     ASSERT_GE(frames, 4U);
 
     h.screen.end("Screen sharing was stopped from the desktop.");
     EXPECT_EQ(h.status(), recording::RecordStatus::Stopped);
-    ASSERT_TRUE(waitUntil([&] { return !h.app().recordState.savePassRunning(); }));
-    EXPECT_EQ(h.app().array_Images.size(), frames);
+    ASSERT_TRUE(
+        waitUntil([&] { return !h.app().recordingModel().recordState().savePassRunning(); }));
+    EXPECT_EQ(h.app().recordingModel().array_Images().size(), frames);
     for (std::size_t n = 0; n < frames; ++n) {
         EXPECT_TRUE(std::filesystem::exists(h.app().framePath(n).toStdString())) << n;
     }
@@ -202,7 +205,8 @@ TEST(ScreenShareFlow, AStopOfTheRecordingsOwnBringsTheWindowBackOnceSaved) {
     h.tickWithNewPicture(50);
     // As the memory budget stops it: past the flow, straight on the recording.
     h.app().recording().OnRecordStop();
-    ASSERT_TRUE(waitUntil([&] { return !h.app().recordState.savePassRunning(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return !h.app().recordingModel().recordState().savePassRunning(); }));
     EXPECT_TRUE(h.app().window->isVisible());
     EXPECT_FALSE(h.flow().windowHiddenForRecording());
 }
@@ -210,15 +214,16 @@ TEST(ScreenShareFlow, AStopOfTheRecordingsOwnBringsTheWindowBackOnceSaved) {
 TEST(ScreenShareFlow, ARegionChosenInPointsIsCutFromTheStreamsPixelsAtAFractionalScale) {
     ShareHarness h;
     h.screen.grant();
-    const platform::RectF screen = h.app().frame_Screen;
+    const platform::RectF screen = h.app().recordingModel().frame_Screen();
     ASSERT_GT(screen.width, 0);
     // A scale of 1.5: the stream is half as large again as the output in points.
     const int streamWidth = static_cast<int>(screen.width * 1.5);
     const int streamHeight = static_cast<int>(screen.height * 1.5);
     h.screen.points = screen.size();
     h.screen.setScreenSize({static_cast<double>(streamWidth), static_cast<double>(streamHeight)});
-    h.app().i_Type_Screen_Capture = static_cast<std::int64_t>(region::CaptureMode::Region);
-    h.app().rect_Screen_Region = {100, 50, 200, 120};
+    h.app().captureChoice().set_i_Type_Screen_Capture(
+        static_cast<std::int64_t>(region::CaptureMode::Region));
+    h.app().captureChoice().set_rect_Screen_Region({100, 50, 200, 120});
     h.screen.queueImage(noiseImage(streamWidth, streamHeight, 7));
     h.app().TimerRefreshVideoRoutine();
 

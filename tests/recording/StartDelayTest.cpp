@@ -10,6 +10,7 @@
 #include "app/MainWindow.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
+#include "recording/RecordingModel.h"
 #include "recording/StartDelay.h"
 
 using namespace testsupport;
@@ -43,7 +44,7 @@ class StartDelayTab : public ::testing::Test {
             ->text()
             .toStdString();
     }
-    recording::RecordStatus status() { return app().recordState.status(); }
+    recording::RecordStatus status() { return app().recordingModel().recordState().status(); }
 
     QTranslator english;
     // Made once the English texts are installed, as the app is.
@@ -67,7 +68,7 @@ TEST_F(StartDelayTab, ACountdownShowsEachSecondThenRecordsOrIsCancelledByRecord)
     app().OnRecordRecord(nullptr);
     EXPECT_EQ(status(), recording::RecordStatus::Recording) << "no delay: at once";
     app().OnRecordStop(nullptr);
-    ASSERT_TRUE(waitUntil([&] { return !app().recordState.savePassRunning(); }));
+    ASSERT_TRUE(waitUntil([&] { return !app().recordingModel().recordState().savePassRunning(); }));
 
     delay().setSeconds(3);
     app().OnRecordRecord(nullptr);
@@ -84,7 +85,7 @@ TEST_F(StartDelayTab, ACountdownShowsEachSecondThenRecordsOrIsCancelledByRecord)
     EXPECT_EQ(status(), recording::RecordStatus::Recording);
     EXPECT_EQ(line().rfind("Recording 00:00", 0), 0u) << line();
     app().OnRecordStop(nullptr);
-    ASSERT_TRUE(waitUntil([&] { return !app().recordState.savePassRunning(); }));
+    ASSERT_TRUE(waitUntil([&] { return !app().recordingModel().recordState().savePassRunning(); }));
 
     app().OnRecordRecord(nullptr);
     delay().tick();

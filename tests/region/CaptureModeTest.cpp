@@ -7,6 +7,9 @@
 
 #include "app/AppHarness.h"
 #include "app/MainWindow.h"
+#include "recording/RecordingModel.h"
+#include "region/CaptureChoice.h"
+#include "region/CaptureModeController.h"
 #include "region/HowToFlag.h"
 #include "region/ModalScript.h"
 #include "region/View_Transparent_Region.h"
@@ -31,13 +34,13 @@ Window_Region_How_It_Works* shownHowTo() {
 }
 
 Window_Transparent_Region* runningOverlay(AppDelegate& app) {
-    Window_Transparent_Region* overlay = app.pFullScreen.data();
+    Window_Transparent_Region* overlay = app.captureMode().pFullScreen.data();
     return overlay && overlay->isVisible() && overlay->isRunningModal() ? overlay : nullptr;
 }
 
 // A point given in overlay coordinates (lower-left origin) as the view's top-left pixel.
 QPoint onView(const AppDelegate& app, double x, double y) {
-    return {static_cast<int>(x), static_cast<int>(app.size_Screen.height - y)};
+    return {static_cast<int>(x), static_cast<int>(app.recordingModel().size_Screen().height - y)};
 }
 
 enum class HowToAnswer { OkChecked, OkUnchecked, Closed, Escape };
@@ -72,7 +75,8 @@ Step confirm(AppDelegate& app) {
                 if (!overlay) {
                     return false;
                 }
-                const region::FrameDimension centre = app.arrayScreenPointSquare[2];
+                const region::FrameDimension centre =
+                    app.captureChoice().arrayScreenPointSquare()[2];
                 QTest::mouseClick(overlay->viewTransparentRegion(), Qt::LeftButton, {},
                                   onView(app, centre.x() + 5, centre.y() + 5));
                 return true;
@@ -86,7 +90,8 @@ Step dragUpperRightTo(AppDelegate& app, QPoint to) {
                     return false;
                 }
                 View_Transparent_Region* view = overlay->viewTransparentRegion();
-                const region::FrameDimension corner = app.arrayScreenPointSquare[4];
+                const region::FrameDimension corner =
+                    app.captureChoice().arrayScreenPointSquare()[4];
                 const QPoint from = onView(app, corner.x() + 5, corner.y() + 5);
                 QTest::mousePress(view, Qt::LeftButton, {}, from);
                 QTest::mouseMove(view, (from + to) / 2);
@@ -98,7 +103,7 @@ Step dragUpperRightTo(AppDelegate& app, QPoint to) {
 
 Step waitForRegion(AppDelegate& app, platform::RectF expected) {
     return {"redraw publishes the rectangle",
-            [&app, expected] { return app.rect_Screen_Region == expected; }};
+            [&app, expected] { return app.captureChoice().rect_Screen_Region() == expected; }};
 }
 
 void runRegionCommand(AppDelegate& app, std::vector<Step> steps) {
@@ -111,19 +116,19 @@ void runRegionCommand(AppDelegate& app, std::vector<Step> steps) {
 
 // The 320 x 240 rectangle centred on the screen, as the first redraw publishes it.
 platform::RectF centredRegion(const AppDelegate& app) {
-    const double x0 = static_cast<int>((app.size_Screen.width - 320) * 0.5);
-    const double y0 = static_cast<int>((app.size_Screen.height - 240) * 0.5);
+    const double x0 = static_cast<int>((app.recordingModel().size_Screen().width - 320) * 0.5);
+    const double y0 = static_cast<int>((app.recordingModel().size_Screen().height - 240) * 0.5);
     return {x0, y0, 320, 240};
 }
 
 TEST(CaptureMode, FullScreenOnlyResetsTheMode) {
     AppHarness harness;
     AppDelegate& app = harness.app();
-    app.i_Type_Screen_Capture = 1;
-    app.rect_Screen_Region = {10, 20, 30, 40};
+    app.captureChoice().set_i_Type_Screen_Capture(1);
+    app.captureChoice().set_rect_Screen_Region({10, 20, 30, 40});
     app.OnRecordFullScreen(app.btnRecordFullScreen);
-    EXPECT_EQ(app.i_Type_Screen_Capture, 0);
-    EXPECT_EQ(app.rect_Screen_Region, (platform::RectF{10, 20, 30, 40}));
+    EXPECT_EQ(app.captureChoice().i_Type_Screen_Capture(), 0);
+    EXPECT_EQ(app.captureChoice().rect_Screen_Region(), (platform::RectF{10, 20, 30, 40}));
 }
 
 TEST(CaptureMode, HowToAnswersDecideWhatIsStoredAndTheOverlayFollows) {
@@ -143,11 +148,11 @@ TEST(CaptureMode, HowToAnswersDecideWhatIsStoredAndTheOverlayFollows) {
         AppHarness harness;
         AppDelegate& app = harness.app();
         runRegionCommand(app, {answerHowTo(c.answer), confirm(app)});
-        EXPECT_EQ(app.b_Show_Select_Region_How_To, c.flag);
+        EXPECT_EQ(app.captureChoice().b_Show_Select_Region_How_To(), c.flag);
         EXPECT_EQ(storedFlag(harness.settingsFile), c.stored);
-        EXPECT_EQ(app.i_Type_Screen_Capture, 1);
-        EXPECT_EQ(app.rect_Screen_Region, centredRegion(app));
-        EXPECT_TRUE(app.pFullScreen.isNull());
+        EXPECT_EQ(app.captureChoice().i_Type_Screen_Capture(), 1);
+        EXPECT_EQ(app.captureChoice().rect_Screen_Region(), centredRegion(app));
+        EXPECT_TRUE(app.captureMode().pFullScreen.isNull());
     }
 }
 
@@ -177,12 +182,12 @@ TEST(CaptureMode, DontShowAgainSurvivesARestart) {
     {
         AppHarness first({.settingsFile = settingsFile});
         AppDelegate& app = first.app();
-        EXPECT_EQ(app.b_Show_Select_Region_How_To, 1);
+        EXPECT_EQ(app.captureChoice().b_Show_Select_Region_How_To(), 1);
         runRegionCommand(app, {answerHowTo(HowToAnswer::OkChecked), confirm(app)});
     }
     AppHarness second({.settingsFile = settingsFile});
     AppDelegate& app = second.app();
-    EXPECT_EQ(app.b_Show_Select_Region_How_To, 0);
+    EXPECT_EQ(app.captureChoice().b_Show_Select_Region_How_To(), 0);
     bool howToSeen = false;
     runRegionCommand(app, {{"overlay first",
                             [&] {
@@ -195,7 +200,7 @@ TEST(CaptureMode, DontShowAgainSurvivesARestart) {
 
 class RegionSelection : public ::testing::Test {
   protected:
-    void SetUp() override { app.b_Show_Select_Region_How_To = 0; }
+    void SetUp() override { app.captureChoice().set_b_Show_Select_Region_How_To(0); }
 
     AppHarness harness;
     AppDelegate& app = harness.app();
@@ -209,27 +214,27 @@ TEST_F(RegionSelection, DraggedCornerAndConfirmPublishTheRectangle) {
     const platform::RectF dragged{start.x, start.y, start.width + 125, start.height + 65};
     runRegionCommand(app, {dragUpperRightTo(app, to), waitForRegion(app, dragged), confirm(app)});
 
-    EXPECT_EQ(app.rect_Screen_Region, dragged);
-    EXPECT_EQ(app.i_Type_Screen_Capture, 1);
-    EXPECT_TRUE(app.pFullScreen.isNull());
-    EXPECT_EQ(app.size_Region, (platform::SizeF{320, 240}));
+    EXPECT_EQ(app.captureChoice().rect_Screen_Region(), dragged);
+    EXPECT_EQ(app.captureChoice().i_Type_Screen_Capture(), 1);
+    EXPECT_TRUE(app.captureMode().pFullScreen.isNull());
+    EXPECT_EQ(app.captureChoice().size_Region(), (platform::SizeF{320, 240}));
 }
 
 TEST_F(RegionSelection, EveryRunStartsFromTheCentredRectangle) {
     const platform::RectF start = centredRegion(app);
     runRegionCommand(app, {dragUpperRightTo(app, onView(app, 700, 500)), confirm(app)});
-    ASSERT_NE(app.rect_Screen_Region, start);
+    ASSERT_NE(app.captureChoice().rect_Screen_Region(), start);
     app.OnRecordFullScreen(app.btnRecordFullScreen);
-    EXPECT_EQ(app.i_Type_Screen_Capture, 0);
+    EXPECT_EQ(app.captureChoice().i_Type_Screen_Capture(), 0);
 
-    runRegionCommand(
-        app, {{"overlay placed afresh",
-               [&] {
-                   return runningOverlay(app) &&
-                          region::boundingRectOfHandleSquares(app.arrayScreenPointSquare) == start;
-               }},
-              confirm(app)});
-    EXPECT_EQ(app.rect_Screen_Region, start);
+    runRegionCommand(app, {{"overlay placed afresh",
+                            [&] {
+                                return runningOverlay(app) &&
+                                       region::boundingRectOfHandleSquares(
+                                           app.captureChoice().arrayScreenPointSquare()) == start;
+                            }},
+                           confirm(app)});
+    EXPECT_EQ(app.captureChoice().rect_Screen_Region(), start);
 }
 
 TEST_F(RegionSelection, EscapeEndsTheSelectionKeepingTheRectangleShown) {
@@ -246,9 +251,9 @@ TEST_F(RegionSelection, EscapeEndsTheSelectionKeepingTheRectangleShown) {
                                 }
                                 return overlay != nullptr;
                             }}});
-    EXPECT_EQ(app.rect_Screen_Region, dragged);
-    EXPECT_EQ(app.i_Type_Screen_Capture, 1);
-    EXPECT_TRUE(app.pFullScreen.isNull());
+    EXPECT_EQ(app.captureChoice().rect_Screen_Region(), dragged);
+    EXPECT_EQ(app.captureChoice().i_Type_Screen_Capture(), 1);
+    EXPECT_TRUE(app.captureMode().pFullScreen.isNull());
 }
 
 TEST_F(RegionSelection, ScreenChangeDismissesTheOverlayAndFallsBackToFullScreen) {
@@ -259,12 +264,14 @@ TEST_F(RegionSelection, ScreenChangeDismissesTheOverlayAndFallsBackToFullScreen)
                                     return false;
                                 }
                                 // As if the screen had been resized since the run took its frame.
-                                app.frame_Screen.width += 100;
+                                platform::RectF wider = app.recordingModel().frame_Screen();
+                                wider.width += 100;
+                                app.recordingModel().set_frame_Screen(wider);
                                 app.screenParametersChanged();
                                 return true;
                             }}});
-    EXPECT_EQ(app.i_Type_Screen_Capture, 0);
-    EXPECT_TRUE(app.pFullScreen.isNull());
+    EXPECT_EQ(app.captureChoice().i_Type_Screen_Capture(), 0);
+    EXPECT_TRUE(app.captureMode().pFullScreen.isNull());
     EXPECT_TRUE(seen.isNull()) << "the region command releases the overlay when it returns";
     EXPECT_FALSE(app.window->isHidden());
 }
@@ -276,14 +283,14 @@ TEST_F(RegionSelection, ASecondRegionCommandDuringTheSelectionIsIgnored) {
                                 if (!runningOverlay(app)) {
                                     return false;
                                 }
-                                Window_Transparent_Region* first = app.pFullScreen;
+                                Window_Transparent_Region* first = app.captureMode().pFullScreen;
                                 app.OnRecordRegion(app.btnRecordRegion);
-                                nestedReturned = app.pFullScreen.data() == first;
+                                nestedReturned = app.captureMode().pFullScreen.data() == first;
                                 return true;
                             }},
                            confirm(app)});
     EXPECT_TRUE(nestedReturned);
-    EXPECT_TRUE(app.pFullScreen.isNull());
+    EXPECT_TRUE(app.captureMode().pFullScreen.isNull());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "app/AppHarness.h"
 #include "app/MainWindow.h"
+#include "recording/RecordingModel.h"
+#include "region/CaptureChoice.h"
 #include "region/View_Transparent_Region.h"
 #include "region/Window_Transparent_Region.h"
 
@@ -95,8 +97,8 @@ TEST(OverlayShape, HandlesOffTheScreenLeaveANonEmptyShapeThatShowsNothing) {
 TEST(OverlayWindow, LoadsOverTheMainWindowsScreenShapedToItsDrawing) {
     testsupport::AppHarness harness;
     AppDelegate& app = harness.app();
-    app.size_Region = {320, 240};
-    Window_Transparent_Region overlay(app.captureMode().context());
+    app.captureChoice().set_size_Region({320, 240});
+    Window_Transparent_Region overlay(app.captureMode());
     overlay.windowTransparentRegion();
 
     const QRect screen = app.window->screen()->geometry();
@@ -106,30 +108,32 @@ TEST(OverlayWindow, LoadsOverTheMainWindowsScreenShapedToItsDrawing) {
     EXPECT_TRUE(overlay.windowFlags().testFlag(Qt::X11BypassWindowManagerHint));
     EXPECT_FALSE(overlay.b_Mouse_Down());
     EXPECT_EQ(overlay.i_button_index(), -1);
-    EXPECT_EQ(app.arrayScreenPointSquare,
-              region::placeHandleSquares(app.size_Screen, app.size_Region));
+    EXPECT_EQ(app.captureChoice().arrayScreenPointSquare(),
+              region::placeHandleSquares(app.recordingModel().size_Screen(),
+                                         app.captureChoice().size_Region()));
 
     // No compositing manager on this platform: the window shows only what it draws.
     View_Transparent_Region* view = overlay.viewTransparentRegion();
     ASSERT_TRUE(view->isShaped());
     EXPECT_EQ(overlay.mask(),
-              region::overlayDrawingRegion(*region::overlayDrawing(app.arrayScreenPointSquare),
-                                           view->coordinates(), view->rect()));
+              region::overlayDrawingRegion(
+                  *region::overlayDrawing(app.captureChoice().arrayScreenPointSquare()),
+                  view->coordinates(), view->rect()));
 
     // A drag reshapes the window along with the redraw it requests.
-    overlay.mouseDown(
-        {app.arrayScreenPointSquare[4].x() + 5, app.arrayScreenPointSquare[4].y() + 5});
+    overlay.mouseDown({app.captureChoice().arrayScreenPointSquare()[4].x() + 5,
+                       app.captureChoice().arrayScreenPointSquare()[4].y() + 5});
     overlay.mouseDragged({10, 10});
     EXPECT_TRUE(
         overlay.mask().contains(view->coordinates().toView(platform::PointF{12, 12}).toPoint()));
 
     // Drawing publishes the rectangle.
-    app.rect_Screen_Region = {};
+    app.captureChoice().set_rect_Screen_Region({});
     QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     view->drawRect(painter);
-    EXPECT_EQ(app.rect_Screen_Region,
-              region::boundingRectOfHandleSquares(app.arrayScreenPointSquare));
+    EXPECT_EQ(app.captureChoice().rect_Screen_Region(),
+              region::boundingRectOfHandleSquares(app.captureChoice().arrayScreenPointSquare()));
 }
 
 }  // namespace

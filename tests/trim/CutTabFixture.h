@@ -14,6 +14,7 @@
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
 #include "recording/CompressedFrameList.h"
+#include "recording/RecordingModel.h"
 #include "trim/PlayStateMachine.h"
 #include "trim/View_Cut_Preview.h"
 #include "trim/View_Cut_Range.h"
@@ -62,16 +63,16 @@ class CutTabTest : public ::testing::Test {
         app.selectTabViewItemAtIndex(1);
         ASSERT_EQ(app.tabviewMain->currentIndex(), 1);
         // A slow rate keeps the real timer out of tests that tick by hand.
-        app.u_Record_Current_FPS = 1;
+        app.recordingModel().set_u_Record_Current_FPS(1);
     }
 
     void putRecording(int frames, int width, int height) {
-        app.array_Images.clear();
+        app.recordingModel().array_Images().clear();
         for (int i = 0; i < frames; ++i) {
-            app.array_Images.append(solidFrame(width, height, frameColour(i)));
+            app.recordingModel().array_Images().append(solidFrame(width, height, frameColour(i)));
         }
-        app.array_Images.waitUntilPacked();
-        app.u_Record_Current_Frame = static_cast<std::uint64_t>(frames);
+        app.recordingModel().array_Images().waitUntilPacked();
+        app.recordingModel().set_u_Record_Current_Frame(static_cast<std::uint64_t>(frames));
     }
 
     // The frame the preview shows now, by the colour at its centre.

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "CutTabFixture.h"
+#include "recording/RecordingModel.h"
 #include "support/Wait.h"
 
 namespace {
@@ -45,13 +46,14 @@ TEST(CutTabScreenshot, HandlesMovedAndPlaybackPaused) {
     testsupport::AppHarness harness;
     AppDelegate& app = harness.app();
     app.window->hide();
-    if (!recordScreen(app.array_Images, 8)) {
+    if (!recordScreen(app.recordingModel().array_Images(), 8)) {
         for (int i = 0; i < 8; ++i) {
-            app.array_Images.append(testsupport::solidFrame(640, 360, testsupport::frameColour(i)));
+            app.recordingModel().array_Images().append(
+                testsupport::solidFrame(640, 360, testsupport::frameColour(i)));
         }
     }
-    app.u_Record_Current_Frame = app.array_Images.size();
-    app.u_Record_Current_FPS = 1;
+    app.recordingModel().set_u_Record_Current_Frame(app.recordingModel().array_Images().size());
+    app.recordingModel().set_u_Record_Current_FPS(1);
     harness.writeFrameZero();
     app.window->resize(900, 680);
     app.window->show();

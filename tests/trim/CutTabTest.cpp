@@ -5,6 +5,7 @@
 
 #include "CutTabFixture.h"
 #include "platform/RepeatingTimer.h"
+#include "recording/RecordingModel.h"
 #include "support/Wait.h"
 #include "trim/CutController.h"
 #include "trim/FramePrefetcher.h"
@@ -114,13 +115,13 @@ TEST_F(CutTabTest, MenuTwinsDriveTheSameStates) {
 }
 
 TEST_F(CutTabTest, PlayTimerRunsAtTheRecordingRateAndAdvancesThePreview) {
-    app.u_Record_Current_FPS = 5;
+    app.recordingModel().set_u_Record_Current_FPS(5);
     app.OnCutPlay(nullptr);
     ASSERT_TRUE(app.timerPlayRefresh->isActive());
     // 1 / 5 in single precision.
     EXPECT_NEAR(static_cast<double>(app.timerPlayRefresh->interval().count()),
                 static_cast<double>(1.0f / 5.0f) * 1e9, 2.0);
-    app.u_Record_Current_FPS = 60;
+    app.recordingModel().set_u_Record_Current_FPS(60);
     app.OnCutPause(nullptr);
     app.OnCutPlay(nullptr);
     EXPECT_TRUE(testsupport::waitUntil([&] { return app.uCurrentFrame() >= 3; }));

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTranslator>
 
+#include "recording/RecordingModel.h"
 #include "trim/CutController.h"
 #include "trim/CutTabFixture.h"
 #include "trim/TrimReadout.h"
@@ -39,7 +40,7 @@ class TrimReadoutTab : public CutTabTest {
         ASSERT_TRUE(english.load(QStringLiteral(VANTELO_BUILD_TRANSLATIONS_DIR "/vantelo_en.qm")));
         QCoreApplication::installTranslator(&english);
         CutTabTest::SetUp();
-        app.u_Record_Current_FPS = 10;
+        app.recordingModel().set_u_Record_Current_FPS(10);
         app.selectTabViewItemAtIndex(0);
         app.selectTabViewItemAtIndex(1);
     }

@@ -14,6 +14,7 @@
 #include "platform/PortalScreenSource.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordingController.h"
+#include "recording/RecordingModel.h"
 #include "support/Tools.h"
 #include "support/Wait.h"
 
@@ -59,17 +60,18 @@ TEST(AppOnWayland, RecordsTheTerminalWithTheWindowHiddenAndExportsBothFormats) {
 
     app.OnRecordRecord(nullptr);
     EXPECT_FALSE(app.window->isVisible());
-    ASSERT_TRUE(waitUntil([&] { return app.recordState.isCapturing(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return app.recordingModel().recordState().isCapturing(); }, 5000));
     QElapsedTimer recorded;
     recorded.start();
     // The recording's length, not a wait for something to happen.
     waitUntil([] { return false; }, 3000);
     app.OnRecordStop(nullptr);
     const double seconds = static_cast<double>(recorded.elapsed()) / 1000.0;
-    ASSERT_TRUE(waitUntil([&] { return !app.recordState.savePassRunning(); }, 20000));
+    ASSERT_TRUE(
+        waitUntil([&] { return !app.recordingModel().recordState().savePassRunning(); }, 20000));
     EXPECT_TRUE(app.window->isVisible());
 
-    const std::size_t frames = app.array_Images.size();
+    const std::size_t frames = app.recordingModel().array_Images().size();
     const double ticks = seconds * 5.0;
     EXPECT_GE(static_cast<double>(frames), 0.9 * ticks)
         << frames << " frames in " << seconds << " s";
