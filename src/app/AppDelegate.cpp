@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <cstdio>
+#include <utility>
 
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
@@ -27,6 +28,7 @@
 #include "recording/ScreenShareFlow.h"
 #include "region/CaptureModeController.h"
 #include "trim/CutController.h"
+#include "trim/Timeline.h"
 #include "ui_MainWindow.h"
 
 namespace {
@@ -100,6 +102,10 @@ AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
     : QObject(parent),
       frameList_(std::make_unique<recording::CompressedFrameList>()),
       array_Images(*frameList_),
+      timeline_(std::make_unique<trim::Timeline>(trim::TimelineRecording{
+          .frameCount = [this] { return u_Record_Current_Frame; },
+          .fps = [this] { return u_Record_Current_FPS; },
+      })),
       environment_(std::move(environment)) {
     registerIconResources();
     if (!environment_.exitProcess) {
@@ -123,6 +129,30 @@ AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
     connectControls();
     createParts();
     connectActions();
+}
+
+std::uint64_t AppDelegate::m_PlayStatus() const {
+    return timeline_->m_PlayStatus();
+}
+
+std::uint64_t AppDelegate::uCurrentFrame() const {
+    return timeline_->uCurrentFrame();
+}
+
+float AppDelegate::f_Cut_Percent_Menor() const {
+    return timeline_->f_Cut_Percent_Menor();
+}
+
+float AppDelegate::f_Cut_Percent_Maior() const {
+    return timeline_->f_Cut_Percent_Maior();
+}
+
+std::uint64_t AppDelegate::uFirstFrame() const {
+    return timeline_->uFirstFrame();
+}
+
+std::uint64_t AppDelegate::uLastFrame() const {
+    return timeline_->uLastFrame();
 }
 
 AppDelegate::~AppDelegate() {
@@ -177,6 +207,7 @@ void AppDelegate::createParts() {
         .savePassFinished =
             [this] {
                 quitGuard.recordingStored(array_Images.size() > 0);
+                timeline_->startRecording(std::exchange(recoveredEdits_, {}));
                 cut_->selectWholeRecording();
                 selectTab(MainTab::Cut);
                 shareFlow_->recordingSaved();
@@ -209,28 +240,22 @@ void AppDelegate::createParts() {
         .GetScreenSize = [this] { GetScreenSize(); },
     });
 
-    cut_ = std::make_unique<trim::CutController>(trim::CutContext{
-        .f_Cut_Percent_Menor = f_Cut_Percent_Menor,
-        .f_Cut_Percent_Maior = f_Cut_Percent_Maior,
-        .uFirstFrame = uFirstFrame,
-        .uLastFrame = uLastFrame,
-        .u_Record_Current_Frame = u_Record_Current_Frame,
-        .u_Record_Current_FPS = u_Record_Current_FPS,
-        .array_Images = array_Images,
-        .playState = playState,
-        .play = {btnCutPlay, menuitemActionCutPlay},
-        .pause = {btnCutPause, menuitemActionCutPause},
-        .stop = {btnCutStop, menuitemActionCutStop},
-        .viewCutPreview = viewCutPreview,
-        .viewCutRange = viewCutRange,
-        .timerPlayRefresh = timerPlayRefresh,
-        .frameZeroExists = [this] { return frameZeroExists(); },
-        .labelTrimReadout = window->ui().labelTrimReadout,
-    });
+    cut_ = std::make_unique<trim::CutController>(
+        *timeline_, array_Images,
+        trim::CutControls{
+            .play = {btnCutPlay, menuitemActionCutPlay},
+            .pause = {btnCutPause, menuitemActionCutPause},
+            .stop = {btnCutStop, menuitemActionCutStop},
+            .viewCutPreview = viewCutPreview,
+            .viewCutRange = viewCutRange,
+            .timerPlayRefresh = timerPlayRefresh,
+            .labelTrimReadout = window->ui().labelTrimReadout,
+        },
+        [this] { return frameZeroExists(); });
 
     exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportContext{
-        .uFirstFrame = uFirstFrame,
-        .uLastFrame = uLastFrame,
+        .uFirstFrame = timeline_->uFirstFrame(),
+        .uLastFrame = timeline_->uLastFrame(),
         .u_Record_Current_FPS = u_Record_Current_FPS,
         .imgScreenCapture = imgScreenCapture,
         .i_Type_Screen_Capture = i_Type_Screen_Capture,

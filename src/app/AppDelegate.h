@@ -21,8 +21,7 @@
 #include "recording/RecordStateMachine.h"
 #include "recording/WindowEntries.h"
 #include "region/FrameDimension.h"
-#include "trim/PlayStateMachine.h"
-#include "trim/SelectionFrames.h"
+#include "trim/EditList.h"
 
 class QAction;
 class QActionGroup;
@@ -63,7 +62,8 @@ class CaptureModeController;
 }
 namespace trim {
 class CutController;
-}
+class Timeline;
+}  // namespace trim
 
 // The main window's tabs, by index.
 enum class MainTab : int { Record = 0, Cut = 1, GIF = 2 };
@@ -204,14 +204,20 @@ class AppDelegate : public QObject {
   public:
     recording::CompressedFrameList& array_Images;
 
-    // Trim and playback. Playback's status and frame are the play state machine's.
-    trim::PlayStateMachine playState;
-    std::uint64_t m_PlayStatus() const { return playState.m_PlayStatus(); }
-    std::uint64_t uCurrentFrame() const { return playState.uCurrentFrame(); }
-    float f_Cut_Percent_Menor = 0.0f;
-    float f_Cut_Percent_Maior = 100.0f;
-    std::uint64_t uFirstFrame = 0;
-    std::uint64_t uLastFrame = 0;
+  private:
+    // The recording's frames in time, the selection and playback; declared before its parts.
+    std::unique_ptr<trim::Timeline> timeline_;
+    // The edit list of a recovered recording, for the timeline once its frames are stored.
+    trim::EditList recoveredEdits_;
+
+  public:
+    trim::Timeline& timeline() const { return *timeline_; }
+    std::uint64_t m_PlayStatus() const;
+    std::uint64_t uCurrentFrame() const;
+    float f_Cut_Percent_Menor() const;
+    float f_Cut_Percent_Maior() const;
+    std::uint64_t uFirstFrame() const;
+    std::uint64_t uLastFrame() const;
     void TimerRefreshPlayRoutine();
 
     // Export and progress.

@@ -25,6 +25,7 @@
 #include "framestore/SaveImage.h"
 #include "framestore/WorkingFolders.h"
 #include "journal/JournalFolder.h"
+#include "trim/Timeline.h"
 #include "platform/ComboPopup.h"
 #include "platform/Dialogs.h"
 #include "platform/RepeatingTimer.h"
@@ -102,9 +103,8 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     recordState = {};
     recording_->applyRecordControls();
-    f_Cut_Percent_Menor = 0.0f;
-    f_Cut_Percent_Maior = 100.0f;
-    playState = {};
+    timeline_->setPercents({});
+    timeline_->set_playState({});
     selectTab(MainTab::Record);
     setSubmenus(true, false, false);
 

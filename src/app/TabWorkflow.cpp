@@ -43,7 +43,7 @@ bool AppDelegate::tabViewShouldSelectTabViewItem(QTabWidget* tabView, QWidget* i
         return true;
     }
     const bool recordStopped = recordState.status() == recording::RecordStatus::Stopped;
-    const bool playStopped = playState.status() == trim::PlayStatus::Stopped;
+    const bool playStopped = timeline_->playStatus() == trim::PlayStatus::Stopped;
     switch (*tab) {
         case MainTab::Record:
             return playStopped;

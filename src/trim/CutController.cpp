@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
 
 #include "platform/RepeatingTimer.h"
 #include "recording/CompressedFrameList.h"
@@ -12,22 +13,28 @@
 
 namespace trim {
 
-CutController::CutController(CutContext context, QObject* parent)
-    : QObject(parent), context_(std::move(context)) {
-    connect(context_.timerPlayRefresh, &platform::RepeatingTimer::fired, this,
+CutController::CutController(Timeline& timeline, const recording::CompressedFrameList& array_Images,
+                             CutControls controls, std::function<bool()> frameZeroExists,
+                             QObject* parent)
+    : QObject(parent),
+      timeline_(timeline),
+      array_Images_(array_Images),
+      controls_(controls),
+      frameZeroExists_(std::move(frameZeroExists)) {
+    connect(controls_.timerPlayRefresh, &platform::RepeatingTimer::fired, this,
             &CutController::TimerRefreshPlayRoutine);
     // On the Cut page, so it is live only while that tab is shown and never takes Space from
     // the text fields of the other tabs.
-    QWidget* cutPage = context_.viewCutPreview->parentWidget();
+    QWidget* cutPage = controls_.viewCutPreview->parentWidget();
     shortcutCutPlayPause_ = new QShortcut(QKeySequence(Qt::Key_Space), cutPage);
     shortcutCutPlayPause_->setContext(Qt::WindowShortcut);
     connect(shortcutCutPlayPause_, &QShortcut::activated, this, &CutController::OnCutPlayPause);
-    context_.viewCutPreview->setController(this);
-    if (QLabel* readout = context_.labelTrimReadout) {
+    controls_.viewCutPreview->setController(this);
+    if (QLabel* readout = controls_.labelTrimReadout) {
         // Room for the playback line, so the preview keeps its size when playback starts.
         readout->setMinimumHeight(2 * readout->fontMetrics().lineSpacing());
     }
-    context_.viewCutRange->setController(this);
+    controls_.viewCutRange->setController(this);
 }
 
 void CutController::setCutControls(const CutControlStates& states) {
@@ -35,7 +42,7 @@ void CutController::setCutControls(const CutControlStates& states) {
         const CutCommand& command;
         bool enabled;
     } rows[] = {
-        {context_.play, states.play}, {context_.pause, states.pause}, {context_.stop, states.stop}};
+        {controls_.play, states.play}, {controls_.pause, states.pause}, {controls_.stop, states.stop}};
     for (const auto& row : rows) {
         row.command.button->setEnabled(row.enabled);
         row.command.item->setEnabled(row.enabled);
@@ -48,17 +55,17 @@ void CutController::enableForTab() {
 }
 
 void CutController::showReadout() {
-    if (!context_.labelTrimReadout) {
+    if (!controls_.labelTrimReadout) {
         return;
     }
-    if (!frameZeroExists() || recordedFrames() == 0) {
-        context_.labelTrimReadout->clear();
+    if (!frameZeroExists() || timelineFrames() == 0) {
+        controls_.labelTrimReadout->clear();
         return;
     }
-    context_.labelTrimReadout->setText(readout_.text({
+    controls_.labelTrimReadout->setText(readout_.text({
         .selection = updateSelectionFrames(),
-        .frameCount = recordedFrames(),
-        .fps = context_.u_Record_Current_FPS,
+        .frameCount = timelineFrames(),
+        .fps = timeline_.recordedFps(),
         .status = playStatus(),
         .currentFrame = uCurrentFrame(),
     }));
@@ -70,21 +77,20 @@ void CutController::apply(const PlayEffects& effects) {
     }
     switch (effects.timer) {
         case PlayTimerAction::Start:
-            context_.timerPlayRefresh->invalidate();
-            context_.timerPlayRefresh->startSeconds(
-                static_cast<double>(playTimerIntervalSeconds(context_.u_Record_Current_FPS)));
+            controls_.timerPlayRefresh->invalidate();
+            controls_.timerPlayRefresh->startSeconds(playIntervalSeconds());
             break;
         case PlayTimerAction::Stop:
-            context_.timerPlayRefresh->invalidate();
+            controls_.timerPlayRefresh->invalidate();
             break;
         case PlayTimerAction::Keep:
             break;
     }
     if (effects.redrawCutPreview) {
-        context_.viewCutPreview->update();
+        controls_.viewCutPreview->update();
     }
     if (effects.redrawCutRange) {
-        context_.viewCutRange->update();
+        controls_.viewCutRange->update();
     }
     showReadout();
 }
@@ -94,56 +100,66 @@ void CutController::OnCutPlay() {
     if (!frameZeroExists()) {
         return;
     }
-    apply(context_.playState.OnCutPlay(updateSelectionFrames(), framesInMemory()));
+    apply(timeline_.OnCutPlay(framesInMemory()));
 }
 
 void CutController::OnCutPause() {
-    apply(context_.playState.OnCutPause());
+    apply(timeline_.OnCutPause());
 }
 
 void CutController::OnCutStop() {
-    apply(context_.playState.OnCutStop());
+    apply(timeline_.OnCutStop());
 }
 
 void CutController::TimerRefreshPlayRoutine() {
-    apply(context_.playState.TimerRefreshPlayRoutine(updateSelectionFrames(), framesInMemory()));
+    apply(timeline_.TimerRefreshPlayRoutine(framesInMemory()));
+    // Edited frames each last their own time: the next tick comes when this frame is over.
+    if (timeline_.edited() && playStatus() == PlayStatus::Playing) {
+        controls_.timerPlayRefresh->invalidate();
+        controls_.timerPlayRefresh->startSeconds(playIntervalSeconds());
+    }
+}
+
+double CutController::playIntervalSeconds() const {
+    if (timeline_.edited()) {
+        const TimelineFrames played = timeline_.frames();
+        if (const std::uint64_t position = uCurrentFrame(); position < played.size()) {
+            return std::chrono::duration<double>(played[position].duration).count();
+        }
+    }
+    return static_cast<double>(playTimerIntervalSeconds(timeline_.recordedFps()));
 }
 
 void CutController::OnCutPlayPause() {
     if (playStatus() == PlayStatus::Playing) {
         OnCutPause();
-    } else if (context_.play.button->isEnabled()) {
+    } else if (controls_.play.button->isEnabled()) {
         OnCutPlay();
     }
 }
 
-SelectionFrames CutController::updateSelectionFrames() {
-    const SelectionFrames selection =
-        selectionFrames(context_.f_Cut_Percent_Menor, context_.f_Cut_Percent_Maior,
-                        context_.u_Record_Current_Frame);
-    context_.uFirstFrame = selection.uFirstFrame;
-    context_.uLastFrame = selection.uLastFrame;
-    return selection;
-}
-
 std::uint64_t CutController::framesInMemory() const {
-    return context_.array_Images.size();
-}
-
-CutPercents CutController::percents() const {
-    return {context_.f_Cut_Percent_Menor, context_.f_Cut_Percent_Maior};
+    const std::uint64_t held = array_Images_.size();
+    if (!timeline_.edited()) {
+        return held;
+    }
+    // The positions up to the first whose frame the list does not hold.
+    const TimelineFrames played = timeline_.frames();
+    const auto missing = std::find_if(played.begin(), played.end(), [held](const TimelineFrame& f) {
+        return f.recorded >= held;
+    });
+    return static_cast<std::uint64_t>(missing - played.begin());
 }
 
 void CutController::setPercents(CutPercents percents) {
-    context_.f_Cut_Percent_Menor = percents.f_Cut_Percent_Menor;
-    context_.f_Cut_Percent_Maior = percents.f_Cut_Percent_Maior;
+    timeline_.setPercents(percents);
     showReadout();
 }
 
 void CutController::selectWholeRecording() {
     setPercents(CutPercents{});
-    context_.viewCutPreview->update();
-    context_.viewCutRange->update();
+    controls_.viewCutPreview->update();
+    controls_.viewCutRange->update();
 }
 
 }  // namespace trim

@@ -69,8 +69,7 @@ TEST(MenuCommands, ExportWebPIsInTheSaveMenuBesideExportGIF) {
     EXPECT_EQ(item->isEnabled(), app.menuitemActionGIFExport->isEnabled());
 
     // A loop count only the WebP export reads: its alert shows that the item ran that export.
-    app.uFirstFrame = 0;
-    app.uLastFrame = 10;
+    app.timeline().setSelection({0, 10});
     app.textGIFWidth->setText(QStringLiteral("320"));
     app.textGIFHeigth->setText(QStringLiteral("240"));
     app.txtWebPLoops->setText(QStringLiteral("-1"));

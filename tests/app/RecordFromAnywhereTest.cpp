@@ -72,7 +72,7 @@ struct RecordedApp {
 // ticks append frames.
 void expectRecordingOnTheRecordTab(RecordedApp& r) {
     EXPECT_EQ(r.tab(), MainTab::Record);
-    EXPECT_EQ(r.app().playState.status(), trim::PlayStatus::Stopped);
+    EXPECT_EQ(r.app().timeline().playStatus(), trim::PlayStatus::Stopped);
     EXPECT_EQ(r.app().recordState.status(), RecordStatus::Recording);
     EXPECT_TRUE(r.app().timerVideoRefresh->isActive()) << "no capture tick runs";
     EXPECT_TRUE(r.app().timerdebug1Second->isActive());
@@ -108,7 +108,7 @@ TEST(RecordFromAnywhere, TakesTheRecordTabEndingPlaybackAndRecordsRealFrames) {
             if (place.play == trim::PlayStatus::Paused) {
                 r.app().OnCutPause(nullptr);
             }
-            ASSERT_EQ(r.app().playState.status(), place.play);
+            ASSERT_EQ(r.app().timeline().playStatus(), place.play);
             ASSERT_EQ(r.tab(), place.tab);
             path.record(r.app());
             expectRecordingOnTheRecordTab(r);

@@ -156,8 +156,8 @@ TEST(Startup, InitialStateOfTheModelAndControls) {
     EXPECT_TRUE(std::isinf(app.imageBounds.width));
     EXPECT_EQ(app.m_RecordStatus(), 0u);
     EXPECT_EQ(app.m_PlayStatus(), 0u);
-    EXPECT_EQ(app.f_Cut_Percent_Menor, 0.0f);
-    EXPECT_EQ(app.f_Cut_Percent_Maior, 100.0f);
+    EXPECT_EQ(app.timeline().f_Cut_Percent_Menor(), 0.0f);
+    EXPECT_EQ(app.timeline().f_Cut_Percent_Maior(), 100.0f);
     EXPECT_EQ(app.i_Type_Screen_Capture, 0);
     EXPECT_EQ(app.rect_Screen_Region, app.frame_Screen);
     EXPECT_GT(app.frame_Screen.width, 0.0);

@@ -55,7 +55,7 @@ void arrange(AppDelegate& app, int tab, std::uint64_t record, std::uint64_t play
     app.selectTabViewItemAtIndex(tab);
     ASSERT_EQ(app.tabviewMain->currentIndex(), tab);
     app.recordState = recording::RecordStateMachine(static_cast<recording::RecordStatus>(record));
-    app.playState = trim::PlayStateMachine(trim::playStatusFrom(play), 0);
+    app.timeline().set_playState(trim::PlayStateMachine(trim::playStatusFrom(play), 0));
 }
 
 TEST(TabGate, HoldsForClicksMenuAndProgramInEveryState) {

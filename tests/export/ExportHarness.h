@@ -61,8 +61,7 @@ struct ExportHarness {
     }
     // The Cut tab's selection: frames first .. end - 1.
     void select(std::uint64_t first, std::uint64_t end) {
-        app().uFirstFrame = first;
-        app().uLastFrame = end;
+        app().timeline().setSelection({first, end});
     }
 
     exporting::ScriptedToolRunner tools;
