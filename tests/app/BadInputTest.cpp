@@ -34,6 +34,7 @@
 #include "recording/RecordingFixtures.h"
 #include "region/HowToFlag.h"
 #include "support/Tools.h"
+#include "trim/Timeline.h"
 
 namespace {
 

@@ -51,6 +51,7 @@
 #include "recording/RecordingFixtures.h"
 #include "support/SyntheticFrames.h"
 #include "support/Tools.h"
+#include "trim/Timeline.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "app/MainWindow.h"
 #include "recording/Window_FPS.h"
 #include "ui_MainWindow.h"
+#include "trim/Timeline.h"
 
 using testsupport::AppHarness;
 

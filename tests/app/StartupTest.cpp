@@ -15,6 +15,7 @@
 #include "region/CaptureModeController.h"
 #include "region/Window_Transparent_Region.h"
 #include "support/Wait.h"
+#include "trim/Timeline.h"
 
 namespace fs = std::filesystem;
 using testsupport::AppHarness;

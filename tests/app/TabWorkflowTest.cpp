@@ -13,6 +13,7 @@
 #include "app/AppHarness.h"
 #include "app/GatedTabWidget.h"
 #include "platform/RepeatingTimer.h"
+#include "trim/Timeline.h"
 
 using testsupport::AppHarness;
 

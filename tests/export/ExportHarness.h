@@ -10,6 +10,7 @@
 #include "support/ScriptedToolRunner.h"
 #include "support/TempDir.h"
 #include "support/Wait.h"
+#include "trim/Timeline.h"
 
 namespace testsupport {
 

@@ -15,6 +15,7 @@
 #include "recording/CompressedFrameList.h"
 #include "support/SyntheticFrames.h"
 #include "support/Tools.h"
+#include "trim/Timeline.h"
 
 namespace {
 

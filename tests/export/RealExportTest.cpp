@@ -15,6 +15,7 @@
 #include "support/SyntheticFrames.h"
 #include "support/Tools.h"
 #include "support/Wait.h"
+#include "trim/Timeline.h"
 
 namespace {
 

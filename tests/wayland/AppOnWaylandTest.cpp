@@ -16,6 +16,7 @@
 #include "recording/RecordingController.h"
 #include "support/Tools.h"
 #include "support/Wait.h"
+#include "trim/Timeline.h"
 
 namespace {
 
