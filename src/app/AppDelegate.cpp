@@ -28,6 +28,7 @@
 #include "recording/ScreenShareFlow.h"
 #include "region/CaptureModeController.h"
 #include "trim/CutController.h"
+#include "trim/JournalEdits.h"
 #include "trim/Timeline.h"
 #include "ui_MainWindow.h"
 
@@ -207,7 +208,7 @@ void AppDelegate::createParts() {
         .savePassFinished =
             [this] {
                 quitGuard.recordingStored(array_Images.size() > 0);
-                timeline_->startRecording(std::exchange(recoveredEdits_, {}));
+                timeline_->startRecording(std::exchange(recoveredTimeline_, {}));
                 cut_->selectWholeRecording();
                 selectTab(MainTab::Cut);
                 shareFlow_->recordingSaved();
@@ -221,6 +222,9 @@ void AppDelegate::createParts() {
         .labelRecordStatus = window->ui().labelRecordStatus,
     });
     viewRecordPreview->setController(recording_.get());
+    // An edited recording survives a crash: its journal keeps the edit list.
+    connect(timeline_.get(), &trim::Timeline::editListChanged, recording_.get(),
+            [this](const trim::EditList& edits) { recording_->journalEdits(trim::journalEdits(edits)); });
     connect(timerVideoRefresh, &platform::RepeatingTimer::fired, recording_.get(),
             &recording::RecordingController::TimerRefreshVideoRoutine);
     connect(timerdebug1Second, &platform::RepeatingTimer::fired, recording_.get(),

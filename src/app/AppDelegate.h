@@ -207,8 +207,8 @@ class AppDelegate : public QObject {
   private:
     // The recording's frames in time, the selection and playback; declared before its parts.
     std::unique_ptr<trim::Timeline> timeline_;
-    // The edit list of a recovered recording, for the timeline once its frames are stored.
-    trim::EditList recoveredEdits_;
+    // What a recovered recording brings back for the timeline, once its frames are stored.
+    trim::RecoveredTimeline recoveredTimeline_;
 
   public:
     trim::Timeline& timeline() const { return *timeline_; }

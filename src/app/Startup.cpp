@@ -25,6 +25,7 @@
 #include "framestore/SaveImage.h"
 #include "framestore/WorkingFolders.h"
 #include "journal/JournalFolder.h"
+#include "trim/JournalEdits.h"
 #include "trim/Timeline.h"
 #include "platform/ComboPopup.h"
 #include "platform/Dialogs.h"
@@ -297,7 +298,15 @@ void AppDelegate::offerUnfinishedRecording() {
                        .recover =
                            [this](const std::shared_ptr<journal::JournalReader>& reader,
                                   const std::filesystem::path& path) {
-                               return recording_->recoverRecording(reader, path);
+                               // For the timeline once the recovered frames are stored.
+                               if (reader) {
+                                   recoveredTimeline_ = trim::recoveredTimeline(reader->scan());
+                               }
+                               if (!recording_->recoverRecording(reader, path)) {
+                                   recoveredTimeline_ = {};
+                                   return false;
+                               }
+                               return true;
                            },
                        .alert = [this](const QString& text) { showErrorAlert(text); }});
     // A recovery empties it itself, once the journal's frames are in memory.

@@ -664,4 +664,8 @@ void RecordingController::removeJournal() {
     journal_->remove();
 }
 
+void RecordingController::journalEdits(std::vector<journal::EditedFrame> edits) {
+    journal_->appendEdits(std::move(edits));
+}
+
 }  // namespace recording

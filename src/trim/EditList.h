@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 #include "trim/TimelineFrame.h"
 
@@ -14,6 +15,13 @@ struct EditList {
     TimelineFrames frames;
     bool empty() const { return frames.empty(); }
     friend bool operator==(const EditList&, const EditList&) = default;
+};
+
+// What a recovered recording brings back besides its frames: its edit list and when each frame
+// was captured.
+struct RecoveredTimeline {
+    EditList edits;
+    std::vector<std::chrono::microseconds> captureTimes;
 };
 
 // A stretch of the timeline by play position: `first` up to `end` - 1.

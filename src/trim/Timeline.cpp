@@ -52,8 +52,9 @@ void Timeline::moveFrames(TimelineRange range, std::uint64_t before) {
     setEditList(trim::moveFrames(frames(), range, before));
 }
 
-void Timeline::startRecording(EditList edits) {
-    setEditList(std::move(edits));
+void Timeline::startRecording(RecoveredTimeline recovered) {
+    setCaptureTimes(std::move(recovered.captureTimes));
+    setEditList(std::move(recovered.edits));
     setPercents(CutPercents{});
 }
 

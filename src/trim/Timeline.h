@@ -49,9 +49,9 @@ class Timeline : public QObject {
     void removeFrames(TimelineRange range);
     void setDurations(TimelineRange range, std::chrono::microseconds duration);
     void moveFrames(TimelineRange range, std::uint64_t before);
-    // A new or recovered recording is stored: its edit list is `edits` (none for a new one), and
-    // the selection takes all of it.
-    void startRecording(EditList edits = {});
+    // A new or recovered recording is stored: its edit list and capture times are the
+    // recovered ones (none for a new recording), and the selection takes all of it.
+    void startRecording(RecoveredTimeline recovered = {});
 
     // What plays, in order, and how many play positions there are.
     TimelineFrames frames() const;
