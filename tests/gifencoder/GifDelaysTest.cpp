@@ -31,7 +31,7 @@ TEST(GifDelays, EachFrameEndsAtItsNearestHundredthAndTheWholeKeepsItsLength) {
         {"too short twice in a row", {ms(5), ms(5), ms(100)}, std::vector<int>{2, 2, 7}},
         {"short frames at the end stay at 2", {ms(100), ms(1), ms(1)},
          std::vector<int>{10, 2, 2}},
-XX
+        {"half a hundredth rounds up", {us(15'000), us(30'000)}, std::vector<int>{2, 3}},
         {"the longest delay", {us(655'350'000)}, std::vector<int>{65535}},
         {"beyond 16 bits", {us(655'360'000)}, std::nullopt},
         {"a duration of 0", {ms(100), us(0)}, std::nullopt},
