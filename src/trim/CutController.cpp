@@ -68,6 +68,7 @@ void CutController::showReadout() {
         .fps = timeline_.recordedFps(),
         .status = playStatus(),
         .currentFrame = uCurrentFrame(),
+        .played = timeline_.edited() ? timeline_.frames() : TimelineFrames{},
     }));
 }
 
