@@ -25,10 +25,10 @@
 #include "gifencoder/GifEncoder.h"
 #include "gifencoder/PngFrameSource.h"
 #include "gifencoder/RecordingFrameSource.h"
-#include "trim/EditList.h"
 #include "platform/ToolLookup.h"
 #include "platform/UsableCores.h"
 #include "recording/CompressedFrameList.h"
+#include "trim/EditList.h"
 
 namespace {
 

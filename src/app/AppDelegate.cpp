@@ -224,7 +224,9 @@ void AppDelegate::createParts() {
     viewRecordPreview->setController(recording_.get());
     // An edited recording survives a crash: its journal keeps the edit list.
     connect(timeline_.get(), &trim::Timeline::editListChanged, recording_.get(),
-            [this](const trim::EditList& edits) { recording_->journalEdits(trim::journalEdits(edits)); });
+            [this](const trim::EditList& edits) {
+                recording_->journalEdits(trim::journalEdits(edits));
+            });
     connect(timerVideoRefresh, &platform::RepeatingTimer::fired, recording_.get(),
             &recording::RecordingController::TimerRefreshVideoRoutine);
     connect(timerdebug1Second, &platform::RepeatingTimer::fired, recording_.get(),
@@ -244,18 +246,17 @@ void AppDelegate::createParts() {
         .GetScreenSize = [this] { GetScreenSize(); },
     });
 
-    cut_ = std::make_unique<trim::CutController>(
-        *timeline_, array_Images,
-        trim::CutControls{
-            .play = {btnCutPlay, menuitemActionCutPlay},
-            .pause = {btnCutPause, menuitemActionCutPause},
-            .stop = {btnCutStop, menuitemActionCutStop},
-            .viewCutPreview = viewCutPreview,
-            .viewCutRange = viewCutRange,
-            .timerPlayRefresh = timerPlayRefresh,
-            .labelTrimReadout = window->ui().labelTrimReadout,
-        },
-        [this] { return frameZeroExists(); });
+    const trim::CutControls cutControls{
+        .play = {btnCutPlay, menuitemActionCutPlay},
+        .pause = {btnCutPause, menuitemActionCutPause},
+        .stop = {btnCutStop, menuitemActionCutStop},
+        .viewCutPreview = viewCutPreview,
+        .viewCutRange = viewCutRange,
+        .timerPlayRefresh = timerPlayRefresh,
+        .labelTrimReadout = window->ui().labelTrimReadout,
+    };
+    cut_ = std::make_unique<trim::CutController>(*timeline_, array_Images, cutControls,
+                                                 [this] { return frameZeroExists(); });
 
     exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportContext{
         .uFirstFrame = timeline_->uFirstFrame(),

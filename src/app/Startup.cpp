@@ -25,8 +25,6 @@
 #include "framestore/SaveImage.h"
 #include "framestore/WorkingFolders.h"
 #include "journal/JournalFolder.h"
-#include "trim/JournalEdits.h"
-#include "trim/Timeline.h"
 #include "platform/ComboPopup.h"
 #include "platform/Dialogs.h"
 #include "platform/RepeatingTimer.h"
@@ -37,6 +35,8 @@
 #include "region/CaptureModeController.h"
 #include "region/HowToFlag.h"
 #include "region/Window_Transparent_Region.h"
+#include "trim/JournalEdits.h"
+#include "trim/Timeline.h"
 
 namespace {
 

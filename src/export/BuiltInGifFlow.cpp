@@ -143,10 +143,9 @@ void BuiltInGifFlow::OnGIFExport() {
     frameNumbers_ = sampled.frames;
     leftOut_ = std::move(selected);
     const std::string folder = context_.s_Output_Folder.toStdString();
-    std::shared_ptr<const gifencoder::FrameSource> source =
-        recordingFrames(context_.builtInGif.array_Images, folder,
-                        sampledTimeline(sampled, kGifTimebase),
-                        recordingFrameSize(context_.builtInGif.array_Images, folder));
+    std::shared_ptr<const gifencoder::FrameSource> source = recordingFrames(
+        context_.builtInGif.array_Images, folder, sampledTimeline(sampled, kGifTimebase),
+        recordingFrameSize(context_.builtInGif.array_Images, folder));
     options.dither = context_.builtInGif.checkGIFDither->isChecked();
 
     // Held from here to the last alert: a second export waits for this one.

@@ -31,7 +31,8 @@ std::vector<std::uint64_t> frameBoundsUs(const trim::TimelineFrames& frames) {
     std::vector<std::uint64_t> bounds{0};
     bounds.reserve(frames.size() + 1);
     for (const trim::TimelineFrame& frame : frames) {
-        const auto us = static_cast<std::uint64_t>(std::max<std::int64_t>(frame.duration.count(), 0));
+        const auto us =
+            static_cast<std::uint64_t>(std::max<std::int64_t>(frame.duration.count(), 0));
         bounds.push_back(bounds.back() + us);
     }
     return bounds;

@@ -176,8 +176,9 @@ bool JournalWriter::editsReady() const {
     if (!pendingEdits_ || !queue_.empty() || writing_) {
         return false;
     }
-    return std::all_of(pendingEdits_->begin(), pendingEdits_->end(),
-                       [this](const EditedFrame& frame) { return frame.recorded < written_.size(); });
+    return std::all_of(
+        pendingEdits_->begin(), pendingEdits_->end(),
+        [this](const EditedFrame& frame) { return frame.recorded < written_.size(); });
 }
 
 bool JournalWriter::writeEdits(std::unique_lock<std::mutex>& lock) {
@@ -334,7 +335,8 @@ void JournalWriter::writerLoop() {
         const auto beat = std::clamp(std::min(options_.writeInterval, options_.syncInterval),
                                      std::chrono::milliseconds(1), std::chrono::milliseconds(1000));
         wake_.wait_for(lock, beat, [this] {
-            return stopped_ || stopping_ || ((flushRequested_ || underPressure()) && batchReady()) ||
+            return stopped_ || stopping_ ||
+                   ((flushRequested_ || underPressure()) && batchReady()) ||
                    (flushRequested_ && editsReady());
         });
         if (stopped_ || (stopping_ && (!drainBeforeStop_ || (!batchReady() && !editsReady())))) {

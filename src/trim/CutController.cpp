@@ -41,8 +41,9 @@ void CutController::setCutControls(const CutControlStates& states) {
     const struct {
         const CutCommand& command;
         bool enabled;
-    } rows[] = {
-        {controls_.play, states.play}, {controls_.pause, states.pause}, {controls_.stop, states.stop}};
+    } rows[] = {{controls_.play, states.play},
+                {controls_.pause, states.pause},
+                {controls_.stop, states.stop}};
     for (const auto& row : rows) {
         row.command.button->setEnabled(row.enabled);
         row.command.item->setEnabled(row.enabled);

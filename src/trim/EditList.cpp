@@ -10,7 +10,8 @@ constexpr std::uint64_t kMicrosecondsPerSecond = 1'000'000;
 
 // round(k × 10^6 / fps) in microseconds, whole seconds apart so that only the rest is rounded.
 std::uint64_t frameStartUs(std::uint64_t k, std::uint64_t fps) {
-    return (k / fps) * kMicrosecondsPerSecond + ((k % fps) * kMicrosecondsPerSecond + fps / 2) / fps;
+    return (k / fps) * kMicrosecondsPerSecond +
+           ((k % fps) * kMicrosecondsPerSecond + fps / 2) / fps;
 }
 
 TimelineRange within(TimelineRange range, std::uint64_t size) {
@@ -36,8 +37,9 @@ TimelineFrames recordedFrames(std::uint64_t frameCount, std::uint64_t fps) {
 }
 
 EditList editsWithin(EditList edits, std::uint64_t frameCount) {
-    std::erase_if(edits.frames,
-                  [frameCount](const TimelineFrame& frame) { return frame.recorded >= frameCount; });
+    std::erase_if(edits.frames, [frameCount](const TimelineFrame& frame) {
+        return frame.recorded >= frameCount;
+    });
     return edits;
 }
 

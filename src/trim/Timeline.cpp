@@ -82,8 +82,8 @@ std::uint64_t Timeline::recordedFrameAt(std::uint64_t position) const {
 
 std::chrono::microseconds Timeline::startOf(std::uint64_t position) const {
     const TimelineFrames played = frames();
-    const auto end = played.begin() + static_cast<std::ptrdiff_t>(
-                                          std::min<std::uint64_t>(position, played.size()));
+    const auto end = played.begin() +
+                     static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(position, played.size()));
     return totalDuration({played.begin(), end});
 }
 

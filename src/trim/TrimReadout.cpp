@@ -70,14 +70,15 @@ std::optional<ReadoutFigures> readoutFigures(SelectionFrames selection, std::uin
 
 QString TrimReadout::text(const State& state) const {
     const bool edited = !state.played.empty();
-    QString text = selectionLine(edited ? readoutFigures(state.selection, state.played)
-                                        : readoutFigures(state.selection, state.frameCount, state.fps));
+    QString text =
+        selectionLine(edited ? readoutFigures(state.selection, state.played)
+                             : readoutFigures(state.selection, state.frameCount, state.fps));
     if (state.status != PlayStatus::Stopped) {
         const std::uint64_t at = edited ? startHundredths(state.played, state.currentFrame)
                                         : platform::frameHundredths(state.currentFrame, state.fps);
         text += QLatin1Char('\n') + qtTrId("IDD_TRIM_PLAYING")
-                                         .arg(QString::number(state.currentFrame + 1),
-                                              platform::durationTextHundredths(at));
+                                        .arg(QString::number(state.currentFrame + 1),
+                                             platform::durationTextHundredths(at));
     }
     return text;
 }

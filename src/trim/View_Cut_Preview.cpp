@@ -79,7 +79,8 @@ void View_Cut_Preview::drawRect(QPainter& painter) {
     if (status == trim::PlayStatus::Playing) {
         const std::optional<trim::SelectionFrames> playable =
             trim::playableSelection(selection, frameCount);
-        const std::uint64_t next = controller_->recordedFrameAt(trim::frameAfter(*index, *playable));
+        const std::uint64_t next =
+            controller_->recordedFrameAt(trim::frameAfter(*index, *playable));
         prefetcher_->prefetch(list, static_cast<std::size_t>(next));
     }
 }

@@ -10,8 +10,8 @@
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
 #include "recording/Window_FPS.h"
-#include "ui_MainWindow.h"
 #include "trim/Timeline.h"
+#include "ui_MainWindow.h"
 
 using testsupport::AppHarness;
 

@@ -95,7 +95,8 @@ class RealExport : public ::testing::Test {
         a.u_Record_Current_FPS = 2;
         a.i_Type_Screen_Capture = 1;
         a.rect_Screen_Region = {0, 0, 64, 48};
-        a.timeline().setSelection({0, 6});  // one past the last, as with the upper handle at the end
+        a.timeline().setSelection(
+            {0, 6});  // one past the last, as with the upper handle at the end
         a.textGIFWidth->setText("64");
         a.textGIFHeigth->setText("48");
         a.comboGIFFPS->setCurrentIndex(1);

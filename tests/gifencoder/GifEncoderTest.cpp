@@ -57,7 +57,8 @@ TEST(GifEncoder, EveryReaderShowsTheSourceFramesWithTheirTiming) {
         testsupport::TempDir folder;
         const std::vector<platform::Image> frames = giftest::movingBlockFrames();
         const fs::path gif = folder / "out.gif";
-        auto result = encodeGif(ListFrameSource(frames), optionsFor(gif, 64, 48, dither), {}, nullptr);
+        auto result =
+            encodeGif(ListFrameSource(frames), optionsFor(gif, 64, 48, dither), {}, nullptr);
         ASSERT_TRUE(result.written()) << result.detail;
         EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"out.gif"});
 
@@ -203,9 +204,9 @@ TEST(GifEncoder, ASuccessfulRunReplacesTheTarget) {
     testsupport::TempDir folder;
     const fs::path gif = folder / "again.gif";
     testsupport::writeFile(gif, "old");
-    ASSERT_TRUE(
-        encodeGif(ListFrameSource(giftest::movingBlockFrames()), optionsFor(gif, 64, 48), {}, nullptr)
-            .written());
+    ASSERT_TRUE(encodeGif(ListFrameSource(giftest::movingBlockFrames()), optionsFor(gif, 64, 48),
+                          {}, nullptr)
+                    .written());
     EXPECT_EQ(giftest::decodeWithQt(gif.string()).frames.size(), 6u);
 }
 
@@ -233,7 +234,7 @@ TEST(GifEncoder, FailuresComeBackAsResultsAndLeaveNoFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto result = encodeGif(ListFrameSource(frames, c.unreadable), optionsFor(c.target, 64, 48),
-                             {}, nullptr);
+                                {}, nullptr);
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.errorNumber, c.errorNumber);
         if (c.unreadable) {
@@ -251,7 +252,7 @@ TEST(GifEncoder, AReadOnlyFolderIsAWriteFailure) {
     testsupport::TempDir folder;
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
     auto result = encodeGif(ListFrameSource(giftest::movingBlockFrames()),
-                         optionsFor(folder / "a.gif", 64, 48), {}, nullptr);
+                            optionsFor(folder / "a.gif", 64, 48), {}, nullptr);
     fs::permissions(folder.path(), fs::perms::owner_all);
     EXPECT_EQ(result.status, GifEncodeStatus::WriteFailed);
     EXPECT_EQ(result.errorNumber, EACCES);
@@ -267,7 +268,7 @@ TEST(GifEncoder, AFullDiskIsAWriteFailureAndLeavesNoFile) {
     small.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     auto result = encodeGif(ListFrameSource(giftest::manyColourFrames(8)),
-                         optionsFor(folder / "big.gif", 96, 64), {}, nullptr);
+                            optionsFor(folder / "big.gif", 96, 64), {}, nullptr);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(result.status, GifEncodeStatus::WriteFailed);
@@ -293,10 +294,18 @@ TEST(GifEncoder, RequestsOutOfRangeAreRefused) {
         {"no frames", 0, 64, 48, {}, path},
         {"width 0", 6, 0, 48, six, path},
         {"height 70000", 6, 64, 70000, six, path},
-        {"a duration of 0", 6, 64, 48, {us(0), 3 * hundredth, 3 * hundredth, 3 * hundredth,
-                                         3 * hundredth, 4 * hundredth}, path},
-        {"a delay beyond 16 bits", 6, 64, 48, {3 * hundredth, 3 * hundredth, 3 * hundredth,
-                                                3 * hundredth, 3 * hundredth, 65536 * hundredth},
+        {"a duration of 0",
+         6,
+         64,
+         48,
+         {us(0), 3 * hundredth, 3 * hundredth, 3 * hundredth, 3 * hundredth, 4 * hundredth},
+         path},
+        {"a delay beyond 16 bits",
+         6,
+         64,
+         48,
+         {3 * hundredth, 3 * hundredth, 3 * hundredth, 3 * hundredth, 3 * hundredth,
+          65536 * hundredth},
          path},
         {"fewer durations than frames", 6, 64, 48, giftest::durationsAt30Fps(5), path},
         {"no file name", 6, 64, 48, six, folder.str() + "/"},
@@ -304,10 +313,10 @@ TEST(GifEncoder, RequestsOutOfRangeAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GifEncodeOptions options = optionsFor(c.path, c.width, c.height);
-        auto result = encodeGif(
-            ListFrameSource({frames.begin(), frames.begin() + long(c.frameCount)}, std::nullopt,
-                            c.durations),
-            options, {}, nullptr);
+        auto result =
+            encodeGif(ListFrameSource({frames.begin(), frames.begin() + long(c.frameCount)},
+                                      std::nullopt, c.durations),
+                      options, {}, nullptr);
         EXPECT_EQ(result.status, GifEncodeStatus::InvalidRequest);
         EXPECT_TRUE(folderEntries(folder.path()).empty());
     }

@@ -18,10 +18,9 @@ std::vector<std::chrono::microseconds> durationsAt30Fps(std::size_t frames);
 // given); `unreadable` names one that reads as empty.
 class ListFrameSource final : public gifencoder::FrameSource {
   public:
-    explicit ListFrameSource(std::vector<platform::Image> frames,
-                             std::optional<std::size_t> unreadable = std::nullopt,
-                             std::optional<std::vector<std::chrono::microseconds>> durations =
-                                 std::nullopt)
+    explicit ListFrameSource(
+        std::vector<platform::Image> frames, std::optional<std::size_t> unreadable = std::nullopt,
+        std::optional<std::vector<std::chrono::microseconds>> durations = std::nullopt)
         : frames_(std::move(frames)),
           unreadable_(unreadable),
           durations_(durations ? std::move(*durations) : durationsAt30Fps(frames_.size())) {}

@@ -52,7 +52,8 @@ TEST(EditRecord, TheLastEditListWrittenIsTheOneRead) {
         {"one edit list", {kFirstEdits}, kFirstEdits},
         {"a later list replaces it", {kFirstEdits, kSecondEdits}, kSecondEdits},
         {"edits undone", {kFirstEdits, {}}, {}},
-        {"a frame twice and one left out", {{{1, 20'000}, {1, 20'000}, {0, 5}}},
+        {"a frame twice and one left out",
+         {{{1, 20'000}, {1, 20'000}, {0, 5}}},
          {{1, 20'000}, {1, 20'000}, {0, 5}}},
     };
     for (const Case& c : cases) {
@@ -101,7 +102,7 @@ TEST(EditRecord, ATornOrGarbledEditRecordLeavesTheFramesAndTheEditsBeforeIt) {
     // The second record starts where the first ends.
     const std::size_t second = encodeEdits(kFirstEdits).size();
     const std::size_t secondSize = encodeEdits(kSecondEdits).size();
-    using Damage = std::function<void(std::string& content, std::size_t start)>;
+    using Damage = std::function<void(std::string & content, std::size_t start)>;
     struct Case {
         const char* name;
         Damage damage;
@@ -114,8 +115,7 @@ TEST(EditRecord, ATornOrGarbledEditRecordLeavesTheFramesAndTheEditsBeforeIt) {
         {"a flipped byte in a frame", [&](std::string& c, std::size_t s) { c[s + 14] ^= 0x10; }},
         {"a flipped byte in its CRC",
          [&](std::string& c, std::size_t s) { c[s + secondSize - 2] ^= 0x01; }},
-        {"a count beyond the file",
-         [&](std::string& c, std::size_t s) { putU32(c, s + 4, 1000); }},
+        {"a count beyond the file", [&](std::string& c, std::size_t s) { putU32(c, s + 4, 1000); }},
         {"a count beyond any edit list",
          [&](std::string& c, std::size_t s) { putU32(c, s + 4, 0xFFFFFFFFu); }},
         {"a frame the journal does not hold",

@@ -80,35 +80,65 @@ TEST(EditList, OperationsOnWhatPlays) {
     const long d = 100'000;
     const Case cases[] = {
         {"remove the middle",
-         [](auto& f) { return trim::removeFrames(f, {2, 4}); },
+         [](auto& f) {
+             return trim::removeFrames(f, {2, 4});
+         },
          {0, 1, 4, 5},
          {d, d, d, d}},
-        {"remove the first", [](auto& f) { return trim::removeFrames(f, {0, 1}); },
-         {1, 2, 3, 4, 5}, {d, d, d, d, d}},
+        {"remove the first",
+         [](auto& f) {
+             return trim::removeFrames(f, {0, 1});
+         },
+         {1, 2, 3, 4, 5},
+         {d, d, d, d, d}},
         {"remove past the end is cut to the frames there are",
-         [](auto& f) { return trim::removeFrames(f, {4, 100}); },
+         [](auto& f) {
+             return trim::removeFrames(f, {4, 100});
+         },
          {0, 1, 2, 3},
          {d, d, d, d}},
         {"remove everything keeps everything",
-         [](auto& f) { return trim::removeFrames(f, {0, 6}); },
+         [](auto& f) {
+             return trim::removeFrames(f, {0, 6});
+         },
          {0, 1, 2, 3, 4, 5},
          {d, d, d, d, d, d}},
-        {"remove an empty range", [](auto& f) { return trim::removeFrames(f, {3, 3}); },
-         {0, 1, 2, 3, 4, 5}, {d, d, d, d, d, d}},
+        {"remove an empty range",
+         [](auto& f) {
+             return trim::removeFrames(f, {3, 3});
+         },
+         {0, 1, 2, 3, 4, 5},
+         {d, d, d, d, d, d}},
         {"durations of a range",
-         [](auto& f) { return trim::setDurations(f, {1, 3}, us(2'000'000)); },
+         [](auto& f) {
+             return trim::setDurations(f, {1, 3}, us(2'000'000));
+         },
          {0, 1, 2, 3, 4, 5},
          {d, 2'000'000, 2'000'000, d, d, d}},
         {"a duration of 0 lasts a microsecond",
-         [](auto& f) { return trim::setDurations(f, {5, 6}, us(0)); },
+         [](auto& f) {
+             return trim::setDurations(f, {5, 6}, us(0));
+         },
          {0, 1, 2, 3, 4, 5},
          {d, d, d, d, d, 1}},
-        {"move a range back", [](auto& f) { return trim::moveFrames(f, {3, 5}, 1); },
-         {0, 3, 4, 1, 2, 5}, {d, d, d, d, d, d}},
-        {"move a range to the end", [](auto& f) { return trim::moveFrames(f, {0, 2}, 6); },
-         {2, 3, 4, 5, 0, 1}, {d, d, d, d, d, d}},
-        {"move a range into itself", [](auto& f) { return trim::moveFrames(f, {1, 4}, 2); },
-         {0, 1, 2, 3, 4, 5}, {d, d, d, d, d, d}},
+        {"move a range back",
+         [](auto& f) {
+             return trim::moveFrames(f, {3, 5}, 1);
+         },
+         {0, 3, 4, 1, 2, 5},
+         {d, d, d, d, d, d}},
+        {"move a range to the end",
+         [](auto& f) {
+             return trim::moveFrames(f, {0, 2}, 6);
+         },
+         {2, 3, 4, 5, 0, 1},
+         {d, d, d, d, d, d}},
+        {"move a range into itself",
+         [](auto& f) {
+             return trim::moveFrames(f, {1, 4}, 2);
+         },
+         {0, 1, 2, 3, 4, 5},
+         {d, d, d, d, d, d}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,10 +154,9 @@ TEST(EditList, OperationsFollowOneAnother) {
     played = trim::removeFrames(played, {2, 3}).frames;
     played = trim::setDurations(played, {0, 2}, us(1'000'000)).frames;
     played = trim::moveFrames(played, {3, 4}, 0).frames;
-    EXPECT_EQ(played, (TimelineFrames{{4, us(250'000)},
-                                      {0, us(1'000'000)},
-                                      {1, us(1'000'000)},
-                                      {3, us(250'000)}}));
+    EXPECT_EQ(played,
+              (TimelineFrames{
+                  {4, us(250'000)}, {0, us(1'000'000)}, {1, us(1'000'000)}, {3, us(250'000)}}));
 }
 
 }  // namespace

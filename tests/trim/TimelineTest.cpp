@@ -62,10 +62,9 @@ TEST(Timeline, TheSelectionCountsWhatPlaysOnceEdited) {
 
     r.timeline.setPercents({25.0f, 75.0f});
     EXPECT_EQ(r.timeline.updateSelectionFrames(), (SelectionFrames{2, 6}));
-    EXPECT_EQ(r.timeline.selectedFrames(), (TimelineFrames{{3, us(100'000)},
-                                                           {4, us(100'000)},
-                                                           {5, us(1'000'000)},
-                                                           {6, us(100'000)}}));
+    EXPECT_EQ(
+        r.timeline.selectedFrames(),
+        (TimelineFrames{{3, us(100'000)}, {4, us(100'000)}, {5, us(1'000'000)}, {6, us(100'000)}}));
 }
 
 TEST(Timeline, AnEditListIsKeptOnlyForTheFramesTheRecordingHolds) {
@@ -95,7 +94,7 @@ TEST(Timeline, ChangesAreSignalledOnlyWhenSomethingChanges) {
     QSignalSpy selection(&r.timeline, &Timeline::selectionChanged);
     QSignalSpy playback(&r.timeline, &Timeline::playStateChanged);
 
-    r.timeline.removeFrames({2, 2});  // nothing to remove
+    r.timeline.removeFrames({2, 2});                // nothing to remove
     r.timeline.setDurations({0, 10}, us(100'000));  // as recorded
     EXPECT_EQ(edits.count(), 0);
     r.timeline.removeFrames({2, 3});
