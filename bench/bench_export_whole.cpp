@@ -16,6 +16,7 @@
 #include "export/ProcessToolRunner.h"
 #include "platform/Dialogs.h"
 #include "platform/ToolLookup.h"
+#include "trim/Timeline.h"
 
 namespace {
 
@@ -114,8 +115,7 @@ struct Fixture {
         // The GIF at the recording's own rate, as after a recording, not the start-up default.
         app->radioGIFOriginalFPS->setChecked(true);
         app->OnGIFOriginalFPS(nullptr);
-        app->uFirstFrame = 0;
-        app->uLastFrame = kFrames;  // the upper handle at the end
+        app->timeline().setSelection({0, kFrames});  // the upper handle at the end
         app->textGIFWidth->setText(QString::number(kWidth));
         app->textGIFHeigth->setText(QString::number(kHeight));
     }
