@@ -186,12 +186,12 @@ bool JournalWriter::writeEdits(std::unique_lock<std::mutex>& lock) {
     pendingEdits_.reset();
     writing_ = true;
     lock.unlock();
-    std::size_t done = 0;
-    const bool ok = writeAll(record.data(), record.size(), &done);
+    const bool ok = writeAll(record.data(), record.size(), nullptr);
     const int saved = errno;
     lock.lock();
     writing_ = false;
     if (!ok) {
+        // Cut the torn record off so the file ends on a whole record.
         if (::ftruncate(fd_, static_cast<off_t>(bytesWritten_)) == 0) {
             ::lseek(fd_, static_cast<off_t>(bytesWritten_), SEEK_SET);
         }

@@ -4,7 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
-#include <algorithm>
+#include <chrono>
+#include <optional>
 
 #include "platform/RepeatingTimer.h"
 #include "recording/CompressedFrameList.h"
@@ -124,9 +125,8 @@ void CutController::TimerRefreshPlayRoutine() {
 
 double CutController::playIntervalSeconds() const {
     if (timeline_.edited()) {
-        const TimelineFrames played = timeline_.frames();
-        if (const std::uint64_t position = uCurrentFrame(); position < played.size()) {
-            return std::chrono::duration<double>(played[position].duration).count();
+        if (const std::optional<TimelineFrame> frame = timeline_.frameAt(uCurrentFrame())) {
+            return std::chrono::duration<double>(frame->duration).count();
         }
     }
     return static_cast<double>(playTimerIntervalSeconds(timeline_.recordedFps()));
@@ -146,11 +146,18 @@ std::uint64_t CutController::framesInMemory() const {
         return held;
     }
     // The positions up to the first whose frame the list does not hold.
-    const TimelineFrames played = timeline_.frames();
-    const auto missing = std::find_if(played.begin(), played.end(), [held](const TimelineFrame& f) {
-        return f.recorded >= held;
-    });
-    return static_cast<std::uint64_t>(missing - played.begin());
+    const std::uint64_t recorded = timeline_.recordedFrameCount();
+    std::uint64_t positions = 0;
+    for (const TimelineFrame& frame : timeline_.editList().frames) {
+        if (frame.recorded >= recorded) {
+            continue;  // not a play position
+        }
+        if (frame.recorded >= held) {
+            break;
+        }
+        ++positions;
+    }
+    return positions;
 }
 
 void CutController::setPercents(CutPercents percents) {

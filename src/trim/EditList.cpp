@@ -25,6 +25,10 @@ auto at(const TimelineFrames& frames, std::uint64_t position) {
 
 }  // namespace
 
+std::chrono::microseconds recordedFrameStart(std::uint64_t k, std::uint64_t fps) {
+    return std::chrono::microseconds(frameStartUs(k, std::max<std::uint64_t>(fps, 1)));
+}
+
 TimelineFrames recordedFrames(std::uint64_t frameCount, std::uint64_t fps) {
     const std::uint64_t rate = std::max<std::uint64_t>(fps, 1);
     TimelineFrames frames;

@@ -35,6 +35,8 @@ struct TimelineRange {
 // microseconds carried so that frame k starts at round(k / fps) and the whole lasts
 // frameCount / fps. A rate of 0 (too short to measure) counts as 1.
 TimelineFrames recordedFrames(std::uint64_t frameCount, std::uint64_t fps);
+// Where frame k of those starts.
+std::chrono::microseconds recordedFrameStart(std::uint64_t k, std::uint64_t fps);
 
 // The frames that play, in order: the edit list's, left out those the recording does not hold;
 // without edits the recording as it was made.

@@ -19,8 +19,7 @@ std::chrono::microseconds Timeline::captureTime(std::uint64_t frame) const {
     if (frame < captureTimes_.size()) {
         return captureTimes_[frame];
     }
-    const std::uint64_t fps = std::max<std::uint64_t>(recordedFps(), 1);
-    return std::chrono::microseconds((frame * 1'000'000 + fps / 2) / fps);
+    return recordedFrameStart(frame, recordedFps());
 }
 
 void Timeline::setCaptureTimes(std::vector<std::chrono::microseconds> captureTimes) {
@@ -72,12 +71,32 @@ std::uint64_t Timeline::frameCount() const {
                       [count](const TimelineFrame& frame) { return frame.recorded < count; }));
 }
 
+std::optional<TimelineFrame> Timeline::frameAt(std::uint64_t position) const {
+    const std::uint64_t count = recordedFrameCount();
+    if (edits_.empty()) {
+        if (position >= count) {
+            return std::nullopt;
+        }
+        const std::uint64_t fps = recordedFps();
+        return TimelineFrame{
+            position, recordedFrameStart(position + 1, fps) - recordedFrameStart(position, fps)};
+    }
+    // Drawn on every play tick: no copy of the list.
+    std::uint64_t at = 0;
+    for (const TimelineFrame& frame : edits_.frames) {
+        if (frame.recorded < count && at++ == position) {
+            return frame;
+        }
+    }
+    return std::nullopt;
+}
+
 std::uint64_t Timeline::recordedFrameAt(std::uint64_t position) const {
     if (edits_.empty()) {
         return position;
     }
-    const TimelineFrames played = frames();
-    return position < played.size() ? played[position].recorded : position;
+    const std::optional<TimelineFrame> frame = frameAt(position);
+    return frame ? frame->recorded : position;
 }
 
 std::chrono::microseconds Timeline::startOf(std::uint64_t position) const {

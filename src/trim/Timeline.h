@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "trim/EditList.h"
@@ -56,6 +57,8 @@ class Timeline : public QObject {
     // What plays, in order, and how many play positions there are.
     TimelineFrames frames() const;
     std::uint64_t frameCount() const;
+    // The frame at play position `position`; none past the end.
+    std::optional<TimelineFrame> frameAt(std::uint64_t position) const;
     // The recorded frame at play position `position` (the position itself past the end).
     std::uint64_t recordedFrameAt(std::uint64_t position) const;
     // Where play position `position` starts.
