@@ -17,6 +17,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ToolLookup.h"
 #include "recording/RecordingModel.h"
+#include "trim/Timeline.h"
 
 namespace {
 
@@ -115,8 +116,7 @@ struct Fixture {
         // The GIF at the recording's own rate, as after a recording, not the start-up default.
         app->radioGIFOriginalFPS->setChecked(true);
         app->OnGIFOriginalFPS(nullptr);
-        app->uFirstFrame = 0;
-        app->uLastFrame = kFrames;  // the upper handle at the end
+        app->timeline().setSelection({0, kFrames});  // the upper handle at the end
         app->textGIFWidth->setText(QString::number(kWidth));
         app->textGIFHeigth->setText(QString::number(kHeight));
     }

@@ -12,14 +12,12 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <numeric>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "ScreencastContent.h"
 #include "export/ExportPaths.h"
-#include "export/FrameTiming.h"
 #include "export/GifExportPlan.h"
 #include "export/ProcessToolRunner.h"
 #include "framestore/PngEncoder.h"
@@ -30,6 +28,7 @@
 #include "platform/ToolLookup.h"
 #include "platform/UsableCores.h"
 #include "recording/CompressedFrameList.h"
+#include "trim/EditList.h"
 
 namespace {
 
@@ -266,14 +265,13 @@ int main(int argc, char** argv) {
         gifencoder::GifEncodeOptions options;
         options.width = size.width;
         options.height = size.height;
-        std::vector<std::uint64_t> numbers(kFrames);
-        std::iota(numbers.begin(), numbers.end(), 0);
-        for (const exporting::TimedFrame& timed :
-             exporting::timedOutputFrames(kFrames, kRate, kRate, exporting::kGifTimebase)) {
-            options.delaysHundredths.push_back(static_cast<int>(timed.delay));
+        const trim::TimelineFrames timeline = trim::recordedFrames(kFrames, kRate);
+        std::vector<std::chrono::microseconds> durations;
+        for (const trim::TimelineFrame& frame : timeline) {
+            durations.push_back(frame.duration);
         }
-        const gifencoder::RecordingFrameSource fromMemory(recording, numbers);
-        const gifencoder::PngFrameSource fromFiles(framePaths);
+        const gifencoder::RecordingFrameSource fromMemory(recording, timeline);
+        const gifencoder::PngFrameSource fromFiles(framePaths, durations);
         struct Variant {
             const char* name;
             const gifencoder::FrameSource* source;

@@ -1,5 +1,5 @@
 // Writes small journals into the folder given, as a recording makes them: key frames (zstd and
-// LZ4), deltas of the whole frame and of a part, repeats, and a change of dimensions.
+// LZ4), deltas of the whole frame and of a part, repeats, a change of dimensions, and edit lists.
 // Usage: make_journal_seeds FOLDER
 #include <cstdio>
 #include <filesystem>
@@ -37,6 +37,8 @@ struct Seed {
     const char* name;
     bool fastKeys;
     std::vector<std::pair<platform::Image, std::optional<CompressedFrameList::Change>>> frames;
+    // Written in turn after the frames; the last one counts.
+    std::vector<std::vector<journal::EditedFrame>> edits;
 };
 
 bool writeSeed(const std::filesystem::path& folder, const Seed& seed) {
@@ -61,6 +63,10 @@ bool writeSeed(const std::filesystem::path& folder, const Seed& seed) {
             list.append(frame, change);
             list.waitUntilPacked();  // the same packing every time
         }
+        for (const auto& edits : seed.edits) {
+            writer->appendEdits(edits);
+            writer->waitUntilWritten();
+        }
         writer->finish(journal::JournalWriter::Ending::Keep);
     }
     std::error_code error;
@@ -72,18 +78,21 @@ std::vector<Seed> seeds() {
     const platform::Image flat = picture(16, 8, 1, 2);
     const platform::Image dotted = withDot(flat, 3, 2);
     const platform::Image twice = withDot(dotted, 12, 6);
-    Seed still{"still-screen", false, {}};
+    Seed still{"still-screen", false, {}, {}};
     still.frames.push_back({flat, std::nullopt});
     still.frames.push_back({dotted, CompressedFrameList::Change{flat, {0, 0, 8, 4}}});
     still.frames.push_back({dotted, std::nullopt});  // a repeat
     still.frames.push_back({twice, std::nullopt});
     still.frames.push_back({picture(16, 8, 2, 2), std::nullopt});
     still.frames.push_back({picture(12, 6, 3, 2), std::nullopt});  // other dimensions
-    Seed motion{"full-motion", true, {}};
+    Seed motion{"full-motion", true, {}, {}};
     for (unsigned i = 0; i < 5; ++i) {
         motion.frames.push_back({picture(16, 8, 10 + i, 64), std::nullopt});
     }
-    return {still, motion};
+    Seed edited = still;
+    edited.name = "edited";
+    edited.edits = {{{4, 200'000}, {0, 100'000}, {2, 50'000}}, {{5, 1'000'000}, {1, 100'000}}};
+    return {still, motion, edited};
 }
 
 }  // namespace

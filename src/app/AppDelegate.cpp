@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <cstdio>
+#include <utility>
 
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
@@ -28,6 +29,8 @@
 #include "region/CaptureChoice.h"
 #include "region/CaptureModeController.h"
 #include "trim/CutController.h"
+#include "trim/JournalEdits.h"
+#include "trim/Timeline.h"
 #include "ui_MainWindow.h"
 
 namespace {
@@ -101,7 +104,11 @@ AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
     : QObject(parent),
       environment_(std::move(environment)),
       recordingModel_(std::make_unique<recording::RecordingModel>()),
-      captureChoice_(std::make_unique<region::CaptureChoice>()) {
+      captureChoice_(std::make_unique<region::CaptureChoice>()),
+      timeline_(std::make_unique<trim::Timeline>(trim::TimelineRecording{
+          .frameCount = [this] { return recordingModel_->u_Record_Current_Frame(); },
+          .fps = [this] { return recordingModel_->u_Record_Current_FPS(); },
+      })) {
     registerIconResources();
     if (!environment_.exitProcess) {
         environment_.exitProcess = [](int status) { exitProcessNow(status); };
@@ -124,6 +131,30 @@ AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
     connectControls();
     createParts();
     connectActions();
+}
+
+std::uint64_t AppDelegate::m_PlayStatus() const {
+    return timeline_->m_PlayStatus();
+}
+
+std::uint64_t AppDelegate::uCurrentFrame() const {
+    return timeline_->uCurrentFrame();
+}
+
+float AppDelegate::f_Cut_Percent_Menor() const {
+    return timeline_->f_Cut_Percent_Menor();
+}
+
+float AppDelegate::f_Cut_Percent_Maior() const {
+    return timeline_->f_Cut_Percent_Maior();
+}
+
+std::uint64_t AppDelegate::uFirstFrame() const {
+    return timeline_->uFirstFrame();
+}
+
+std::uint64_t AppDelegate::uLastFrame() const {
+    return timeline_->uLastFrame();
 }
 
 AppDelegate::~AppDelegate() {
@@ -165,6 +196,7 @@ void AppDelegate::createParts() {
             .savePassFinished =
                 [this] {
                     quitGuard.recordingStored(recordingModel_->array_Images().size() > 0);
+                    timeline_->startRecording(std::exchange(recoveredTimeline_, {}));
                     cut_->selectWholeRecording();
                     selectTab(MainTab::Cut);
                     shareFlow_->recordingSaved();
@@ -177,6 +209,11 @@ void AppDelegate::createParts() {
                 },
         });
     viewRecordPreview->setController(recording_.get());
+    // An edited recording survives a crash: its journal keeps the edit list.
+    connect(timeline_.get(), &trim::Timeline::editListChanged, recording_.get(),
+            [this](const trim::EditList& edits) {
+                recording_->journalEdits(trim::journalEdits(edits));
+            });
     connect(timerVideoRefresh, &platform::RepeatingTimer::fired, recording_.get(),
             &recording::RecordingController::TimerRefreshVideoRoutine);
     connect(timerdebug1Second, &platform::RepeatingTimer::fired, recording_.get(),
@@ -191,26 +228,21 @@ void AppDelegate::createParts() {
             .size_Screen = [this] { return recordingModel_->size_Screen(); },
         });
 
-    cut_ = std::make_unique<trim::CutController>(trim::CutContext{
-        .f_Cut_Percent_Menor = f_Cut_Percent_Menor,
-        .f_Cut_Percent_Maior = f_Cut_Percent_Maior,
-        .uFirstFrame = uFirstFrame,
-        .uLastFrame = uLastFrame,
-        .recordingModel = *recordingModel_,
-        .playState = playState,
+    const trim::CutControls cutControls{
         .play = {btnCutPlay, menuitemActionCutPlay},
         .pause = {btnCutPause, menuitemActionCutPause},
         .stop = {btnCutStop, menuitemActionCutStop},
         .viewCutPreview = viewCutPreview,
         .viewCutRange = viewCutRange,
         .timerPlayRefresh = timerPlayRefresh,
-        .frameZeroExists = [this] { return frameZeroExists(); },
         .labelTrimReadout = window->ui().labelTrimReadout,
-    });
+    };
+    cut_ = std::make_unique<trim::CutController>(*timeline_, recordingModel_->array_Images(),
+                                                 cutControls, [this] { return frameZeroExists(); });
 
     exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportContext{
-        .uFirstFrame = uFirstFrame,
-        .uLastFrame = uLastFrame,
+        .uFirstFrame = timeline_->uFirstFrame(),
+        .uLastFrame = timeline_->uLastFrame(),
         .recordingModel = *recordingModel_,
         .captureChoice = *captureChoice_,
         .s_Output_Folder = s_Output_Folder,

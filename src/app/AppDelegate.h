@@ -16,8 +16,7 @@
 #include "framestore/FolderHandle.h"
 #include "platform/Geometry.h"
 #include "platform/Image.h"
-#include "trim/PlayStateMachine.h"
-#include "trim/SelectionFrames.h"
+#include "trim/EditList.h"
 
 class QAction;
 class QActionGroup;
@@ -58,7 +57,8 @@ class CaptureModeController;
 }  // namespace region
 namespace trim {
 class CutController;
-}
+class Timeline;
+}  // namespace trim
 
 // The main window's tabs, by index.
 enum class MainTab : int { Record = 0, Cut = 1, GIF = 2 };
@@ -78,6 +78,7 @@ class AppDelegate : public QObject {
     // The state, in its models.
     recording::RecordingModel& recordingModel() const { return *recordingModel_; }
     region::CaptureChoice& captureChoice() const { return *captureChoice_; }
+    trim::Timeline& timeline() const { return *timeline_; }
 
     recording::RecordingController& recording() const { return *recording_; }
     region::CaptureModeController& captureMode() const { return *captureMode_; }
@@ -171,14 +172,13 @@ class AppDelegate : public QObject {
     // Recording: its status is the recording model's.
     std::uint64_t m_RecordStatus() const;
 
-    // Trim and playback. Playback's status and frame are the play state machine's.
-    trim::PlayStateMachine playState;
-    std::uint64_t m_PlayStatus() const { return playState.m_PlayStatus(); }
-    std::uint64_t uCurrentFrame() const { return playState.uCurrentFrame(); }
-    float f_Cut_Percent_Menor = 0.0f;
-    float f_Cut_Percent_Maior = 100.0f;
-    std::uint64_t uFirstFrame = 0;
-    std::uint64_t uLastFrame = 0;
+    // Trim and playback: the timeline's.
+    std::uint64_t m_PlayStatus() const;
+    std::uint64_t uCurrentFrame() const;
+    float f_Cut_Percent_Menor() const;
+    float f_Cut_Percent_Maior() const;
+    std::uint64_t uFirstFrame() const;
+    std::uint64_t uLastFrame() const;
     void TimerRefreshPlayRoutine();
 
     // Export and progress.
@@ -317,6 +317,10 @@ class AppDelegate : public QObject {
     // The models, made before the parts and gone after them.
     std::unique_ptr<recording::RecordingModel> recordingModel_;
     std::unique_ptr<region::CaptureChoice> captureChoice_;
+    // The recording's frames in time, the selection and playback.
+    std::unique_ptr<trim::Timeline> timeline_;
+    // What a recovered recording brings back for the timeline, once its frames are stored.
+    trim::RecoveredTimeline recoveredTimeline_;
 
     // Declared after the state they work on, so they go first; the recording's frame writer
     // reads array_Images until it is gone.

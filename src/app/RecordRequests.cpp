@@ -49,7 +49,7 @@ QString AppDelegate::recordFromAnywhere() {
         return refusal;
     }
     // The tab gate keeps the Cut tab while the selection plays: playback ends first.
-    if (playState.status() != trim::PlayStatus::Stopped) {
+    if (timeline_->playStatus() != trim::PlayStatus::Stopped) {
         cut_->OnCutStop();
     }
     selectTab(MainTab::Record);

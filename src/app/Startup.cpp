@@ -37,6 +37,8 @@
 #include "region/CaptureModeController.h"
 #include "region/HowToFlag.h"
 #include "region/Window_Transparent_Region.h"
+#include "trim/JournalEdits.h"
+#include "trim/Timeline.h"
 
 namespace {
 
@@ -111,9 +113,8 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     recordingModel_->set_recordState({});
     recording_->applyRecordControls();
-    f_Cut_Percent_Menor = 0.0f;
-    f_Cut_Percent_Maior = 100.0f;
-    playState = {};
+    timeline_->setPercents({});
+    timeline_->set_playState({});
     selectTab(MainTab::Record);
     setSubmenus(true, false, false);
 
@@ -308,7 +309,15 @@ void AppDelegate::offerUnfinishedRecording() {
                        .recover =
                            [this](const std::shared_ptr<journal::JournalReader>& reader,
                                   const std::filesystem::path& path) {
-                               return recording_->recoverRecording(reader, path);
+                               // For the timeline once the recovered frames are stored.
+                               if (reader) {
+                                   recoveredTimeline_ = trim::recoveredTimeline(reader->scan());
+                               }
+                               if (!recording_->recoverRecording(reader, path)) {
+                                   recoveredTimeline_ = {};
+                                   return false;
+                               }
+                               return true;
                            },
                        .alert = [this](const QString& text) { showErrorAlert(text); }});
     // A recovery empties it itself, once the journal's frames are in memory.

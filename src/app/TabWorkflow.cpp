@@ -45,7 +45,7 @@ bool AppDelegate::tabViewShouldSelectTabViewItem(QTabWidget* tabView, QWidget* i
     }
     const bool recordStopped =
         recordingModel_->recordState().status() == recording::RecordStatus::Stopped;
-    const bool playStopped = playState.status() == trim::PlayStatus::Stopped;
+    const bool playStopped = timeline_->playStatus() == trim::PlayStatus::Stopped;
     switch (*tab) {
         case MainTab::Record:
             return playStopped;

@@ -142,15 +142,12 @@ void BuiltInGifFlow::OnGIFExport() {
     options.outputPath = producedPath_.toStdString();
     options.width = static_cast<int>(size->width);
     options.height = static_cast<int>(size->height);
-    for (std::uint64_t delay : sampled.delays) {
-        options.delaysHundredths.push_back(static_cast<int>(delay));
-    }
     frameNumbers_ = sampled.frames;
     leftOut_ = std::move(selected);
     const std::string folder = context_.s_Output_Folder.toStdString();
-    std::shared_ptr<const gifencoder::FrameSource> source =
-        recordingFrames(context_.builtInGif.array_Images, folder, std::move(sampled.frames),
-                        recordingFrameSize(context_.builtInGif.array_Images, folder));
+    std::shared_ptr<const gifencoder::FrameSource> source = recordingFrames(
+        context_.builtInGif.array_Images, folder, sampledTimeline(sampled, kGifTimebase),
+        recordingFrameSize(context_.builtInGif.array_Images, folder));
     options.dither = context_.builtInGif.checkGIFDither->isChecked();
 
     // Held from here to the last alert: a second export waits for this one.

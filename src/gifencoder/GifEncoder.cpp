@@ -53,8 +53,18 @@ GifEncodeResult writeFailure(const std::string& what, int errorNumber) {
                    errorNumber);
 }
 
+std::vector<std::chrono::microseconds> durationsOf(const FrameSource& source) {
+    std::vector<std::chrono::microseconds> durations;
+    durations.reserve(source.frameCount());
+    for (std::size_t index = 0; index < source.frameCount(); ++index) {
+        durations.push_back(source.duration(index));
+    }
+    return durations;
+}
+
 std::optional<GifEncodeResult> checkRequest(const FrameSource& source,
-                                            const GifEncodeOptions& options) {
+                                            const GifEncodeOptions& options,
+                                            const std::optional<std::vector<int>>& delays) {
     if (source.frameCount() == 0) {
         return failure(GifEncodeStatus::InvalidRequest, "no frames to encode");
     }
@@ -62,13 +72,8 @@ std::optional<GifEncodeResult> checkRequest(const FrameSource& source,
         options.height > kMaxGifDimension) {
         return failure(GifEncodeStatus::InvalidRequest, "output size out of range");
     }
-    if (options.delaysHundredths.size() != source.frameCount()) {
-        return failure(GifEncodeStatus::InvalidRequest, "not one delay a frame");
-    }
-    if (!std::all_of(
-            options.delaysHundredths.begin(), options.delaysHundredths.end(),
-            [](int delay) { return delay >= kShortestGifDelay && delay <= kLongestGifDelay; })) {
-        return failure(GifEncodeStatus::InvalidRequest, "a delay out of range");
+    if (!delays) {
+        return failure(GifEncodeStatus::InvalidRequest, "a duration out of range");
     }
     if (options.outputPath.empty() || options.outputPath.back() == '/') {
         return failure(GifEncodeStatus::InvalidRequest, "no output file name");
@@ -382,8 +387,9 @@ int threadCountFor(const GifEncodeOptions& options, std::size_t frames) {
     return static_cast<int>(std::clamp<std::size_t>(static_cast<std::size_t>(wanted), 1, frames));
 }
 
-GifEncodeResult writeFrames(const FrameSource& source, const GifEncodeOptions& options, int fd,
-                            const GifProgress& progress, const std::atomic<bool>* cancelled) {
+GifEncodeResult writeFrames(const FrameSource& source, const GifEncodeOptions& options,
+                            const std::vector<int>& delays, int fd, const GifProgress& progress,
+                            const std::atomic<bool>* cancelled) {
     const std::size_t count = source.frameCount();
     GifFileWriter writer(fd, options.width, options.height);
     if (!writer.ok()) {
@@ -399,7 +405,7 @@ GifEncodeResult writeFrames(const FrameSource& source, const GifEncodeOptions& o
         if (std::optional<GifEncodeResult> stopped = pipeline.take(index, frame, cancelled)) {
             return *stopped;
         }
-        if (!writer.writeFrame(frame, options.delaysHundredths[index])) {
+        if (!writer.writeFrame(frame, delays[index])) {
             return writer.writeErrno() ? writeFailure("GIF frame", writer.writeErrno())
                                        : failure(GifEncodeStatus::WriteFailed, writer.error());
         }
@@ -418,7 +424,8 @@ GifEncodeResult writeFrames(const FrameSource& source, const GifEncodeOptions& o
 
 GifEncodeResult encodeGif(const FrameSource& source, const GifEncodeOptions& options,
                           const GifProgress& progress, const std::atomic<bool>* cancelled) {
-    if (std::optional<GifEncodeResult> invalid = checkRequest(source, options)) {
+    const std::optional<std::vector<int>> delays = gifDelaysHundredths(durationsOf(source));
+    if (std::optional<GifEncodeResult> invalid = checkRequest(source, options, delays)) {
         return *invalid;
     }
     std::string temporaryPath;
@@ -426,7 +433,7 @@ GifEncodeResult encodeGif(const FrameSource& source, const GifEncodeOptions& opt
     if (fd < 0) {
         return writeFailure("cannot create a file beside " + options.outputPath, errno);
     }
-    GifEncodeResult result = writeFrames(source, options, fd, progress, cancelled);
+    GifEncodeResult result = writeFrames(source, options, *delays, fd, progress, cancelled);
     // Linux releases the descriptor even when close fails, so it is never retried.
     if (::close(fd) != 0 && result.written()) {
         result = writeFailure("closing the GIF", errno);

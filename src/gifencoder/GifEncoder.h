@@ -7,21 +7,14 @@
 #include <vector>
 
 #include "gifencoder/FrameSource.h"
+#include "gifencoder/GifDelays.h"
 
 namespace gifencoder {
-
-// Browsers and most viewers show a delay of 0 or 1 hundredth as 10, so none is written.
-inline constexpr int kShortestGifDelay = 2;
-// A GIF stores a delay in 16 bits.
-inline constexpr int kLongestGifDelay = 65535;
 
 struct GifEncodeOptions {
     std::string outputPath;  // replaced only once the whole GIF is written
     int width = 0;           // output size in pixels, 1 to 65535
     int height = 0;
-    // How long each frame of the source is shown, in hundredths of a second: one delay a
-    // frame, each from kShortestGifDelay to kLongestGifDelay.
-    std::vector<int> delaysHundredths;
     bool dither = true;
     int threads = 0;  // quantising threads; 0: the cores this process may use
     int speed = 4;    // libimagequant's speed, 1 (best) to 10 (fastest)
@@ -30,7 +23,7 @@ struct GifEncodeOptions {
 enum class GifEncodeStatus {
     Written,
     Cancelled,
-    InvalidRequest,   // no frames, a size or delay out of range, no path
+    InvalidRequest,   // no frames, a size or duration out of range, no path
     UnreadableFrame,  // frameIndex says which
     QuantiseFailed,   // out of memory in the quantiser
     WriteFailed,      // errorNumber is the errno when the system said why
@@ -48,7 +41,8 @@ struct GifEncodeResult {
 // each frame is in the file.
 using GifProgress = std::function<void(std::size_t done, std::size_t total)>;
 
-// Encodes every frame of `source` into an animated GIF at options.outputPath that loops forever.
+// Encodes every frame of `source` into an animated GIF at options.outputPath that loops forever,
+// each shown for its duration (see gifDelaysHundredths).
 // Each frame is scaled to the output size; only the rectangle that changed since the frame
 // before is stored, with its own palette, unchanged pixels transparent; the first frames after
 // the first also draw again, a band of rows each, still pixels the first palette showed poorly.

@@ -127,8 +127,14 @@ platform::Image readPngFile(const std::string& path, std::optional<PixelExtent> 
     return readPngStream(file.get(), expected);
 }
 
-PngFrameSource::PngFrameSource(std::vector<std::string> paths, std::optional<PixelExtent> expected)
-    : paths_(std::move(paths)), expected_(expected) {}
+PngFrameSource::PngFrameSource(std::vector<std::string> paths,
+                               std::vector<std::chrono::microseconds> durations,
+                               std::optional<PixelExtent> expected)
+    : paths_(std::move(paths)), durations_(std::move(durations)), expected_(expected) {}
+
+std::chrono::microseconds PngFrameSource::duration(std::size_t index) const {
+    return index < durations_.size() ? durations_[index] : std::chrono::microseconds(0);
+}
 
 platform::Image PngFrameSource::frame(std::size_t index) const {
     if (index >= paths_.size()) {

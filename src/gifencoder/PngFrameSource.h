@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -10,17 +11,20 @@
 
 namespace gifencoder {
 
-// Frames read from PNG files, one path per frame; each must have the size `expected` (the
-// recording's own) when that is given, and be within the frame limits in any case.
+// Frames read from PNG files, one path and one duration per frame; each must have the size
+// `expected` (the recording's own) when that is given, and be within the frame limits in any case.
 class PngFrameSource final : public FrameSource {
   public:
-    explicit PngFrameSource(std::vector<std::string> paths,
-                            std::optional<PixelExtent> expected = std::nullopt);
+    PngFrameSource(std::vector<std::string> paths, std::vector<std::chrono::microseconds> durations,
+                   std::optional<PixelExtent> expected = std::nullopt);
     std::size_t frameCount() const override { return paths_.size(); }
     platform::Image frame(std::size_t index) const override;
+    // None (0) for a frame given no duration.
+    std::chrono::microseconds duration(std::size_t index) const override;
 
   private:
     std::vector<std::string> paths_;
+    std::vector<std::chrono::microseconds> durations_;
     std::optional<PixelExtent> expected_;
 };
 

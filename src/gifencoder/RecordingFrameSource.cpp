@@ -5,14 +5,18 @@
 namespace gifencoder {
 
 RecordingFrameSource::RecordingFrameSource(const recording::CompressedFrameList& frames,
-                                           std::vector<std::uint64_t> numbers)
-    : frames_(frames), numbers_(std::move(numbers)) {}
+                                           trim::TimelineFrames timeline)
+    : frames_(frames), timeline_(std::move(timeline)) {}
 
 platform::Image RecordingFrameSource::frame(std::size_t index) const {
-    if (index >= numbers_.size() || numbers_[index] >= frames_.size()) {
+    if (index >= timeline_.size() || timeline_[index].recorded >= frames_.size()) {
         return {};
     }
-    return frames_.frame(static_cast<std::size_t>(numbers_[index]));
+    return frames_.frame(static_cast<std::size_t>(timeline_[index].recorded));
+}
+
+std::chrono::microseconds RecordingFrameSource::duration(std::size_t index) const {
+    return index < timeline_.size() ? timeline_[index].duration : std::chrono::microseconds(0);
 }
 
 }  // namespace gifencoder

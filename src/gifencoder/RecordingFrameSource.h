@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <vector>
 
 #include "gifencoder/FrameSource.h"
+#include "trim/TimelineFrame.h"
 
 namespace recording {
 class CompressedFrameList;
@@ -12,19 +11,20 @@ class CompressedFrameList;
 
 namespace gifencoder {
 
-// The given frames, by their numbers in order, of the recording held in memory. The list must
-// outlive this source and not be cleared while an encode reads it.
+// The given frames of the recording held in memory, by their recorded numbers in order, each for
+// its duration. The list must outlive this source and not be cleared while an encode reads it.
 class RecordingFrameSource final : public FrameSource {
   public:
     RecordingFrameSource(const recording::CompressedFrameList& frames,
-                         std::vector<std::uint64_t> numbers);
-    std::size_t frameCount() const override { return numbers_.size(); }
+                         trim::TimelineFrames timeline);
+    std::size_t frameCount() const override { return timeline_.size(); }
     // Empty for a number the list does not hold.
     platform::Image frame(std::size_t index) const override;
+    std::chrono::microseconds duration(std::size_t index) const override;
 
   private:
     const recording::CompressedFrameList& frames_;
-    std::vector<std::uint64_t> numbers_;
+    trim::TimelineFrames timeline_;
 };
 
 }  // namespace gifencoder

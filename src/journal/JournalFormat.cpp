@@ -47,6 +47,41 @@ bool areaInside(const FrameArea& area, std::int32_t width, std::int32_t height) 
 
 }  // namespace
 
+std::vector<std::uint8_t> encodeEdits(const std::vector<EditedFrame>& edits) {
+    std::vector<std::uint8_t> out(kEditsHeaderSize + edits.size() * kEditedFrameSize +
+                                  kEditsChecksumSize);
+    put(out.data(), kEditsTag);
+    put(out.data() + 4, static_cast<std::uint32_t>(edits.size()));
+    std::uint8_t* p = out.data() + kEditsHeaderSize;
+    for (const EditedFrame& frame : edits) {
+        put(p, frame.recorded);
+        put(p + 4, frame.durationUs);
+        p += kEditedFrameSize;
+    }
+    put(p, crc32c(out.data(), out.size() - kEditsChecksumSize));
+    return out;
+}
+
+std::optional<std::uint32_t> decodeEditsHeader(const std::uint8_t* bytes) {
+    const auto count = get<std::uint32_t>(bytes + 4);
+    if (tagAt(bytes) != kEditsTag || count > kMaxEditedFrames) {
+        return std::nullopt;
+    }
+    return count;
+}
+
+std::optional<EditedFrame> decodeEditedFrame(const std::uint8_t* bytes) {
+    const EditedFrame frame{get<std::uint32_t>(bytes), get<std::int64_t>(bytes + 4)};
+    if (frame.durationUs <= 0) {
+        return std::nullopt;
+    }
+    return frame;
+}
+
+std::uint32_t editsChecksumAt(const std::uint8_t* bytes) {
+    return get<std::uint32_t>(bytes);
+}
+
 std::uint32_t tagAt(const std::uint8_t* bytes) {
     return get<std::uint32_t>(bytes);
 }
@@ -54,7 +89,7 @@ std::uint32_t tagAt(const std::uint8_t* bytes) {
 std::array<std::uint8_t, kHeaderSize> encodeHeader(const JournalHeader& header) {
     std::array<std::uint8_t, kHeaderSize> out{};
     std::memcpy(out.data(), kMagic.data(), kMagic.size());
-    put(out.data() + 8, kVersion);
+    put(out.data() + 8, header.version);
     put(out.data() + 12, static_cast<std::uint32_t>(kHeaderSize));
     put(out.data() + 16, header.startTimeUs);
     put(out.data() + 24, header.width);
@@ -81,8 +116,8 @@ HeaderProblem decodeHeader(const std::uint8_t* bytes, std::size_t size, JournalH
     if (size < kHeaderSize) {
         return HeaderProblem::Short;
     }
-    if (get<std::uint32_t>(bytes + 8) != kVersion ||
-        get<std::uint32_t>(bytes + 12) != kHeaderSize ||
+    const auto version = get<std::uint32_t>(bytes + 8);
+    if (version < kOldestVersion || get<std::uint32_t>(bytes + 12) != kHeaderSize ||
         get<std::uint32_t>(bytes + 60) != crc32c(bytes, 60)) {
         return HeaderProblem::Damaged;
     }
@@ -92,6 +127,7 @@ HeaderProblem decodeHeader(const std::uint8_t* bytes, std::size_t size, JournalH
     decoded.height = get<std::int32_t>(bytes + 28);
     decoded.framesPerSecond = getDouble(bytes + 32);
     decoded.payloadFormat = get<std::uint32_t>(bytes + 40);
+    decoded.version = version;
     if (!dimensionOk(decoded.width) || !dimensionOk(decoded.height) ||
         !(decoded.framesPerSecond >= 0.0 && decoded.framesPerSecond <= 1000.0)) {
         return HeaderProblem::Damaged;

@@ -4,25 +4,37 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The journal file: a header, then per frame a data record (for frames that carry pixels) and an
-// index record. Every record ends in a CRC-32C, so a torn or damaged record is found and
-// everything before it kept. All numbers little-endian.
+// index record, and from version 2 an edit record whenever the edit list changed (the last one
+// counts). Every record ends in a CRC-32C, so a torn or damaged record is found and everything
+// before it kept. All numbers little-endian.
 //
 //   header  64 bytes  magic "VANTJRNL", version, header size, start time, width, height,
 //                     frames per second, payload format, reserved, CRC
 //   data     8 bytes  tag "FDAT", payload length; then the payload (an opaque packed frame)
 //   index   84 bytes  tag "FIDX", frame number, source frame, kind, payload offset, length and
 //                     CRC, width, height, delta area, nominal size, capture time, CRC
+//   edits   12 + 12 n bytes  tag "EDLS", n; n times a recorded frame (u32) and its duration in
+//                     microseconds (i64); CRC
 namespace journal {
 
 inline constexpr std::array<std::uint8_t, 8> kMagic = {'V', 'A', 'N', 'T', 'J', 'R', 'N', 'L'};
-inline constexpr std::uint32_t kVersion = 1;
+inline constexpr std::uint32_t kVersion = 2;
+// Version 1 journals have no edit records; they open as they are.
+inline constexpr std::uint32_t kOldestVersion = 1;
 inline constexpr std::size_t kHeaderSize = 64;
 inline constexpr std::size_t kDataHeaderSize = 8;
 inline constexpr std::size_t kIndexRecordSize = 84;
 inline constexpr std::uint32_t kDataTag = 0x54414446;   // "FDAT"
 inline constexpr std::uint32_t kIndexTag = 0x58444946;  // "FIDX"
+inline constexpr std::uint32_t kEditsTag = 0x534C4445;  // "EDLS"
+inline constexpr std::size_t kEditsHeaderSize = 8;
+inline constexpr std::size_t kEditedFrameSize = 12;
+inline constexpr std::size_t kEditsChecksumSize = 4;
+// More frames than this in one edit list are taken for a damaged count.
+inline constexpr std::uint32_t kMaxEditedFrames = 1u << 24;
 // Larger payloads are taken for a damaged length field.
 inline constexpr std::uint32_t kMaxPayloadBytes = 1u << 30;
 inline constexpr std::int32_t kMaxDimension = 1 << 16;
@@ -34,6 +46,8 @@ struct JournalHeader {
     double framesPerSecond = 0.0;
     // How the frame list packed its payloads; the journal only carries the number.
     std::uint32_t payloadFormat = 0;
+    // The layout of the records; a writer writes only the current one.
+    std::uint32_t version = kVersion;
     friend bool operator==(const JournalHeader&, const JournalHeader&) = default;
 };
 
@@ -73,6 +87,13 @@ struct FrameRecord {
     friend bool operator==(const FrameRecord&, const FrameRecord&) = default;
 };
 
+// One frame of an edit list: the recorded frame shown and for how long.
+struct EditedFrame {
+    std::uint32_t recorded = 0;
+    std::int64_t durationUs = 0;
+    friend bool operator==(const EditedFrame&, const EditedFrame&) = default;
+};
+
 enum class HeaderProblem { None, Short, NotAJournal, NewerVersion, Damaged };
 
 std::array<std::uint8_t, kHeaderSize> encodeHeader(const JournalHeader& header);
@@ -87,6 +108,14 @@ std::array<std::uint8_t, kIndexRecordSize> encodeIndex(const FrameRecord& record
 // The record, when its tag and CRC hold and its fields are in range. Consistency with the records
 // around it is the scanner's business.
 std::optional<FrameRecord> decodeIndex(const std::uint8_t* bytes);
+
+// A whole edit record: the count, the frames and the CRC.
+std::vector<std::uint8_t> encodeEdits(const std::vector<EditedFrame>& edits);
+// The frame count, when `bytes` (kEditsHeaderSize of them) start an edit record.
+std::optional<std::uint32_t> decodeEditsHeader(const std::uint8_t* bytes);
+// One frame of an edit record, when its duration is positive.
+std::optional<EditedFrame> decodeEditedFrame(const std::uint8_t* bytes);
+std::uint32_t editsChecksumAt(const std::uint8_t* bytes);
 
 std::uint32_t tagAt(const std::uint8_t* bytes);
 

@@ -133,6 +133,66 @@ bool scanRecord(int fd, std::uint64_t fileSize, JournalScan& scan) {
     return true;
 }
 
+// Takes the edit record at `scan.validBytes`. Its count is bounded by the bytes left in the file
+// before anything is allocated; the frames are read a block at a time. False when it is torn,
+// fails its CRC or names a frame the journal does not hold before it.
+bool scanEdits(int fd, std::uint64_t fileSize, JournalScan& scan) {
+    const std::uint64_t at = scan.validBytes;
+    std::uint8_t head[kEditsHeaderSize];
+    if (!readAt(fd, at, head, kEditsHeaderSize)) {
+        return false;
+    }
+    const std::optional<std::uint32_t> count = decodeEditsHeader(head);
+    const std::uint64_t left = fileSize - at - kEditsHeaderSize;
+    if (!count || left < kEditsChecksumSize ||
+        *count > (left - kEditsChecksumSize) / kEditedFrameSize) {
+        return false;
+    }
+    std::vector<EditedFrame> edits;
+    edits.reserve(*count);
+    std::uint32_t crc = crc32c(head, kEditsHeaderSize);
+    constexpr std::size_t kBlockFrames = 4096;
+    std::array<std::uint8_t, kBlockFrames * kEditedFrameSize> block;
+    std::uint64_t offset = at + kEditsHeaderSize;
+    for (std::uint32_t done = 0; done < *count;) {
+        const std::size_t frames = std::min<std::size_t>(kBlockFrames, *count - done);
+        const std::size_t bytes = frames * kEditedFrameSize;
+        if (!readAt(fd, offset, block.data(), bytes)) {
+            return false;
+        }
+        crc = crc32c(block.data(), bytes, crc);
+        for (std::size_t i = 0; i < frames; ++i) {
+            const std::optional<EditedFrame> frame =
+                decodeEditedFrame(block.data() + i * kEditedFrameSize);
+            if (!frame || frame->recorded >= scan.frames.size()) {
+                return false;
+            }
+            edits.push_back(*frame);
+        }
+        offset += bytes;
+        done += static_cast<std::uint32_t>(frames);
+    }
+    std::uint8_t checksum[kEditsChecksumSize];
+    if (!readAt(fd, offset, checksum, kEditsChecksumSize) || editsChecksumAt(checksum) != crc) {
+        return false;
+    }
+    scan.edits = std::move(edits);
+    scan.validBytes = offset + kEditsChecksumSize;
+    return true;
+}
+
+// Takes the record at `scan.validBytes`: a frame's, or from version 2 an edit list.
+bool scanNext(int fd, std::uint64_t fileSize, JournalScan& scan) {
+    std::uint8_t tag[4];
+    if (!readAt(fd, scan.validBytes, tag, sizeof tag)) {
+        return false;
+    }
+    if (tagAt(tag) == kEditsTag) {
+        return scan.header.version >= 2 && scanEdits(fd, fileSize, scan);
+    }
+    return scanRecord(fd, fileSize, scan);
+}
+
 }  // namespace
 
 bool JournalScan::damaged(std::uint32_t frameNumber) const {
@@ -184,7 +244,7 @@ JournalScan scanJournal(int fd) {
     scan.validBytes = kHeaderSize;
     try {
         while (scan.validBytes < fileSize) {
-            if (!scanRecord(fd, fileSize, scan)) {
+            if (!scanNext(fd, fileSize, scan)) {
                 scan.status = ScanStatus::TornTail;
                 break;
             }

@@ -29,6 +29,9 @@ struct JournalScan {
     // Frames whose record is whole but whose payload fails its CRC (a damaged disk block): kept
     // in `frames` so the numbering holds, but their pixels are lost. Ascending.
     std::vector<std::uint32_t> damagedFrames;
+    // The last edit list the journal holds, no frames when the recording was never edited (or
+    // the edits were undone). Each names a frame in `frames`.
+    std::vector<EditedFrame> edits;
     std::uint64_t validBytes = 0;  // where the last valid record ends
     std::string error;             // for CannotRead
 
@@ -39,8 +42,9 @@ struct JournalScan {
     bool damaged(std::uint32_t frameNumber) const;
 };
 
-// Reads the file from the start, validating each record (tags, lengths, CRCs of index and
-// payload, frame numbers in order, repeats of earlier frames), and stops at the first bad one.
+// Reads the file from the start, validating each record (tags, lengths, CRCs of index, payload
+// and edits, frame numbers in order, repeats of earlier frames, edits of frames before them),
+// and stops at the first bad one.
 // A payload that fails its CRC inside records that hold together is marked damaged and the scan
 // goes on. Allocates nothing from the file's lengths: payloads are checked a block at a time.
 JournalScan scanJournal(int fd);

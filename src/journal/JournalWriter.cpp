@@ -162,6 +162,48 @@ bool JournalWriter::append(FrameRecord record, Payload payload) {
     return true;
 }
 
+bool JournalWriter::appendEdits(std::vector<EditedFrame> edits) {
+    std::unique_lock lock(mutex_);
+    if (stopped_ || stopping_) {
+        return false;
+    }
+    pendingEdits_ = std::move(edits);
+    wake_.notify_one();
+    return true;
+}
+
+bool JournalWriter::editsReady() const {
+    if (!pendingEdits_ || !queue_.empty() || writing_) {
+        return false;
+    }
+    return std::all_of(
+        pendingEdits_->begin(), pendingEdits_->end(),
+        [this](const EditedFrame& frame) { return frame.recorded < written_.size(); });
+}
+
+bool JournalWriter::writeEdits(std::unique_lock<std::mutex>& lock) {
+    const std::vector<std::uint8_t> record = encodeEdits(*pendingEdits_);
+    pendingEdits_.reset();
+    writing_ = true;
+    lock.unlock();
+    const bool ok = writeAll(record.data(), record.size(), nullptr);
+    const int saved = errno;
+    lock.lock();
+    writing_ = false;
+    if (!ok) {
+        // Cut the torn record off so the file ends on a whole record.
+        if (::ftruncate(fd_, static_cast<off_t>(bytesWritten_)) == 0) {
+            ::lseek(fd_, static_cast<off_t>(bytesWritten_), SEEK_SET);
+        }
+        stop(lock, std::string("writing the journal failed: ") + std::strerror(saved));
+        return false;
+    }
+    bytesWritten_ += record.size();
+    editsUnsynced_ = true;
+    progress_.notify_all();
+    return true;
+}
+
 void JournalWriter::stop(std::unique_lock<std::mutex>& lock, const std::string& reason) {
     if (stopped_) {
         return;
@@ -190,7 +232,8 @@ bool JournalWriter::underPressure() const {
 }
 
 bool JournalWriter::syncDue() const {
-    return durable_ < written_.size() && options_.clock() - lastSync_ >= options_.syncInterval;
+    return (durable_ < written_.size() || editsUnsynced_) &&
+           options_.clock() - lastSync_ >= options_.syncInterval;
 }
 
 FrameKind JournalWriter::kindOf(std::uint32_t frame, const std::vector<FrameRecord>& batch) const {
@@ -267,6 +310,7 @@ bool JournalWriter::writeAll(const std::uint8_t* data, std::size_t size, std::si
 
 void JournalWriter::syncNow(std::unique_lock<std::mutex>& lock) {
     const auto target = static_cast<std::uint32_t>(written_.size());
+    const bool edits = editsUnsynced_;
     lastSync_ = options_.clock();
     lock.unlock();
     const bool ok = options_.sync(fd_) == 0;
@@ -274,6 +318,7 @@ void JournalWriter::syncNow(std::unique_lock<std::mutex>& lock) {
     lock.lock();
     if (ok) {
         durable_ = std::max(durable_, target);
+        editsUnsynced_ = editsUnsynced_ && !edits;
         progress_.notify_all();
     } else {
         stop(lock, std::string("syncing the journal failed: ") + std::strerror(saved));
@@ -290,10 +335,18 @@ void JournalWriter::writerLoop() {
         const auto beat = std::clamp(std::min(options_.writeInterval, options_.syncInterval),
                                      std::chrono::milliseconds(1), std::chrono::milliseconds(1000));
         wake_.wait_for(lock, beat, [this] {
-            return stopped_ || stopping_ || ((flushRequested_ || underPressure()) && batchReady());
+            return stopped_ || stopping_ ||
+                   ((flushRequested_ || underPressure()) && batchReady()) ||
+                   (flushRequested_ && editsReady());
         });
-        if (stopped_ || (stopping_ && (!drainBeforeStop_ || !batchReady()))) {
+        if (stopped_ || (stopping_ && (!drainBeforeStop_ || (!batchReady() && !editsReady())))) {
             break;
+        }
+        if (!batchReady() && editsReady()) {
+            if (!writeEdits(lock)) {
+                break;
+            }
+            continue;
         }
         if (!batchReady()) {
             flushRequested_ = false;
@@ -352,7 +405,7 @@ void JournalWriter::writerLoop() {
             syncNow(lock);
         }
     }
-    if (drainBeforeStop_ && !stopped_ && durable_ < written_.size()) {
+    if (drainBeforeStop_ && !stopped_ && (durable_ < written_.size() || editsUnsynced_)) {
         syncNow(lock);
     }
     progress_.notify_all();
@@ -415,7 +468,9 @@ void JournalWriter::waitUntilWritten() const {
     std::unique_lock lock(mutex_);
     flushRequested_ = true;
     wake_.notify_one();
-    progress_.wait(lock, [this] { return stopped_ || finished_ || (!writing_ && !batchReady()); });
+    progress_.wait(lock, [this] {
+        return stopped_ || finished_ || (!writing_ && !batchReady() && !editsReady());
+    });
 }
 
 std::optional<std::vector<std::uint8_t>> JournalWriter::payload(std::uint32_t frameNumber) const {

@@ -69,6 +69,11 @@ class JournalWriter : public FramePayloads {
     // (or stops now), or the frame was given before.
     bool append(FrameRecord record, Payload payload = nullptr);
 
+    // Queues the edit list (no frames: no edits) to follow the frames it names; only the latest
+    // one queued is written, once every frame it names is in the file. False when the journal
+    // has stopped.
+    bool appendEdits(std::vector<EditedFrame> edits);
+
     enum class Ending {
         Remove,  // the recording ended normally: drop what is queued, delete the file
         Keep,    // write what is queued, sync, close
@@ -106,6 +111,9 @@ class JournalWriter : public FramePayloads {
     bool batchReady() const;     // caller holds mutex_
     bool underPressure() const;  // caller holds mutex_
     bool syncDue() const;        // caller holds mutex_
+    bool editsReady() const;     // caller holds mutex_
+    // Writer thread, lock held on entry and exit; false when the journal stopped.
+    bool writeEdits(std::unique_lock<std::mutex>& lock);
     void syncNow(std::unique_lock<std::mutex>& lock);
     // Writer thread, without the lock: only this thread changes written_.
     FrameKind kindOf(std::uint32_t frame, const std::vector<FrameRecord>& batch) const;
@@ -136,6 +144,8 @@ class JournalWriter : public FramePayloads {
     std::deque<FrameRecord> written_;  // frames in the file; a deque grows without copying
     std::uint64_t bytesWritten_ = 0;
     std::uint32_t durable_ = 0;
+    std::optional<std::vector<EditedFrame>> pendingEdits_;
+    bool editsUnsynced_ = false;
     std::chrono::steady_clock::time_point lastSync_;
     std::thread thread_;
 };

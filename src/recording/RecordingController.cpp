@@ -671,4 +671,8 @@ void RecordingController::removeJournal() {
     model_.journal().remove();
 }
 
+void RecordingController::journalEdits(std::vector<journal::EditedFrame> edits) {
+    model_.journal().appendEdits(std::move(edits));
+}
+
 }  // namespace recording

@@ -31,6 +31,7 @@ class FolderHandle;
 
 namespace journal {
 class JournalReader;
+struct EditedFrame;
 }  // namespace journal
 
 namespace platform {
@@ -139,6 +140,8 @@ class RecordingController : public QObject {
                           const std::filesystem::path& path);
     // The app ends normally: the journal of the last recording goes.
     void removeJournal();
+    // The recording's edit list changed: its journal keeps it.
+    void journalEdits(std::vector<journal::EditedFrame> edits);
     // Start-up: tells of recordings whose frames were kept when the display's connection broke.
     void tellKeptRecordings();
 

@@ -57,6 +57,12 @@ void RecordingJournal::adoptRecovered(const std::filesystem::path& path) {
     recovered_ = path;
 }
 
+void RecordingJournal::appendEdits(std::vector<journal::EditedFrame> edits) {
+    if (writer_) {
+        writer_->appendEdits(std::move(edits));
+    }
+}
+
 void RecordingJournal::remove() {
     ++generation_;
     if (writer_) {

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace journal {
 class JournalWriter;
 struct JournalHeader;
+struct EditedFrame;
 }  // namespace journal
 
 namespace recording {
@@ -41,6 +43,9 @@ class RecordingJournal : public QObject {
     void start(const journal::JournalHeader& header, const std::filesystem::path& folder);
     // The frame list now reads a recovered journal: it goes like a journal of ours.
     void adoptRecovered(const std::filesystem::path& path);
+    // The recording's edit list changed: the journal being written keeps it (a recovered one is
+    // only read).
+    void appendEdits(std::vector<journal::EditedFrame> edits);
     // The app ends normally: the journal is not needed any more.
     void remove();
     // True when a journal is being written and its disk has less than `marginBytes` free.

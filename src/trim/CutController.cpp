@@ -4,39 +4,47 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <chrono>
+#include <optional>
 
 #include "platform/RepeatingTimer.h"
 #include "recording/CompressedFrameList.h"
-#include "recording/RecordingModel.h"
 #include "trim/View_Cut_Preview.h"
 #include "trim/View_Cut_Range.h"
 
 namespace trim {
 
-CutController::CutController(CutContext context, QObject* parent)
-    : QObject(parent), context_(std::move(context)) {
-    connect(context_.timerPlayRefresh, &platform::RepeatingTimer::fired, this,
+CutController::CutController(Timeline& timeline, const recording::CompressedFrameList& array_Images,
+                             CutControls controls, std::function<bool()> frameZeroExists,
+                             QObject* parent)
+    : QObject(parent),
+      timeline_(timeline),
+      array_Images_(array_Images),
+      controls_(controls),
+      frameZeroExists_(std::move(frameZeroExists)) {
+    connect(controls_.timerPlayRefresh, &platform::RepeatingTimer::fired, this,
             &CutController::TimerRefreshPlayRoutine);
     // On the Cut page, so it is live only while that tab is shown and never takes Space from
     // the text fields of the other tabs.
-    QWidget* cutPage = context_.viewCutPreview->parentWidget();
+    QWidget* cutPage = controls_.viewCutPreview->parentWidget();
     shortcutCutPlayPause_ = new QShortcut(QKeySequence(Qt::Key_Space), cutPage);
     shortcutCutPlayPause_->setContext(Qt::WindowShortcut);
     connect(shortcutCutPlayPause_, &QShortcut::activated, this, &CutController::OnCutPlayPause);
-    context_.viewCutPreview->setController(this);
-    if (QLabel* readout = context_.labelTrimReadout) {
+    controls_.viewCutPreview->setController(this);
+    if (QLabel* readout = controls_.labelTrimReadout) {
         // Room for the playback line, so the preview keeps its size when playback starts.
         readout->setMinimumHeight(2 * readout->fontMetrics().lineSpacing());
     }
-    context_.viewCutRange->setController(this);
+    controls_.viewCutRange->setController(this);
 }
 
 void CutController::setCutControls(const CutControlStates& states) {
     const struct {
         const CutCommand& command;
         bool enabled;
-    } rows[] = {
-        {context_.play, states.play}, {context_.pause, states.pause}, {context_.stop, states.stop}};
+    } rows[] = {{controls_.play, states.play},
+                {controls_.pause, states.pause},
+                {controls_.stop, states.stop}};
     for (const auto& row : rows) {
         row.command.button->setEnabled(row.enabled);
         row.command.item->setEnabled(row.enabled);
@@ -49,19 +57,20 @@ void CutController::enableForTab() {
 }
 
 void CutController::showReadout() {
-    if (!context_.labelTrimReadout) {
+    if (!controls_.labelTrimReadout) {
         return;
     }
-    if (!frameZeroExists() || recordedFrames() == 0) {
-        context_.labelTrimReadout->clear();
+    if (!frameZeroExists() || timelineFrames() == 0) {
+        controls_.labelTrimReadout->clear();
         return;
     }
-    context_.labelTrimReadout->setText(readout_.text({
+    controls_.labelTrimReadout->setText(readout_.text({
         .selection = updateSelectionFrames(),
-        .frameCount = recordedFrames(),
-        .fps = context_.recordingModel.u_Record_Current_FPS(),
+        .frameCount = timelineFrames(),
+        .fps = timeline_.recordedFps(),
         .status = playStatus(),
         .currentFrame = uCurrentFrame(),
+        .played = timeline_.edited() ? timeline_.frames() : TimelineFrames{},
     }));
 }
 
@@ -71,21 +80,20 @@ void CutController::apply(const PlayEffects& effects) {
     }
     switch (effects.timer) {
         case PlayTimerAction::Start:
-            context_.timerPlayRefresh->invalidate();
-            context_.timerPlayRefresh->startSeconds(static_cast<double>(
-                playTimerIntervalSeconds(context_.recordingModel.u_Record_Current_FPS())));
+            controls_.timerPlayRefresh->invalidate();
+            controls_.timerPlayRefresh->startSeconds(playIntervalSeconds());
             break;
         case PlayTimerAction::Stop:
-            context_.timerPlayRefresh->invalidate();
+            controls_.timerPlayRefresh->invalidate();
             break;
         case PlayTimerAction::Keep:
             break;
     }
     if (effects.redrawCutPreview) {
-        context_.viewCutPreview->update();
+        controls_.viewCutPreview->update();
     }
     if (effects.redrawCutRange) {
-        context_.viewCutRange->update();
+        controls_.viewCutRange->update();
     }
     showReadout();
 }
@@ -95,64 +103,72 @@ void CutController::OnCutPlay() {
     if (!frameZeroExists()) {
         return;
     }
-    apply(context_.playState.OnCutPlay(updateSelectionFrames(), framesInMemory()));
+    apply(timeline_.OnCutPlay(framesInMemory()));
 }
 
 void CutController::OnCutPause() {
-    apply(context_.playState.OnCutPause());
+    apply(timeline_.OnCutPause());
 }
 
 void CutController::OnCutStop() {
-    apply(context_.playState.OnCutStop());
+    apply(timeline_.OnCutStop());
 }
 
 void CutController::TimerRefreshPlayRoutine() {
-    apply(context_.playState.TimerRefreshPlayRoutine(updateSelectionFrames(), framesInMemory()));
+    apply(timeline_.TimerRefreshPlayRoutine(framesInMemory()));
+    // Edited frames each last their own time: the next tick comes when this frame is over.
+    if (timeline_.edited() && playStatus() == PlayStatus::Playing) {
+        controls_.timerPlayRefresh->invalidate();
+        controls_.timerPlayRefresh->startSeconds(playIntervalSeconds());
+    }
+}
+
+double CutController::playIntervalSeconds() const {
+    if (timeline_.edited()) {
+        if (const std::optional<TimelineFrame> frame = timeline_.frameAt(uCurrentFrame())) {
+            return std::chrono::duration<double>(frame->duration).count();
+        }
+    }
+    return static_cast<double>(playTimerIntervalSeconds(timeline_.recordedFps()));
 }
 
 void CutController::OnCutPlayPause() {
     if (playStatus() == PlayStatus::Playing) {
         OnCutPause();
-    } else if (context_.play.button->isEnabled()) {
+    } else if (controls_.play.button->isEnabled()) {
         OnCutPlay();
     }
 }
 
-SelectionFrames CutController::updateSelectionFrames() {
-    const SelectionFrames selection =
-        selectionFrames(context_.f_Cut_Percent_Menor, context_.f_Cut_Percent_Maior,
-                        context_.recordingModel.u_Record_Current_Frame());
-    context_.uFirstFrame = selection.uFirstFrame;
-    context_.uLastFrame = selection.uLastFrame;
-    return selection;
-}
-
-const recording::CompressedFrameList& CutController::frames() const {
-    return context_.recordingModel.array_Images();
-}
-
-std::uint64_t CutController::recordedFrames() const {
-    return context_.recordingModel.u_Record_Current_Frame();
-}
-
 std::uint64_t CutController::framesInMemory() const {
-    return context_.recordingModel.array_Images().size();
-}
-
-CutPercents CutController::percents() const {
-    return {context_.f_Cut_Percent_Menor, context_.f_Cut_Percent_Maior};
+    const std::uint64_t held = array_Images_.size();
+    if (!timeline_.edited()) {
+        return held;
+    }
+    // The positions up to the first whose frame the list does not hold.
+    const std::uint64_t recorded = timeline_.recordedFrameCount();
+    std::uint64_t positions = 0;
+    for (const TimelineFrame& frame : timeline_.editList().frames) {
+        if (frame.recorded >= recorded) {
+            continue;  // not a play position
+        }
+        if (frame.recorded >= held) {
+            break;
+        }
+        ++positions;
+    }
+    return positions;
 }
 
 void CutController::setPercents(CutPercents percents) {
-    context_.f_Cut_Percent_Menor = percents.f_Cut_Percent_Menor;
-    context_.f_Cut_Percent_Maior = percents.f_Cut_Percent_Maior;
+    timeline_.setPercents(percents);
     showReadout();
 }
 
 void CutController::selectWholeRecording() {
     setPercents(CutPercents{});
-    context_.viewCutPreview->update();
-    context_.viewCutRange->update();
+    controls_.viewCutPreview->update();
+    controls_.viewCutRange->update();
 }
 
 }  // namespace trim

@@ -7,6 +7,7 @@
 #include "trim/PlayStateMachine.h"
 #include "trim/RangeGeometry.h"
 #include "trim/SelectionFrames.h"
+#include "trim/Timeline.h"
 #include "trim/TrimReadout.h"
 
 class QAction;
@@ -21,8 +22,7 @@ class RepeatingTimer;
 }
 namespace recording {
 class CompressedFrameList;
-class RecordingModel;
-}  // namespace recording
+}
 
 namespace trim {
 
@@ -32,37 +32,26 @@ struct CutCommand {
     QAction* item = nullptr;
 };
 
-// What the cut workflow works on: the application controller's fields it reads and writes, the
-// Cut tab's controls and the services it calls.
-struct CutContext {
-    float& f_Cut_Percent_Menor;
-    float& f_Cut_Percent_Maior;
-    std::uint64_t& uFirstFrame;
-    std::uint64_t& uLastFrame;
-    // The recording: its frames, their number and its rate.
-    const recording::RecordingModel& recordingModel;
-    // Playback: the one record of its status and current frame.
-    PlayStateMachine& playState;
-
+// The Cut tab's controls.
+struct CutControls {
     CutCommand play, pause, stop;
     View_Cut_Preview* viewCutPreview = nullptr;
     View_Cut_Range* viewCutRange = nullptr;
     platform::RepeatingTimer* timerPlayRefresh = nullptr;
-
-    // True while a recording is stored (frame 0 of the frame store exists).
-    std::function<bool()> frameZeroExists;
-
     // The selection's frames and times, and the frame playing.
     QLabel* labelTrimReadout = nullptr;
 };
 
-// The cut workflow: the selection the range control sets, and playback of it in the cut
-// preview. The views read and change the selection through it. Main thread only.
+// The cut workflow: the timeline's selection as the range control sets it, and playback of it
+// in the cut preview, of the frames in `array_Images`. The views read and change the selection
+// through it. `frameZeroExists` is true while a recording is stored. Main thread only.
 class CutController : public QObject {
     Q_OBJECT
 
   public:
-    explicit CutController(CutContext context, QObject* parent = nullptr);
+    CutController(Timeline& timeline, const recording::CompressedFrameList& array_Images,
+                  CutControls controls, std::function<bool()> frameZeroExists,
+                  QObject* parent = nullptr);
 
     void OnCutPlay();
     void OnCutPause();
@@ -73,31 +62,42 @@ class CutController : public QObject {
     // Play offered when a recording is stored; Pause and Stop off.
     void enableForTab();
 
-    // Recomputes `uFirstFrame`/`uLastFrame` from the percentages and `u_Record_Current_Frame`.
-    SelectionFrames updateSelectionFrames();
-    SelectionFrames selection() const { return {context_.uFirstFrame, context_.uLastFrame}; }
-    // Frames readable from `array_Images`; 0 before any recording.
+    // Recomputes `uFirstFrame`/`uLastFrame` from the percentages and the timeline's frames.
+    SelectionFrames updateSelectionFrames() { return timeline_.updateSelectionFrames(); }
+    SelectionFrames selection() const { return timeline_.selection(); }
+    // Play positions whose frames `array_Images` holds; 0 before any recording.
     std::uint64_t framesInMemory() const;
-    const recording::CompressedFrameList& frames() const;
-    std::uint64_t recordedFrames() const;
-    bool frameZeroExists() const { return context_.frameZeroExists(); }
+    const recording::CompressedFrameList& frames() const { return array_Images_; }
+    // The play positions the percentages divide.
+    std::uint64_t timelineFrames() const { return timeline_.frameCount(); }
+    // The recorded frame that play position `position` shows.
+    std::uint64_t recordedFrameAt(std::uint64_t position) const {
+        return timeline_.recordedFrameAt(position);
+    }
+    bool frameZeroExists() const { return frameZeroExists_(); }
+    Timeline& timeline() const { return timeline_; }
 
-    PlayStatus playStatus() const { return context_.playState.status(); }
-    std::uint64_t uCurrentFrame() const { return context_.playState.uCurrentFrame(); }
+    PlayStatus playStatus() const { return timeline_.playStatus(); }
+    std::uint64_t uCurrentFrame() const { return timeline_.uCurrentFrame(); }
 
-    CutPercents percents() const;
+    CutPercents percents() const { return timeline_.percents(); }
     // The range control moved a handle: the preview shows the new selection.
     void setPercents(CutPercents percents);
     // A new or recovered recording: both handles at its ends.
     void selectWholeRecording();
-    View_Cut_Preview* preview() const { return context_.viewCutPreview; }
+    View_Cut_Preview* preview() const { return controls_.viewCutPreview; }
 
   private:
     void apply(const PlayEffects& effects);
     void setCutControls(const CutControlStates& states);
     void showReadout();
+    // Until the next play tick: the current frame's duration, or 1 / the recording's rate.
+    double playIntervalSeconds() const;
 
-    CutContext context_;
+    Timeline& timeline_;
+    const recording::CompressedFrameList& array_Images_;
+    CutControls controls_;
+    std::function<bool()> frameZeroExists_;
     TrimReadout readout_;
     QShortcut* shortcutCutPlayPause_ = nullptr;
 };

@@ -77,7 +77,7 @@ class CutHandleAccessible : public QAccessibleInterface, public QAccessibleValue
     QVariant maximumValue() const override { return 100.0; }
     QVariant minimumValue() const override { return 0.0; }
     QVariant minimumStepSize() const override {
-        const std::uint64_t frames = view_ ? view_->recordedFrames() : 0;
+        const std::uint64_t frames = view_ ? view_->timelineFrames() : 0;
         return frames ? 100.0 / static_cast<double>(frames) : 1.0;
     }
 

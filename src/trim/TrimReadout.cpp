@@ -24,7 +24,33 @@ QString selectionLine(const std::optional<ReadoutFigures>& figures) {
              QString::number(figures->frames), secondsText(figures->lengthHundredths));
 }
 
+// The hundredth nearest to the start of play position `position`.
+std::uint64_t startHundredths(const TimelineFrames& played, std::uint64_t position) {
+    std::int64_t us = 0;
+    for (std::uint64_t k = 0; k < position && k < played.size(); ++k) {
+        us += played[k].duration.count();
+    }
+    return static_cast<std::uint64_t>(std::max<std::int64_t>(us + 5'000, 0) / 10'000);
+}
+
 }  // namespace
+
+std::optional<ReadoutFigures> readoutFigures(SelectionFrames selection,
+                                             const TimelineFrames& played) {
+    const auto [first, end] = selectedFrames(selection, played.size());
+    if (first == end) {
+        return std::nullopt;
+    }
+    const std::uint64_t start = startHundredths(played, first);
+    return ReadoutFigures{
+        .firstFrame = first + 1,
+        .lastFrame = end,
+        .frames = end - first,
+        .firstHundredths = start,
+        .lastHundredths = startHundredths(played, end - 1),
+        .lengthHundredths = startHundredths(played, end) - start,
+    };
+}
 
 std::optional<ReadoutFigures> readoutFigures(SelectionFrames selection, std::uint64_t frameCount,
                                              std::uint64_t fps) {
@@ -43,13 +69,16 @@ std::optional<ReadoutFigures> readoutFigures(SelectionFrames selection, std::uin
 }
 
 QString TrimReadout::text(const State& state) const {
-    QString text = selectionLine(readoutFigures(state.selection, state.frameCount, state.fps));
+    const bool edited = !state.played.empty();
+    QString text =
+        selectionLine(edited ? readoutFigures(state.selection, state.played)
+                             : readoutFigures(state.selection, state.frameCount, state.fps));
     if (state.status != PlayStatus::Stopped) {
-        text +=
-            QLatin1Char('\n') + qtTrId("IDD_TRIM_PLAYING")
-                                    .arg(QString::number(state.currentFrame + 1),
-                                         platform::durationTextHundredths(platform::frameHundredths(
-                                             state.currentFrame, state.fps)));
+        const std::uint64_t at = edited ? startHundredths(state.played, state.currentFrame)
+                                        : platform::frameHundredths(state.currentFrame, state.fps);
+        text += QLatin1Char('\n') + qtTrId("IDD_TRIM_PLAYING")
+                                        .arg(QString::number(state.currentFrame + 1),
+                                             platform::durationTextHundredths(at));
     }
     return text;
 }

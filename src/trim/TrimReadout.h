@@ -7,6 +7,7 @@
 #include "trim/PlayStatus.h"
 #include "trim/RangeGeometry.h"
 #include "trim/SelectionFrames.h"
+#include "trim/TimelineFrame.h"
 
 namespace trim {
 
@@ -27,6 +28,11 @@ struct ReadoutFigures {
 std::optional<ReadoutFigures> readoutFigures(SelectionFrames selection, std::uint64_t frameCount,
                                              std::uint64_t fps);
 
+// The same for an edited recording, `played` its frames as they play: the times are where the
+// frames start by their durations.
+std::optional<ReadoutFigures> readoutFigures(SelectionFrames selection,
+                                             const TimelineFrames& played);
+
 // What the Cut tab says about the selection and playback.
 class TrimReadout {
   public:
@@ -36,6 +42,9 @@ class TrimReadout {
         std::uint64_t fps = 0;
         PlayStatus status = PlayStatus::Stopped;
         std::uint64_t currentFrame = 0;
+        // An edited recording's frames as they play (times from their durations); empty when
+        // the recording plays as made (times from the rate).
+        TimelineFrames played;
     };
     // One line about the selection, a second one during playback.
     QString text(const State& state) const;

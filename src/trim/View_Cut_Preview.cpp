@@ -57,14 +57,15 @@ void View_Cut_Preview::drawRect(QPainter& painter) {
     }
     const trim::SelectionFrames selection = controller_->updateSelectionFrames();
     const recording::CompressedFrameList& list = controller_->frames();
-    const std::uint64_t frameCount = list.size();
+    const std::uint64_t frameCount = controller_->framesInMemory();
     const trim::PlayStatus status = controller_->playStatus();
     const std::optional<std::uint64_t> index =
         trim::cutPreviewFrameIndex(status, controller_->uCurrentFrame(), selection, frameCount);
     if (!index) {
         return;
     }
-    const platform::Image& frame = frameAt(list, static_cast<std::size_t>(*index));
+    const std::uint64_t recorded = controller_->recordedFrameAt(*index);
+    const platform::Image& frame = frameAt(list, static_cast<std::size_t>(recorded));
     if (frame.isEmpty()) {
         return;
     }
@@ -73,12 +74,14 @@ void View_Cut_Preview::drawRect(QPainter& painter) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     platform::drawImageInStrips(painter, rect(), platform::topLeftRect(fit, height()),
                                 platform::wrapImage(frame));
-    shownFrameIndex_ = *index;
+    shownFrameIndex_ = recorded;
 
     if (status == trim::PlayStatus::Playing) {
         const std::optional<trim::SelectionFrames> playable =
             trim::playableSelection(selection, frameCount);
-        prefetcher_->prefetch(list, static_cast<std::size_t>(trim::frameAfter(*index, *playable)));
+        const std::uint64_t next =
+            controller_->recordedFrameAt(trim::frameAfter(*index, *playable));
+        prefetcher_->prefetch(list, static_cast<std::size_t>(next));
     }
 }
 

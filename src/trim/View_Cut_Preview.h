@@ -36,7 +36,7 @@ class View_Cut_Preview : public QWidget {
     // The whole drawing, into a painter on this view's area.
     void drawRect(QPainter& painter);
 
-    // The frame of the last drawing; none when it showed "No Video" or no frame.
+    // The recorded frame of the last drawing; none when it showed "No Video" or no frame.
     std::optional<std::uint64_t> shownFrameIndex() const { return shownFrameIndex_; }
     const trim::FramePrefetcher& prefetcher() const { return *prefetcher_; }
 

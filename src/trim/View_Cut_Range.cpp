@@ -142,7 +142,7 @@ void View_Cut_Range::moveFocusedHandle(std::int64_t frames) {
     }
     const trim::CutPercents before = controller_->percents();
     const trim::CutPercents after =
-        trim::moveCutHandleByFrames(before, focusedHandle_, frames, controller_->recordedFrames());
+        trim::moveCutHandleByFrames(before, focusedHandle_, frames, controller_->timelineFrames());
     if (after == before) {
         return;
     }
@@ -242,6 +242,6 @@ void View_Cut_Range::setController(trim::CutController* controller) {
     updateAccessibleText();
 }
 
-std::uint64_t View_Cut_Range::recordedFrames() const {
-    return controller_ ? controller_->recordedFrames() : 0;
+std::uint64_t View_Cut_Range::timelineFrames() const {
+    return controller_ ? controller_->timelineFrames() : 0;
 }

@@ -24,8 +24,8 @@ class View_Cut_Range : public QWidget {
 
     // The selection it shows and moves; none draws grey and ignores the pointer and keys.
     void setController(trim::CutController* controller);
-    // Frames in the recording, for the size of one step.
-    std::uint64_t recordedFrames() const;
+    // Frames on the timeline, for the size of one step.
+    std::uint64_t timelineFrames() const;
 
     // The whole drawing, into a painter on this view's area.
     void drawRect(QPainter& painter);

@@ -36,6 +36,7 @@
 #include "region/CaptureChoice.h"
 #include "region/HowToFlag.h"
 #include "support/Tools.h"
+#include "trim/Timeline.h"
 
 namespace {
 
@@ -281,8 +282,7 @@ TEST(BadInput, DocumentsFolderWithSpacesQuotesPercentAndNonAsciiLetters) {
 
     app.selectTabViewItemAtIndex(2);
     app.recordingModel().set_u_Record_Current_FPS(5);
-    app.uFirstFrame = 0;
-    app.uLastFrame = 6;  // the upper handle at the end: all six frames
+    app.timeline().setSelection({0, 6});  // the upper handle at the end: all six frames
     app.textGIFWidth->setText("48");
     app.textGIFHeigth->setText("32");
     app.txtWebPLoops->setText("3");

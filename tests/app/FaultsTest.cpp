@@ -53,6 +53,7 @@
 #include "region/CaptureChoice.h"
 #include "support/SyntheticFrames.h"
 #include "support/Tools.h"
+#include "trim/Timeline.h"
 
 namespace {
 
@@ -137,8 +138,7 @@ TEST(Faults, EncoderNotOnPathIsNamedAndNothingIsEmptied) {
         const std::string keptSample = app.s_Pallete_Folder.toStdString() + "/image0.png";
         writeFile(keptGif, "earlier");
         writeFile(keptSample, "earlier");
-        app.uFirstFrame = 0;
-        app.uLastFrame = 4;
+        app.timeline().setSelection({0, 4});
         app.selectTabViewItemAtIndex(2);
         app.textGIFWidth->setText("320");
         app.textGIFHeigth->setText("240");

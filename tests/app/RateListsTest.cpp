@@ -10,6 +10,7 @@
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
 #include "recording/Window_FPS.h"
+#include "trim/Timeline.h"
 #include "ui_MainWindow.h"
 
 using testsupport::AppHarness;
@@ -69,8 +70,7 @@ TEST(MenuCommands, ExportWebPIsInTheSaveMenuBesideExportGIF) {
     EXPECT_EQ(item->isEnabled(), app.menuitemActionGIFExport->isEnabled());
 
     // A loop count only the WebP export reads: its alert shows that the item ran that export.
-    app.uFirstFrame = 0;
-    app.uLastFrame = 10;
+    app.timeline().setSelection({0, 10});
     app.textGIFWidth->setText(QStringLiteral("320"));
     app.textGIFHeigth->setText(QStringLiteral("240"));
     app.txtWebPLoops->setText(QStringLiteral("-1"));

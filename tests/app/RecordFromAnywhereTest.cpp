@@ -74,7 +74,7 @@ struct RecordedApp {
 // ticks append frames.
 void expectRecordingOnTheRecordTab(RecordedApp& r) {
     EXPECT_EQ(r.tab(), MainTab::Record);
-    EXPECT_EQ(r.app().playState.status(), trim::PlayStatus::Stopped);
+    EXPECT_EQ(r.app().timeline().playStatus(), trim::PlayStatus::Stopped);
     EXPECT_EQ(r.app().recordingModel().recordState().status(), RecordStatus::Recording);
     EXPECT_TRUE(r.app().timerVideoRefresh->isActive()) << "no capture tick runs";
     EXPECT_TRUE(r.app().timerdebug1Second->isActive());
@@ -110,7 +110,7 @@ TEST(RecordFromAnywhere, TakesTheRecordTabEndingPlaybackAndRecordsRealFrames) {
             if (place.play == trim::PlayStatus::Paused) {
                 r.app().OnCutPause(nullptr);
             }
-            ASSERT_EQ(r.app().playState.status(), place.play);
+            ASSERT_EQ(r.app().timeline().playStatus(), place.play);
             ASSERT_EQ(r.tab(), place.tab);
             path.record(r.app());
             expectRecordingOnTheRecordTab(r);

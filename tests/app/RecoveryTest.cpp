@@ -33,6 +33,7 @@
 #include "support/Tools.h"
 #include "support/Wait.h"
 #include "trim/CutController.h"
+#include "trim/Timeline.h"
 
 namespace fs = std::filesystem;
 using testsupport::AppHarness;
@@ -96,12 +97,16 @@ struct CrashedRun {
     fs::path journal;
 };
 
-CrashedRun recordAndCrash(const fs::path& stateFolder, int frames) {
+CrashedRun recordAndCrash(const fs::path& stateFolder, int frames,
+                          const std::function<void(AppHarness&)>& beforeCrash = {}) {
     CrashedRun run;
     AppHarness first;
     quietTimers(first.app());
     recordFrames(first, frames, 40, 7);
     EXPECT_TRUE(stopAndWait(first.app()));
+    if (beforeCrash) {
+        beforeCrash(first);
+    }
     for (const fs::path& file : filesIn(first.app().s_Output_Folder.toStdString())) {
         run.frameFiles.push_back(testsupport::readFile(file));
     }
@@ -219,6 +224,39 @@ TEST(Recovery, ARecoveredRecordingPlaysAndExportsWithEveryEncoder) {
         EXPECT_EQ(e.gifEncoder >= 0 ? testsupport::probeVideo(target) : probeWebp(target),
                   "40x40x" + std::to_string(frames));
     }
+}
+
+// An edited recording survives a crash: its journal keeps the edit list as it changes, and the
+// recording comes back edited.
+TEST(Recovery, AnEditedRecordingComesBackEdited) {
+    using ms = std::chrono::milliseconds;
+    AppHarness second({.launch = false});
+    trim::EditList edited;
+    const CrashedRun run = recordAndCrash(second.stateFolder(), 6, [&](AppHarness& first) {
+        trim::Timeline& timeline = first.app().timeline();
+        timeline.removeFrames({1, 3});
+        timeline.moveFrames({3, 4}, 0);
+        timeline.setDurations({0, 1}, ms(750));
+        edited = timeline.editList();
+        ASSERT_EQ(edited.frames.size(), 4u);
+        const auto journals = filesIn(first.stateFolder());
+        ASSERT_EQ(journals.size(), 1u);
+        // In the journal while it is open, not only once the app ends.
+        EXPECT_TRUE(waitUntil([&] {
+            return journal::scanJournalFile(journals[0]).edits.size() == edited.frames.size();
+        }));
+    });
+    ASSERT_EQ(run.frameFiles.size(), 6u);
+    second.dialogs.askAnswers.push_back(true);
+    second.launch();
+    AppDelegate& app = second.app();
+    quietTimers(app);
+    ASSERT_TRUE(waitUntil([&] { return !app.recording().frameWriter; }, 30000));
+    ASSERT_EQ(app.tabviewMain->currentIndex(), 1);
+
+    EXPECT_EQ(app.timeline().editList(), edited);
+    EXPECT_EQ(app.timeline().updateSelectionFrames(), (trim::SelectionFrames{0, 4}));
+    EXPECT_EQ(app.timeline().selectedFrames(), edited.frames);
 }
 
 TEST(Recovery, UnreadableAndEmptyJournalsAreNotOffered) {

@@ -17,6 +17,7 @@
 #include "region/CaptureModeController.h"
 #include "region/Window_Transparent_Region.h"
 #include "support/Wait.h"
+#include "trim/Timeline.h"
 
 namespace fs = std::filesystem;
 using testsupport::AppHarness;
@@ -158,8 +159,8 @@ TEST(Startup, InitialStateOfTheModelAndControls) {
     EXPECT_TRUE(std::isinf(app.imageBounds.width));
     EXPECT_EQ(app.m_RecordStatus(), 0u);
     EXPECT_EQ(app.m_PlayStatus(), 0u);
-    EXPECT_EQ(app.f_Cut_Percent_Menor, 0.0f);
-    EXPECT_EQ(app.f_Cut_Percent_Maior, 100.0f);
+    EXPECT_EQ(app.timeline().f_Cut_Percent_Menor(), 0.0f);
+    EXPECT_EQ(app.timeline().f_Cut_Percent_Maior(), 100.0f);
     EXPECT_EQ(app.captureChoice().i_Type_Screen_Capture(), 0);
     EXPECT_EQ(app.captureChoice().rect_Screen_Region(), app.recordingModel().frame_Screen());
     EXPECT_GT(app.recordingModel().frame_Screen().width, 0.0);

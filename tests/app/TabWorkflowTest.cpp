@@ -15,6 +15,7 @@
 #include "platform/RepeatingTimer.h"
 #include "recording/RecordingModel.h"
 #include "region/CaptureChoice.h"
+#include "trim/Timeline.h"
 
 using testsupport::AppHarness;
 
@@ -58,7 +59,7 @@ void arrange(AppDelegate& app, int tab, std::uint64_t record, std::uint64_t play
     ASSERT_EQ(app.tabviewMain->currentIndex(), tab);
     app.recordingModel().set_recordState(
         recording::RecordStateMachine(static_cast<recording::RecordStatus>(record)));
-    app.playState = trim::PlayStateMachine(trim::playStatusFrom(play), 0);
+    app.timeline().set_playState(trim::PlayStateMachine(trim::playStatusFrom(play), 0));
 }
 
 TEST(TabGate, HoldsForClicksMenuAndProgramInEveryState) {

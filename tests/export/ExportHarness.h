@@ -11,6 +11,7 @@
 #include "support/ScriptedToolRunner.h"
 #include "support/TempDir.h"
 #include "support/Wait.h"
+#include "trim/Timeline.h"
 
 namespace testsupport {
 
@@ -63,8 +64,7 @@ struct ExportHarness {
     }
     // The Cut tab's selection: frames first .. end - 1.
     void select(std::uint64_t first, std::uint64_t end) {
-        app().uFirstFrame = first;
-        app().uLastFrame = end;
+        app().timeline().setSelection({first, end});
     }
 
     exporting::ScriptedToolRunner tools;

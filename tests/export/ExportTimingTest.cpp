@@ -17,6 +17,7 @@
 #include "region/CaptureChoice.h"
 #include "support/SyntheticFrames.h"
 #include "support/Tools.h"
+#include "trim/Timeline.h"
 
 namespace {
 
@@ -70,8 +71,7 @@ class ExportTiming : public ::testing::Test {
         a.captureChoice().set_i_Type_Screen_Capture(1);
         a.captureChoice().set_rect_Screen_Region({0, 0, 256, 48});
         a.txtWebPLoops->setText("0");
-        a.f_Cut_Percent_Menor = 0.0f;
-        a.f_Cut_Percent_Maior = 85.0f;
+        a.timeline().setPercents({0.0f, 85.0f});
         recordedAt(10);
     }
     void TearDown() override { QCoreApplication::removeTranslator(&english); }

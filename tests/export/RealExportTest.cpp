@@ -17,6 +17,7 @@
 #include "support/SyntheticFrames.h"
 #include "support/Tools.h"
 #include "support/Wait.h"
+#include "trim/Timeline.h"
 
 namespace {
 
@@ -96,8 +97,8 @@ class RealExport : public ::testing::Test {
         a.recordingModel().set_u_Record_Current_FPS(2);
         a.captureChoice().set_i_Type_Screen_Capture(1);
         a.captureChoice().set_rect_Screen_Region({0, 0, 64, 48});
-        a.uFirstFrame = 0;
-        a.uLastFrame = 6;  // one past the last, as with the upper handle at the end
+        a.timeline().setSelection(
+            {0, 6});  // one past the last, as with the upper handle at the end
         a.textGIFWidth->setText("64");
         a.textGIFHeigth->setText("48");
         a.comboGIFFPS->setCurrentIndex(1);

@@ -29,6 +29,9 @@ class BarFrames final : public gifencoder::FrameSource {
         }
         return testsupport::movingBarFrame(64, 48, static_cast<int>(index));
     }
+    std::chrono::microseconds duration(std::size_t /*index*/) const override {
+        return std::chrono::milliseconds(100);
+    }
 
   private:
     std::size_t count_;

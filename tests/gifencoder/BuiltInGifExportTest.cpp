@@ -15,13 +15,11 @@ using exporting::BuiltInGifExport;
 using gifencoder::GifEncodeResult;
 using gifencoder::GifEncodeStatus;
 
-// 10 fps for `frames` frames.
-gifencoder::GifEncodeOptions optionsFor(const fs::path& path, std::size_t frames) {
+gifencoder::GifEncodeOptions optionsFor(const fs::path& path) {
     gifencoder::GifEncodeOptions options;
     options.outputPath = path.string();
     options.width = 96;
     options.height = 64;
-    options.delaysHundredths.assign(frames, 10);
     return options;
 }
 
@@ -41,10 +39,10 @@ TEST(BuiltInGifExport, ReportsProgressThenOneResultOnTheMainThread) {
     BuiltInGifExport exporter;
     Recorder recorder(exporter);
     auto source = std::make_shared<giftest::ListFrameSource>(giftest::manyColourFrames(8));
-    ASSERT_TRUE(exporter.start(source, optionsFor(folder / "a.gif", 8)));
+    ASSERT_TRUE(exporter.start(source, optionsFor(folder / "a.gif")));
     EXPECT_TRUE(exporter.isRunning());
     // A second run cannot start over the first.
-    EXPECT_FALSE(exporter.start(source, optionsFor(folder / "b.gif", 8)));
+    EXPECT_FALSE(exporter.start(source, optionsFor(folder / "b.gif")));
     ASSERT_TRUE(testsupport::waitUntil([&] { return !recorder.results.empty(); }, 60000));
     EXPECT_FALSE(exporter.isRunning());
     EXPECT_EQ(recorder.steps, (std::vector<std::size_t>{1, 2, 3, 4, 5, 6, 7, 8}));
@@ -54,7 +52,7 @@ TEST(BuiltInGifExport, ReportsProgressThenOneResultOnTheMainThread) {
     EXPECT_FALSE(fs::exists(folder / "b.gif"));
 
     // The object runs again once a run is over.
-    ASSERT_TRUE(exporter.start(source, optionsFor(folder / "c.gif", 8)));
+    ASSERT_TRUE(exporter.start(source, optionsFor(folder / "c.gif")));
     ASSERT_TRUE(testsupport::waitUntil([&] { return recorder.results.size() == 2; }, 60000));
     EXPECT_TRUE(recorder.results[1].written());
 }
@@ -71,7 +69,7 @@ TEST(BuiltInGifExport, CancelStopsTheRunAndLeavesNoFile) {
                      });
     ASSERT_TRUE(
         exporter.start(std::make_shared<giftest::ListFrameSource>(giftest::manyColourFrames(200)),
-                       optionsFor(folder / "a.gif", 200)));
+                       optionsFor(folder / "a.gif")));
     ASSERT_TRUE(testsupport::waitUntil([&] { return !recorder.results.empty(); }, 60000));
     EXPECT_EQ(recorder.results[0].status, GifEncodeStatus::Cancelled);
     EXPECT_LT(recorder.steps.size(), 200u);
@@ -87,7 +85,7 @@ TEST(BuiltInGifExport, DestroyingItDuringARunStopsTheWorkerWithoutASignal) {
                          [&](const GifEncodeResult& r) { results.push_back(r); });
         ASSERT_TRUE(exporter.start(
             std::make_shared<giftest::ListFrameSource>(giftest::manyColourFrames(200)),
-            optionsFor(folder / "a.gif", 200)));
+            optionsFor(folder / "a.gif")));
     }
     QCoreApplication::processEvents();
     EXPECT_TRUE(results.empty());

@@ -39,8 +39,15 @@ TEST(FrameSources, PngFilesReadBackAsTheFramesTheAppWrote) {
     testsupport::writeFile(folder / "broken.png", "\x89PNG\r\n\x1a\nnot really");
     paths.push_back((folder / "broken.png").string());
 
-    gifencoder::PngFrameSource source(paths);
+    const std::vector<std::chrono::microseconds> durations{
+        std::chrono::milliseconds(100), std::chrono::milliseconds(40),
+        std::chrono::milliseconds(2500), std::chrono::milliseconds(10),
+        std::chrono::milliseconds(10)};
+    gifencoder::PngFrameSource source(paths, durations);
     ASSERT_EQ(source.frameCount(), 5u);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        EXPECT_EQ(source.duration(i), durations[i]);
+    }
     for (std::size_t i = 0; i < frames.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(samePixels(source.frame(i), frames[i]));
@@ -91,13 +98,18 @@ TEST(FrameSources, TheRecordingInMemoryGivesTheFramesAskedFor) {
     for (const platform::Image& frame : frames) {
         list.append(frame);
     }
-    // Every other frame, as a lower output rate picks them, and one the list does not hold.
-    const std::vector<std::uint64_t> numbers{1, 3, 5, 6};
-    gifencoder::RecordingFrameSource source(list, numbers);
+    // Every other frame, as a lower output rate picks them, and one the list does not hold;
+    // each for its own time.
+    using ms = std::chrono::milliseconds;
+    const trim::TimelineFrames timeline{{1, ms(100)}, {3, ms(50)}, {5, ms(1200)}, {6, ms(20)}};
+    gifencoder::RecordingFrameSource source(list, timeline);
     ASSERT_EQ(source.frameCount(), 4u);
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(samePixels(source.frame(i), frames[numbers[i]]));
+        EXPECT_TRUE(samePixels(source.frame(i), frames[timeline[i].recorded]));
+    }
+    for (std::size_t i = 0; i < timeline.size(); ++i) {
+        EXPECT_EQ(source.duration(i), timeline[i].duration);
     }
     EXPECT_TRUE(source.frame(3).isEmpty());
     EXPECT_TRUE(source.frame(4).isEmpty());

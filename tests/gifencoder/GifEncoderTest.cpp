@@ -29,25 +29,6 @@ GifEncodeOptions optionsFor(const fs::path& path, int width, int height, bool di
     return options;
 }
 
-// 1/30 s a frame, the rounding spread: 3, 3, 4, 3, 3, 4, ... hundredths.
-std::vector<int> delaysAt30Fps(std::size_t frames) {
-    std::vector<int> delays;
-    for (std::size_t i = 0; i < frames; ++i) {
-        delays.push_back(static_cast<int>((i + 1) * 100 / 30 - i * 100 / 30));
-    }
-    return delays;
-}
-
-// encodeGif() with the options' delays at 30 fps for every frame, unless the test gave its own.
-gifencoder::GifEncodeResult encode(const gifencoder::FrameSource& source, GifEncodeOptions options,
-                                   const gifencoder::GifProgress& progress,
-                                   const std::atomic<bool>* cancelled) {
-    if (options.delaysHundredths.empty()) {
-        options.delaysHundredths = delaysAt30Fps(source.frameCount());
-    }
-    return encodeGif(source, options, progress, cancelled);
-}
-
 std::vector<std::string> folderEntries(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -76,7 +57,8 @@ TEST(GifEncoder, EveryReaderShowsTheSourceFramesWithTheirTiming) {
         testsupport::TempDir folder;
         const std::vector<platform::Image> frames = giftest::movingBlockFrames();
         const fs::path gif = folder / "out.gif";
-        auto result = encode(ListFrameSource(frames), optionsFor(gif, 64, 48, dither), {}, nullptr);
+        auto result =
+            encodeGif(ListFrameSource(frames), optionsFor(gif, 64, 48, dither), {}, nullptr);
         ASSERT_TRUE(result.written()) << result.detail;
         EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"out.gif"});
 
@@ -113,7 +95,7 @@ TEST(GifEncoder, ManyColoursStayClose) {
         testsupport::TempDir folder;
         const std::vector<platform::Image> frames = giftest::manyColourFrames(4);
         const fs::path gif = folder / "many.gif";
-        ASSERT_TRUE(encode(ListFrameSource(frames), optionsFor(gif, 96, 64, dither), {}, nullptr)
+        ASSERT_TRUE(encodeGif(ListFrameSource(frames), optionsFor(gif, 96, 64, dither), {}, nullptr)
                         .written());
         giftest::DecodedGif qt = giftest::decodeWithQt(gif.string());
         ASSERT_EQ(qt.frames.size(), frames.size());
@@ -132,7 +114,7 @@ TEST(GifEncoder, AStillDetailedPictureSharpensOverTheFirstFrames) {
     testsupport::TempDir folder;
     const fs::path gif = folder / "still.gif";
     ASSERT_TRUE(
-        encode(ListFrameSource(frames), optionsFor(gif, 96, 64, false), {}, nullptr).written());
+        encodeGif(ListFrameSource(frames), optionsFor(gif, 96, 64, false), {}, nullptr).written());
     giftest::DecodedGif qt = giftest::decodeWithQt(gif.string());
     ASSERT_EQ(qt.frames.size(), frames.size());
     const double first = giftest::psnr(qt.frames[0], still);
@@ -148,7 +130,7 @@ TEST(GifEncoder, ScalesEveryFrameToTheOutputSize) {
     testsupport::TempDir folder;
     const std::vector<platform::Image> frames = giftest::movingBlockFrames();
     const fs::path gif = folder / "small.gif";
-    ASSERT_TRUE(encode(ListFrameSource(frames), optionsFor(gif, 32, 24), {}, nullptr).written());
+    ASSERT_TRUE(encodeGif(ListFrameSource(frames), optionsFor(gif, 32, 24), {}, nullptr).written());
     giftest::DecodedGif qt = giftest::decodeWithQt(gif.string());
     EXPECT_EQ(qt.width, 32);
     EXPECT_EQ(qt.height, 24);
@@ -174,7 +156,7 @@ TEST(GifEncoder, ShrunkFramesFollowASlowFade) {
     testsupport::TempDir folder;
     const fs::path gif = folder / "fade.gif";
     ASSERT_TRUE(
-        encode(ListFrameSource(frames), optionsFor(gif, 32, 24, false), {}, nullptr).written());
+        encodeGif(ListFrameSource(frames), optionsFor(gif, 32, 24, false), {}, nullptr).written());
     giftest::DecodedGif qt = giftest::decodeWithQt(gif.string());
     ASSERT_EQ(qt.frames.size(), frames.size());
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -191,7 +173,7 @@ TEST(GifEncoder, ReportsEachFrameInOrderOnTheCallingThread) {
     const auto caller = std::this_thread::get_id();
     GifEncodeOptions options = optionsFor(folder / "p.gif", 96, 64);
     options.threads = 3;
-    auto result = encode(
+    auto result = encodeGif(
         ListFrameSource(frames), options,
         [&](std::size_t d, std::size_t total) {
             done.push_back(d);
@@ -210,7 +192,7 @@ TEST(GifEncoder, ACancelledRunLeavesTheTargetAsItWasAndNoPartialFile) {
     const fs::path gif = folder / "keep.gif";
     testsupport::writeFile(gif, "old");
     std::atomic<bool> cancelled{false};
-    auto result = encode(
+    auto result = encodeGif(
         ListFrameSource(giftest::manyColourFrames(10)), optionsFor(gif, 96, 64),
         [&](std::size_t done, std::size_t) { cancelled = done == 3; }, &cancelled);
     EXPECT_EQ(result.status, GifEncodeStatus::Cancelled);
@@ -222,9 +204,9 @@ TEST(GifEncoder, ASuccessfulRunReplacesTheTarget) {
     testsupport::TempDir folder;
     const fs::path gif = folder / "again.gif";
     testsupport::writeFile(gif, "old");
-    ASSERT_TRUE(
-        encode(ListFrameSource(giftest::movingBlockFrames()), optionsFor(gif, 64, 48), {}, nullptr)
-            .written());
+    ASSERT_TRUE(encodeGif(ListFrameSource(giftest::movingBlockFrames()), optionsFor(gif, 64, 48),
+                          {}, nullptr)
+                    .written());
     EXPECT_EQ(giftest::decodeWithQt(gif.string()).frames.size(), 6u);
 }
 
@@ -251,8 +233,8 @@ TEST(GifEncoder, FailuresComeBackAsResultsAndLeaveNoFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto result = encode(ListFrameSource(frames, c.unreadable), optionsFor(c.target, 64, 48),
-                             {}, nullptr);
+        auto result = encodeGif(ListFrameSource(frames, c.unreadable), optionsFor(c.target, 64, 48),
+                                {}, nullptr);
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.errorNumber, c.errorNumber);
         if (c.unreadable) {
@@ -269,8 +251,8 @@ TEST(GifEncoder, AReadOnlyFolderIsAWriteFailure) {
     }
     testsupport::TempDir folder;
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    auto result = encode(ListFrameSource(giftest::movingBlockFrames()),
-                         optionsFor(folder / "a.gif", 64, 48), {}, nullptr);
+    auto result = encodeGif(ListFrameSource(giftest::movingBlockFrames()),
+                            optionsFor(folder / "a.gif", 64, 48), {}, nullptr);
     fs::permissions(folder.path(), fs::perms::owner_all);
     EXPECT_EQ(result.status, GifEncodeStatus::WriteFailed);
     EXPECT_EQ(result.errorNumber, EACCES);
@@ -285,8 +267,8 @@ TEST(GifEncoder, AFullDiskIsAWriteFailureAndLeavesNoFile) {
     rlimit small = saved;
     small.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    auto result = encode(ListFrameSource(giftest::manyColourFrames(8)),
-                         optionsFor(folder / "big.gif", 96, 64), {}, nullptr);
+    auto result = encodeGif(ListFrameSource(giftest::manyColourFrames(8)),
+                            optionsFor(folder / "big.gif", 96, 64), {}, nullptr);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(result.status, GifEncodeStatus::WriteFailed);
@@ -301,27 +283,39 @@ TEST(GifEncoder, RequestsOutOfRangeAreRefused) {
         const char* name;
         std::size_t frameCount;
         int width, height;
-        std::vector<int> delays;
+        std::vector<std::chrono::microseconds> durations;
         std::string path;
     };
+    using us = std::chrono::microseconds;
     const std::string path = (folder / "a.gif").string();
-    const std::vector<int> six = delaysAt30Fps(6);
+    const std::vector<us> six = giftest::durationsAt30Fps(6);
+    const us hundredth{10'000};
     const Case cases[] = {
         {"no frames", 0, 64, 48, {}, path},
         {"width 0", 6, 0, 48, six, path},
         {"height 70000", 6, 64, 70000, six, path},
-        {"a delay of 1 hundredth, which viewers show as 10", 6, 64, 48, {3, 3, 1, 3, 3, 4}, path},
-        {"a delay of 0", 6, 64, 48, {0, 3, 3, 3, 3, 4}, path},
-        {"a delay beyond 16 bits", 6, 64, 48, {3, 3, 3, 3, 3, 65536}, path},
-        {"fewer delays than frames", 6, 64, 48, delaysAt30Fps(5), path},
+        {"a duration of 0",
+         6,
+         64,
+         48,
+         {us(0), 3 * hundredth, 3 * hundredth, 3 * hundredth, 3 * hundredth, 4 * hundredth},
+         path},
+        {"a delay beyond 16 bits",
+         6,
+         64,
+         48,
+         {3 * hundredth, 3 * hundredth, 3 * hundredth, 3 * hundredth, 3 * hundredth,
+          65536 * hundredth},
+         path},
+        {"fewer durations than frames", 6, 64, 48, giftest::durationsAt30Fps(5), path},
         {"no file name", 6, 64, 48, six, folder.str() + "/"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GifEncodeOptions options = optionsFor(c.path, c.width, c.height);
-        options.delaysHundredths = c.delays;
         auto result =
-            encodeGif(ListFrameSource({frames.begin(), frames.begin() + long(c.frameCount)}),
+            encodeGif(ListFrameSource({frames.begin(), frames.begin() + long(c.frameCount)},
+                                      std::nullopt, c.durations),
                       options, {}, nullptr);
         EXPECT_EQ(result.status, GifEncodeStatus::InvalidRequest);
         EXPECT_TRUE(folderEntries(folder.path()).empty());

@@ -11,6 +11,15 @@
 
 namespace giftest {
 
+std::vector<std::chrono::microseconds> durationsAt30Fps(std::size_t frames) {
+    std::vector<std::chrono::microseconds> durations;
+    for (std::size_t i = 0; i < frames; ++i) {
+        const auto hundredths = static_cast<long>((i + 1) * 100 / 30 - i * 100 / 30);
+        durations.emplace_back(hundredths * 10'000);
+    }
+    return durations;
+}
+
 namespace {
 
 platform::Image fromFunction(int width, int height, auto bgraAt) {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,20 +11,31 @@
 
 namespace giftest {
 
-// Frames held in a list; `unreadable` names one that reads as empty.
+// 1/30 s a frame, the rounding spread: 3, 3, 4, 3, 3, 4, ... hundredths.
+std::vector<std::chrono::microseconds> durationsAt30Fps(std::size_t frames);
+
+// Frames held in a list, each for its duration (1/30 s unless given; none past the durations
+// given); `unreadable` names one that reads as empty.
 class ListFrameSource final : public gifencoder::FrameSource {
   public:
-    explicit ListFrameSource(std::vector<platform::Image> frames,
-                             std::optional<std::size_t> unreadable = std::nullopt)
-        : frames_(std::move(frames)), unreadable_(unreadable) {}
+    explicit ListFrameSource(
+        std::vector<platform::Image> frames, std::optional<std::size_t> unreadable = std::nullopt,
+        std::optional<std::vector<std::chrono::microseconds>> durations = std::nullopt)
+        : frames_(std::move(frames)),
+          unreadable_(unreadable),
+          durations_(durations ? std::move(*durations) : durationsAt30Fps(frames_.size())) {}
     std::size_t frameCount() const override { return frames_.size(); }
     platform::Image frame(std::size_t index) const override {
         return index == unreadable_ ? platform::Image() : frames_.at(index);
+    }
+    std::chrono::microseconds duration(std::size_t index) const override {
+        return index < durations_.size() ? durations_[index] : std::chrono::microseconds(0);
     }
 
   private:
     std::vector<platform::Image> frames_;
     std::optional<std::size_t> unreadable_;
+    std::vector<std::chrono::microseconds> durations_;
 };
 
 // 64 x 48 frames, fewer than 256 colours in each: a gradient on the left, a flat area on the

@@ -94,7 +94,8 @@ TEST(PngReaderLimits, AFrameOfAnotherSizeThanTheRecordingsReadsAsEmpty) {
     testsupport::writeFile(path, tinyPngClaiming(64, 48));
     EXPECT_TRUE(gifencoder::readPngFile(path, PixelExtent{64, 48}).isEmpty());
 
-    const gifencoder::PngFrameSource source({path}, PixelExtent{1920, 1080});
+    const gifencoder::PngFrameSource source({path}, {std::chrono::milliseconds(100)},
+                                            PixelExtent{1920, 1080});
     EXPECT_TRUE(source.frame(0).isEmpty());
 }
 

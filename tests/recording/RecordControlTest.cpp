@@ -308,8 +308,8 @@ TEST(RecordControl, ANewRecordingIsSelectedWhole) {
     EXPECT_EQ(app.cut().updateSelectionFrames().uFirstFrame, 2u);
 
     recordAndStop(20);
-    EXPECT_EQ(app.f_Cut_Percent_Menor, 0.0f);
-    EXPECT_EQ(app.f_Cut_Percent_Maior, 100.0f);
+    EXPECT_EQ(app.timeline().f_Cut_Percent_Menor(), 0.0f);
+    EXPECT_EQ(app.timeline().f_Cut_Percent_Maior(), 100.0f);
     EXPECT_EQ(app.cut().updateSelectionFrames().uFirstFrame, 0u);
     const QString readout =
         app.window->findChild<QLabel*>(QStringLiteral("labelTrimReadout"))->text();

@@ -25,16 +25,16 @@ TEST_F(CutTabTest, DraggedHandlesChooseTheFramesThatPlayInALoop) {
 
     // The lower handle from its start-up place to 25 %, through a crossing-free path.
     drag({2, app.viewCutRange->height() / 2}, {rangePointAt(10), rangePointAt(25)});
-    EXPECT_EQ(app.f_Cut_Percent_Menor, percentAt(rangePointAt(25)));
+    EXPECT_EQ(app.timeline().f_Cut_Percent_Menor(), percentAt(rangePointAt(25)));
     EXPECT_EQ(shownFrame(), 3);  // about 2.5 rounded up
 
     // The upper handle from the right end to 75 %.
     drag({app.viewCutRange->width() - 2, app.viewCutRange->height() / 2},
          {rangePointAt(90), rangePointAt(75)});
-    EXPECT_EQ(app.f_Cut_Percent_Maior, percentAt(rangePointAt(75)));
+    EXPECT_EQ(app.timeline().f_Cut_Percent_Maior(), percentAt(rangePointAt(75)));
     EXPECT_EQ(shownFrame(), 3);
-    EXPECT_EQ(app.uFirstFrame, 3u);
-    EXPECT_EQ(app.uLastFrame, 8u);
+    EXPECT_EQ(app.timeline().uFirstFrame(), 3u);
+    EXPECT_EQ(app.timeline().uLastFrame(), 8u);
 
     QTest::mouseClick(app.btnCutPlay, Qt::LeftButton);
     EXPECT_EQ(app.m_PlayStatus(), 1u);
@@ -48,14 +48,14 @@ TEST_F(CutTabTest, DraggedHandlesChooseTheFramesThatPlayInALoop) {
     EXPECT_GE(app.viewCutPreview->prefetcher().framesTakenAhead(), 5u);
 
     // Drags do nothing while playing, also one starting on the playhead.
-    const float menor = app.f_Cut_Percent_Menor;
-    const float maior = app.f_Cut_Percent_Maior;
+    const float menor = app.timeline().f_Cut_Percent_Menor();
+    const float maior = app.timeline().f_Cut_Percent_Maior();
     app.viewCutRange->grab();
     const QPoint playhead(static_cast<int>(app.viewCutRange->tracker().rectMenor().x) + 1,
                           app.viewCutRange->height() / 2);
     drag(playhead, {rangePointAt(60)});
-    EXPECT_EQ(app.f_Cut_Percent_Menor, menor);
-    EXPECT_EQ(app.f_Cut_Percent_Maior, maior);
+    EXPECT_EQ(app.timeline().f_Cut_Percent_Menor(), menor);
+    EXPECT_EQ(app.timeline().f_Cut_Percent_Maior(), maior);
 }
 
 TEST_F(CutTabTest, PauseThenPlayResumesStopThenPlayRestarts) {
@@ -158,8 +158,8 @@ TEST_F(CutTabTest, ArrowKeysMoveTheFocusedHandleByOneFrame) {
         SCOPED_TRACE(s.name);
         QTest::keyClick(range, s.key, s.modifiers);
         app.cut().updateSelectionFrames();
-        EXPECT_EQ(app.uFirstFrame, s.first);
-        EXPECT_EQ(app.uLastFrame, s.last);
+        EXPECT_EQ(app.timeline().uFirstFrame(), s.first);
+        EXPECT_EQ(app.timeline().uLastFrame(), s.last);
         EXPECT_EQ(range->focusedHandle(), s.focused);
         EXPECT_TRUE(range->hasFocus());
         EXPECT_EQ(shownFrame(), static_cast<int>(s.first));
@@ -171,9 +171,9 @@ TEST_F(CutTabTest, ArrowKeysMoveTheFocusedHandleByOneFrame) {
         QTest::keyClick(range, Qt::Key_Right);
     }
     app.cut().updateSelectionFrames();
-    EXPECT_EQ(app.uFirstFrame, 9u);
-    EXPECT_EQ(app.uLastFrame, 9u);
-    EXPECT_LE(app.f_Cut_Percent_Menor, app.f_Cut_Percent_Maior);
+    EXPECT_EQ(app.timeline().uFirstFrame(), 9u);
+    EXPECT_EQ(app.timeline().uLastFrame(), 9u);
+    EXPECT_LE(app.timeline().f_Cut_Percent_Menor(), app.timeline().f_Cut_Percent_Maior());
 
     // Tab from the upper handle leaves the control.
     QTest::keyClick(range, Qt::Key_Tab);
@@ -218,8 +218,7 @@ TEST_F(CutTabTest, SpacePlaysAndPausesOnlyOnTheCutTab) {
 
 TEST_F(CutTabTest, RangeDrawsHandlesBandAndPlayhead) {
     View_Cut_Range* range = app.viewCutRange;
-    app.f_Cut_Percent_Menor = 20.0f;
-    app.f_Cut_Percent_Maior = 60.0f;
+    app.timeline().setPercents({20.0f, 60.0f});
     const int w = range->width();
     const int y = range->height() / 2;
     auto colourAt = [&](const QImage& image, double x) {
@@ -253,8 +252,7 @@ TEST_F(CutTabTest, SelectionsWithoutFramesShowTheNearestFrame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        app.f_Cut_Percent_Menor = c.menor;
-        app.f_Cut_Percent_Maior = c.maior;
+        app.timeline().setPercents({c.menor, c.maior});
         EXPECT_EQ(shownFrame(), c.shown);
         app.OnCutPlay(nullptr);
         for (int tick = 0; tick < 3; ++tick) {
@@ -317,7 +315,7 @@ TEST_F(CutTabTest, AccessibleNamesOfTheControlAndItsHandles) {
     QAccessibleValueInterface* value = control->child(1)->valueInterface();
     ASSERT_NE(value, nullptr);
     QTest::keyClick(app.viewCutRange, Qt::Key_Left);
-    EXPECT_FLOAT_EQ(value->currentValue().toFloat(), app.f_Cut_Percent_Maior);
+    EXPECT_FLOAT_EQ(value->currentValue().toFloat(), app.timeline().f_Cut_Percent_Maior());
 }
 
 }  // namespace

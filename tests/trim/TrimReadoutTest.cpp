@@ -2,10 +2,12 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTranslator>
+#include <chrono>
 
 #include "recording/RecordingModel.h"
 #include "trim/CutController.h"
 #include "trim/CutTabFixture.h"
+#include "trim/Timeline.h"
 #include "trim/TrimReadout.h"
 
 using testsupport::CutTabTest;
@@ -30,6 +32,25 @@ TEST(TrimReadoutFigures, CountFromOneIncludeTheLastFrameAndClampToTheRecording) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(trim::readoutFigures(c.selection, c.frameCount, c.fps), c.figures);
+    }
+}
+
+TEST(TrimReadoutFigures, AnEditedRecordingsTimesAreItsFramesDurations) {
+    using ms = std::chrono::milliseconds;
+    const trim::TimelineFrames played{{8, ms(500)}, {2, ms(40)}, {3, ms(1255)}, {0, ms(100)}};
+    struct Case {
+        const char* name;
+        trim::SelectionFrames selection;
+        std::optional<trim::ReadoutFigures> figures;
+    } cases[] = {
+        {"everything", {0, 4}, trim::ReadoutFigures{1, 4, 4, 0, 180, 190}},
+        {"the middle two", {1, 3}, trim::ReadoutFigures{2, 3, 2, 50, 54, 130}},
+        {"end past the frames", {3, 9}, trim::ReadoutFigures{4, 4, 1, 180, 180, 10}},
+        {"no frame", {2, 2}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(trim::readoutFigures(c.selection, played), c.figures);
     }
 }
 
@@ -88,6 +109,17 @@ TEST_F(TrimReadoutTab, ShowsThePlayingFrameAndItsTime) {
     }
     app.OnCutStop(nullptr);
     EXPECT_EQ(readout(), "Frames 1–10 (00:00.00 to 00:00.90) · 10 frames · 1.00 s");
+}
+
+TEST_F(TrimReadoutTab, CountsAndTimesWhatAnEditedRecordingPlays) {
+    using ms = std::chrono::milliseconds;
+    app.timeline().setEditList({{{9, ms(2000)}, {4, ms(250)}, {6, ms(100)}}});
+    app.cut().selectWholeRecording();
+    EXPECT_EQ(readout(), "Frames 1–3 (00:00.00 to 00:02.25) · 3 frames · 2.35 s");
+    app.OnCutPlay(nullptr);
+    app.TimerRefreshPlayRoutine();
+    EXPECT_TRUE(QString::fromStdString(readout()).endsWith("\nPlaying frame 2 · 00:02.00"))
+        << readout();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "recording/RecordingModel.h"
 #include "support/Tools.h"
 #include "support/Wait.h"
+#include "trim/Timeline.h"
 
 namespace {
 
@@ -86,8 +87,7 @@ TEST(AppOnWayland, RecordsTheTerminalWithTheWindowHiddenAndExportsBothFormats) {
         EXPECT_LT(bright, 480 * 270 / 10) << "frame " << n << ": not the app's light window";
     }
 
-    app.uFirstFrame = 0;
-    app.uLastFrame = frames;
+    app.timeline().setSelection({0, frames});
     app.textGIFWidth->setText(QStringLiteral("1920"));
     app.textGIFHeigth->setText(QStringLiteral("1080"));
     app.txtWebPLoops->setText(QStringLiteral("0"));

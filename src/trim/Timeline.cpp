@@ -1,0 +1,183 @@
+#include "trim/Timeline.h"
+
+#include <algorithm>
+
+namespace trim {
+
+namespace {
+
+bool samePlayState(const PlayStateMachine& a, const PlayStateMachine& b) {
+    return a.status() == b.status() && a.uCurrentFrame() == b.uCurrentFrame();
+}
+
+}  // namespace
+
+Timeline::Timeline(TimelineRecording recording, QObject* parent)
+    : QObject(parent), recording_(std::move(recording)) {}
+
+std::chrono::microseconds Timeline::captureTime(std::uint64_t frame) const {
+    if (frame < captureTimes_.size()) {
+        return captureTimes_[frame];
+    }
+    return recordedFrameStart(frame, recordedFps());
+}
+
+void Timeline::setCaptureTimes(std::vector<std::chrono::microseconds> captureTimes) {
+    captureTimes_ = std::move(captureTimes);
+}
+
+void Timeline::setEditList(EditList edits) {
+    const std::uint64_t count = recordedFrameCount();
+    edits = editsWithin(std::move(edits), count);
+    if (edits.frames == recordedFrames(count, recordedFps())) {
+        edits = {};
+    }
+    if (edits == edits_) {
+        return;
+    }
+    edits_ = std::move(edits);
+    Q_EMIT editListChanged(edits_);
+}
+
+void Timeline::removeFrames(TimelineRange range) {
+    setEditList(trim::removeFrames(frames(), range));
+}
+
+void Timeline::setDurations(TimelineRange range, std::chrono::microseconds duration) {
+    setEditList(trim::setDurations(frames(), range, duration));
+}
+
+void Timeline::moveFrames(TimelineRange range, std::uint64_t before) {
+    setEditList(trim::moveFrames(frames(), range, before));
+}
+
+void Timeline::startRecording(RecoveredTimeline recovered) {
+    setCaptureTimes(std::move(recovered.captureTimes));
+    setEditList(std::move(recovered.edits));
+    setPercents(CutPercents{});
+}
+
+TimelineFrames Timeline::frames() const {
+    return playedFrames(edits_, recordedFrameCount(), recordedFps());
+}
+
+std::uint64_t Timeline::frameCount() const {
+    const std::uint64_t count = recordedFrameCount();
+    if (edits_.empty()) {
+        return count;
+    }
+    return static_cast<std::uint64_t>(
+        std::count_if(edits_.frames.begin(), edits_.frames.end(),
+                      [count](const TimelineFrame& frame) { return frame.recorded < count; }));
+}
+
+std::optional<TimelineFrame> Timeline::frameAt(std::uint64_t position) const {
+    const std::uint64_t count = recordedFrameCount();
+    if (edits_.empty()) {
+        if (position >= count) {
+            return std::nullopt;
+        }
+        const std::uint64_t fps = recordedFps();
+        return TimelineFrame{
+            position, recordedFrameStart(position + 1, fps) - recordedFrameStart(position, fps)};
+    }
+    // Drawn on every play tick: no copy of the list.
+    std::uint64_t at = 0;
+    for (const TimelineFrame& frame : edits_.frames) {
+        if (frame.recorded < count && at++ == position) {
+            return frame;
+        }
+    }
+    return std::nullopt;
+}
+
+std::uint64_t Timeline::recordedFrameAt(std::uint64_t position) const {
+    if (edits_.empty()) {
+        return position;
+    }
+    const std::optional<TimelineFrame> frame = frameAt(position);
+    return frame ? frame->recorded : position;
+}
+
+std::chrono::microseconds Timeline::startOf(std::uint64_t position) const {
+    const TimelineFrames played = frames();
+    const auto end = played.begin() +
+                     static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(position, played.size()));
+    return totalDuration({played.begin(), end});
+}
+
+void Timeline::set_f_Cut_Percent_Menor(float percent) {
+    setPercents({percent, percents_.f_Cut_Percent_Maior});
+}
+
+void Timeline::set_f_Cut_Percent_Maior(float percent) {
+    setPercents({percents_.f_Cut_Percent_Menor, percent});
+}
+
+void Timeline::setPercents(CutPercents percents) {
+    if (percents == percents_) {
+        return;
+    }
+    percents_ = percents;
+    Q_EMIT selectionChanged();
+}
+
+void Timeline::setSelection(SelectionFrames selection) {
+    if (selection == selection_) {
+        return;
+    }
+    selection_ = selection;
+    Q_EMIT selectionChanged();
+}
+
+SelectionFrames Timeline::updateSelectionFrames() {
+    setSelection(selectionFrames(percents_.f_Cut_Percent_Menor, percents_.f_Cut_Percent_Maior,
+                                 frameCount()));
+    return selection_;
+}
+
+TimelineFrames Timeline::selectedFrames() const {
+    TimelineFrames played = frames();
+    const auto [first, end] = trim::selectedFrames(selection_, played.size());
+    played.erase(played.begin() + static_cast<std::ptrdiff_t>(end), played.end());
+    played.erase(played.begin(), played.begin() + static_cast<std::ptrdiff_t>(first));
+    return played;
+}
+
+void Timeline::set_playState(PlayStateMachine playState) {
+    const PlayStateMachine before = playState_;
+    playState_ = playState;
+    if (!samePlayState(before, playState_)) {
+        Q_EMIT playStateChanged();
+    }
+}
+
+PlayEffects Timeline::playEvent(PlayEffects effects, PlayStateMachine before) {
+    if (!samePlayState(before, playState_)) {
+        Q_EMIT playStateChanged();
+    }
+    return effects;
+}
+
+PlayEffects Timeline::OnCutPlay(std::uint64_t frameCount) {
+    const PlayStateMachine before = playState_;
+    return playEvent(playState_.OnCutPlay(updateSelectionFrames(), frameCount), before);
+}
+
+PlayEffects Timeline::OnCutPause() {
+    const PlayStateMachine before = playState_;
+    return playEvent(playState_.OnCutPause(), before);
+}
+
+PlayEffects Timeline::OnCutStop() {
+    const PlayStateMachine before = playState_;
+    return playEvent(playState_.OnCutStop(), before);
+}
+
+PlayEffects Timeline::TimerRefreshPlayRoutine(std::uint64_t frameCount) {
+    const PlayStateMachine before = playState_;
+    return playEvent(playState_.TimerRefreshPlayRoutine(updateSelectionFrames(), frameCount),
+                     before);
+}
+
+}  // namespace trim

@@ -1,0 +1,141 @@
+#include "trim/Timeline.h"
+
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+
+#include <chrono>
+#include <vector>
+
+namespace {
+
+using trim::EditList;
+using trim::SelectionFrames;
+using trim::Timeline;
+using trim::TimelineFrames;
+using us = std::chrono::microseconds;
+
+// A timeline over a recording whose length and rate the test sets.
+struct Recording {
+    std::uint64_t frames = 10;
+    std::uint64_t fps = 10;
+    Timeline timeline{{.frameCount = [this] { return frames; }, .fps = [this] { return fps; }}};
+};
+
+TEST(Timeline, WithoutEditsTheSelectedFramesAreTheSelectionAtTheRecordingsRate) {
+    struct Case {
+        const char* name;
+        float menor, maior;
+        std::uint64_t frames;
+        SelectionFrames selection;
+    };
+    const Case cases[] = {
+        {"everything", 0.0f, 100.0f, 10, {0, 10}},
+        {"25 to 75 percent", 25.0f, 75.0f, 10, {3, 8}},
+        {"one frame", 50.0f, 52.0f, 10, {5, 6}},
+        {"an empty recording", 0.0f, 100.0f, 0, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recording r;
+        r.frames = c.frames;
+        r.timeline.setPercents({c.menor, c.maior});
+        EXPECT_EQ(r.timeline.updateSelectionFrames(), c.selection);
+        TimelineFrames expected;
+        for (std::uint64_t n = c.selection.uFirstFrame; n < c.selection.uLastFrame; ++n) {
+            expected.push_back({n, us(100'000)});
+        }
+        EXPECT_EQ(r.timeline.selectedFrames(), expected);
+        EXPECT_EQ(r.timeline.frameCount(), c.frames);
+    }
+}
+
+TEST(Timeline, TheSelectionCountsWhatPlaysOnceEdited) {
+    Recording r;
+    // Frames 0 and 9 left out, 5 slowed down: eight play positions.
+    r.timeline.removeFrames({9, 10});
+    r.timeline.removeFrames({0, 1});
+    r.timeline.setDurations({4, 5}, us(1'000'000));
+    ASSERT_EQ(r.timeline.frameCount(), 8u);
+    EXPECT_EQ(r.timeline.recordedFrameAt(0), 1u);
+    EXPECT_EQ(r.timeline.recordedFrameAt(7), 8u);
+    EXPECT_EQ(r.timeline.startOf(5), us(1'400'000));
+
+    r.timeline.setPercents({25.0f, 75.0f});
+    EXPECT_EQ(r.timeline.updateSelectionFrames(), (SelectionFrames{2, 6}));
+    EXPECT_EQ(
+        r.timeline.selectedFrames(),
+        (TimelineFrames{{3, us(100'000)}, {4, us(100'000)}, {5, us(1'000'000)}, {6, us(100'000)}}));
+}
+
+TEST(Timeline, AnEditListIsKeptOnlyForTheFramesTheRecordingHolds) {
+    struct Case {
+        const char* name;
+        EditList given;
+        EditList kept;
+    };
+    const Case cases[] = {
+        {"frames the recording holds", {{{3, us(5)}, {1, us(7)}}}, {{{3, us(5)}, {1, us(7)}}}},
+        {"frames beyond it", {{{3, us(5)}, {12, us(7)}, {10, us(1)}}}, {{{3, us(5)}}}},
+        {"only frames beyond it: no edits", {{{10, us(5)}}}, {}},
+        {"the recording as it was made: no edits", {trim::recordedFrames(10, 10)}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recording r;
+        r.timeline.setEditList(c.given);
+        EXPECT_EQ(r.timeline.editList(), c.kept);
+        EXPECT_EQ(r.timeline.edited(), !c.kept.empty());
+    }
+}
+
+TEST(Timeline, ChangesAreSignalledOnlyWhenSomethingChanges) {
+    Recording r;
+    QSignalSpy edits(&r.timeline, &Timeline::editListChanged);
+    QSignalSpy selection(&r.timeline, &Timeline::selectionChanged);
+    QSignalSpy playback(&r.timeline, &Timeline::playStateChanged);
+
+    r.timeline.removeFrames({2, 2});                // nothing to remove
+    r.timeline.setDurations({0, 10}, us(100'000));  // as recorded
+    EXPECT_EQ(edits.count(), 0);
+    r.timeline.removeFrames({2, 3});
+    ASSERT_EQ(edits.count(), 1);
+    EXPECT_EQ(edits.at(0).at(0).value<EditList>(), r.timeline.editList());
+    r.timeline.setEditList({});
+    EXPECT_EQ(edits.count(), 2);
+    EXPECT_FALSE(r.timeline.edited());
+
+    r.timeline.setPercents({0.0f, 100.0f});
+    r.timeline.updateSelectionFrames();
+    EXPECT_EQ(selection.count(), 1);  // {0, 0} became {0, 10}
+    r.timeline.set_f_Cut_Percent_Menor(20.0f);
+    r.timeline.set_f_Cut_Percent_Menor(20.0f);
+    EXPECT_EQ(selection.count(), 2);
+
+    r.timeline.OnCutPause();  // not playing: no change
+    EXPECT_EQ(playback.count(), 0);
+    r.timeline.OnCutPlay(10);
+    r.timeline.TimerRefreshPlayRoutine(10);
+    EXPECT_EQ(playback.count(), 2);
+    EXPECT_EQ(r.timeline.uCurrentFrame(), 3u);
+    r.timeline.OnCutStop();
+    EXPECT_EQ(playback.count(), 3);
+    EXPECT_EQ(r.timeline.m_PlayStatus(), 0u);
+}
+
+TEST(Timeline, ARecordingStartsWithItsRecoveredEditsOrNone) {
+    Recording r;
+    r.timeline.setPercents({30.0f, 40.0f});
+    r.timeline.removeFrames({0, 5});
+    r.frames = 4;
+    r.timeline.startRecording();
+    EXPECT_FALSE(r.timeline.edited());
+    EXPECT_EQ(r.timeline.percents(), trim::CutPercents{});
+    EXPECT_EQ(r.timeline.captureTime(3), us(300'000)) << "at the measured rate";
+
+    r.timeline.startRecording({.edits = {{{2, us(50)}, {0, us(60)}}},
+                               .captureTimes = {us(0), us(90'000), us(250'000), us(260'000)}});
+    EXPECT_EQ(r.timeline.frames(), (TimelineFrames{{2, us(50)}, {0, us(60)}}));
+    EXPECT_EQ(r.timeline.captureTime(2), us(250'000));
+}
+
+}  // namespace
