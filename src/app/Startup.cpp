@@ -63,6 +63,7 @@ void AppDelegate::awakeFromNib() {
 void AppDelegate::applicationDidFinishLaunching() {
     s_App_Name = QStringLiteral("Vantelo");
     lookUpInterfaceTexts();
+    exporter_->setTexts(exportTexts());
     placeInterfaceTexts();
     setUpIcons();
     u_FPS = 5;

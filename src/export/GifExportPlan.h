@@ -50,4 +50,14 @@ std::vector<std::string> gifEncodeArguments(const std::string& exportFolder,
                                             const std::string& paletteFolder,
                                             std::int64_t frameRate, const GifDimensions& size);
 
+// Run 3 for frames of their own durations: the export frames through ffmpeg's concat list, which
+// gives each its delay, in hundredths.
+std::string gifFrameListPath(const std::string& exportFolder);  // frames.ffconcat
+// The list names the export frames image0.png .. relative to its own folder; the last frame is
+// named twice, as ffmpeg applies a duration only to a frame that another follows.
+std::string gifFrameListText(const std::vector<std::uint64_t>& delaysHundredths);
+std::vector<std::string> gifEncodeListArguments(const std::string& exportFolder,
+                                                const std::string& paletteFolder,
+                                                const GifDimensions& size);
+
 }  // namespace exporting

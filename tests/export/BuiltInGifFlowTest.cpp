@@ -53,7 +53,7 @@ class BuiltInGifFlow : public ::testing::Test {
         h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(target));
         a.btnGIFExport->click();
     }
-    bool exportEnded() { return !h.app().b_Export_In_Progress; }
+    bool exportEnded() { return !h.app().b_Export_In_Progress(); }
     std::string target(const std::string& name) { return (h.harness.root / name).string(); }
 
     ExportHarness h;

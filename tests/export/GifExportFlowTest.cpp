@@ -7,6 +7,7 @@
 #include <QProgressBar>
 
 #include "app/Window_Progress.h"
+#include "export/ExportController.h"
 #include "export/ExportHarness.h"
 #include "platform/FilledInText.h"
 
@@ -87,7 +88,7 @@ TEST_F(GifExportFlow, RunsTheThreeEncodingsAndSavesWhereTheUserChose) {
     EXPECT_EQ(alerts()[0].button, "IDD_OPEN_FOLDER|Close");
     EXPECT_TRUE(h.harness.dialogs.openedUrls.empty()) << "Close chosen";
     EXPECT_EQ(app().windowProgress, nullptr);
-    EXPECT_FALSE(app().b_Export_In_Progress);
+    EXPECT_FALSE(app().b_Export_In_Progress());
 }
 
 TEST_F(GifExportFlow, RefusesBadSelectionsAndSizesBeforeTouchingAnything) {
@@ -133,7 +134,7 @@ TEST_F(GifExportFlow, DurationEstimateIsAlwaysAUsableDivisor) {
         h.select(c.first, c.last);
         app().u_Record_Current_FPS = c.fps;
         h.exportGif();
-        EXPECT_EQ(app().i_Orig_Duration_in_Seconds, c.expected);
+        EXPECT_EQ(app().i_Orig_Duration_in_Seconds(), c.expected);
     }
 }
 
@@ -255,7 +256,7 @@ TEST_F(GifExportFlow, EncoderProblemsEndWithAClearErrorAndNoSavePanel) {
         EXPECT_TRUE(alerts()[0].informativeText.contains("ffmpeg"));
         EXPECT_TRUE(h.harness.dialogs.savePanels.empty());
         EXPECT_EQ(app().windowProgress, nullptr);
-        EXPECT_FALSE(app().b_Export_In_Progress);
+        EXPECT_FALSE(app().b_Export_In_Progress());
     }
 }
 
@@ -273,6 +274,7 @@ TEST_F(GifExportFlow, TranslatedTextsCarryTheDetails) {
     h.writeFrames(0, 4);
     h.select(0, 4);
     app().s_IDD_TOOL_FAILED = "The encoder “%1” stopped with an error (%2).";
+    app().exporter().setTexts(app().exportTexts());
     scriptRuns(exitsWith(3));
     h.exportGif();
     ASSERT_EQ(alerts().size(), 1u);

@@ -104,7 +104,7 @@ TEST_F(WebpExportFlow, SavesWithASuccessAlert) {
         alerts()[0].informativeText,
         filledInText(qtTrId("IDD_WEBP_SAVED_OK"), {QString::fromStdString(chosen("a.webp"))}));
     EXPECT_TRUE(fs::is_empty(h.exportFolder()));
-    EXPECT_FALSE(app().b_Export_In_Progress);
+    EXPECT_FALSE(app().b_Export_In_Progress());
 }
 
 TEST_F(WebpExportFlow, AStaleImageNeverPassesForANewOne) {
@@ -221,7 +221,7 @@ TEST_F(WebpExportFlow, AFrameThatCannotBeScaledIsNamedAndNothingIsLeft) {
     EXPECT_EQ(alerts()[0].informativeText, filledInText(app().s_IDD_GIF_FRAME_UNREADABLE, {"3"}));
     EXPECT_TRUE(h.tools.calls().empty());
     EXPECT_EQ(app().windowProgress, nullptr);
-    EXPECT_FALSE(app().b_Export_In_Progress);
+    EXPECT_FALSE(app().b_Export_In_Progress());
     for (int k = 0; k < 4; ++k) {
         EXPECT_FALSE(fs::exists(h.outputFolder() + "/" + exporting::webpScaledFrameName(k)));
     }
