@@ -7,6 +7,7 @@
 #include "export/FrameProbe.h"
 #include "export/GifSettings.h"
 #include "export/LeftOutNote.h"
+#include "export/ProgressParser.h"
 #include "export/SelectionSource.h"
 #include "framestore/FrameFiles.h"
 
@@ -19,6 +20,28 @@ void logLine(const std::string& line) {
 }
 
 }  // namespace
+
+GifSequenceBar::GifSequenceBar(std::uint64_t frames, std::int64_t gifRate)
+    : expectedSeconds_(gifEncodeExpectedSeconds(frames, gifRate)) {}
+
+BarState GifSequenceBar::runStarted(ExportPhase phase) const {
+    return {gifBarPercent(phase, 0.0), false};
+}
+
+std::optional<BarState> GifSequenceBar::standardError(ExportPhase phase, std::string_view chunk) {
+    if (phase != ExportPhase::EncodeGif) {
+        return std::nullopt;
+    }
+    std::optional<std::int64_t> seconds = progressSecondsFromChunk(chunk);
+    if (!seconds) {
+        return std::nullopt;
+    }
+    return BarState{gifBarPercent(phase, encodeFraction(*seconds, expectedSeconds_)), false};
+}
+
+BarState GifSequenceBar::runEnded(ExportPhase phase) const {
+    return {gifBarPercent(phase, 1.0), false};
+}
 
 FileType gifFileType() {
     //: The save dialog's file filter: "GIF images (*.gif)".
@@ -99,7 +122,8 @@ std::vector<ToolStep> FfmpegGifExporter::steps() const {
     } else {
         // Frames of their own durations: a list gives each its delay.
         ToolStep encode =
-            step(ExportPhase::EncodeGif, gifEncodeListArguments(exportFolder, paletteFolder, size_),
+            step(ExportPhase::EncodeGif,
+                 gifEncodeListArguments(exportFolder, paletteFolder, size_, sampled_.delays.back()),
                  gifOutputPath(exportFolder));
         encode.argumentFile = gifFrameListPath(exportFolder);
         encode.argumentFileText = gifFrameListText(sampled_.delays);
@@ -118,7 +142,9 @@ void FfmpegGifExporter::start(EndHandler onEnd) {
     const QString gif = QString::fromStdString(gifOutputPath(paths.s_Export_Folder.toStdString()));
     sequence_.start(
         steps(),
-        ExportBar::forGif(sampled_.frames.size(), static_cast<std::int64_t>(sampled_.rate)),
+        std::make_unique<GifSequenceBar>(sampled_.frames.size(),
+                                         static_cast<std::int64_t>(sampled_.rate)),
+        [](ExportPhase phase) { return qtTrId(phaseTextKey(phase)); },
         [this, gif, onEnd = std::move(onEnd)](const SequenceResult& result) {
             ExportResult end;
             if (result.end == SequenceEnd::Cancelled) {

@@ -8,6 +8,19 @@
 
 namespace exporting {
 
+// The bar over the three runs: the palette runs take small shares, the encode the rest, moved by
+// ffmpeg's "time=" against the GIF's expected length.
+class GifSequenceBar : public SequenceBar {
+  public:
+    GifSequenceBar(std::uint64_t frames, std::int64_t gifRate);
+    BarState runStarted(ExportPhase phase) const override;
+    std::optional<BarState> standardError(ExportPhase phase, std::string_view chunk) override;
+    BarState runEnded(ExportPhase phase) const override;
+
+  private:
+    std::uint64_t expectedSeconds_;
+};
+
 // The GIF through three ffmpeg runs: a palette clip from the first frames, its palette, then
 // the GIF of the export frames with that palette.
 class FfmpegGifExporter : public Exporter {

@@ -112,26 +112,26 @@ std::string gifFrameListPath(const std::string& exportFolder) {
 
 std::string gifFrameListText(const std::vector<std::uint64_t>& delaysHundredths) {
     std::string text = "ffconcat version 1.0\n";
-    auto file = [&text](std::size_t k) { text += "file image" + std::to_string(k) + ".png\n"; };
     for (std::size_t k = 0; k < delaysHundredths.size(); ++k) {
         const std::uint64_t delay = delaysHundredths[k];
-        file(k);
+        text += "file image" + std::to_string(k) + ".png\n";
+        // Read at 100 fps, the frame's time is a whole hundredth; a "%" in the folder is literal.
+        text += "option framerate 100\noption pattern_type none\n";
         text += "duration " + std::to_string(delay / 100) + "." + (delay % 100 < 10 ? "0" : "") +
                 std::to_string(delay % 100) + "\n";
-    }
-    if (!delaysHundredths.empty()) {
-        file(delaysHundredths.size() - 1);
     }
     return text;
 }
 
 std::vector<std::string> gifEncodeListArguments(const std::string& exportFolder,
                                                 const std::string& paletteFolder,
-                                                const GifDimensions& size) {
-    // The list is read literally: no pattern, so "%" in the folder needs no escape.
-    std::vector<std::string> arguments{"-f", "concat", "-i",
-                                       pathArgument(gifFrameListPath(exportFolder))};
+                                                const GifDimensions& size,
+                                                std::uint64_t lastDelay) {
+    // The list's options need "-safe 0"; its files are named relative to it all the same.
+    std::vector<std::string> arguments{
+        "-f", "concat", "-safe", "0", "-i", pathArgument(gifFrameListPath(exportFolder))};
     appendPaletteAndOutput(arguments, exportFolder, paletteFolder, size);
+    arguments.insert(arguments.end() - 1, {"-final_delay", std::to_string(lastDelay)});
     return arguments;
 }
 

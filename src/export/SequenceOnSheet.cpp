@@ -2,18 +2,18 @@
 
 #include <QTimer>
 
-#include "platform/FilledInText.h"
 #include "platform/ProgressSheet.h"
 
 namespace exporting {
 
 SequenceOnSheet::~SequenceOnSheet() = default;
 
-void SequenceOnSheet::start(std::vector<ToolStep> steps, ExportBar bar,
+void SequenceOnSheet::start(std::vector<ToolStep> steps, std::unique_ptr<SequenceBar> bar,
+                            std::function<QString(ExportPhase)> phaseText,
                             std::function<void(const SequenceResult&)> onEnd) {
     platform::ProgressSheet& progress = *services_.progress;
-    const std::uint64_t frameCount = bar.frames();
-    sequence_ = std::make_unique<ToolSequence>(services_.toolRunner(), std::move(steps), bar);
+    sequence_ =
+        std::make_unique<ToolSequence>(services_.toolRunner(), std::move(steps), std::move(bar));
     progress.begin(100.0);
     progress.setPhase(qtTrId("IDD_PROGRESS_WORKING"));
     progress.setCancellable(
@@ -27,12 +27,9 @@ void SequenceOnSheet::start(std::vector<ToolStep> steps, ExportBar bar,
                 services_.quit();
             }
         });
-    auto onBar = [&progress, frameCount](ExportPhase phase, const BarState& state) {
-        QString text = qtTrId(phaseTextKey(phase));
-        if (phase == ExportPhase::EncodeWebp) {
-            text = filledInText(text, {QString::number(frameCount)});
-        }
-        progress.setPhase(text);
+    auto onBar = [&progress, phaseText = std::move(phaseText)](ExportPhase phase,
+                                                               const BarState& state) {
+        progress.setPhase(phaseText(phase));
         progress.setIndeterminate(state.indeterminate);
         progress.setValue(state.percent);
     };

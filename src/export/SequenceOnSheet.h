@@ -18,8 +18,10 @@ class SequenceOnSheet {
     SequenceOnSheet(const SequenceOnSheet&) = delete;
     SequenceOnSheet& operator=(const SequenceOnSheet&) = delete;
 
-    // `onEnd` once, after the sheet has gone, however the runs ended.
-    void start(std::vector<ToolStep> steps, ExportBar bar,
+    // `phaseText` names each run on the sheet; `onEnd` once, after the sheet has gone, however
+    // the runs ended.
+    void start(std::vector<ToolStep> steps, std::unique_ptr<SequenceBar> bar,
+               std::function<QString(ExportPhase)> phaseText,
                std::function<void(const SequenceResult&)> onEnd);
     bool running() const { return sequence_ && sequence_->running(); }
     // Ends the running tool at once and removes what it left; nothing is reported.

@@ -17,6 +17,24 @@
 
 namespace exporting {
 
+BarState WebpSequenceBar::runStarted(ExportPhase /*phase*/) const {
+    return webpBar(std::nullopt, frames_, false);
+}
+
+std::optional<BarState> WebpSequenceBar::standardError(ExportPhase /*phase*/,
+                                                       std::string_view chunk) {
+    std::optional<std::uint64_t> added = webpFramesAdded(chunk);
+    if (!added) {
+        return std::nullopt;
+    }
+    framesAdded_ = added;
+    return webpBar(framesAdded_, frames_, false);
+}
+
+BarState WebpSequenceBar::runEnded(ExportPhase /*phase*/) const {
+    return webpBar(framesAdded_, frames_, true);
+}
+
 WebpExporter::WebpExporter(const ExporterServices& services, QObject* parent)
     : QObject(parent),
       services_(services),
@@ -183,26 +201,30 @@ void WebpExporter::runWebp(const std::vector<WebpFrame>& webpFrames) {
                 invocation.argumentFile,
                 std::move(invocation.argumentFileText)};
     const QString webp = QString::fromStdString(steps[0].outputPath);
-    sequence_.start(std::move(steps), ExportBar::forWebp(webpFrames.size()),
-                    [this, webp](const SequenceResult& result) {
-                        removeScaledFrames();
-                        ExportResult ended;
-                        if (result.end == SequenceEnd::Cancelled) {
-                            end({ExportResult::End::Cancelled, {}, {}});
-                            return;
-                        }
-                        services_.emptyFolder(job_.paths.s_Export_Folder);
-                        if (result.end == SequenceEnd::Failed) {
-                            qInfo("%s", result.result.output.c_str());
-                            ended.text = withLeftOutNote(
-                                toolProblem("img2webp", job_.paths.simg2webpPath, result.result,
-                                            result.outputMissing, job_.texts),
-                                frames_);
-                        } else {
-                            ended = {ExportResult::End::Produced, webp, leftOutNote(frames_)};
-                        }
-                        end(ended);
-                    });
+    const QString phaseText = filledInText(qtTrId(phaseTextKey(ExportPhase::EncodeWebp)),
+                                           {QString::number(webpFrames.size())});
+    sequence_.start(
+        std::move(steps), std::make_unique<WebpSequenceBar>(webpFrames.size()),
+        [phaseText](ExportPhase) { return phaseText; },
+        [this, webp](const SequenceResult& result) {
+            removeScaledFrames();
+            ExportResult ended;
+            if (result.end == SequenceEnd::Cancelled) {
+                end({ExportResult::End::Cancelled, {}, {}});
+                return;
+            }
+            services_.emptyFolder(job_.paths.s_Export_Folder);
+            if (result.end == SequenceEnd::Failed) {
+                qInfo("%s", result.result.output.c_str());
+                ended.text =
+                    withLeftOutNote(toolProblem("img2webp", job_.paths.simg2webpPath, result.result,
+                                                result.outputMissing, job_.texts),
+                                    frames_);
+            } else {
+                ended = {ExportResult::End::Produced, webp, leftOutNote(frames_)};
+            }
+            end(ended);
+        });
 }
 
 void WebpExporter::end(const ExportResult& result) {

@@ -17,6 +17,20 @@ namespace exporting {
 class ScaledFramesJob;
 struct ScaledFramesResult;
 
+// The bar over the img2webp run: indeterminate until it reports a frame, then the share of frames
+// added.
+class WebpSequenceBar : public SequenceBar {
+  public:
+    explicit WebpSequenceBar(std::uint64_t frames) : frames_(frames) {}
+    BarState runStarted(ExportPhase phase) const override;
+    std::optional<BarState> standardError(ExportPhase phase, std::string_view chunk) override;
+    BarState runEnded(ExportPhase phase) const override;
+
+  private:
+    std::uint64_t frames_;
+    std::optional<std::uint64_t> framesAdded_;
+};
+
 // The animated WebP through one img2webp run, each frame with its own duration; frames of
 // another size than the Save tab's are scaled first, beside the frames.
 class WebpExporter : public QObject, public Exporter {

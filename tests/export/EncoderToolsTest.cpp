@@ -76,6 +76,21 @@ TEST_F(EncoderTools, GifFromThreeRuns) {
     EXPECT_EQ(testsupport::probeVideo(gifOutputPath(folder("export"))), "40x30x5");
 }
 
+TEST_F(EncoderTools, GifFromAFrameListKeepsEachDelay) {
+    writeFrames(runner_, ffmpeg_, folder("frames"), 0, 4);
+    copyExportFrames({0, 1, 2, 3}, folder("frames"), folder("export"), folder("palette"), {});
+    ASSERT_TRUE(runner_.run(ffmpeg_, paletteClipArguments(folder("palette"))).succeeded());
+    ASSERT_TRUE(runner_.run(ffmpeg_, paletteImageArguments(folder("palette"))).succeeded());
+    testsupport::writeFile(gifFrameListPath(folder("export")), gifFrameListText({10, 50, 4, 20}));
+
+    ToolResult gif = runner_.run(
+        ffmpeg_, gifEncodeListArguments(folder("export"), folder("palette"), {40, 30}, 20));
+    ASSERT_TRUE(gif.succeeded()) << gif.output;
+    EXPECT_EQ(testsupport::probeVideo(gifOutputPath(folder("export"))), "40x30x4");
+    EXPECT_EQ(testsupport::gifDelaysHundredths(gifOutputPath(folder("export"))),
+              (std::vector<int>{10, 50, 4, 20}));
+}
+
 // img2webp run as the export runs it: in the frame folder, the frames named relative to it.
 std::string webpInfo(const std::string& img2webp, const std::string& folder,
                      const std::vector<WebpFrame>& frames, const char* loops) {

@@ -9,6 +9,7 @@
 #include "app/Window_Progress.h"
 #include "export/ExportController.h"
 #include "export/ExportHarness.h"
+#include "export/GifExportPlan.h"
 #include "platform/FilledInText.h"
 
 namespace {
@@ -268,6 +269,38 @@ TEST_F(GifExportFlow, MissingEncoderIsNamedBeforeAnyWork) {
     EXPECT_TRUE(h.tools.calls().empty());
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_EQ(alerts()[0].informativeText, app().s_IDD_TOOL_MISSING + " (ffmpeg)");
+}
+
+// Frames that each last their own time: the encode reads them through a list that gives each its
+// delay, the last one too.
+TEST_F(GifExportFlow, FramesOfTheirOwnDurationsGoThroughAFrameList) {
+    using std::chrono::milliseconds;
+    h.writeFrames(0, 4);
+    app().comboGIFFPS->setCurrentIndex(49);  // 50 fps
+    scriptRuns(writesOutput());
+    exporting::Exporter* ffmpeg = app().exporter().registry().chosen("gif", 0);
+    ASSERT_EQ(ffmpeg->name(), "ffmpeg");
+    const exporting::ExportJob job{
+        {{0, milliseconds{100}}, {2, milliseconds{500}}, {3, milliseconds{60}}},
+        5,
+        {app().s_Output_Folder, app().s_Export_Folder, app().s_Pallete_Folder, app().sffmpegPath,
+         app().simg2webpPath},
+        app().exportTexts()};
+    ASSERT_EQ(ffmpeg->prepare(job), std::nullopt);
+    std::optional<exporting::ExportResult> ended;
+    ffmpeg->start([&](const exporting::ExportResult& result) { ended = result; });
+    ASSERT_TRUE(waitUntil([&] { return ended.has_value(); }));
+
+    EXPECT_EQ(ended->end, exporting::ExportResult::End::Produced);
+    const std::string E = h.exportFolder(), P = h.paletteFolder();
+    ASSERT_EQ(h.tools.calls().size(), 3u);
+    EXPECT_EQ(h.tools.calls()[2].arguments, exporting::gifEncodeListArguments(E, P, {320, 240}, 6));
+    EXPECT_EQ(readFile(E + "/frames.ffconcat"), exporting::gifFrameListText({10, 50, 6}));
+    const std::uint64_t shown[] = {0, 2, 3};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(inode(E + "/image" + std::to_string(k) + ".png"),
+                  inode(app().framePath(shown[k]).toStdString()));
+    }
 }
 
 TEST_F(GifExportFlow, TranslatedTextsCarryTheDetails) {
