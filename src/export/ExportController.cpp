@@ -1,44 +1,26 @@
 #include "export/ExportController.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSettings>
 #include <QUrl>
 #include <cstring>
 
 #include "export/ExportSettings.h"
 #include "export/FileOps.h"
-#include "export/GifEncoderChoice.h"
-#include "export/GifSettings.h"
 #include "export/SaveNaming.h"
-#include "export/SaveTabBinding.h"
+#include "export/SaveTabSettings.h"
 #include "framestore/FolderCreation.h"
 #include "framestore/FolderEmptying.h"
 #include "framestore/FrameFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/FilledInText.h"
 #include "platform/ProgressSheet.h"
-#include "region/CaptureMode.h"
 
 namespace exporting {
-
-namespace {
-
-// "%ld" of a size truncated toward zero.
-QString wholeNumberText(double value) {
-    return QString::number(truncateToInt64(value));
-}
-
-}  // namespace
 
 ExportController::ExportController(ExportParts parts, QObject* parent)
     : QObject(parent), parts_(std::move(parts)) {
@@ -57,9 +39,28 @@ ExportController::ExportController(ExportParts parts, QObject* parent)
     commands_[QStringLiteral("webp")] = {parts_.controls.btnWebPExport,
                                          parts_.controls.menuitemActionWebPExport};
     addStandardExporters(registry_, services_);
-    binding_ = new SaveTabBinding(parts_.controls, parts_.settings, this);
-    connectGIFSettings();
-    loadEncoderChoice();
+    saveTab_ = new SaveTabSettings(
+        {.settings = parts_.settings,
+         .settingsFile = parts_.settingsFile,
+         .controls = parts_.controls,
+         .outputFolder = [this] { return parts_.workingPaths().s_Output_Folder; },
+         .recordingRate = parts_.recordingRate,
+         .referenceInputs = parts_.referenceInputs},
+        this);
+}
+
+void ExportController::setUpForTab(bool recordingExists) {
+    saveTab_->setUpForTab(recordingExists);
+    // Every file type's export command.
+    controlsEnabled_ = recordingExists;
+    for (const auto& [extension, command] : commands_) {
+        if (command.button) {
+            command.button->setEnabled(recordingExists);
+        }
+        if (command.action) {
+            command.action->setEnabled(recordingExists);
+        }
+    }
 }
 
 ExportController::~ExportController() = default;
@@ -114,7 +115,7 @@ void ExportController::exportWith(Exporter& exporter) {
     if (!exportCanStart()) {
         return;
     }
-    applyPendingGIFEdit();
+    saveTab_->applyPendingEdit();
     const ExportJob job = currentJob();
     const FileType type = exporter.fileType();
     if (offerKeptImage(type, job)) {
@@ -157,21 +158,6 @@ void ExportController::abandonExport() {
 
 bool ExportController::exportRunning() const {
     return running_ && running_->running();
-}
-
-void ExportController::applyPendingGIFEdit() {
-    const GifControls& c = parts_.controls;
-    if (settingGIFTexts_) {
-        return;
-    }
-    if (c.textGIFWidth->isModified()) {
-        c.textGIFWidth->setModified(false);
-        OnGIFChangeWidth();
-    }
-    if (c.textGIFHeigth->isModified()) {
-        c.textGIFHeigth->setModified(false);
-        OnGIFChangeHeigth();
-    }
 }
 
 bool ExportController::exportCanStart() const {
@@ -297,245 +283,6 @@ std::optional<QString> ExportController::workingFolderProblem(
         }
     }
     return std::nullopt;
-}
-
-// The GIF encoder and dither choice, remembered in the settings file.
-
-void ExportController::loadEncoderChoice() {
-    QSettings& file = parts_.settingsFile;
-    const QString encoder = file.value(QLatin1String(kGifEncoderKey)).toString();
-    const QString dither = file.value(QLatin1String(kGifDitherKey)).toString();
-    parts_.settings.set_comboGIFEncoder(gifEncoderFromSetting(encoder.toStdString()));
-    parts_.settings.set_checkGIFDither(gifDitherFromSetting(dither.toStdString()));
-    applyEncoderChoiceToControls();
-    connect(&parts_.settings, &ExportSettings::comboGIFEncoderChanged, this, [this] {
-        applyEncoderChoiceToControls();
-        rememberEncoderChoice();
-    });
-    connect(&parts_.settings, &ExportSettings::checkGIFDitherChanged, this,
-            [this] { rememberEncoderChoice(); });
-}
-
-void ExportController::rememberEncoderChoice() {
-    QSettings& file = parts_.settingsFile;
-    file.setValue(QLatin1String(kGifEncoderKey),
-                  QString::fromStdString(gifEncoderSetting(parts_.settings.comboGIFEncoder())));
-    file.setValue(QLatin1String(kGifDitherKey), parts_.settings.checkGIFDither());
-}
-
-void ExportController::applyEncoderChoiceToControls() {
-    QComboBox* encoder = parts_.controls.comboGIFEncoder;
-    encoder->setEnabled(controlsEnabled_);
-    parts_.controls.checkGIFDither->setEnabled(
-        controlsEnabled_ && parts_.settings.comboGIFEncoder() == GifEncoderKind::BuiltIn);
-    encoder->setToolTip(encoder->itemData(encoder->currentIndex(), Qt::ToolTipRole).toString());
-}
-
-// The GIF tab's size and rate settings.
-
-void ExportController::connectGIFSettings() {
-    const GifControls& c = parts_.controls;
-    auto onTurnedOn = [this](QRadioButton* radio, void (ExportController::*action)()) {
-        connect(radio, &QRadioButton::toggled, this, [this, action](bool on) {
-            if (on) {
-                (this->*action)();
-            }
-        });
-    };
-    onTurnedOn(c.radioGIFOriginalDimension, &ExportController::OnGIFOriginalResolution);
-    onTurnedOn(c.radioGIFCustomDimension, &ExportController::OnGIFCustomResolution);
-    onTurnedOn(c.radioGIFOriginalFPS, &ExportController::OnGIFOriginalFPS);
-    onTurnedOn(c.radioGIFCustomFPS, &ExportController::OnGIFCustomFPS);
-
-    // On Return, or on leaving the field after typing; a text we set ourselves is not an edit.
-    auto onEdited = [this](QLineEdit* field, void (ExportController::*action)()) {
-        connect(field, &QLineEdit::editingFinished, this, [this, field, action] {
-            if (settingGIFTexts_ || !field->isModified()) {
-                return;
-            }
-            field->setModified(false);
-            (this->*action)();
-        });
-    };
-    onEdited(c.textGIFWidth, &ExportController::OnGIFChangeWidth);
-    onEdited(c.textGIFHeigth, &ExportController::OnGIFChangeHeigth);
-
-    connect(c.checkGIFKeepAspectRatio, &QCheckBox::toggled, this,
-            [this] { OnGIFChangeKeepAspectRatio(); });
-    connect(&parts_.settings, &ExportSettings::comboGIFFPSChanged, this,
-            [this] { showRateNote(); });
-}
-
-void ExportController::showRateNote() {
-    QLabel* note = parts_.controls.labelGIFRateNote;
-    if (!note) {
-        return;
-    }
-    const std::uint64_t recordFps = parts_.recordingRate();
-    const RateNote rate =
-        gifRateNote(recordFps, gifFrameRate(parts_.settings.comboGIFFPS(), recordFps));
-    if (rate.reason == RateLowering::None) {
-        note->clear();
-        note->setVisible(false);
-        return;
-    }
-    const char* key =
-        rate.reason == RateLowering::GifFastest ? "IDD_GIF_RATE_CAPPED" : "IDD_RATE_OF_RECORDING";
-    note->setText(filledInText(qtTrId(key), {QString::number(rate.rate)}));
-    note->setVisible(true);
-}
-
-std::optional<PixelSize> ExportController::recordedFrameSize() const {
-    return pngPixelSize(
-        framestore::frameFilePath(parts_.workingPaths().s_Output_Folder.toStdString(), 0));
-}
-
-std::optional<platform::SizeF> ExportController::referenceSize() const {
-    // The recording's own frames decide, whatever capture mode was chosen since.
-    if (std::optional<PixelSize> frame = recordedFrameSize()) {
-        return platform::SizeF{static_cast<double>(frame->width),
-                               static_cast<double>(frame->height)};
-    }
-    const ReferenceInputs inputs = parts_.referenceInputs();
-    return gifReferenceSize(static_cast<int>(inputs.i_Type_Screen_Capture),
-                            inputs.rect_Screen_Region, inputs.screenImage);
-}
-
-void ExportController::setSizeFieldsEnabled(bool enabled) {
-    parts_.controls.textGIFWidth->setEnabled(enabled);
-    parts_.controls.textGIFHeigth->setEnabled(enabled);
-    parts_.controls.checkGIFKeepAspectRatio->setEnabled(enabled);
-}
-
-void ExportController::setGIFTexts(const QString& width, const QString& height) {
-    settingGIFTexts_ = true;
-    parts_.settings.set_textGIFWidth(width);
-    parts_.settings.set_textGIFHeigth(height);
-    settingGIFTexts_ = false;
-}
-
-void ExportController::OnGIFOriginalResolution() {
-    const GifControls& c = parts_.controls;
-    if (!c.radioGIFOriginalDimension->isChecked()) {
-        return;
-    }
-    c.radioGIFCustomDimension->setChecked(false);
-    setSizeFieldsEnabled(false);
-    if (auto texts = originalDimensionTexts(referenceSize())) {
-        setGIFTexts(QString::fromStdString(texts->width), QString::fromStdString(texts->height));
-    }
-}
-
-void ExportController::OnGIFCustomResolution() {
-    const GifControls& c = parts_.controls;
-    if (!c.radioGIFCustomDimension->isChecked()) {
-        return;
-    }
-    c.radioGIFOriginalDimension->setChecked(false);
-    setSizeFieldsEnabled(true);
-}
-
-void ExportController::OnGIFOriginalFPS() {
-    const GifControls& c = parts_.controls;
-    if (!c.radioGIFOriginalFPS->isChecked()) {
-        return;
-    }
-    c.radioGIFCustomFPS->setChecked(false);
-    c.comboGIFFPS->setEnabled(false);
-    parts_.settings.set_comboGIFFPS(originalRateIndex(parts_.recordingRate()));
-}
-
-void ExportController::OnGIFCustomFPS() {
-    const GifControls& c = parts_.controls;
-    if (!c.radioGIFCustomFPS->isChecked()) {
-        return;
-    }
-    c.radioGIFOriginalFPS->setChecked(false);
-    c.comboGIFFPS->setEnabled(true);
-}
-
-void ExportController::OnGIFChangeWidth() {
-    const ExportSettings& s = parts_.settings;
-    if (!s.checkGIFKeepAspectRatio()) {
-        return;
-    }
-    if (auto texts = dimensionsForTypedWidth(referenceSize(), s.textGIFWidth().toStdString())) {
-        setGIFTexts(QString::fromStdString(texts->width), QString::fromStdString(texts->height));
-    }
-}
-
-void ExportController::OnGIFChangeHeigth() {
-    const ExportSettings& s = parts_.settings;
-    if (!s.checkGIFKeepAspectRatio()) {
-        return;
-    }
-    if (auto texts = dimensionsForTypedHeight(referenceSize(), s.textGIFHeigth().toStdString())) {
-        setGIFTexts(QString::fromStdString(texts->width), QString::fromStdString(texts->height));
-    }
-}
-
-void ExportController::OnGIFChangeKeepAspectRatio() {
-    OnGIFChangeWidth();
-}
-
-void ExportController::setGIFControlsEnabled(bool enabled) {
-    const GifControls& c = parts_.controls;
-    QWidget* const widgets[] = {c.radioGIFOriginalDimension, c.radioGIFCustomDimension,
-                                c.textGIFWidth, c.textGIFHeigth, c.checkGIFKeepAspectRatio,
-                                c.radioGIFOriginalFPS, c.radioGIFCustomFPS, c.comboGIFFPS,
-                                // The WebP export shares the GIF tab's frames and checks.
-                                c.txtWebPLoops};
-    for (QWidget* widget : widgets) {
-        widget->setEnabled(enabled);
-    }
-    // Every file type's export command.
-    for (const auto& [extension, command] : commands_) {
-        if (command.button) {
-            command.button->setEnabled(enabled);
-        }
-        if (command.action) {
-            command.action->setEnabled(enabled);
-        }
-    }
-    controlsEnabled_ = enabled;
-    applyEncoderChoiceToControls();
-}
-
-void ExportController::setUpForTab(bool recordingExists) {
-    if (!recordingExists) {
-        setGIFControlsEnabled(false);
-        if (parts_.controls.labelGIFRateNote) {
-            parts_.controls.labelGIFRateNote->setVisible(false);
-        }
-        return;
-    }
-    const GifControls& c = parts_.controls;
-    ExportSettings& s = parts_.settings;
-    setGIFControlsEnabled(true);
-    c.radioGIFOriginalDimension->setChecked(true);
-    c.radioGIFCustomDimension->setChecked(false);
-    const ReferenceInputs inputs = parts_.referenceInputs();
-    if (std::optional<PixelSize> frame = recordedFrameSize()) {
-        s.set_textGIFWidth(QString::number(frame->width));
-        s.set_textGIFHeigth(QString::number(frame->height));
-    } else if (region::isCaptureMode(inputs.i_Type_Screen_Capture, region::CaptureMode::Region)) {
-        s.set_textGIFWidth(wholeNumberText(inputs.rect_Screen_Region.width));
-        s.set_textGIFHeigth(wholeNumberText(inputs.rect_Screen_Region.height));
-    } else if (region::isCaptureMode(inputs.i_Type_Screen_Capture,
-                                     region::CaptureMode::FullScreen)) {
-        const platform::SizeF screen = inputs.screenImage.value_or(platform::SizeF{});
-        s.set_textGIFWidth(wholeNumberText(screen.width));
-        s.set_textGIFHeigth(wholeNumberText(screen.height));
-    }
-    c.textGIFWidth->setEnabled(false);
-    c.textGIFHeigth->setEnabled(false);
-    c.checkGIFKeepAspectRatio->setEnabled(false);
-    c.radioGIFOriginalFPS->setChecked(true);
-    c.radioGIFCustomFPS->setChecked(false);
-    // A measured rate outside the list shows its nearest entry.
-    s.set_comboGIFFPS(originalRateIndex(parts_.recordingRate()));
-    c.comboGIFFPS->setEnabled(false);
-    showRateNote();
 }
 
 }  // namespace exporting

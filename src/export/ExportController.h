@@ -12,10 +12,9 @@
 #include "export/ExportTexts.h"
 #include "export/Exporter.h"
 #include "export/ExporterRegistry.h"
-#include "export/FrameProbe.h"
 #include "export/GifControls.h"
 #include "export/KeptExport.h"
-#include "platform/Geometry.h"
+#include "export/SaveTabSettings.h"
 
 class QAction;
 class QPushButton;
@@ -30,14 +29,7 @@ struct SavePanelRequest;
 namespace exporting {
 
 class ExportSettings;
-class SaveTabBinding;
-
-// What the recording gives the Save tab's original size when its frames cannot tell it.
-struct ReferenceInputs {
-    std::int64_t i_Type_Screen_Capture = 0;
-    platform::RectF rect_Screen_Region;
-    std::optional<platform::SizeF> screenImage;  // imgScreenCapture's size, when there is one
-};
+class SaveTabSettings;
 
 // What the export flow works with: the settings model, the recording held in memory, the Save
 // tab's controls, and the services it calls.
@@ -68,8 +60,8 @@ struct ExportParts {
 };
 
 // The export flow: the Save tab's commands, built from the exporter registry, the checks every
-// export shares, the run of the chosen exporter, and the save of what it made; also the Save
-// tab's size and rate editing. Main thread only; the exports run without blocking it.
+// export shares, the run of the chosen exporter, and the save of what it made. Main thread only;
+// the exports run without blocking it.
 class ExportController : public QObject {
     Q_OBJECT
 
@@ -91,14 +83,15 @@ class ExportController : public QObject {
     // The GIF tab is shown: its controls follow whether a recording is stored, and start at the
     // recording's own size and rate.
     void setUpForTab(bool recordingExists);
-
-    void OnGIFOriginalResolution();
-    void OnGIFCustomResolution();
-    void OnGIFOriginalFPS();
-    void OnGIFCustomFPS();
-    void OnGIFChangeWidth();
-    void OnGIFChangeHeigth();
-    void OnGIFChangeKeepAspectRatio();
+    // The Save tab's size and rate editing.
+    SaveTabSettings& saveTab() const { return *saveTab_; }
+    void OnGIFOriginalResolution() { saveTab_->OnGIFOriginalResolution(); }
+    void OnGIFCustomResolution() { saveTab_->OnGIFCustomResolution(); }
+    void OnGIFOriginalFPS() { saveTab_->OnGIFOriginalFPS(); }
+    void OnGIFCustomFPS() { saveTab_->OnGIFCustomFPS(); }
+    void OnGIFChangeWidth() { saveTab_->OnGIFChangeWidth(); }
+    void OnGIFChangeHeigth() { saveTab_->OnGIFChangeHeigth(); }
+    void OnGIFChangeKeepAspectRatio() { saveTab_->OnGIFChangeKeepAspectRatio(); }
 
     // The app is going away: the running export's tool ends, its partial output goes, the sheet
     // closes; nothing is said.
@@ -120,19 +113,6 @@ class ExportController : public QObject {
     ExportJob currentJob() const;
     void addCommand(const FileType& type);
     void endExport();
-    // An edit typed into a size field but not yet confirmed counts, as leaving the field would.
-    void applyPendingGIFEdit();
-    void connectGIFSettings();
-    void loadEncoderChoice();
-    void rememberEncoderChoice();
-    void applyEncoderChoiceToControls();
-    void setGIFControlsEnabled(bool enabled);
-    // The note beside the rate follows the chosen rate and the recording's.
-    void showRateNote();
-    void setSizeFieldsEnabled(bool enabled);
-    void setGIFTexts(const QString& width, const QString& height);
-    std::optional<PixelSize> recordedFrameSize() const;
-    std::optional<platform::SizeF> referenceSize() const;
     bool exportCanStart() const;
     // The save dialog for the image at `producedPath`, the move and the success alert, which
     // `note` ends when not empty. Cancelled (or the move failed), the image is kept for the next
@@ -149,14 +129,13 @@ class ExportController : public QObject {
     ExporterServices services_;
     ExporterRegistry registry_;
     ExportTexts texts_;
-    SaveTabBinding* binding_ = nullptr;
+    SaveTabSettings* saveTab_ = nullptr;
     // The export command of each file type; those the window has none for are made here.
     std::map<QString, Command> commands_;
     bool controlsEnabled_ = true;
     // What the export under way is made from, and the image kept from the last one.
     ExportRecipe exportRecipe_;
     KeptExport keptImage_;
-    bool settingGIFTexts_ = false;
     Exporter* running_ = nullptr;
 };
 

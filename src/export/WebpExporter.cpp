@@ -205,7 +205,7 @@ void WebpExporter::runWebp(const std::vector<WebpFrame>& webpFrames) {
                                            {QString::number(webpFrames.size())});
     sequence_.start(
         std::move(steps), std::make_unique<WebpSequenceBar>(webpFrames.size()),
-        [phaseText](ExportPhase) { return phaseText; },
+        [phaseText](ExportPhase) { return QString(phaseText); },
         [this, webp](const SequenceResult& result) {
             removeScaledFrames();
             ExportResult ended;
