@@ -5,6 +5,7 @@
 
 #include "platform/FilledInText.h"
 
+#include "export/ExportController.h"
 #include "export/ExportHarness.h"
 #include "export/FrameProbe.h"
 #include "export/WebpExportPlan.h"
@@ -83,6 +84,31 @@ TEST_F(WebpExportFlow, PassesTheUsableFramesAtTheRecordingsRateAndSaysWhatWasLef
         }
         EXPECT_EQ(alerts()[0].informativeText, expectedText);
     }
+}
+
+// Frames that each last their own time: img2webp gets a "-d" for each.
+TEST_F(WebpExportFlow, FramesOfTheirOwnDurationsKeepThem) {
+    using std::chrono::milliseconds;
+    h.writeFrames(12, 14);
+    app().comboGIFFPS->setCurrentIndex(59);  // 60 fps
+    std::string argumentFile;
+    h.tools.push(writesWebp(&argumentFile));
+    exporting::Exporter* webp = app().exporter().registry().chosen("webp", 0);
+    const exporting::ExportJob job{
+        {{12, milliseconds{100}}, {13, milliseconds{500}}, {14, milliseconds{40}}},
+        15,
+        {app().s_Output_Folder, app().s_Export_Folder, app().s_Pallete_Folder, app().sffmpegPath,
+         app().simg2webpPath},
+        app().exportTexts()};
+    ASSERT_EQ(webp->prepare(job), std::nullopt);
+    std::optional<exporting::ExportResult> ended;
+    webp->start([&](const exporting::ExportResult& result) { ended = result; });
+    ASSERT_TRUE(waitUntil([&] { return ended.has_value(); }));
+
+    EXPECT_EQ(ended->end, exporting::ExportResult::End::Produced);
+    EXPECT_EQ(argumentFile,
+              "-v\n-loop\n0\n-d\n100\nframe00000012.png\n-d\n500\nframe00000013.png\n-d\n40\n"
+              "frame00000014.png\n-o\noutput.webp\n");
 }
 
 TEST_F(WebpExportFlow, SavesWithASuccessAlert) {
