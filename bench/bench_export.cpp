@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "export/ExportCopies.h"
 #include "export/ExportPaths.h"
@@ -38,6 +40,8 @@ const fs::path& frameStore() {
 
 void copyFrames(benchmark::State& state, bool link) {
     const fs::path& root = frameStore();
+    std::vector<std::uint64_t> numbers(300);
+    std::iota(numbers.begin(), numbers.end(), 0);
     for (auto _ : state) {
         state.PauseTiming();
         for (const char* name : {"export", "palette"}) {
@@ -49,7 +53,7 @@ void copyFrames(benchmark::State& state, bool link) {
         const std::string exportFolder = (root / "export").string();
         const std::string palette = (root / "palette").string();
         if (link) {
-            exporting::copyExportFrames(0, 299, frames, exportFolder, palette, {});
+            exporting::copyExportFrames(numbers, frames, exportFolder, palette, {});
             continue;
         }
         // What plain copies would cost instead of the app's links.

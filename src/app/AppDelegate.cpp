@@ -19,6 +19,7 @@
 #include "app/MainWindow.h"
 #include "app/Window_Progress.h"
 #include "export/ExportController.h"
+#include "export/ExportSettings.h"
 #include "export/ToolRunner.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgressSheet.h"
@@ -240,25 +241,16 @@ void AppDelegate::createParts() {
     cut_ = std::make_unique<trim::CutController>(*timeline_, recordingModel_->array_Images(),
                                                  cutControls, [this] { return frameZeroExists(); });
 
-    exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportContext{
-        .uFirstFrame = timeline_->uFirstFrame(),
-        .uLastFrame = timeline_->uLastFrame(),
-        .recordingModel = *recordingModel_,
-        .captureChoice = *captureChoice_,
-        .s_Output_Folder = s_Output_Folder,
-        .s_Export_Folder = s_Export_Folder,
-        .s_Pallete_Folder = s_Pallete_Folder,
-        .sffmpegPath = sffmpegPath,
-        .simg2webpPath = simg2webpPath,
-        .b_Export_In_Progress = b_Export_In_Progress,
-        .i_Orig_Duration_in_Seconds = i_Orig_Duration_in_Seconds,
-        .texts = {s_IDD_LOW_FRAME_NUMBER, s_IDD_INVALID_DIMENSION, s_IDD_INVALID_LOOP_COUNT,
-                  s_IDD_GIF_SAVED_OK, s_IDD_TOOL_MISSING, s_IDD_TOOL_FAILED, s_IDD_NO_OUTPUT,
-                  s_IDD_MOVE_FAILED, s_IDD_FOLDER_NOT_USABLE},
+    exportSettings_ = std::make_unique<exporting::ExportSettings>();
+    exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportParts{
+        .settings = *exportSettings_,
+        .array_Images = recordingModel_->array_Images(),
+        .settingsFile = *settings_,
         .controls = {radioGIFOriginalDimension, radioGIFCustomDimension, radioGIFOriginalFPS,
                      radioGIFCustomFPS, textGIFWidth, textGIFHeigth, checkGIFKeepAspectRatio,
                      comboGIFFPS, btnGIFExport, menuitemActionGIFExport, txtWebPLoops,
-                     btnWebPExport, labelGIFRateNote, menuitemActionWebPExport},
+                     btnWebPExport, labelGIFRateNote, menuitemActionWebPExport, comboGIFEncoder,
+                     checkGIFDither},
         .window = window,
         .dialogs = environment_.dialogs,
         .progress = *progressSheet_,
@@ -266,15 +258,25 @@ void AppDelegate::createParts() {
         .showErrorAlert = alert,
         .emptyFolder = emptyFolder,
         .quit = [this] { OnMenuQuit(this); },
-        .builtInGif = {.array_Images = recordingModel_->array_Images(),
-                       .settings = *settings_,
-                       .comboGIFEncoder = comboGIFEncoder,
-                       .checkGIFDither = checkGIFDither,
-                       .s_IDD_PROGRESS_GIF_FRAMES = s_IDD_PROGRESS_GIF_FRAMES,
-                       .s_IDD_GIF_FRAME_UNREADABLE = s_IDD_GIF_FRAME_UNREADABLE,
-                       .s_IDD_GIF_WRITE_FAILED = s_IDD_GIF_WRITE_FAILED,
-                       .quit = [this] { OnMenuQuit(this); }},
         .imageSaved = [this] { quitGuard.imageSaved(); },
+        .workingPaths =
+            [this] {
+                return exporting::WorkingPaths{s_Output_Folder, s_Export_Folder, s_Pallete_Folder,
+                                               sffmpegPath, simg2webpPath};
+            },
+        .timelineFrames = [this] { return timeline_->selectedFrames(); },
+        .recordedFrames = [this] { return recordingModel_->u_Record_Current_Frame(); },
+        .recordingRate = [this] { return recordingModel_->u_Record_Current_FPS(); },
+        .referenceInputs =
+            [this] {
+                exporting::ReferenceInputs inputs{captureChoice_->i_Type_Screen_Capture(),
+                                                  captureChoice_->rect_Screen_Region(),
+                                                  {}};
+                if (!recordingModel_->imgScreenCapture().isEmpty()) {
+                    inputs.screenImage = recordingModel_->imgScreenCapture().size();
+                }
+                return inputs;
+            },
     });
     createShareFlow();
 }
@@ -410,4 +412,27 @@ std::uint64_t AppDelegate::m_RecordStatus() const {
 
 void AppDelegate::showErrorAlert(const QString& informativeText) {
     dialogs().alert(window, QStringLiteral("Error"), informativeText, QStringLiteral("Close"));
+}
+
+bool AppDelegate::b_Export_In_Progress() const {
+    return exportSettings_->b_Export_In_Progress();
+}
+
+std::uint64_t AppDelegate::i_Orig_Duration_in_Seconds() const {
+    return exportSettings_->i_Orig_Duration_in_Seconds();
+}
+
+exporting::ExportTexts AppDelegate::exportTexts() const {
+    return {.s_IDD_LOW_FRAME_NUMBER = s_IDD_LOW_FRAME_NUMBER,
+            .s_IDD_INVALID_DIMENSION = s_IDD_INVALID_DIMENSION,
+            .s_IDD_INVALID_LOOP_COUNT = s_IDD_INVALID_LOOP_COUNT,
+            .s_IDD_GIF_SAVED_OK = s_IDD_GIF_SAVED_OK,
+            .s_IDD_TOOL_MISSING = s_IDD_TOOL_MISSING,
+            .s_IDD_TOOL_FAILED = s_IDD_TOOL_FAILED,
+            .s_IDD_NO_OUTPUT = s_IDD_NO_OUTPUT,
+            .s_IDD_MOVE_FAILED = s_IDD_MOVE_FAILED,
+            .s_IDD_FOLDER_NOT_USABLE = s_IDD_FOLDER_NOT_USABLE,
+            .s_IDD_PROGRESS_GIF_FRAMES = s_IDD_PROGRESS_GIF_FRAMES,
+            .s_IDD_GIF_FRAME_UNREADABLE = s_IDD_GIF_FRAME_UNREADABLE,
+            .s_IDD_GIF_WRITE_FAILED = s_IDD_GIF_WRITE_FAILED};
 }

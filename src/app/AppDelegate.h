@@ -39,7 +39,9 @@ class Window_Progress;
 
 namespace exporting {
 class ExportController;
+class ExportSettings;
 class ToolRunner;
+struct ExportTexts;
 }  // namespace exporting
 namespace platform {
 class ProgressSheet;
@@ -84,6 +86,7 @@ class AppDelegate : public QObject {
     region::CaptureModeController& captureMode() const { return *captureMode_; }
     trim::CutController& cut() const { return *cut_; }
     exporting::ExportController& exporter() const { return *exporter_; }
+    exporting::ExportSettings& exportSettings() const { return *exportSettings_; }
 
     // Life cycle.
     void awakeFromNib();
@@ -183,7 +186,7 @@ class AppDelegate : public QObject {
 
     // Export and progress.
     std::unique_ptr<Window_Progress> windowProgress;
-    std::uint64_t i_Orig_Duration_in_Seconds = 0;
+    std::uint64_t i_Orig_Duration_in_Seconds() const;
 
     // Export.
     // The GIF tab's size and rate controls.
@@ -197,7 +200,9 @@ class AppDelegate : public QObject {
     // The runner that starts the encoders: the environment's, else our own over QProcess.
     exporting::ToolRunner& toolRunner();
     // True from the first check of an export to its last alert; a second export waits for it.
-    bool b_Export_In_Progress = false;
+    bool b_Export_In_Progress() const;
+    // The export texts as looked up for the current language.
+    exporting::ExportTexts exportTexts() const;
     QString s_IDD_TOOL_MISSING, s_IDD_TOOL_FAILED, s_IDD_NO_OUTPUT, s_IDD_MOVE_FAILED;
 
     // Faults.
@@ -321,6 +326,7 @@ class AppDelegate : public QObject {
     std::unique_ptr<trim::Timeline> timeline_;
     // What a recovered recording brings back for the timeline, once its frames are stored.
     trim::RecoveredTimeline recoveredTimeline_;
+    std::unique_ptr<exporting::ExportSettings> exportSettings_;
 
     // Declared after the state they work on, so they go first; the recording's frame writer
     // reads array_Images until it is gone.

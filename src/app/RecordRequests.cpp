@@ -24,7 +24,7 @@ QString AppDelegate::recordRefusal() const {
         .status = recordState.status(),
         .savePassRunning = recordState.savePassRunning(),
         .waitingForHiddenWindow = shareFlow_->waitingForHiddenWindow(),
-        .exportRunning = b_Export_In_Progress,
+        .exportRunning = b_Export_In_Progress(),
         .sourceAvailable =
             recording_->sourceAllowsRecording() && recording_->captureUnavailableReason.isEmpty(),
         .dialogOpen =

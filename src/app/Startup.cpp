@@ -74,6 +74,7 @@ void AppDelegate::applicationDidFinishLaunching() {
         .s_IDD_OK = s_IDD_OK,
         .s_IDD_CANCEL = s_IDD_CANCEL,
     };
+    exporter_->setTexts(exportTexts());
     placeInterfaceTexts();
     setUpIcons();
     captureChoice_->set_u_FPS(5);

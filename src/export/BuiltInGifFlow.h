@@ -3,61 +3,46 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
-#include <functional>
-#include <initializer_list>
-#include <memory>
 #include <vector>
 
 #include "export/BuiltInGifExport.h"
-#include "export/GifEncoderChoice.h"
+#include "export/Exporter.h"
+#include "export/GifExportPlan.h"
 #include "export/SelectionCheck.h"
+#include "export/TimelineSampling.h"
 
 namespace exporting {
 
-struct ExportContext;
-
-// The GIF export through the built-in encoder, chosen on the GIF tab next to the ffmpeg runs:
-// the same checks, selection, size, rate, save dialog and alerts, with the encoding on worker
-// threads under a progress window that counts frames and can be cancelled. Also keeps the
-// encoder and dither choice in the settings file. Main thread only.
-class BuiltInGifFlow : public QObject {
+// The GIF through the built-in encoder, the other choice beside the ffmpeg runs: the same
+// checks, size, rate and save, with the encoding on worker threads under a progress window that
+// counts frames and can be cancelled. Main thread only.
+class BuiltInGifFlow : public QObject, public Exporter {
     Q_OBJECT
 
   public:
-    struct Services {
-        // Before an export: the working folders it uses are usable (else it has said why).
-        std::function<bool(std::initializer_list<QString> folders)> foldersUsable;
-        // The save dialog, the move and the success alert for the produced GIF; `note`, when not
-        // empty, says which frames were left out.
-        std::function<void(const QString& producedPath, const QString& note)> saveProduced;
-    };
+    explicit BuiltInGifFlow(const ExporterServices& services, QObject* parent = nullptr);
 
-    BuiltInGifFlow(ExportContext& context, Services services, QObject* parent = nullptr);
-
-    GifEncoderKind chosenEncoder() const;
-    // The GIF tab's controls are on or off; the dither box is on only for the built-in encoder.
-    void setControlsEnabled(bool enabled);
-    // The export; returns at once with the encoder running, or after an alert.
-    void OnGIFExport();
-    bool isRunning() const { return exporter_->isRunning(); }
+    QString name() const override;
+    FileType fileType() const override;
+    std::optional<QString> prepare(const ExportJob& job) override;
+    void start(EndHandler onEnd) override;
+    bool running() const override { return exporter_->isRunning(); }
+    void abandon() override;
 
   private:
-    void loadChoice();
-    void rememberChoice();
-    void applyChoiceToControls();
-    SelectionCheck selectedFrames(std::uint64_t first, std::uint64_t end) const;
+    SelectionCheck selectedFrames(const ExportJob& job, trim::TimelineFrames& usable) const;
     void showProgress(std::size_t done, std::size_t total);
     void encodingFinished(const gifencoder::GifEncodeResult& result);
     QString failureText(const gifencoder::GifEncodeResult& result) const;
 
-    ExportContext& context_;
-    Services services_;
+    const ExporterServices& services_;
     BuiltInGifExport* exporter_;
-    bool controlsEnabled_ = true;
+    EndHandler onEnd_;
+    // The plan: what prepare() found and chose.
+    ExportJob job_;
+    GifDimensions size_;
+    SampledFrames sampled_;
     QString producedPath_;
-    // The recording's frame number of each frame handed to the encoder, for its messages.
-    std::vector<std::uint64_t> frameNumbers_;
-    std::uint64_t firstFrame_ = 0;
     // The frames of the selection left out of the export, for the success alert.
     SelectionCheck leftOut_;
 };

@@ -15,15 +15,10 @@ struct ExportCopyCount {
     std::uint64_t missingFrames = 0;  // selected frames that could not be copied
 };
 
-// Links (or copies) frames first..last of the store into the export folder and, for the first 60,
-// into the palette folder. A frame that cannot be copied takes no number, so the numbering has no
-// gap: ffmpeg's image sequence ends at the first missing number. Each failure goes to `log`.
-ExportCopyCount copyExportFrames(std::uint64_t firstFrame, std::uint64_t lastFrame,
-                                 const std::string& outputFolder, const std::string& exportFolder,
-                                 const std::string& paletteFolder,
-                                 const std::function<void(const std::string&)>& log);
-
-// The same for a list of frame numbers, such as the frames of the selection found whole.
+// Links (or copies) the frames of these numbers (in order) of the store into the export folder
+// and, for the first 60, into the palette folder. A frame that cannot be copied takes no number,
+// so the numbering has no gap: ffmpeg's image sequence ends at the first missing number. Each
+// failure goes to `log`.
 ExportCopyCount copyExportFrames(const std::vector<std::uint64_t>& frames,
                                  const std::string& outputFolder, const std::string& exportFolder,
                                  const std::string& paletteFolder,

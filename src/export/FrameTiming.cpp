@@ -1,7 +1,6 @@
 #include "export/FrameTiming.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace exporting {
 
@@ -23,31 +22,6 @@ std::uint64_t outputFrameCount(std::uint64_t selected, std::uint64_t rate,
 }
 
 constexpr std::uint64_t kMicrosecondsPerSecond = 1'000'000;
-// Durations are rounded to the microsecond: instants this close count as one.
-constexpr std::uint64_t kSlackUs = 1;
-
-// The start of each frame and, last, the end of the whole, in microseconds.
-std::vector<std::uint64_t> frameBoundsUs(const trim::TimelineFrames& frames) {
-    std::vector<std::uint64_t> bounds{0};
-    bounds.reserve(frames.size() + 1);
-    for (const trim::TimelineFrame& frame : frames) {
-        const auto us =
-            static_cast<std::uint64_t>(std::max<std::int64_t>(frame.duration.count(), 0));
-        bounds.push_back(bounds.back() + us);
-    }
-    return bounds;
-}
-
-// Output frame j starts at j / rate seconds: true while that is inside the first `us`
-// microseconds, less the slack.
-bool startsBefore(std::uint64_t j, std::uint64_t rate, std::uint64_t us) {
-    return us > kSlackUs && j * kMicrosecondsPerSecond < (us - kSlackUs) * rate;
-}
-
-// True when a frame starting at `startUs` is on show at output frame j's start.
-bool onShowAt(std::uint64_t startUs, std::uint64_t j, std::uint64_t rate) {
-    return startUs * rate <= j * kMicrosecondsPerSecond + kSlackUs * rate;
-}
 
 }  // namespace
 
@@ -98,49 +72,6 @@ SampledFrames sampleFrames(const std::vector<std::uint64_t>& selected, std::uint
         sampled.frames.push_back(selected[timed.frame]);
         sampled.delays.push_back(timed.delay);
     }
-    return sampled;
-}
-
-SampledFrames sampleTimeline(const trim::TimelineFrames& frames, std::uint64_t recordFps,
-                             std::uint64_t outputFps, Timebase timebase) {
-    SampledFrames sampled;
-    sampled.rate = effectiveOutputRate(recordFps, outputFps, timebase);
-    if (frames.empty()) {
-        return sampled;
-    }
-    const std::uint64_t rate = sampled.rate;
-    const std::uint64_t ticks = timebase.ticksPerSecond;
-    const std::vector<std::uint64_t> bounds = frameBoundsUs(frames);
-    const std::uint64_t totalUs = bounds.back();
-    const std::uint64_t clipEnd = ticksAt(totalUs, kMicrosecondsPerSecond, ticks);
-    std::size_t shown = 0;
-    std::optional<std::size_t> last;
-    for (std::uint64_t j = 0; j == 0 || startsBefore(j, rate, totalUs); ++j) {
-        while (shown + 1 < frames.size() && onShowAt(bounds[shown + 1], j, rate)) {
-            ++shown;
-        }
-        const std::uint64_t start = ticksAt(j, rate, ticks);
-        if (last == shown) {
-            continue;
-        }
-        if (!sampled.delays.empty()) {
-            sampled.delays.back() = start - sampled.delays.back();
-        }
-        sampled.frames.push_back(frames[shown].recorded);
-        // The start for now; it becomes the delay once the next frame's start is known.
-        sampled.delays.push_back(start);
-        last = shown;
-    }
-    sampled.delays.back() = std::max(clipEnd, sampled.delays.back()) - sampled.delays.back();
-    // The clip may end just after the last output frame starts: that sliver goes to the frame
-    // before, which shows until the end.
-    if (sampled.frames.size() > 1 && sampled.delays.back() < timebase.shortestDelay) {
-        const std::uint64_t sliver = sampled.delays.back();
-        sampled.frames.pop_back();
-        sampled.delays.pop_back();
-        sampled.delays.back() += sliver;
-    }
-    sampled.delays.back() = std::max(sampled.delays.back(), timebase.shortestDelay);
     return sampled;
 }
 

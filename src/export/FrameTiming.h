@@ -50,15 +50,6 @@ struct SampledFrames {
 SampledFrames sampleFrames(const std::vector<std::uint64_t>& selected, std::uint64_t recordFps,
                            std::uint64_t outputFps, Timebase timebase);
 
-// The same for frames that each last their own time (a timeline's selected frames, in play
-// order): output frame j starts at j / the effective output rate and shows the frame on show
-// then; one frame seen by several output frames in a row becomes one, with their delays added.
-// The delays add up to the frames' total length, rounded to a tick. Frames of 1 / recordFps
-// each (as trim::recordedFrames makes them) give what sampleFrames gives; times are compared
-// to the microsecond they are rounded to.
-SampledFrames sampleTimeline(const trim::TimelineFrames& frames, std::uint64_t recordFps,
-                             std::uint64_t outputFps, Timebase timebase);
-
 // Sampled frames as timeline frames: each recorded frame for its delay.
 trim::TimelineFrames sampledTimeline(const SampledFrames& sampled, Timebase timebase);
 

@@ -78,12 +78,11 @@ std::vector<std::string> paletteImageArguments(const std::string& paletteFolder)
     return arguments;
 }
 
-std::vector<std::string> gifEncodeArguments(const std::string& exportFolder,
-                                            const std::string& paletteFolder,
-                                            std::int64_t frameRate, const GifDimensions& size) {
-    std::vector<std::string> arguments{"-f",         "image2",
-                                       "-framerate", std::to_string(frameRate),
-                                       "-i",         imageSequencePattern(exportFolder)};
+namespace {
+
+// The palette input and the filter that scales the frames and applies it.
+void appendPaletteAndOutput(std::vector<std::string>& arguments, const std::string& exportFolder,
+                            const std::string& paletteFolder, const GifDimensions& size) {
     // Likewise a .png input whose path holds "%" would be read as a numbered sequence.
     if (hasPercent(paletteFolder)) {
         arguments.insert(arguments.end(), {"-f", "image2", "-pattern_type", "none"});
@@ -93,6 +92,46 @@ std::vector<std::string> gifEncodeArguments(const std::string& exportFolder,
                       "scale=" + std::to_string(size.width) + "x" + std::to_string(size.height) +
                           ":flags=lanczos[x];[x][1:v]paletteuse",
                       pathArgument(gifOutputPath(exportFolder))});
+}
+
+}  // namespace
+
+std::vector<std::string> gifEncodeArguments(const std::string& exportFolder,
+                                            const std::string& paletteFolder,
+                                            std::int64_t frameRate, const GifDimensions& size) {
+    std::vector<std::string> arguments{"-f",         "image2",
+                                       "-framerate", std::to_string(frameRate),
+                                       "-i",         imageSequencePattern(exportFolder)};
+    appendPaletteAndOutput(arguments, exportFolder, paletteFolder, size);
+    return arguments;
+}
+
+std::string gifFrameListPath(const std::string& exportFolder) {
+    return exportFolder + "/frames.ffconcat";
+}
+
+std::string gifFrameListText(const std::vector<std::uint64_t>& delaysHundredths) {
+    std::string text = "ffconcat version 1.0\n";
+    for (std::size_t k = 0; k < delaysHundredths.size(); ++k) {
+        const std::uint64_t delay = delaysHundredths[k];
+        text += "file image" + std::to_string(k) + ".png\n";
+        // Read at 100 fps, the frame's time is a whole hundredth; a "%" in the folder is literal.
+        text += "option framerate 100\noption pattern_type none\n";
+        text += "duration " + std::to_string(delay / 100) + "." + (delay % 100 < 10 ? "0" : "") +
+                std::to_string(delay % 100) + "\n";
+    }
+    return text;
+}
+
+std::vector<std::string> gifEncodeListArguments(const std::string& exportFolder,
+                                                const std::string& paletteFolder,
+                                                const GifDimensions& size,
+                                                std::uint64_t lastDelay) {
+    // The list's options need "-safe 0"; its files are named relative to it all the same.
+    std::vector<std::string> arguments{
+        "-f", "concat", "-safe", "0", "-i", pathArgument(gifFrameListPath(exportFolder))};
+    appendPaletteAndOutput(arguments, exportFolder, paletteFolder, size);
+    arguments.insert(arguments.end() - 1, {"-final_delay", std::to_string(lastDelay)});
     return arguments;
 }
 

@@ -50,4 +50,15 @@ std::vector<std::string> gifEncodeArguments(const std::string& exportFolder,
                                             const std::string& paletteFolder,
                                             std::int64_t frameRate, const GifDimensions& size);
 
+// Run 3 for frames of their own durations: the export frames through ffmpeg's concat list, which
+// gives each its delay, in hundredths.
+std::string gifFrameListPath(const std::string& exportFolder);  // frames.ffconcat
+// The list names the export frames image0.png .. relative to its own folder, each read as one
+// literal file at 100 fps, so that its delay is kept to the hundredth.
+std::string gifFrameListText(const std::vector<std::uint64_t>& delaysHundredths);
+// `lastDelay`: the GIF writer gives the last frame the delay of the one before unless told.
+std::vector<std::string> gifEncodeListArguments(const std::string& exportFolder,
+                                                const std::string& paletteFolder,
+                                                const GifDimensions& size, std::uint64_t lastDelay);
+
 }  // namespace exporting

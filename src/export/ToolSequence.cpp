@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "export/FileOps.h"
-#include "export/ProgressParser.h"
 
 namespace exporting {
 namespace {
@@ -36,49 +35,9 @@ bool writeTextFile(const std::string& path, const std::string& text, std::string
 
 }  // namespace
 
-ExportBar ExportBar::forGif(std::uint64_t frames, std::int64_t gifRate) {
-    return ExportBar(frames, gifEncodeExpectedSeconds(frames, gifRate));
-}
-
-ExportBar ExportBar::forWebp(std::uint64_t frames) {
-    return ExportBar(frames, 0);
-}
-
-BarState ExportBar::runStarted(ExportPhase phase) const {
-    if (phase == ExportPhase::EncodeWebp) {
-        return webpBar(std::nullopt, frames_, false);
-    }
-    return {gifBarPercent(phase, 0.0), false};
-}
-
-std::optional<BarState> ExportBar::standardError(ExportPhase phase, std::string_view chunk) {
-    if (phase == ExportPhase::EncodeWebp) {
-        std::optional<std::uint64_t> added = webpFramesAdded(chunk);
-        if (!added) {
-            return std::nullopt;
-        }
-        framesAdded_ = added;
-        return webpBar(framesAdded_, frames_, false);
-    }
-    if (phase != ExportPhase::EncodeGif) {
-        return std::nullopt;
-    }
-    std::optional<std::int64_t> seconds = progressSecondsFromChunk(chunk);
-    if (!seconds) {
-        return std::nullopt;
-    }
-    return BarState{gifBarPercent(phase, encodeFraction(*seconds, expectedSeconds_)), false};
-}
-
-BarState ExportBar::runEnded(ExportPhase phase) const {
-    if (phase == ExportPhase::EncodeWebp) {
-        return webpBar(framesAdded_, frames_, true);
-    }
-    return {gifBarPercent(phase, 1.0), false};
-}
-
-ToolSequence::ToolSequence(ToolRunner& runner, std::vector<ToolStep> steps, ExportBar bar)
-    : runner_(runner), steps_(std::move(steps)), bar_(bar) {}
+ToolSequence::ToolSequence(ToolRunner& runner, std::vector<ToolStep> steps,
+                           std::unique_ptr<SequenceBar> bar)
+    : runner_(runner), steps_(std::move(steps)), bar_(std::move(bar)) {}
 
 ToolSequence::~ToolSequence() {
     *alive_ = false;
@@ -121,7 +80,7 @@ void ToolSequence::startStep() {
     ToolStep& step = steps_[current_];
     removeOutput(step.outputPath);
     if (onBar_) {
-        onBar_(step.phase, bar_.runStarted(step.phase));
+        onBar_(step.phase, bar_->runStarted(step.phase));
     }
     ToolRequest request = step.request;
     if (!step.argumentFile.empty()) {
@@ -146,7 +105,7 @@ void ToolSequence::startStep() {
         if (alive.expired() || cancelled_) {
             return;
         }
-        if (std::optional<BarState> moved = bar_.standardError(phase, chunk); moved && onBar_) {
+        if (std::optional<BarState> moved = bar_->standardError(phase, chunk); moved && onBar_) {
             onBar_(phase, *moved);
         }
     };
@@ -172,7 +131,7 @@ void ToolSequence::stepEnded(const ToolResult& result) {
         return;
     }
     if (onBar_) {
-        onBar_(step.phase, bar_.runEnded(step.phase));
+        onBar_(step.phase, bar_->runEnded(step.phase));
     }
     if (++current_ < steps_.size()) {
         startStep();

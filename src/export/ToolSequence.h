@@ -31,25 +31,14 @@ struct SequenceResult {
     bool outputMissing = false;  // the tool succeeded but left no file
 };
 
-// The bar's state for the steps: what the progress window shows.
-class ExportBar {
+// What the progress window's bar shows over the steps; each export has its own.
+class SequenceBar {
   public:
-    static ExportBar forGif(std::uint64_t frames, std::int64_t gifRate);
-    static ExportBar forWebp(std::uint64_t frames);
-
-    BarState runStarted(ExportPhase phase) const;
+    virtual ~SequenceBar() = default;
+    virtual BarState runStarted(ExportPhase phase) const = 0;
     // Nothing when the chunk does not move the bar.
-    std::optional<BarState> standardError(ExportPhase phase, std::string_view chunk);
-    BarState runEnded(ExportPhase phase) const;
-    std::uint64_t frames() const { return frames_; }
-
-  private:
-    ExportBar(std::uint64_t frames, std::uint64_t expectedSeconds)
-        : frames_(frames), expectedSeconds_(expectedSeconds) {}
-
-    std::uint64_t frames_;
-    std::uint64_t expectedSeconds_;
-    std::optional<std::uint64_t> framesAdded_;
+    virtual std::optional<BarState> standardError(ExportPhase phase, std::string_view chunk) = 0;
+    virtual BarState runEnded(ExportPhase phase) const = 0;
 };
 
 class ToolSequence {
@@ -57,7 +46,7 @@ class ToolSequence {
     using BarHandler = std::function<void(ExportPhase phase, const BarState& bar)>;
     using EndHandler = std::function<void(const SequenceResult& result)>;
 
-    ToolSequence(ToolRunner& runner, std::vector<ToolStep> steps, ExportBar bar);
+    ToolSequence(ToolRunner& runner, std::vector<ToolStep> steps, std::unique_ptr<SequenceBar> bar);
     ~ToolSequence();
     ToolSequence(const ToolSequence&) = delete;
     ToolSequence& operator=(const ToolSequence&) = delete;
@@ -77,7 +66,7 @@ class ToolSequence {
 
     ToolRunner& runner_;
     std::vector<ToolStep> steps_;
-    ExportBar bar_;
+    std::unique_ptr<SequenceBar> bar_;
     BarHandler onBar_;
     EndHandler onEnd_;
     std::unique_ptr<ToolRun> run_;

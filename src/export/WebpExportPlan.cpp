@@ -31,26 +31,6 @@ std::optional<std::int32_t> webpLoopCount(std::string_view loopText) {
     return count;
 }
 
-std::vector<std::string> webpArguments(std::uint64_t firstFrame, std::uint64_t lastFrame,
-                                       std::string_view loopText, std::uint64_t recordFps,
-                                       const std::string& outputFolder,
-                                       const std::function<bool(const std::string&)>& fileExists) {
-    std::vector<std::string> arguments{"-loop", std::to_string(platform::intValue(loopText)), "-d",
-                                       std::to_string(webpFrameDurationMs(recordFps))};
-    for (std::uint64_t n = firstFrame; n <= lastFrame; ++n) {
-        std::string frame = framestore::frameFilePath(outputFolder, n);
-        if (!fileExists(frame)) {
-            break;
-        }
-        arguments.push_back(pathArgument(frame));
-        if (n == std::numeric_limits<std::uint64_t>::max()) {
-            break;
-        }
-    }
-    arguments.insert(arguments.end(), {"-o", pathArgument(webpOutputPath(outputFolder))});
-    return arguments;
-}
-
 WebpInvocation webpInvocation(const std::vector<WebpFrame>& frames, std::string_view loopText,
                               const std::string& outputFolder, const std::string& argumentFile) {
     // -v: a line per frame added, which moves the progress bar.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,13 +18,6 @@ std::int64_t webpFrameDurationMs(std::uint64_t recordFps);
 // The loop count of the text (its leading integer, 0 loops forever) when it is one a WebP can
 // hold, 0 .. 65535; nothing otherwise.
 std::optional<std::int32_t> webpLoopCount(std::string_view loopText);
-
-// -loop L -d D <frames first.. until the first missing file or last> -o <output.webp>. The
-// duration goes before the first frame, where img2webp applies it to that frame and all later.
-std::vector<std::string> webpArguments(std::uint64_t firstFrame, std::uint64_t lastFrame,
-                                       std::string_view loopText, std::uint64_t recordFps,
-                                       const std::string& outputFolder,
-                                       const std::function<bool(const std::string&)>& fileExists);
 
 // img2webp (libwebp 1.2) reads at most this many arguments from an argument file.
 inline constexpr std::size_t kImg2webpArgumentFileLimit = 16384;

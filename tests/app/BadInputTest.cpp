@@ -161,7 +161,7 @@ TEST(BadInput, SizeAndLoopTexts) {
                                 ? argumentAfter(linesOf(argumentText), "-loop")
                                 : std::string("not run");
         EXPECT_EQ(outcome(loops), c.webpLoops);
-        EXPECT_FALSE(app.b_Export_In_Progress);
+        EXPECT_FALSE(app.b_Export_In_Progress());
     }
 }
 

@@ -153,7 +153,7 @@ TEST(Faults, EncoderNotOnPathIsNamedAndNothingIsEmptied) {
                       filledInText(app.s_IDD_TOOL_MISSING, {c.tool}).toStdString());
             EXPECT_TRUE(tools.calls().empty());
             EXPECT_EQ(app.windowProgress, nullptr);
-            EXPECT_FALSE(app.b_Export_In_Progress);
+            EXPECT_FALSE(app.b_Export_In_Progress());
         }
         EXPECT_EQ(filesIn(app.s_Output_Folder.toStdString()).size(), 5u);
         EXPECT_EQ(readFile(keptGif), "earlier");
@@ -265,7 +265,7 @@ TEST(Faults, FfmpegKilledDuringTheEncodeEndsWithAnErrorAndTheNextExportWorks) {
               filledInText(app.s_IDD_TOOL_FAILED, {"ffmpeg", "killed by signal 9"}));
     EXPECT_TRUE(h.harness.dialogs.savePanels.empty()) << "a partial GIF was offered for saving";
     EXPECT_EQ(app.windowProgress, nullptr);
-    EXPECT_FALSE(app.b_Export_In_Progress);
+    EXPECT_FALSE(app.b_Export_In_Progress());
     EXPECT_EQ(filesIn(h.outputFolder()).size(), 8u) << "the frames stay";
     // The case that matters: the killed encoder had already begun the GIF file.
     EXPECT_TRUE(runner.partialOutputAtKill);
@@ -546,7 +546,7 @@ TEST(Faults, WorkingFolderReplacedBetweenTwoExports) {
             h.harness.dialogs.savePanelAnswers.clear();
         }
         EXPECT_EQ(app.windowProgress, nullptr);
-        EXPECT_FALSE(app.b_Export_In_Progress);
+        EXPECT_FALSE(app.b_Export_In_Progress());
 
         alerts.clear();
         if (c.webpRuns) {

@@ -9,6 +9,7 @@
 #include "app/AppHarness.h"
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
+#include "recording/RecordingModel.h"
 #include "recording/Window_FPS.h"
 #include "trim/Timeline.h"
 #include "ui_MainWindow.h"
@@ -70,6 +71,7 @@ TEST(MenuCommands, ExportWebPIsInTheSaveMenuBesideExportGIF) {
     EXPECT_EQ(item->isEnabled(), app.menuitemActionGIFExport->isEnabled());
 
     // A loop count only the WebP export reads: its alert shows that the item ran that export.
+    app.recordingModel().set_u_Record_Current_Frame(10);
     app.timeline().setSelection({0, 10});
     app.textGIFWidth->setText(QStringLiteral("320"));
     app.textGIFHeigth->setText(QStringLiteral("240"));

@@ -15,6 +15,7 @@
 
 #include "app/GatedTabWidget.h"
 #include "app/MainWindow.h"
+#include "export/ExportSettings.h"
 #include "framestore/PngEncoder.h"
 #include "framestore/SaveImage.h"
 #include "platform/SingleInstance.h"
@@ -126,7 +127,8 @@ TEST(RecordFromAnywhere, ARefusedRecordSaysWhyAndChangesNothing) {
         void (*arrange)(RecordedApp& r);
         QString (*expected)(RecordedApp& r);
     } cases[] = {
-        {"an export runs", [](RecordedApp& r) { r.app().b_Export_In_Progress = true; },
+        {"an export runs",
+         [](RecordedApp& r) { r.app().exportSettings().set_b_Export_In_Progress(true); },
          [](RecordedApp&) { return qtTrId(recording::kRecordRefusedExportingKey); }},
         {"the source is gone",
          [](RecordedApp& r) {
@@ -274,14 +276,14 @@ TEST(RecordFromAnywhere, ALaterStartIsAnsweredWhyRecordWasRefused) {
         return later.get();
     };
 
-    r.app().b_Export_In_Progress = true;
+    r.app().exportSettings().set_b_Export_In_Progress(true);
     const auto refused = laterStart({"record"});
     EXPECT_EQ(refused.first, platform::SingleInstance::Role::Refused);
     EXPECT_EQ(refused.second, QStringList{qtTrId(recording::kRecordRefusedExportingKey)});
     EXPECT_EQ(r.frameFiles().size(), 3u);
     EXPECT_EQ(r.tab(), MainTab::Cut);
 
-    r.app().b_Export_In_Progress = false;
+    r.app().exportSettings().set_b_Export_In_Progress(false);
     EXPECT_EQ(laterStart({"record"}).first, platform::SingleInstance::Role::Delivered);
     expectRecordingOnTheRecordTab(r);
 }

@@ -210,7 +210,7 @@ TEST(Recovery, ARecoveredRecordingPlaysAndExportsWithEveryEncoder) {
         } else {
             app.Generate_WebP(nullptr);
         }
-        ASSERT_TRUE(waitUntil([&] { return !app.b_Export_In_Progress; }, 120000));
+        ASSERT_TRUE(waitUntil([&] { return !app.b_Export_In_Progress(); }, 120000));
         ASSERT_EQ(second.dialogs.alerts.size(), 1u);
         EXPECT_EQ(second.dialogs.alerts[0].message, "Success")
             << second.dialogs.alerts[0].informativeText.toStdString();
@@ -312,7 +312,7 @@ TEST(Recovery, OnlyAnAnsweredQuitOrAnExportLetsTheJournalGo) {
             h.dialogs.savePanelAnswers.push_back(
                 QString::fromStdString((h.root / "kept.webp").string()));
             app.Generate_WebP(nullptr);
-            ASSERT_TRUE(waitUntil([&] { return !app.b_Export_In_Progress; }, 60000));
+            ASSERT_TRUE(waitUntil([&] { return !app.b_Export_In_Progress(); }, 60000));
             ASSERT_TRUE(fs::exists(h.root / "kept.webp"));
         }
         ASSERT_EQ(filesIn(h.stateFolder()).size(), 1u);

@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include "app/Window_Progress.h"
+#include "export/ExportController.h"
 #include "export/ExportHarness.h"
 #include "platform/FilledInText.h"
 #include "recording/CompressedFrameList.h"
@@ -55,7 +56,7 @@ class BuiltInGifFlow : public ::testing::Test {
         h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(target));
         a.btnGIFExport->click();
     }
-    bool exportEnded() { return !h.app().b_Export_In_Progress; }
+    bool exportEnded() { return !h.app().b_Export_In_Progress(); }
     std::string target(const std::string& name) { return (h.harness.root / name).string(); }
 
     ExportHarness h;
@@ -72,6 +73,31 @@ void expectSavedSelection(ExportHarness& h, const std::string& path, const std::
     EXPECT_EQ(probeVideo(path), probed);
     EXPECT_EQ(h.app().windowProgress, nullptr);
     EXPECT_TRUE(h.tools.calls().empty()) << "no ffmpeg run for the built-in encoder";
+}
+
+// Frames that each last their own time keep it in the GIF.
+TEST_F(BuiltInGifFlow, FramesOfTheirOwnDurationsKeepThem) {
+    using std::chrono::milliseconds;
+    AppDelegate& a = h.app();
+    a.radioGIFCustomDimension->click();
+    a.textGIFWidth->setText("40");
+    a.textGIFHeigth->setText("30");
+    exporting::Exporter* builtIn = a.exporter().registry().chosen("gif", 1);
+    ASSERT_EQ(builtIn->name(), "built-in");
+    const exporting::ExportJob job{
+        {{2, milliseconds{100}}, {4, milliseconds{500}}, {5, milliseconds{60}}},
+        8,
+        {a.s_Output_Folder, a.s_Export_Folder, a.s_Pallete_Folder, a.sffmpegPath, a.simg2webpPath},
+        a.exportTexts()};
+    ASSERT_EQ(builtIn->prepare(job), std::nullopt);
+    std::optional<exporting::ExportResult> ended;
+    builtIn->start([&](const exporting::ExportResult& result) { ended = result; });
+    ASSERT_TRUE(waitUntil([&] { return ended.has_value(); }, kEncodeLimitMs));
+
+    ASSERT_EQ(ended->end, exporting::ExportResult::End::Produced);
+    // At the recording's 10 fps, each frame starts on a tenth of a second.
+    EXPECT_EQ(gifDelaysHundredths(ended->producedPath.toStdString()),
+              (std::vector<int>{10, 50, 6}));
 }
 
 TEST_F(BuiltInGifFlow, ExportsTheSelectionAtTheChosenSizeFromMemory) {

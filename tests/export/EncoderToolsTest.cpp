@@ -57,8 +57,8 @@ class EncoderTools : public ::testing::Test {
 
 TEST_F(EncoderTools, GifFromThreeRuns) {
     writeFrames(runner_, ffmpeg_, folder("frames"), 10, 5);
-    const ExportCopyCount copied =
-        copyExportFrames(10, 14, folder("frames"), folder("export"), folder("palette"), {});
+    const ExportCopyCount copied = copyExportFrames({10, 11, 12, 13, 14}, folder("frames"),
+                                                    folder("export"), folder("palette"), {});
     ASSERT_EQ(copied.exportFrames, 5u);
     ASSERT_EQ(copied.paletteFrames, 5u);
     ToolResult clip = runner_.run(ffmpeg_, paletteClipArguments(folder("palette")));
@@ -76,26 +76,73 @@ TEST_F(EncoderTools, GifFromThreeRuns) {
     EXPECT_EQ(testsupport::probeVideo(gifOutputPath(folder("export"))), "40x30x5");
 }
 
-TEST_F(EncoderTools, WebpStopsAtTheFirstMissingFrame) {
+TEST_F(EncoderTools, GifFromAFrameListKeepsEachDelay) {
+    writeFrames(runner_, ffmpeg_, folder("frames"), 0, 4);
+    copyExportFrames({0, 1, 2, 3}, folder("frames"), folder("export"), folder("palette"), {});
+    ASSERT_TRUE(runner_.run(ffmpeg_, paletteClipArguments(folder("palette"))).succeeded());
+    ASSERT_TRUE(runner_.run(ffmpeg_, paletteImageArguments(folder("palette"))).succeeded());
+    testsupport::writeFile(gifFrameListPath(folder("export")), gifFrameListText({10, 50, 4, 20}));
+
+    ToolResult gif = runner_.run(
+        ffmpeg_, gifEncodeListArguments(folder("export"), folder("palette"), {40, 30}, 20));
+    ASSERT_TRUE(gif.succeeded()) << gif.output;
+    EXPECT_EQ(testsupport::probeVideo(gifOutputPath(folder("export"))), "40x30x4");
+    EXPECT_EQ(testsupport::gifDelaysHundredths(gifOutputPath(folder("export"))),
+              (std::vector<int>{10, 50, 4, 20}));
+}
+
+// img2webp run as the export runs it: in the frame folder, the frames named relative to it.
+std::string webpInfo(const std::string& img2webp, const std::string& folder,
+                     const std::vector<WebpFrame>& frames, const char* loops) {
+    const WebpInvocation invocation = webpInvocation(frames, loops, folder, "");
+    QStringList arguments;
+    for (const std::string& argument : invocation.arguments) {
+        arguments << QString::fromStdString(argument);
+    }
+    QProcess tool;
+    tool.setWorkingDirectory(QString::fromStdString(invocation.workingDirectory));
+    tool.start(QString::fromStdString(img2webp), arguments);
+    EXPECT_TRUE(tool.waitForFinished(kLimitMs));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    QProcess info;
+    info.start("webpmux", {"-info", QString::fromStdString(webpOutputPath(folder))});
+    EXPECT_TRUE(info.waitForFinished(kLimitMs));
+    return info.readAllStandardOutput().toStdString();
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST_F(EncoderTools, WebpOfTheListedFrames) {
     writeFrames(runner_, ffmpeg_, folder("frames"), 0, 4);
     fs::remove(framestore::frameFilePath(folder("frames"), 3));
-    auto arguments = webpArguments(0, 5, "2", 25, folder("frames"),
-                                   [](const std::string& path) { return fs::exists(path); });
-    ToolResult webp = runner_.run(img2webp_, arguments);
-    ASSERT_TRUE(webp.succeeded()) << webp.output;
-    QProcess info;
-    info.start("webpmux", {"-info", QString::fromStdString(webpOutputPath(folder("frames")))});
-    ASSERT_TRUE(info.waitForFinished(kLimitMs));
-    std::string text = info.readAllStandardOutput().toStdString();
+    std::vector<WebpFrame> frames;
+    for (std::uint64_t n = 0; n < 3; ++n) {
+        frames.push_back({framestore::frameFileName(n), 40});
+    }
+    const std::string text = webpInfo(img2webp_, folder("frames"), frames, "2");
     EXPECT_NE(text.find("Number of frames: 3"), std::string::npos) << text;
     EXPECT_NE(text.find("Loop Count : 2"), std::string::npos) << text;
     // Every frame lasts 1000 / 25 ms.
-    std::size_t durations = 0;
-    for (std::size_t at = text.find(" 40 "); at != std::string::npos;
-         at = text.find(" 40 ", at + 1)) {
-        ++durations;
-    }
-    EXPECT_EQ(durations, 3u) << text;
+    EXPECT_EQ(occurrences(text, " 40 "), 3u) << text;
+}
+
+TEST_F(EncoderTools, WebpFramesKeepTheirOwnDurations) {
+    writeFrames(runner_, ffmpeg_, folder("frames"), 0, 4);
+    const std::vector<WebpFrame> frames{{framestore::frameFileName(0), 40},
+                                        {framestore::frameFileName(1), 250},
+                                        {framestore::frameFileName(2), 40},
+                                        {framestore::frameFileName(3), 70}};
+    const std::string text = webpInfo(img2webp_, folder("frames"), frames, "0");
+    EXPECT_NE(text.find("Number of frames: 4"), std::string::npos) << text;
+    EXPECT_EQ(occurrences(text, " 40 "), 2u) << text;
+    EXPECT_EQ(occurrences(text, " 250 "), 1u) << text;
+    EXPECT_EQ(occurrences(text, " 70 "), 1u) << text;
 }
 
 TEST_F(EncoderTools, EncoderFailureIsAnExitStatus) {

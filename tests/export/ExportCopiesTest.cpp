@@ -18,6 +18,15 @@ using exporting::exportImagePath;
 using testsupport::readFile;
 using testsupport::writeFile;
 
+// Frame numbers first .. last.
+std::vector<std::uint64_t> range(std::uint64_t first, std::uint64_t last) {
+    std::vector<std::uint64_t> numbers;
+    for (std::uint64_t n = first; n <= last; ++n) {
+        numbers.push_back(n);
+    }
+    return numbers;
+}
+
 struct Folders {
     testsupport::TempDir dir;
     std::string frames = (dir / "frames").string();
@@ -45,7 +54,8 @@ TEST(ExportCopies, NumberFromZeroAndSampleTheFirstSixty) {
     {
         Folders f;
         f.writeFrames(10, 12);
-        const auto copied = copyExportFrames(10, 12, f.frames, f.exportFolder, f.palette, {});
+        const auto copied =
+            copyExportFrames(range(10, 12), f.frames, f.exportFolder, f.palette, {});
         EXPECT_EQ(copied.exportFrames, 3u);
         EXPECT_EQ(copied.paletteFrames, 3u);
         EXPECT_EQ(readFile(exportImagePath(f.exportFolder, 0)), "frame 10");
@@ -62,7 +72,7 @@ TEST(ExportCopies, NumberFromZeroAndSampleTheFirstSixty) {
         Folders f;
         f.writeFrames(5, 5 + c.count - 1);
         const auto copied =
-            copyExportFrames(5, 5 + c.count - 1, f.frames, f.exportFolder, f.palette, {});
+            copyExportFrames(range(5, 5 + c.count - 1), f.frames, f.exportFolder, f.palette, {});
         EXPECT_EQ(copied.exportFrames, c.count);
         EXPECT_EQ(copied.paletteFrames, c.sampled);
         EXPECT_EQ(f.count(f.exportFolder), c.count);
@@ -72,29 +82,29 @@ TEST(ExportCopies, NumberFromZeroAndSampleTheFirstSixty) {
     {
         Folders f;
         f.writeFrames(10, 12);
-        const auto none = copyExportFrames(12, 10, f.frames, f.exportFolder, f.palette, {});
+        const auto none = copyExportFrames({}, f.frames, f.exportFolder, f.palette, {});
         EXPECT_EQ(none.exportFrames, 0u);
         EXPECT_EQ(f.count(f.exportFolder), 0u);
     }
     {
         Folders f;
         f.writeFrames(123456789, 123456789);
-        copyExportFrames(123456789, 123456789, f.frames, f.exportFolder, f.palette, {});
+        copyExportFrames({123456789}, f.frames, f.exportFolder, f.palette, {});
         EXPECT_EQ(readFile(exportImagePath(f.exportFolder, 0)), "frame 123456789");
     }
 }
 
-// A frame that cannot be copied takes no number, so the sequence has no gap; the failure is
-// logged, except for the one frame past the end that the upper handle at the end selects.
+// A frame that cannot be copied takes no number, so the sequence has no gap; each failure is
+// logged.
 TEST(ExportCopies, AMissingFrameTakesNoNumber) {
     Folders f;
     f.writeFrames(0, 4);
     fs::remove(framestore::frameFilePath(f.frames, 2));
     std::vector<std::string> logged;
-    const auto copied = copyExportFrames(0, 5, f.frames, f.exportFolder, f.palette,
+    const auto copied = copyExportFrames(range(0, 4), f.frames, f.exportFolder, f.palette,
                                          [&](const std::string& line) { logged.push_back(line); });
     EXPECT_EQ(copied.exportFrames, 4u);
-    EXPECT_EQ(copied.missingFrames, 2u);
+    EXPECT_EQ(copied.missingFrames, 1u);
     EXPECT_EQ(readFile(exportImagePath(f.exportFolder, 2)), "frame 3");
     EXPECT_EQ(readFile(exportImagePath(f.exportFolder, 3)), "frame 4");
     EXPECT_FALSE(fs::exists(exportImagePath(f.exportFolder, 4)));

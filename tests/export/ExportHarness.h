@@ -60,7 +60,7 @@ struct ExportHarness {
         waitForTheEnd();
     }
     bool waitForTheEnd() {
-        return waitUntil([this] { return !app().b_Export_In_Progress; });
+        return waitUntil([this] { return !app().b_Export_In_Progress(); });
     }
     // The Cut tab's selection: frames first .. end - 1.
     void select(std::uint64_t first, std::uint64_t end) {
@@ -73,7 +73,7 @@ struct ExportHarness {
 
 // Turns the event loop until the export that was started has ended.
 inline bool waitForExportEnd(AppDelegate& app) {
-    return waitUntil([&app] { return !app.b_Export_In_Progress; });
+    return waitUntil([&app] { return !app.b_Export_In_Progress(); });
 }
 
 // A scripted run that writes the file its last argument names, as the encoders do.

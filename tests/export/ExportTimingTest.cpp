@@ -111,7 +111,7 @@ class ExportTiming : public ::testing::Test {
         } else {
             a.OnGIFExport(nullptr);
         }
-        EXPECT_TRUE(waitUntil([&] { return !a.b_Export_In_Progress; }, kEncodeLimitMs));
+        EXPECT_TRUE(waitUntil([&] { return !a.b_Export_In_Progress(); }, kEncodeLimitMs));
         EXPECT_EQ(h.harness.dialogs.alerts.size(), 1u);
         if (h.harness.dialogs.alerts.empty() || h.harness.dialogs.alerts[0].message != "Success") {
             ADD_FAILURE() << (h.harness.dialogs.alerts.empty()

@@ -7,7 +7,9 @@
 #include <QProgressBar>
 
 #include "app/Window_Progress.h"
+#include "export/ExportController.h"
 #include "export/ExportHarness.h"
+#include "export/GifExportPlan.h"
 #include "platform/FilledInText.h"
 #include "recording/RecordingModel.h"
 
@@ -88,7 +90,7 @@ TEST_F(GifExportFlow, RunsTheThreeEncodingsAndSavesWhereTheUserChose) {
     EXPECT_EQ(alerts()[0].button, "IDD_OPEN_FOLDER|Close");
     EXPECT_TRUE(h.harness.dialogs.openedUrls.empty()) << "Close chosen";
     EXPECT_EQ(app().windowProgress, nullptr);
-    EXPECT_FALSE(app().b_Export_In_Progress);
+    EXPECT_FALSE(app().b_Export_In_Progress());
 }
 
 TEST_F(GifExportFlow, RefusesBadSelectionsAndSizesBeforeTouchingAnything) {
@@ -131,10 +133,11 @@ TEST_F(GifExportFlow, DurationEstimateIsAlwaysAUsableDivisor) {
     app().textGIFHeigth->setText("0");  // stop after the estimate
     for (const Case& c : cases) {
         SCOPED_TRACE(c.last);
+        app().recordingModel().set_u_Record_Current_Frame(c.last);
         h.select(c.first, c.last);
         app().recordingModel().set_u_Record_Current_FPS(c.fps);
         h.exportGif();
-        EXPECT_EQ(app().i_Orig_Duration_in_Seconds, c.expected);
+        EXPECT_EQ(app().i_Orig_Duration_in_Seconds(), c.expected);
     }
 }
 
@@ -256,7 +259,7 @@ TEST_F(GifExportFlow, EncoderProblemsEndWithAClearErrorAndNoSavePanel) {
         EXPECT_TRUE(alerts()[0].informativeText.contains("ffmpeg"));
         EXPECT_TRUE(h.harness.dialogs.savePanels.empty());
         EXPECT_EQ(app().windowProgress, nullptr);
-        EXPECT_FALSE(app().b_Export_In_Progress);
+        EXPECT_FALSE(app().b_Export_In_Progress());
     }
 }
 
@@ -270,10 +273,43 @@ TEST_F(GifExportFlow, MissingEncoderIsNamedBeforeAnyWork) {
     EXPECT_EQ(alerts()[0].informativeText, app().s_IDD_TOOL_MISSING + " (ffmpeg)");
 }
 
+// Frames that each last their own time: the encode reads them through a list that gives each its
+// delay, the last one too.
+TEST_F(GifExportFlow, FramesOfTheirOwnDurationsGoThroughAFrameList) {
+    using std::chrono::milliseconds;
+    h.writeFrames(0, 4);
+    app().comboGIFFPS->setCurrentIndex(49);  // 50 fps
+    scriptRuns(writesOutput());
+    exporting::Exporter* ffmpeg = app().exporter().registry().chosen("gif", 0);
+    ASSERT_EQ(ffmpeg->name(), "ffmpeg");
+    const exporting::ExportJob job{
+        {{0, milliseconds{100}}, {2, milliseconds{500}}, {3, milliseconds{60}}},
+        5,
+        {app().s_Output_Folder, app().s_Export_Folder, app().s_Pallete_Folder, app().sffmpegPath,
+         app().simg2webpPath},
+        app().exportTexts()};
+    ASSERT_EQ(ffmpeg->prepare(job), std::nullopt);
+    std::optional<exporting::ExportResult> ended;
+    ffmpeg->start([&](const exporting::ExportResult& result) { ended = result; });
+    ASSERT_TRUE(waitUntil([&] { return ended.has_value(); }));
+
+    EXPECT_EQ(ended->end, exporting::ExportResult::End::Produced);
+    const std::string E = h.exportFolder(), P = h.paletteFolder();
+    ASSERT_EQ(h.tools.calls().size(), 3u);
+    EXPECT_EQ(h.tools.calls()[2].arguments, exporting::gifEncodeListArguments(E, P, {320, 240}, 6));
+    EXPECT_EQ(readFile(E + "/frames.ffconcat"), exporting::gifFrameListText({10, 50, 6}));
+    const std::uint64_t shown[] = {0, 2, 3};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(inode(E + "/image" + std::to_string(k) + ".png"),
+                  inode(app().framePath(shown[k]).toStdString()));
+    }
+}
+
 TEST_F(GifExportFlow, TranslatedTextsCarryTheDetails) {
     h.writeFrames(0, 4);
     h.select(0, 4);
     app().s_IDD_TOOL_FAILED = "The encoder “%1” stopped with an error (%2).";
+    app().exporter().setTexts(app().exportTexts());
     scriptRuns(exitsWith(3));
     h.exportGif();
     ASSERT_EQ(alerts().size(), 1u);

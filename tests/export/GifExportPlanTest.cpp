@@ -101,4 +101,28 @@ TEST(GifExportPlan, PercentInFolderPathsStaysLiteral) {
               (Args{"-i", "./-p/image%d.png", "-vf", "scale=640x480", "./-p/output.mp4"}));
 }
 
+TEST(GifExportPlan, AFrameListGivesEachFrameItsDelay) {
+    const std::string options = "option framerate 100\noption pattern_type none\n";
+    EXPECT_EQ(gifFrameListText({8, 9, 120}),
+              "ffconcat version 1.0\n"
+              "file image0.png\n" +
+                  options +
+                  "duration 0.08\n"
+                  "file image1.png\n" +
+                  options +
+                  "duration 0.09\n"
+                  "file image2.png\n" +
+                  options + "duration 1.20\n");
+    EXPECT_EQ(
+        gifEncodeListArguments("/E", "/P", {400, 300}, 120),
+        (Args{"-f", "concat", "-safe", "0", "-i", "/E/frames.ffconcat", "-i", "/P/palette.png",
+              "-filter_complex", "scale=400x300:flags=lanczos[x];[x][1:v]paletteuse",
+              "-final_delay", "120", "/E/output.gif"}));
+    EXPECT_EQ(
+        gifEncodeListArguments("/e%", "-p", {8, 6}, 2),
+        (Args{"-f", "concat", "-safe", "0", "-i", "/e%/frames.ffconcat", "-i", "./-p/palette.png",
+              "-filter_complex", "scale=8x6:flags=lanczos[x];[x][1:v]paletteuse", "-final_delay",
+              "2", "/e%/output.gif"}));
+}
+
 }  // namespace

@@ -191,7 +191,7 @@ TEST_F(RealExport, AFrameOfAnotherSizeIsLeftOutAndCounted) {
         } else {
             h.app().OnGIFExport(nullptr);
         }
-        ASSERT_TRUE(waitUntil([&] { return !h.app().b_Export_In_Progress; }, kLimitMs));
+        ASSERT_TRUE(waitUntil([&] { return !h.app().b_Export_In_Progress(); }, kLimitMs));
         ASSERT_EQ(alerts.size(), 1u);
         EXPECT_EQ(alerts[0].message, "Success") << alerts[0].informativeText.toStdString();
         EXPECT_TRUE(alerts[0].informativeText.endsWith(

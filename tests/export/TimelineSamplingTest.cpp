@@ -1,21 +1,22 @@
+#include "export/TimelineSampling.h"
+
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <vector>
-
-#include "export/FrameTiming.h"
+#include "export/GifExportPlan.h"
 #include "trim/EditList.h"
 
 namespace {
 
-using exporting::kGifTimebase;
-using exporting::kWebpTimebase;
-using exporting::SampledFrames;
-using exporting::sampleFrames;
-using exporting::sampleTimeline;
-using exporting::Timebase;
-using trim::TimelineFrames;
-using ms = std::chrono::milliseconds;
+using namespace exporting;
+using std::chrono::milliseconds;
+using Numbers = std::vector<std::uint64_t>;
+
+// Recorded frames first .. end - 1 at `fps`, as an unedited timeline gives them.
+trim::TimelineFrames selectionTimeline(std::uint64_t first, std::uint64_t end, std::uint64_t fps) {
+    trim::TimelineFrames frames = trim::recordedFrames(end, fps);
+    frames.erase(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(first));
+    return frames;
+}
 
 // Unedited, the timeline's frames give what the selection and the rate gave: every rate the
 // Save tab offers, over selections that start anywhere in the recording.
@@ -27,15 +28,13 @@ TEST(TimelineSampling, UneditedFramesSampleAsTheSelectionAtTheRecordingsRate) {
                     SCOPED_TRACE(testing::Message()
                                  << timebase.ticksPerSecond << " ticks, " << selected
                                  << " frames at " << record << " fps shown at " << output);
-                    // Frames 5 .. 5 + selected - 1 of the recording.
-                    TimelineFrames frames = trim::recordedFrames(selected + 5, record);
-                    frames.erase(frames.begin(), frames.begin() + 5);
-                    std::vector<std::uint64_t> numbers;
+                    const trim::TimelineFrames frames = selectionTimeline(5, 5 + selected, record);
+                    Numbers numbers;
                     for (const trim::TimelineFrame& frame : frames) {
                         numbers.push_back(frame.recorded);
                     }
                     const SampledFrames want = sampleFrames(numbers, record, output, timebase);
-                    const SampledFrames got = sampleTimeline(frames, record, output, timebase);
+                    const SampledFrames got = sampleTimeline(frames, output, timebase);
                     ASSERT_EQ(got.frames, want.frames);
                     ASSERT_EQ(got.delays, want.delays);
                     ASSERT_EQ(got.rate, want.rate);
@@ -45,73 +44,84 @@ TEST(TimelineSampling, UneditedFramesSampleAsTheSelectionAtTheRecordingsRate) {
     }
 }
 
-TEST(TimelineSampling, EditedFramesEachShowForTheirOwnTime) {
+TEST(TimelineSampling, SampledFramesBecomeTimelineFramesOfTheirDelays) {
+    const SampledFrames sampled{.frames = {3, 4, 9}, .delays = {3, 4, 200}, .rate = 30};
+    EXPECT_EQ(sampledTimeline(sampled, kGifTimebase),
+              (trim::TimelineFrames{
+                  {3, milliseconds(30)}, {4, milliseconds(40)}, {9, milliseconds(2000)}}));
+    EXPECT_EQ(
+        sampledTimeline(sampled, kWebpTimebase),
+        (trim::TimelineFrames{{3, milliseconds(3)}, {4, milliseconds(4)}, {9, milliseconds(200)}}));
+}
+
+TEST(TimelineSampling, FramesOfTheRecordingsRateSampleAsTheRateDoes) {
     struct Case {
-        const char* name;
-        TimelineFrames frames;
-        std::uint64_t record, output;
+        std::uint64_t count, recordFps, outputFps;
         Timebase timebase;
-        std::vector<std::uint64_t> sampled, delays;
     };
     const Case cases[] = {
-        {"durations in whole hundredths at the recording's rate",
-         {{4, ms(100)}, {2, ms(500)}, {9, ms(100)}},
-         10,
-         10,
-         kGifTimebase,
-         {4, 2, 9},
-         {10, 50, 10}},
-        {"one long frame is one output frame, not several",
-         {{0, ms(50)}, {1, ms(2000)}, {2, ms(50)}},
-         20,
-         20,
-         kWebpTimebase,
-         {0, 1, 2},
-         {50, 2000, 50}},
-        {"each output frame shows the frame on show at its start; the others are left out",
-         {{0, ms(100)}, {1, ms(10)}, {2, ms(90)}, {3, ms(100)}},
-         10,
-         10,
-         kGifTimebase,
-         {0, 1, 3},
-         {10, 10, 10}},
-        {"a frame too short for a GIF goes to the one before, the length kept",
-         {{0, ms(100)}, {1, ms(5)}},
-         60,
-         60,
-         kGifTimebase,
-         {0},
-         {11}},
-        {"a lower output rate takes the frame on show at each tick",
-         {{7, ms(250)}, {3, ms(250)}, {8, ms(250)}, {1, ms(250)}},
-         10,
-         2,
-         kWebpTimebase,
-         {7, 8},
-         {500, 500}},
-        {"the same recorded frame twice in a row stays two frames",
-         {{5, ms(100)}, {5, ms(100)}},
-         10,
-         10,
-         kWebpTimebase,
-         {5, 5},
-         {100, 100}},
-        {"nothing selected", {}, 10, 10, kGifTimebase, {}, {}},
+        {36, 12, 5, kGifTimebase},  {100, 60, 60, kGifTimebase}, {100, 30, 24, kWebpTimebase},
+        {7, 10, 10, kWebpTimebase}, {3, 0, 10, kGifTimebase},    {250, 25, 7, kGifTimebase},
+        {61, 12, 12, kGifTimebase}, {90, 90, 60, kWebpTimebase}, {5, 1, 1, kGifTimebase},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const SampledFrames got = sampleTimeline(c.frames, c.record, c.output, c.timebase);
-        EXPECT_EQ(got.frames, c.sampled);
-        EXPECT_EQ(got.delays, c.delays);
+        SCOPED_TRACE(testing::Message()
+                     << c.count << " frames at " << c.recordFps << " fps to " << c.outputFps);
+        Numbers numbers;
+        for (std::uint64_t n = 0; n < c.count; ++n) {
+            numbers.push_back(20 + n);
+        }
+        const SampledFrames expected = sampleFrames(numbers, c.recordFps, c.outputFps, c.timebase);
+        const SampledFrames sampled = sampleTimeline(
+            selectionTimeline(20, 20 + c.count, c.recordFps), c.outputFps, c.timebase);
+        EXPECT_EQ(sampled.frames, expected.frames);
+        EXPECT_EQ(sampled.delays, expected.delays);
+        EXPECT_EQ(sampled.rate, expected.rate);
+        EXPECT_EQ(timelineSeconds(selectionTimeline(0, c.count, c.recordFps)),
+                  durationEstimateSeconds(0, c.count, c.recordFps));
     }
 }
 
-TEST(TimelineSampling, SampledFramesBecomeTimelineFramesOfTheirDelays) {
-    const SampledFrames sampled{.frames = {3, 4, 9}, .delays = {3, 4, 200}, .rate = 30};
-    EXPECT_EQ(exporting::sampledTimeline(sampled, kGifTimebase),
-              (TimelineFrames{{3, ms(30)}, {4, ms(40)}, {9, ms(2000)}}));
-    EXPECT_EQ(exporting::sampledTimeline(sampled, kWebpTimebase),
-              (TimelineFrames{{3, ms(3)}, {4, ms(4)}, {9, ms(200)}}));
+TEST(TimelineSampling, FramesOfTheirOwnDurations) {
+    const trim::TimelineFrames frames{
+        {7, milliseconds{100}}, {3, milliseconds{500}}, {9, milliseconds{100}}};
+    struct Case {
+        const char* name;
+        std::uint64_t outputFps;
+        Timebase timebase;
+        Numbers frames, delays;
+    };
+    const Case cases[] = {
+        {"each for its own time", 50, kGifTimebase, {7, 3, 9}, {10, 50, 10}},
+        {"in milliseconds", 60, kWebpTimebase, {7, 3, 9}, {100, 500, 100}},
+        // Output frames 200 ms apart: the long frame starts with the second one.
+        {"at a lower rate", 5, kGifTimebase, {7, 3, 9}, {20, 40, 10}},
+        {"one a second", 1, kGifTimebase, {7}, {70}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SampledFrames sampled = sampleTimeline(frames, c.outputFps, c.timebase);
+        EXPECT_EQ(sampled.frames, c.frames);
+        EXPECT_EQ(sampled.delays, c.delays);
+    }
+    // Above the GIF's fastest a frame shorter than a hundredth pair is not shown; the clip keeps
+    // its length.
+    const SampledFrames quick = sampleTimeline(
+        {{0, milliseconds{5}}, {1, milliseconds{200}}, {2, milliseconds{5}}}, 60, kGifTimebase);
+    EXPECT_EQ(quick.frames, (Numbers{0, 1}));
+    EXPECT_EQ(quick.delays, (Numbers{2, 19}));
+    EXPECT_EQ(quick.rate, 50u);
+    EXPECT_EQ(timelineSeconds(frames), 1u);
+    EXPECT_EQ(timelineSeconds({{0, milliseconds{1200}}, {1, milliseconds{1}}}), 2u);
+}
+
+TEST(TimelineSampling, UniformRateOnlyForARatesOwnDuration) {
+    EXPECT_EQ(uniformRate(selectionTimeline(0, 4, 12)), 12u);
+    EXPECT_EQ(uniformRate(selectionTimeline(0, 4, 30)), 30u);
+    EXPECT_EQ(uniformRate({{0, milliseconds{100}}, {1, milliseconds{100}}}), 10u);
+    EXPECT_EQ(uniformRate({{0, milliseconds{100}}, {1, milliseconds{50}}}), std::nullopt);
+    EXPECT_EQ(uniformRate({{0, milliseconds{7}}}), std::nullopt);
+    EXPECT_EQ(uniformRate({}), std::nullopt);
 }
 
 }  // namespace

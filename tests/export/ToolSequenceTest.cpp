@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "export/FfmpegGifExporter.h"
 #include "export/ProcessToolRunner.h"
+#include "export/WebpExporter.h"
 #include "support/ScriptedToolRunner.h"
 #include "support/TempDir.h"
 #include "support/Wait.h"
@@ -66,7 +68,7 @@ TEST(ToolSequence, GifRunsMoveOneBarToAHundred) {
     // 30 frames at a GIF rate of 3: ffmpeg's clock runs to 10 s.
     tools.push(writes((dir / "output.gif").string(),
                       {"frame=9 time=00:00:03.00 x", "noise", "frame=27 time=00:00:09.00 x"}));
-    ToolSequence sequence(tools, gifSteps(dir), ExportBar::forGif(30, 3));
+    ToolSequence sequence(tools, gifSteps(dir), std::make_unique<GifSequenceBar>(30, 3));
     Seen seen;
     runToEnd(sequence, seen);
     ASSERT_EQ(seen.end->end, SequenceEnd::Succeeded);
@@ -120,7 +122,7 @@ TEST(ToolSequence, AFailedRunEndsTheSequenceWithoutItsPartialFile) {
             };
         }
         tools.push(std::move(failing));
-        ToolSequence sequence(tools, steps, ExportBar::forGif(30, 3));
+        ToolSequence sequence(tools, steps, std::make_unique<GifSequenceBar>(30, 3));
         Seen seen;
         runToEnd(sequence, seen);
         EXPECT_EQ(seen.end->end, SequenceEnd::Failed);
@@ -145,7 +147,7 @@ TEST(ToolSequence, CancelEndsAHungToolAndRemovesItsPartialOutput) {
     ::chmod(tool.c_str(), 0755);
     ProcessToolRunner runner(kLimitMs);
     ToolSequence sequence(runner, {{ExportPhase::EncodeGif, {tool, {gif}, {}, {}}, gif, {}, {}}},
-                          ExportBar::forGif(30, 10));
+                          std::make_unique<GifSequenceBar>(30, 10));
     Seen seen;
     sequence.start({}, [&](const SequenceResult& result) { seen.end = result; });
     ASSERT_TRUE(testsupport::waitUntil(
@@ -174,7 +176,7 @@ TEST(ToolSequence, ScriptedHungRunEndsOnCancelOnly) {
     hung.hangs = true;
     hung.standardError = {"frame=1 time=00:00:01.00 x"};
     tools.push(std::move(hung));
-    ToolSequence sequence(tools, steps, ExportBar::forGif(30, 3));
+    ToolSequence sequence(tools, steps, std::make_unique<GifSequenceBar>(30, 3));
     Seen seen;
     sequence.start(
         [&](ExportPhase phase, const BarState& bar) {
@@ -214,7 +216,7 @@ TEST(ToolSequence, WebpRunReadsItsArgumentFileAndCountsFrames) {
                             webp,
                             arguments,
                             "-v\n-loop\n0\n"}},
-                          ExportBar::forWebp(4));
+                          std::make_unique<WebpSequenceBar>(4));
     Seen seen;
     runToEnd(sequence, seen);
     ASSERT_EQ(seen.end->end, SequenceEnd::Succeeded);
@@ -237,7 +239,7 @@ TEST(ToolSequence, AnArgumentFileThatCannotBeWrittenRunsNoTool) {
                             (dir / "o.webp").string(),
                             arguments,
                             "-v\n"}},
-                          ExportBar::forWebp(4));
+                          std::make_unique<WebpSequenceBar>(4));
     Seen seen;
     runToEnd(sequence, seen);
     EXPECT_EQ(seen.end->end, SequenceEnd::Failed);
@@ -253,7 +255,8 @@ TEST(ToolSequence, TheEndHandlerMayReleaseTheSequence) {
     for (const ToolStep& step : steps) {
         tools.push(writes(step.outputPath));
     }
-    auto sequence = std::make_unique<ToolSequence>(tools, steps, ExportBar::forGif(3, 10));
+    auto sequence =
+        std::make_unique<ToolSequence>(tools, steps, std::make_unique<GifSequenceBar>(3, 10));
     bool ended = false;
     sequence->start({}, [&](const SequenceResult&) {
         sequence.reset();

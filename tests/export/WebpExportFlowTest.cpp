@@ -5,6 +5,7 @@
 
 #include "platform/FilledInText.h"
 
+#include "export/ExportController.h"
 #include "export/ExportHarness.h"
 #include "export/FrameProbe.h"
 #include "export/WebpExportPlan.h"
@@ -86,6 +87,31 @@ TEST_F(WebpExportFlow, PassesTheUsableFramesAtTheRecordingsRateAndSaysWhatWasLef
     }
 }
 
+// Frames that each last their own time: img2webp gets a "-d" for each.
+TEST_F(WebpExportFlow, FramesOfTheirOwnDurationsKeepThem) {
+    using std::chrono::milliseconds;
+    h.writeFrames(12, 14);
+    app().comboGIFFPS->setCurrentIndex(59);  // 60 fps
+    std::string argumentFile;
+    h.tools.push(writesWebp(&argumentFile));
+    exporting::Exporter* webp = app().exporter().registry().chosen("webp", 0);
+    const exporting::ExportJob job{
+        {{12, milliseconds{100}}, {13, milliseconds{500}}, {14, milliseconds{40}}},
+        15,
+        {app().s_Output_Folder, app().s_Export_Folder, app().s_Pallete_Folder, app().sffmpegPath,
+         app().simg2webpPath},
+        app().exportTexts()};
+    ASSERT_EQ(webp->prepare(job), std::nullopt);
+    std::optional<exporting::ExportResult> ended;
+    webp->start([&](const exporting::ExportResult& result) { ended = result; });
+    ASSERT_TRUE(waitUntil([&] { return ended.has_value(); }));
+
+    EXPECT_EQ(ended->end, exporting::ExportResult::End::Produced);
+    EXPECT_EQ(argumentFile,
+              "-v\n-loop\n0\n-d\n100\nframe00000012.png\n-d\n500\nframe00000013.png\n-d\n40\n"
+              "frame00000014.png\n-o\noutput.webp\n");
+}
+
 TEST_F(WebpExportFlow, SavesWithASuccessAlert) {
     h.writeFrames(0, 3);
     h.select(0, 3);
@@ -105,7 +131,7 @@ TEST_F(WebpExportFlow, SavesWithASuccessAlert) {
         alerts()[0].informativeText,
         filledInText(qtTrId("IDD_WEBP_SAVED_OK"), {QString::fromStdString(chosen("a.webp"))}));
     EXPECT_TRUE(fs::is_empty(h.exportFolder()));
-    EXPECT_FALSE(app().b_Export_In_Progress);
+    EXPECT_FALSE(app().b_Export_In_Progress());
 }
 
 TEST_F(WebpExportFlow, AStaleImageNeverPassesForANewOne) {
@@ -222,7 +248,7 @@ TEST_F(WebpExportFlow, AFrameThatCannotBeScaledIsNamedAndNothingIsLeft) {
     EXPECT_EQ(alerts()[0].informativeText, filledInText(app().s_IDD_GIF_FRAME_UNREADABLE, {"3"}));
     EXPECT_TRUE(h.tools.calls().empty());
     EXPECT_EQ(app().windowProgress, nullptr);
-    EXPECT_FALSE(app().b_Export_In_Progress);
+    EXPECT_FALSE(app().b_Export_In_Progress());
     for (int k = 0; k < 4; ++k) {
         EXPECT_FALSE(fs::exists(h.outputFolder() + "/" + exporting::webpScaledFrameName(k)));
     }
