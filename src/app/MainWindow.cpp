@@ -2,14 +2,13 @@
 
 #include <QCloseEvent>
 
-#include "app/AppDelegate.h"
+#include "app/WindowSize.h"
 #include "ui_MainWindow.h"
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()) {
     ui_->setupUi(this);
-    auto minimum = AppDelegate::windowWillResize(QSize(0, 0));
-    setMinimumSize(minimum);
+    setMinimumSize(mainWindowSizeFor(QSize(0, 0)));
 }
 
 MainWindow::~MainWindow() = default;

@@ -15,6 +15,7 @@
 #include "app/GlobalShortcutSetup.h"
 #include "app/MainWindow.h"
 #include "app/RecoveryPrompt.h"
+#include "app/WindowSize.h"
 #include "export/ExportController.h"
 #include "export/GifSettings.h"
 #include "export/ToolRunner.h"
@@ -41,9 +42,6 @@
 #include "trim/Timeline.h"
 
 namespace {
-
-constexpr int kMinimumWindowWidth = 556;
-constexpr int kMinimumWindowHeight = 425;
 
 // Qt's screen geometry is top-left based across the virtual desktop; the app's frames are
 // lower-left based with the primary screen's bottom edge at y = 0.
@@ -195,8 +193,7 @@ void AppDelegate::GetScreenSize() {
 }
 
 QSize AppDelegate::windowWillResize(QSize proposedSize) {
-    return {std::max(kMinimumWindowWidth, proposedSize.width()),
-            std::max(kMinimumWindowHeight, proposedSize.height())};
+    return mainWindowSizeFor(proposedSize);
 }
 
 void AppDelegate::windowWillClose() {
