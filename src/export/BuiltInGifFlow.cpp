@@ -17,6 +17,7 @@
 #include "export/GifExportPlan.h"
 #include "export/GifSettings.h"
 #include "export/LeftOutNote.h"
+#include "export/Log.h"
 #include "export/SelectionCheck.h"
 #include "export/SelectionSource.h"
 #include "framestore/FrameFiles.h"
@@ -161,8 +162,8 @@ void BuiltInGifFlow::OnGIFExport() {
                                          context_.builtInGif.quit();
                                      });
     showProgress(0, total);
-    qInfo("Vantelo: built-in GIF export of %zu frames at %dx%d, %llu fps", total, options.width,
-          options.height, static_cast<unsigned long long>(sampled.rate));
+    qCInfo(lcExport, "built-in GIF export of %zu frames at %dx%d, %llu fps", total, options.width,
+           options.height, static_cast<unsigned long long>(sampled.rate));
     exporter_->start(std::move(source), std::move(options));
 }
 
@@ -195,9 +196,9 @@ void BuiltInGifFlow::encodingFinished(const gifencoder::GifEncodeResult& result)
     if (result.written()) {
         services_.saveProduced(producedPath_, leftOutNote(leftOut_));
     } else if (result.status == gifencoder::GifEncodeStatus::Cancelled) {
-        qInfo("Vantelo: the built-in GIF export was cancelled");
+        qCInfo(lcExport, "the built-in GIF export was cancelled");
     } else {
-        qWarning("Vantelo: the built-in GIF export failed: %s", result.detail.c_str());
+        qCWarning(lcExport, "the built-in GIF export failed: %s", result.detail.c_str());
         context_.showErrorAlert(failureText(result));
     }
     context_.b_Export_In_Progress = false;

@@ -24,6 +24,7 @@
 #include "export/GifSettings.h"
 #include "export/KeptExport.h"
 #include "export/LeftOutNote.h"
+#include "export/Log.h"
 #include "export/SaveNaming.h"
 #include "export/ScaledFramesJob.h"
 #include "export/SelectionSource.h"
@@ -44,7 +45,7 @@ namespace exporting {
 namespace {
 
 void logLine(const std::string& line) {
-    qWarning("%s", line.c_str());
+    qCWarning(lcExport, "%s", line.c_str());
 }
 
 // "%ld" of a size truncated toward zero.
@@ -310,7 +311,7 @@ void ExportController::runWebp(const SelectionCheck& frames, const std::string& 
                       [this, frames, webp](const SequenceResult& result) {
                           context_.emptyFolder(context_.s_Export_Folder);
                           if (result.end == SequenceEnd::Failed) {
-                              qInfo("%s", result.result.output.c_str());
+                              qCInfo(lcExport, "%s", result.result.output.c_str());
                               reportSequenceFailure("img2webp", context_.simg2webpPath, result,
                                                     frames);
                           } else if (result.end == SequenceEnd::Succeeded) {
@@ -412,9 +413,10 @@ std::optional<SelectionCheck> ExportController::usableSelection() {
         return std::nullopt;
     }
     if (frames.leftOut() != 0) {
-        qWarning("Vantelo: %llu of %llu selected frames are missing, unreadable or of another size",
-                 static_cast<unsigned long long>(frames.leftOut()),
-                 static_cast<unsigned long long>(frames.selected()));
+        qCWarning(lcExport,
+                  "%llu of %llu selected frames are missing, unreadable or of another size",
+                  static_cast<unsigned long long>(frames.leftOut()),
+                  static_cast<unsigned long long>(frames.selected()));
     }
     return frames;
 }
@@ -448,7 +450,7 @@ bool ExportController::exportCanStart() const {
     // The interface stays live while the tools run; a click that arrives meanwhile must not
     // start a second export over the same folders and run state.
     if (context_.b_Export_In_Progress) {
-        qInfo("An export is already running; the new request is ignored.");
+        qCInfo(lcExport, "An export is already running; the new request is ignored.");
         return false;
     }
     return true;
@@ -459,18 +461,18 @@ QString ExportController::toolProblem(const char* tool, const QString& toolPath,
     const ExportTexts& texts = context_.texts;
     const QString name = QString::fromUtf8(tool);
     if (toolPath.isEmpty()) {
-        qWarning("%s is neither in the app's libexec folder nor on PATH", tool);
+        qCWarning(lcExport, "%s is neither in the app's libexec folder nor on PATH", tool);
         return filledInText(texts.s_IDD_TOOL_MISSING, {name});
     }
     if (!result.started()) {
-        qWarning("Cannot start %s: %s", qPrintable(toolPath), result.errorText.c_str());
+        qCWarning(lcExport, "Cannot start %s: %s", qPrintable(toolPath), result.errorText.c_str());
         return filledInText(qtTrId(startFailureTextKey(result.startFailure)),
                             {name, QString::fromStdString(result.errorText)});
     }
-    qWarning("%s %s%s", qPrintable(name), describe(result).c_str(),
-             outputMissing ? "; no output file" : "");
+    qCWarning(lcExport, "%s %s%s", qPrintable(name), describe(result).c_str(),
+              outputMissing ? "; no output file" : "");
     if (!result.output.empty()) {
-        qWarning("%s", result.output.c_str());
+        qCWarning(lcExport, "%s", result.output.c_str());
     }
     if (outputMissing) {
         return filledInText(texts.s_IDD_NO_OUTPUT, {name});
@@ -538,7 +540,7 @@ void ExportController::saveProducedImage(ImageFormat format, const QString& prod
     }
     FileOpResult moved = moveFile(producedPath.toStdString(), chosen->toStdString());
     if (!moved) {
-        qWarning("%s", moved.error.c_str());
+        qCWarning(lcExport, "%s", moved.error.c_str());
         keptImage_.keep(exportRecipe_, producedPath.toStdString(), note);
         QString reason = QString::fromLocal8Bit(std::strerror(moved.errorCode));
         context_.showErrorAlert(filledInText(context_.texts.s_IDD_MOVE_FAILED, {*chosen, reason}));
@@ -595,9 +597,9 @@ bool ExportController::offerKeptImage(ImageFormat format) {
     if (!kept) {
         return false;
     }
-    qInfo(
-        "Vantelo: the image made by the last export is offered again; nothing it was made "
-        "from has changed");
+    qCInfo(lcExport,
+           "the image made by the last export is offered again; nothing it was made "
+           "from has changed");
     // Held as while an encode's image is saved: nothing else may use the folders meanwhile.
     context_.b_Export_In_Progress = true;
     saveProducedImage(format, QString::fromStdString(kept->path), kept->note);
@@ -613,7 +615,7 @@ bool ExportController::workingFoldersUsable(std::initializer_list<QString> folde
         const std::string path = folder.toStdString();
         if (!framestore::ensureFolderExists(path) ||
             framestore::workingFolderState(path) != framestore::FolderState::Folder) {
-            qWarning("Vantelo: the working folder %s is not a folder", qPrintable(folder));
+            qCWarning(lcExport, "the working folder %s is not a folder", qPrintable(folder));
             context_.showErrorAlert(filledInText(context_.texts.s_IDD_FOLDER_NOT_USABLE, {folder}));
             return false;
         }

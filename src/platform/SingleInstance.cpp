@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/LocalListener.h"
+#include "platform/Log.h"
 
 namespace platform {
 
@@ -86,8 +87,8 @@ SingleInstance::Role SingleInstance::claim(const QStringList& commands) {
     InstanceLock::Outcome outcome =
         lock_.take(QFile::encodeName(lockFolder_).toStdString(), lockFile);
     if (outcome == InstanceLock::Outcome::FolderUnusable && !fallbackLockFolder_.isEmpty()) {
-        qWarning("Vantelo: cannot make the one-instance lock (%s); locking %s instead",
-                 lock_.error().c_str(), qPrintable(fallbackLockFolder_));
+        qCWarning(lcPlatform, "cannot make the one-instance lock (%s); locking %s instead",
+                  lock_.error().c_str(), qPrintable(fallbackLockFolder_));
         outcome = lock_.takeOnFolder(QFile::encodeName(fallbackLockFolder_).toStdString());
     }
     switch (outcome) {
@@ -95,8 +96,8 @@ SingleInstance::Role SingleInstance::claim(const QStringList& commands) {
             // Without a socket the app still runs alone; later starts then report that they
             // could not reach it.
             if (!listen()) {
-                qWarning("Vantelo: cannot listen on %s: %s", qPrintable(socketPath()),
-                         qPrintable(error_));
+                qCWarning(lcPlatform, "cannot listen on %s: %s", qPrintable(socketPath()),
+                          qPrintable(error_));
             }
             return Role::Running;
         case InstanceLock::Outcome::Unusable:
@@ -181,7 +182,7 @@ void SingleInstance::runCommand(const PendingCommand& pending) {
     QString refusal;
     if (pending.tooLong) {
         refusal = QStringLiteral("the command is too long");
-        qWarning("Vantelo: another start sent a line too long for a command; it is ignored");
+        qCWarning(lcPlatform, "another start sent a line too long for a command; it is ignored");
     } else if (refusalOf) {
         refusal = refusalOf(pending.command);
     }

@@ -11,6 +11,7 @@
 #include <xcb/shm.h>
 #include <QtGlobal>
 
+#include "platform/Log.h"
 #include "platform/X11Reply.h"
 
 namespace platform {
@@ -228,7 +229,8 @@ std::optional<FrameSlot> createSlot(xcb_connection_t* connection, xcb_window_t r
         shmdt(memory);
         // A remote server, or one that will not map our memory: it will not change its mind.
         *refused = true;
-        qWarning("Screen capture: the X server refused shared pixmaps; frames are copied.");
+        qCWarning(lcPlatform,
+                  "Screen capture: the X server refused shared pixmaps; frames are copied.");
         return std::nullopt;
     }
     slot.picture = xcb_generate_id(connection);

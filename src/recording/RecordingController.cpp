@@ -29,6 +29,7 @@
 #include "recording/DesktopGeometry.h"
 #include "recording/ExitRescue.h"
 #include "recording/FrameWriter.h"
+#include "recording/Log.h"
 #include "recording/MemoryBudget.h"
 #include "recording/OwnWindowFilter.h"
 #include "recording/PointerOption.h"
@@ -306,7 +307,7 @@ void RecordingController::checkScreenSource() {
     if (captureUnavailableReason.isEmpty()) {
         return;
     }
-    qWarning("Vantelo: cannot capture the screen: %s", qPrintable(captureUnavailableReason));
+    qCWarning(lcRecording, "cannot capture the screen: %s", qPrintable(captureUnavailableReason));
     // A share that can still be granted is explained in the preview, beside its ask-again.
     if (!source->availabilityCanChange()) {
         context_.showErrorAlert(captureUnavailableReason);
@@ -385,8 +386,8 @@ void RecordingController::captureFrame() {
         // Ends as Stop would, keeping every frame so far; Stop itself runs outside the drawing.
         memoryBudgetReached = true;
         memoryBudgetStop_ = true;
-        qWarning("Vantelo: the recording reached its memory budget of %llu MiB; stopping it",
-                 static_cast<unsigned long long>(memoryBudgetBytes / (1024 * 1024)));
+        qCWarning(lcRecording, "the recording reached its memory budget of %llu MiB; stopping it",
+                  static_cast<unsigned long long>(memoryBudgetBytes / (1024 * 1024)));
         QTimer::singleShot(0, this, [this] {
             if (memoryBudgetReached) {
                 OnRecordStop();
@@ -463,8 +464,9 @@ void RecordingController::OnRecordStop() {
     context_.u_FPS = context_.rateMeasurement.rateAtStop(now(), context_.u_FPS);
     context_.u_Record_Current_FPS = context_.u_FPS;
     const std::size_t count = context_.array_Images.size();
-    qInfo("Vantelo: recording stopped: %zu frames, measured rate %llu fps, recorded for %.3f s",
-          count, static_cast<unsigned long long>(context_.u_Record_Current_FPS), recordedSeconds);
+    qCInfo(lcRecording,
+           "recording stopped: %zu frames, measured rate %llu fps, recorded for %.3f s", count,
+           static_cast<unsigned long long>(context_.u_Record_Current_FPS), recordedSeconds);
     std::vector<std::size_t> frames(count);
     for (std::size_t index = 0; index < count; ++index) {
         frames[index] = index;
@@ -535,8 +537,8 @@ void RecordingController::completeSavePassStep(std::uint64_t frameIndex, bool wr
         return;
     }
     context_.recordState.finishSavePass();
-    qInfo("Vantelo: frames written: %zu of %zu", savePassSize_ - unwrittenFrames_.size(),
-          savePassSize_);
+    qCInfo(lcRecording, "frames written: %zu of %zu", savePassSize_ - unwrittenFrames_.size(),
+           savePassSize_);
     applyRecordControls();
     context_.savePassFinished();
     if (damagedFrames_ > 0) {
@@ -565,8 +567,8 @@ bool RecordingController::takeUnreadable(std::size_t frameIndex) {
 
 // Not a disk fault: the frames' own bytes (a damaged journal) cannot be decoded.
 void RecordingController::reportDamagedFrames() {
-    qWarning("Vantelo: %llu of %zu frames are damaged and cannot be read",
-             static_cast<unsigned long long>(damagedFrames_), context_.array_Images.size());
+    qCWarning(lcRecording, "%llu of %zu frames are damaged and cannot be read",
+              static_cast<unsigned long long>(damagedFrames_), context_.array_Images.size());
     context_.showErrorAlert(
         filledInText(qtTrId(kFramesDamagedKey),
                      {QString::number(damagedFrames_),
@@ -576,9 +578,9 @@ void RecordingController::reportDamagedFrames() {
 
 bool RecordingController::offerToWriteAgain() {
     const std::size_t count = context_.array_Images.size();
-    qWarning("Vantelo: %llu of %zu frames could not be written to %s",
-             static_cast<unsigned long long>(frameWriteFailures), count,
-             qPrintable(context_.s_Output_Folder));
+    qCWarning(lcRecording, "%llu of %zu frames could not be written to %s",
+              static_cast<unsigned long long>(frameWriteFailures), count,
+              qPrintable(context_.s_Output_Folder));
     const QString text = filledInText(
         context_.s_IDD_FRAMES_NOT_WRITTEN,
         {QString::number(frameWriteFailures), QString::number(count), context_.s_Output_Folder});
@@ -625,8 +627,8 @@ void RecordingController::startJournal() {
 void RecordingController::endOnLowDiskSpace() {
     const std::uint64_t margin = freeSpaceMarginBytes(
         context_.settings.value(QLatin1String(kFreeSpaceMarginKey)).toString());
-    qWarning("Vantelo: less than %llu MiB free on the journal's disk; stopping the recording",
-             static_cast<unsigned long long>(margin / (1024 * 1024)));
+    qCWarning(lcRecording, "less than %llu MiB free on the journal's disk; stopping the recording",
+              static_cast<unsigned long long>(margin / (1024 * 1024)));
     OnRecordStop();
     context_.showErrorAlert(
         filledInText(qtTrId("IDD_DISK_SPACE_LOW"), {QString::number(margin / (1024 * 1024))}));
@@ -650,7 +652,8 @@ bool RecordingController::recoverRecording(const std::shared_ptr<journal::Journa
     context_.u_Record_Current_FPS = context_.u_FPS;
     // Until now the frame folder held what the last run wrote, in case the journal failed.
     context_.emptyFolder(context_.s_Output_Folder);
-    qInfo("Vantelo: recovering %zu frames from %s", context_.array_Images.size(), path.c_str());
+    qCInfo(lcRecording, "recovering %zu frames from %s", context_.array_Images.size(),
+           path.c_str());
     applyRecordControls();
     std::vector<std::size_t> frames(context_.array_Images.size());
     for (std::size_t index = 0; index < frames.size(); ++index) {

@@ -7,6 +7,7 @@
 #include "journal/JournalWriter.h"
 #include "platform/FilledInText.h"
 #include "recording/CompressedFrameList.h"
+#include "recording/Log.h"
 
 namespace recording {
 
@@ -45,7 +46,7 @@ void RecordingJournal::start(const journal::JournalHeader& header,
     std::unique_ptr<journal::JournalWriter> writer =
         journal::JournalWriter::create(folder, header, stopped, {}, &error);
     if (!writer) {
-        qWarning("Vantelo: the recording has no journal: %s", error.c_str());
+        qCWarning(lcJournal, "the recording has no journal: %s", error.c_str());
         alert_(filledInText(qtTrId("IDD_JOURNAL_NOT_CREATED"), {QString::fromStdString(error)}));
         return;
     }
@@ -84,7 +85,7 @@ bool RecordingJournal::belowFreeSpace(std::uint64_t marginBytes) const {
 }
 
 void RecordingJournal::reportStopped(const QString& reason) {
-    qWarning("Vantelo: the recording's journal stopped: %s", qPrintable(reason));
+    qCWarning(lcJournal, "the recording's journal stopped: %s", qPrintable(reason));
     alert_(filledInText(qtTrId("IDD_JOURNAL_STOPPED"), {reason}));
 }
 

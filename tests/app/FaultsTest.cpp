@@ -47,8 +47,8 @@
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
 #include "support/SyntheticFrames.h"
-#include "support/Tools.h"
 #include "support/TmpfsMount.h"
+#include "support/Tools.h"
 
 namespace {
 

@@ -26,8 +26,8 @@
 #include "recording/RecordingFixtures.h"
 #include "recording/RecordingJournal.h"
 #include "support/JournalRewrite.h"
-#include "support/Tools.h"
 #include "support/TmpfsMount.h"
+#include "support/Tools.h"
 #include "support/Wait.h"
 #include "trim/CutController.h"
 
