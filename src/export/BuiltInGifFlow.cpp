@@ -22,6 +22,7 @@
 #include "export/SelectionSource.h"
 #include "framestore/FrameFiles.h"
 #include "platform/FilledInText.h"
+#include "platform/OwnerThread.h"
 #include "platform/ProgressSheet.h"
 #include "recording/CompressedFrameList.h"
 #include "trim/SelectionFrames.h"
@@ -105,6 +106,7 @@ SelectionCheck BuiltInGifFlow::selectedFrames(std::uint64_t first, std::uint64_t
 }
 
 void BuiltInGifFlow::OnGIFExport() {
+    platform::assertOwnerThread(this);
     const ExportTexts& texts = context_.texts;
     const std::uint64_t first = context_.uFirstFrame;
     const std::uint64_t last = context_.uLastFrame;
@@ -192,6 +194,7 @@ QString BuiltInGifFlow::failureText(const gifencoder::GifEncodeResult& result) c
 }
 
 void BuiltInGifFlow::encodingFinished(const gifencoder::GifEncodeResult& result) {
+    platform::assertOwnerThread(this);
     context_.progress.end();
     if (result.written()) {
         services_.saveProduced(producedPath_, leftOutNote(leftOut_));

@@ -36,6 +36,7 @@
 #include "framestore/FrameFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/FilledInText.h"
+#include "platform/OwnerThread.h"
 #include "platform/ProgressSheet.h"
 #include "platform/TextNumbers.h"
 #include "region/CaptureMode.h"
@@ -88,6 +89,7 @@ ExportController::ExportController(ExportContext context, QObject* parent)
 ExportController::~ExportController() = default;
 
 void ExportController::OnGIFExport() {
+    platform::assertOwnerThread(this);
     if (!exportCanStart()) {
         return;
     }
@@ -173,6 +175,7 @@ void ExportController::startFfmpegGifExport(const SelectionCheck& frames, GifDim
 }
 
 void ExportController::Generate_WebP() {
+    platform::assertOwnerThread(this);
     if (!exportCanStart()) {
         return;
     }
@@ -374,6 +377,7 @@ void ExportController::endExport() {
 }
 
 void ExportController::abandonExport() {
+    platform::assertOwnerThread(this);
     // Destroying the sequence ends its tool at once and removes what it left.
     exportSequence_.reset();
     onWebpScaled_ = nullptr;

@@ -12,6 +12,7 @@
 
 #include "platform/LocalListener.h"
 #include "platform/Log.h"
+#include "platform/OwnerThread.h"
 
 namespace platform {
 
@@ -81,6 +82,7 @@ QString SingleInstance::socketPath() const {
 }
 
 SingleInstance::Role SingleInstance::claim(const QStringList& commands) {
+    assertOwnerThread(this);
     refusals_.clear();
     error_.clear();
     const std::string lockFile = (name_ + QStringLiteral(".lock")).toStdString();
@@ -169,6 +171,7 @@ void SingleInstance::scheduleCommands() {
 // A command may turn a nested event loop, in which more commands arrive and are run: each is
 // taken off the queue before it runs.
 void SingleInstance::runPendingCommands() {
+    assertOwnerThread(this);
     scheduled_ = false;
     while (!pending_.empty()) {
         const PendingCommand next = pending_.front();

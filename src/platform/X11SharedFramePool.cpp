@@ -12,6 +12,7 @@
 #include <QtGlobal>
 
 #include "platform/Log.h"
+#include "platform/OwnerThread.h"
 #include "platform/X11Reply.h"
 
 namespace platform {
@@ -130,6 +131,7 @@ X11SharedFramePool::~X11SharedFramePool() {
 }
 
 X11SharedFramePool::Frame X11SharedFramePool::acquire(int width, int height) {
+    assertMainThread();
     if (refused_ || width <= 0 || height <= 0) {
         return {};
     }

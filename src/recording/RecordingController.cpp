@@ -22,6 +22,7 @@
 #include "journal/JournalFolder.h"
 #include "journal/JournalReader.h"
 #include "platform/FilledInText.h"
+#include "platform/OwnerThread.h"
 #include "platform/ProgressSheet.h"
 #include "platform/ScreenSource.h"
 #include "platform/StreamScale.h"
@@ -208,6 +209,7 @@ void RecordingController::applyRecordControls() {
 
 // The capture tick: list the windows, leave ours out, grab the rest, store it, redraw.
 void RecordingController::TimerRefreshVideoRoutine() {
+    platform::assertOwnerThread(this);
     updateWindowList();
     context_.arrayWindowsMinusScreenCamera = windowsMinusOwn(context_.arrayController);
     createMultiWindowShot(context_.arrayWindowsMinusScreenCamera);
@@ -315,6 +317,7 @@ void RecordingController::checkScreenSource() {
 }
 
 void RecordingController::TimerDebug1SecondRoutine() {
+    platform::assertOwnerThread(this);
     context_.rateMeasurement.secondElapsed(context_.recordState.isCapturing());
     feedback_->refresh();
     if (context_.recordState.isCapturing() &&
@@ -407,6 +410,7 @@ void RecordingController::captureFrame() {
 }
 
 void RecordingController::OnRecordRecord() {
+    platform::assertOwnerThread(this);
     // The end of the countdown is a Record of its own, checked as any other.
     if (context_.recordState.status() == RecordStatus::Stopped &&
         !context_.recordState.savePassRunning() && startDelay_->defers([this] {
@@ -445,6 +449,7 @@ void RecordingController::OnRecordRecord() {
 }
 
 void RecordingController::OnRecordPause() {
+    platform::assertOwnerThread(this);
     if (context_.recordState.OnRecordPause() == RecordEffect::None) {
         return;
     }
@@ -453,6 +458,7 @@ void RecordingController::OnRecordPause() {
 }
 
 void RecordingController::OnRecordStop() {
+    platform::assertOwnerThread(this);
     if (context_.recordState.OnRecordStop() != RecordEffect::Stop) {
         return;
     }
@@ -514,6 +520,7 @@ void RecordingController::startSavePass(std::vector<std::size_t> frames) {
 }
 
 void RecordingController::completeSavePassStep(std::uint64_t frameIndex, bool written) {
+    platform::assertOwnerThread(this);
     if (savePassSize_ > 0) {
         // A frame that cannot be read is lost however often it is written again.
         if (!written && takeUnreadable(static_cast<std::size_t>(frameIndex))) {
@@ -595,6 +602,7 @@ void RecordingController::reportMemoryBudgetStop() {
 
 // The frame-rate command: the dialog, then the refresh timer at the chosen rate.
 void RecordingController::OnRecordFPS() {
+    platform::assertOwnerThread(this);
     if (context_.recordState.status() != RecordStatus::Stopped ||
         context_.recordState.savePassRunning()) {
         return;
@@ -636,6 +644,7 @@ void RecordingController::endOnLowDiskSpace() {
 
 bool RecordingController::recoverRecording(const std::shared_ptr<journal::JournalReader>& reader,
                                            const std::filesystem::path& path) {
+    platform::assertOwnerThread(this);
     if (!reader || !context_.recordState.beginRecoveredSavePass()) {
         return false;
     }

@@ -6,6 +6,7 @@
 #include "journal/JournalFolder.h"
 #include "journal/JournalWriter.h"
 #include "platform/FilledInText.h"
+#include "platform/OwnerThread.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/Log.h"
 
@@ -25,6 +26,7 @@ RecordingJournal::~RecordingJournal() = default;
 
 void RecordingJournal::start(const journal::JournalHeader& header,
                              const std::filesystem::path& folder) {
+    platform::assertOwnerThread(this);
     remove();
     if (folder.empty()) {
         return;
@@ -55,10 +57,12 @@ void RecordingJournal::start(const journal::JournalHeader& header,
 }
 
 void RecordingJournal::adoptRecovered(const std::filesystem::path& path) {
+    platform::assertOwnerThread(this);
     recovered_ = path;
 }
 
 void RecordingJournal::remove() {
+    platform::assertOwnerThread(this);
     ++generation_;
     if (writer_) {
         writer_->finish(journal::JournalWriter::Ending::Remove);
@@ -85,6 +89,7 @@ bool RecordingJournal::belowFreeSpace(std::uint64_t marginBytes) const {
 }
 
 void RecordingJournal::reportStopped(const QString& reason) {
+    platform::assertOwnerThread(this);
     qCWarning(lcJournal, "the recording's journal stopped: %s", qPrintable(reason));
     alert_(filledInText(qtTrId("IDD_JOURNAL_STOPPED"), {reason}));
 }
