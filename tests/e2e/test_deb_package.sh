@@ -73,10 +73,6 @@ VANTELO="$installed"
 start_app
 wait_for 30 has_app_window Vantelo || fail "the installed app shows no window"
 main="$(app_window Vantelo)"
-press() {
-    xdotool windowfocus --sync "$main"
-    xdotool key --clearmodifiers "$@"
-}
 
 press ctrl+r
 start_ns=$(date +%s%N)
@@ -91,15 +87,6 @@ wait_for 120 bash -c "[ \$(find '$HOME/Documents/Kestrin' -name 'frame*.png' | w
     fail "$(frame_files) frame files for $frames frames"
 step "recorded $frames frames"
 
-known_alerts() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Vantelo$' 2>/dev/null | tr '\n' ' '; }
-new_alert() {
-    local id
-    for id in $(known_alerts); do
-        [[ " $before " == *" $id "* ]] || { echo "$id"; return 0; }
-    done
-    return 1
-}
-has_new_alert() { [ -n "$(new_alert)" ]; }
 gif="$E2E_ROOT/saved/clip.gif"
 mkdir -p "$(dirname "$gif")"
 press ctrl+3
@@ -107,7 +94,7 @@ press ctrl+s
 dialog_title="Select a folder to save the GIF image"
 wait_for 60 has_app_window "$dialog_title" || fail "no save dialog"
 dialog="$(app_window "$dialog_title")"
-before="$(known_alerts)"
+known="$(known_windows)"
 xdotool windowfocus --sync "$dialog"
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "$gif"

@@ -36,7 +36,6 @@ frames=$(sed -nE 's/.*recording stopped: ([0-9]+) frames.*/\1/p' "$E2E_ROOT/app.
 [ "${frames:-0}" -gt 1 ] || fail "only ${frames:-0} frames recorded"
 
 # The progress window (a second window titled Vantelo) is up: quit now.
-two_windows() { [ "$(xdotool search --onlyvisible --pid "$APP_PID" --name '^Vantelo$' | wc -l)" -ge 2 ]; }
 wait_for 30 two_windows || fail "no progress window after Stop"
 kill -TERM "$APP_PID"
 wait_for_exit 30
@@ -52,7 +51,6 @@ wait_for 30 has_app_window Vantelo || { cat "$E2E_ROOT/app.log"; fail "no main w
 # The recording whose save pass was cut short is offered back; declined here (Escape: Discard).
 wait_for 30 two_windows || { cat "$E2E_ROOT/app.log"; fail "the cut-short recording was not offered"; }
 xdotool key --clearmodifiers Escape
-one_window() { ! two_windows; }
 wait_for 30 one_window || fail "the recovery question did not close"
 [ -z "$(find "$HOME/.local/state/vantelo" -name '*.vjournal' 2>/dev/null)" ] || fail "Discard left the journal"
 for folder in Kestrin KestrinExport KestrinPallete; do

@@ -46,7 +46,7 @@ save_as() {  # dialog title, path
     local dialog alert
     dialog="$(wait_window "$1" 180)"
     [ -n "$dialog" ] || fail "the save dialog '$1' did not appear"
-    known="$(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Vantelo$' 2>/dev/null | tr '\n' ' ')"
+    known="$(known_windows)"
     xdotool windowfocus --sync "$dialog"
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 20 "$2"
