@@ -75,13 +75,12 @@ wait_for 30 has_app_window Vantelo || fail "the installed app shows no window"
 main="$(app_window Vantelo)"
 
 press ctrl+r
-start_ns=$(date +%s%N)
-# The recording itself lasts two seconds, measured.
-while [ $(($(date +%s%N) - start_ns)) -lt 2000000000 ]; do sleep 0.05; done
+wait_for 60 title_counts_at_least "$main" 10 || fail "the title never counted ten frames"
+counted="$(title_frames "$main")"
 press ctrl+period
 wait_for 60 grep -q 'recording stopped' "$E2E_ROOT/app.log" || fail "Stop was not seen"
 frames="$(sed -nE 's/.*recording stopped: ([0-9]+) frames.*/\1/p' "$E2E_ROOT/app.log")"
-[ "$frames" -ge 2 ] || fail "only $frames frames in two seconds"
+[ "$frames" -ge "$counted" ] || fail "$frames frames recorded, the title had counted $counted"
 frame_files() { find "$HOME/Documents/Kestrin" -name 'frame*.png' | wc -l; }
 wait_for 120 bash -c "[ \$(find '$HOME/Documents/Kestrin' -name 'frame*.png' | wc -l) -eq $frames ]" ||
     fail "$(frame_files) frame files for $frames frames"

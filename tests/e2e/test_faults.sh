@@ -27,13 +27,12 @@ wait_for 30 has_app_window Vantelo || { cat "$E2E_ROOT/app.log"; fail "no main w
 main="$(app_window Vantelo)"
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers ctrl+r
-# Two seconds of recording, measured.
-start=$SECONDS
-while [ $((SECONDS - start)) -lt 2 ]; do sleep 0.1; done
+wait_for 60 title_counts_at_least "$main" 10 || fail "the title never counted ten frames"
+counted="$(title_frames "$main")"
 xdotool key --clearmodifiers ctrl+period
 wait_for 30 grep -q "recording stopped" "$E2E_ROOT/app.log" || { cat "$E2E_ROOT/app.log"; fail "Stop not seen"; }
 frames=$(sed -nE 's/.*recording stopped: ([0-9]+) frames.*/\1/p' "$E2E_ROOT/app.log")
-[ "${frames:-0}" -gt 1 ] || fail "only ${frames:-0} frames recorded"
+[ "${frames:-0}" -ge "$counted" ] || fail "${frames:-0} frames recorded, the title had counted $counted"
 
 # The progress window (a second window titled Vantelo) is up: quit now.
 wait_for 30 two_windows || fail "no progress window after Stop"

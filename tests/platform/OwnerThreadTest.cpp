@@ -8,20 +8,22 @@
 
 namespace {
 
-void skipWithoutAsserts() {
+class OwnerThread : public ::testing::Test {
+  protected:
+    void SetUp() override {
 #ifdef QT_NO_DEBUG
-    GTEST_SKIP() << "Q_ASSERT is off in this build (the debug and sanitizer builds check it)";
+        GTEST_SKIP() << "Q_ASSERT is off in this build (the debug and sanitizer builds check it)";
 #endif
-}
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    }
+};
 
 void onAnotherThread(const std::function<void()>& call) {
     std::thread other(call);
     other.join();
 }
 
-TEST(OwnerThread, AQObjectMayBeCalledOnlyOnTheThreadItLivesOn) {
-    skipWithoutAsserts();
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+TEST_F(OwnerThread, AQObjectMayBeCalledOnlyOnTheThreadItLivesOn) {
     QObject owned;
     platform::assertOwnerThread(&owned);
     EXPECT_DEATH(onAnotherThread([&owned] { platform::assertOwnerThread(&owned); }),
@@ -34,9 +36,7 @@ TEST(OwnerThread, AQObjectMayBeCalledOnlyOnTheThreadItLivesOn) {
     EXPECT_DEATH(platform::assertOwnerThread(&moved), "off the thread that owns the object");
 }
 
-TEST(OwnerThread, AMainThreadClassMayBeCalledOnlyOnTheMainThread) {
-    skipWithoutAsserts();
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+TEST_F(OwnerThread, AMainThreadClassMayBeCalledOnlyOnTheMainThread) {
     platform::assertMainThread();
     EXPECT_DEATH(onAnotherThread([] { platform::assertMainThread(); }), "off the main thread");
 }
