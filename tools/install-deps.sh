@@ -22,13 +22,14 @@ run_packages=(
 )
 
 # The tests and benchmarks: a headless Wayland session with the portal, X clients and window
-# managers for the end-to-end tests, and the package checks.
+# managers for the end-to-end tests, the package checks, and the format and tidy checks of .ci/run.
 test_packages=(
     sway xdg-desktop-portal xdg-desktop-portal-wlr pipewire wireplumber foot libwayland-dev
     dbus-daemon dbus-bin pipewire-bin util-linux
     libgtest-dev libgmock-dev libbenchmark-dev
     xdotool x11-apps x11-utils x11-xserver-utils imagemagick openbox xcompmgr
     desktop-file-utils appstream lintian
+    clang-format clang-tidy
 )
 
 case "$use" in

@@ -2,6 +2,7 @@
 #include <QUrl>
 
 #include "app/AppDelegate.h"
+#include "app/Log.h"
 #include "app/MainWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/FilledInText.h"
@@ -30,7 +31,7 @@ void openWebPage(platform::Dialogs& dialogs, const QString& address) {
     QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
-        qWarning("Vantelo: ignoring help address that is not a web page: %s", qPrintable(address));
+        qCWarning(lcApp, "ignoring help address that is not a web page: %s", qPrintable(address));
         return;
     }
     dialogs.openUrl(url);

@@ -3,6 +3,7 @@
 #include <QSystemTrayIcon>
 
 #include "app/AppDelegate.h"
+#include "app/Log.h"
 #include "app/MainWindow.h"
 #include "recording/RecordPermission.h"
 #include "recording/RecordingModel.h"
@@ -48,7 +49,7 @@ void AppDelegate::runRemoteCommand(const QString& command) {
     } else if (command == QLatin1String("stop")) {
         OnRecordStop(this);
     } else {
-        qWarning("Vantelo: another start sent an unknown command: %s", qPrintable(command));
+        qCWarning(lcApp, "another start sent an unknown command: %s", qPrintable(command));
     }
 }
 

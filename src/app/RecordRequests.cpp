@@ -3,6 +3,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/GatedTabWidget.h"
+#include "app/Log.h"
 #include "recording/RecordPermission.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingModel.h"
@@ -45,7 +46,7 @@ QString AppDelegate::recordRefusal() const {
 QString AppDelegate::recordFromAnywhere() {
     QString refusal = recordRefusal();
     if (!refusal.isEmpty()) {
-        qInfo("Vantelo: Record refused: %s", qPrintable(refusal));
+        qCInfo(lcApp, "Record refused: %s", qPrintable(refusal));
         return refusal;
     }
     // The tab gate keeps the Cut tab while the selection plays: playback ends first.

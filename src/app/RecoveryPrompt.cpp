@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FilledInText.h"
 #include "recording/CompressedFrameList.h"
+#include "recording/Log.h"
 #include "recording/MemoryBudget.h"
 
 namespace {
@@ -34,9 +35,9 @@ void setAside(const std::filesystem::path& path, const QString& problem,
               const RecoveryPrompt& prompt) {
     std::string error;
     const std::optional<std::filesystem::path> moved = journal::setAsideJournal(path, &error);
-    qWarning("Vantelo: the unfinished recording %s cannot be read (%s); %s", path.c_str(),
-             qPrintable(problem),
-             moved ? ("set aside as " + moved->string()).c_str() : error.c_str());
+    qCWarning(recording::lcJournal, "the unfinished recording %s cannot be read (%s); %s",
+              path.c_str(), qPrintable(problem),
+              moved ? ("set aside as " + moved->string()).c_str() : error.c_str());
     prompt.alert(
         filledInText(qtTrId("IDD_JOURNAL_UNREADABLE"),
                      {problem, QString::fromStdString(moved ? moved->string() : path.string())}));
@@ -87,13 +88,15 @@ QString detailsOf(const journal::UnfinishedJournal& found) {
 
 // True when the recording was recovered.
 bool offer(const journal::UnfinishedJournal& found, const RecoveryPrompt& prompt) {
-    qInfo("Vantelo: offering the unfinished recording %s: %zu of its %zu frames can be restored",
-          found.path.c_str(), journal::planRecovery(found.scan).frames.size(), found.frameCount());
+    qCInfo(recording::lcJournal,
+           "offering the unfinished recording %s: %zu of its %zu frames can be restored",
+           found.path.c_str(), journal::planRecovery(found.scan).frames.size(), found.frameCount());
     if (!prompt.dialogs.ask(prompt.window, qtTrId("IDD_RECOVER_QUESTION"), detailsOf(found),
                             qtTrId("IDD_RECOVER"), qtTrId("IDD_DISCARD"))) {
         std::string error;
         if (!journal::discardJournal(found.path, &error)) {
-            qWarning("Vantelo: cannot delete %s: %s", found.path.c_str(), error.c_str());
+            qCWarning(recording::lcJournal, "cannot delete %s: %s", found.path.c_str(),
+                      error.c_str());
         }
         return false;
     }

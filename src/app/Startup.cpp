@@ -13,6 +13,7 @@
 #include "app/AppDelegate.h"
 #include "app/GatedTabWidget.h"
 #include "app/GlobalShortcutSetup.h"
+#include "app/Log.h"
 #include "app/MainWindow.h"
 #include "app/RecoveryPrompt.h"
 #include "app/WindowSize.h"
@@ -154,7 +155,7 @@ bool AppDelegate::createWorkingFolders() {
         const std::string path = step.path.toStdString();
         if (!framestore::ensureFolderExists(path) ||
             framestore::workingFolderState(path) != framestore::FolderState::Folder) {
-            qWarning("Vantelo: %s is not a folder Vantelo can use", qPrintable(step.path));
+            qCWarning(lcApp, "%s is not a folder Vantelo can use", qPrintable(step.path));
             showErrorAlert(QString::fromLatin1(step.failureText));
             Terminate_App();
             return false;
@@ -164,7 +165,7 @@ bool AppDelegate::createWorkingFolders() {
     outputFolderHandle_ = std::make_shared<const framestore::FolderHandle>(
         framestore::FolderHandle::open(s_Output_Folder.toStdString()));
     if (!outputFolderHandle_->isOpen()) {
-        qWarning("Vantelo: %s cannot be opened", qPrintable(s_Output_Folder));
+        qCWarning(lcApp, "%s cannot be opened", qPrintable(s_Output_Folder));
         showErrorAlert(QString::fromLatin1(steps[0].failureText));
         Terminate_App();
         return false;
@@ -262,8 +263,9 @@ void AppDelegate::screenParametersChanged() {
 }
 
 void AppDelegate::RemoveAllContentInFolder(const QString& folder) {
-    framestore::removeAllContentInFolder(
-        folder.toStdString(), [](const std::string& line) { qWarning("%s", line.c_str()); });
+    framestore::removeAllContentInFolder(folder.toStdString(), [](const std::string& line) {
+        qCWarning(lcApp, "%s", line.c_str());
+    });
 }
 
 bool AppDelegate::saveImage(const platform::Image& image, const QString& path) const {
@@ -296,9 +298,9 @@ void AppDelegate::offerUnfinishedRecording() {
                                     ? journal::journalFolder()
                                     : std::filesystem::path(environment_.stateFolder.toStdString());
     if (recording_->journalFolder.empty()) {
-        qWarning(
-            "Vantelo: no state folder (neither XDG_STATE_HOME nor HOME is set): recordings "
-            "are not journaled");
+        qCWarning(lcApp,
+                  "no state folder (neither XDG_STATE_HOME nor HOME is set): recordings "
+                  "are not journaled");
     }
     const bool recovered =
         offerRecovery(recording_->journalFolder,

@@ -11,9 +11,11 @@
 #include "export/FrameProbe.h"
 #include "export/GifSettings.h"
 #include "export/LeftOutNote.h"
+#include "export/Log.h"
 #include "export/SelectionSource.h"
 #include "framestore/FrameFiles.h"
 #include "platform/FilledInText.h"
+#include "platform/OwnerThread.h"
 #include "platform/ProgressSheet.h"
 #include "recording/CompressedFrameList.h"
 
@@ -58,6 +60,7 @@ SelectionCheck BuiltInGifFlow::selectedFrames(const ExportJob& job,
 }
 
 std::optional<QString> BuiltInGifFlow::prepare(const ExportJob& job) {
+    platform::assertOwnerThread(this);
     const ExportSettings& settings = *services_.settings;
     if (!hasEnoughFrames(job.frames)) {
         return job.texts.s_IDD_LOW_FRAME_NUMBER;
@@ -111,8 +114,8 @@ void BuiltInGifFlow::start(EndHandler onEnd) {
                                 }
                             });
     showProgress(0, total);
-    qInfo("Vantelo: built-in GIF export of %zu frames at %dx%d, %llu fps", total, options.width,
-          options.height, static_cast<unsigned long long>(sampled_.rate));
+    qCInfo(lcExport, "built-in GIF export of %zu frames at %dx%d, %llu fps", total, options.width,
+           options.height, static_cast<unsigned long long>(sampled_.rate));
     exporter_->start(std::move(source), std::move(options));
 }
 
@@ -140,15 +143,16 @@ QString BuiltInGifFlow::failureText(const gifencoder::GifEncodeResult& result) c
 }
 
 void BuiltInGifFlow::encodingFinished(const gifencoder::GifEncodeResult& result) {
+    platform::assertOwnerThread(this);
     services_.progress->end();
     ExportResult ended;
     if (result.written()) {
         ended = {ExportResult::End::Produced, producedPath_, leftOutNote(leftOut_)};
     } else if (result.status == gifencoder::GifEncodeStatus::Cancelled) {
-        qInfo("Vantelo: the built-in GIF export was cancelled");
+        qCInfo(lcExport, "the built-in GIF export was cancelled");
         ended.end = ExportResult::End::Cancelled;
     } else {
-        qWarning("Vantelo: the built-in GIF export failed: %s", result.detail.c_str());
+        qCWarning(lcExport, "the built-in GIF export failed: %s", result.detail.c_str());
         ended.text = failureText(result);
     }
     EndHandler onEnd = std::move(onEnd_);

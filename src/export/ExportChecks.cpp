@@ -2,6 +2,7 @@
 
 #include "export/ExportSettings.h"
 #include "export/LeftOutNote.h"
+#include "export/Log.h"
 #include "export/ToolRunner.h"
 #include "platform/FilledInText.h"
 
@@ -42,11 +43,11 @@ CheckedFrames checkTimelineFrames(const trim::TimelineFrames& frames, std::uint6
 std::optional<QString> tooFewUsableFrames(const CheckedFrames& frames, const ExportTexts& texts) {
     if (frames.usable.size() >= kLeastExportFrames) {
         if (frames.check.leftOut() != 0) {
-            qWarning(
-                "Vantelo: %llu of %llu selected frames are missing, unreadable or of another "
-                "size",
-                static_cast<unsigned long long>(frames.check.leftOut()),
-                static_cast<unsigned long long>(frames.check.selected()));
+            qCWarning(lcExport,
+                      "%llu of %llu selected frames are missing, unreadable or of another "
+                      "size",
+                      static_cast<unsigned long long>(frames.check.leftOut()),
+                      static_cast<unsigned long long>(frames.check.selected()));
         }
         return std::nullopt;
     }
@@ -73,18 +74,18 @@ QString toolProblem(const char* tool, const QString& toolPath, const ToolResult&
                     bool outputMissing, const ExportTexts& texts) {
     const QString name = QString::fromUtf8(tool);
     if (toolPath.isEmpty()) {
-        qWarning("%s is neither in the app's libexec folder nor on PATH", tool);
+        qCWarning(lcExport, "%s is neither in the app's libexec folder nor on PATH", tool);
         return filledInText(texts.s_IDD_TOOL_MISSING, {name});
     }
     if (!result.started()) {
-        qWarning("Cannot start %s: %s", qPrintable(toolPath), result.errorText.c_str());
+        qCWarning(lcExport, "Cannot start %s: %s", qPrintable(toolPath), result.errorText.c_str());
         return filledInText(qtTrId(startFailureTextKey(result.startFailure)),
                             {name, QString::fromStdString(result.errorText)});
     }
-    qWarning("%s %s%s", qPrintable(name), describe(result).c_str(),
-             outputMissing ? "; no output file" : "");
+    qCWarning(lcExport, "%s %s%s", qPrintable(name), describe(result).c_str(),
+              outputMissing ? "; no output file" : "");
     if (!result.output.empty()) {
-        qWarning("%s", result.output.c_str());
+        qCWarning(lcExport, "%s", result.output.c_str());
     }
     if (outputMissing) {
         return filledInText(texts.s_IDD_NO_OUTPUT, {name});

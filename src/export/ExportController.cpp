@@ -11,6 +11,7 @@
 
 #include "export/ExportSettings.h"
 #include "export/FileOps.h"
+#include "export/Log.h"
 #include "export/SaveNaming.h"
 #include "export/SaveTabSettings.h"
 #include "framestore/FolderCreation.h"
@@ -18,6 +19,7 @@
 #include "framestore/FrameFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/FilledInText.h"
+#include "platform/OwnerThread.h"
 #include "platform/ProgressSheet.h"
 
 namespace exporting {
@@ -112,6 +114,7 @@ ExportJob ExportController::currentJob() const {
 }
 
 void ExportController::exportWith(Exporter& exporter) {
+    platform::assertOwnerThread(this);
     if (!exportCanStart()) {
         return;
     }
@@ -135,6 +138,7 @@ void ExportController::exportWith(Exporter& exporter) {
 }
 
 void ExportController::exportEnded(Exporter& exporter, const ExportResult& result) {
+    platform::assertOwnerThread(this);
     if (result.end == ExportResult::End::Produced) {
         saveProducedImage(exporter.fileType(), result.producedPath, result.text);
     } else if (result.end == ExportResult::End::Failed && !result.text.isEmpty()) {
@@ -150,6 +154,7 @@ void ExportController::endExport() {
 }
 
 void ExportController::abandonExport() {
+    platform::assertOwnerThread(this);
     if (running_) {
         running_->abandon();
     }
@@ -164,7 +169,7 @@ bool ExportController::exportCanStart() const {
     // The interface stays live while the tools run; a click that arrives meanwhile must not
     // start a second export over the same folders and run state.
     if (parts_.settings.b_Export_In_Progress()) {
-        qInfo("An export is already running; the new request is ignored.");
+        qCInfo(lcExport, "An export is already running; the new request is ignored.");
         return false;
     }
     return true;
@@ -207,7 +212,7 @@ void ExportController::saveProducedImage(const FileType& type, const QString& pr
     }
     FileOpResult moved = moveFile(producedPath.toStdString(), chosen->toStdString());
     if (!moved) {
-        qWarning("%s", moved.error.c_str());
+        qCWarning(lcExport, "%s", moved.error.c_str());
         keptImage_.keep(exportRecipe_, producedPath.toStdString(), note);
         QString reason = QString::fromLocal8Bit(std::strerror(moved.errorCode));
         parts_.showErrorAlert(filledInText(texts_.s_IDD_MOVE_FAILED, {*chosen, reason}));
@@ -259,9 +264,9 @@ bool ExportController::offerKeptImage(const FileType& type, const ExportJob& job
     if (!kept) {
         return false;
     }
-    qInfo(
-        "Vantelo: the image made by the last export is offered again; nothing it was made "
-        "from has changed");
+    qCInfo(lcExport,
+           "the image made by the last export is offered again; nothing it was made "
+           "from has changed");
     // Held as while an encode's image is saved: nothing else may use the folders meanwhile.
     parts_.settings.set_b_Export_In_Progress(true);
     saveProducedImage(type, QString::fromStdString(kept->path), kept->note);
@@ -278,7 +283,7 @@ std::optional<QString> ExportController::workingFolderProblem(
         const std::string path = folder.toStdString();
         if (!framestore::ensureFolderExists(path) ||
             framestore::workingFolderState(path) != framestore::FolderState::Folder) {
-            qWarning("Vantelo: the working folder %s is not a folder", qPrintable(folder));
+            qCWarning(lcExport, "the working folder %s is not a folder", qPrintable(folder));
             return filledInText(texts_.s_IDD_FOLDER_NOT_USABLE, {folder});
         }
     }

@@ -7,6 +7,7 @@
 #include "export/FrameProbe.h"
 #include "export/GifSettings.h"
 #include "export/LeftOutNote.h"
+#include "export/Log.h"
 #include "export/ProgressParser.h"
 #include "export/SelectionSource.h"
 #include "framestore/FrameFiles.h"
@@ -16,7 +17,7 @@ namespace exporting {
 namespace {
 
 void logLine(const std::string& line) {
-    qWarning("%s", line.c_str());
+    qCWarning(lcExport, "%s", line.c_str());
 }
 
 }  // namespace

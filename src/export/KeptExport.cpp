@@ -1,4 +1,5 @@
 #include "export/KeptExport.h"
+#include "platform/OwnerThread.h"
 
 #include <sys/stat.h>
 
@@ -18,6 +19,7 @@ FileStamp stampOf(const std::string& path) {
 }
 
 void KeptExport::keep(ExportRecipe recipe, std::string producedPath, QString note) {
+    platform::assertMainThread();
     stamp_ = stampOf(producedPath);
     if (!stamp_.exists) {
         recipe_.reset();
@@ -28,6 +30,7 @@ void KeptExport::keep(ExportRecipe recipe, std::string producedPath, QString not
 }
 
 std::optional<KeptExport::Image> KeptExport::take(const ExportRecipe& recipe) {
+    platform::assertMainThread();
     std::optional<ExportRecipe> kept = std::move(recipe_);
     recipe_.reset();
     if (!kept || *kept != recipe || stampOf(image_.path) != stamp_) {

@@ -9,6 +9,7 @@
 #include "export/FrameProbe.h"
 #include "export/GifSettings.h"
 #include "export/LeftOutNote.h"
+#include "export/Log.h"
 #include "export/ScaledFramesJob.h"
 #include "export/SelectionSource.h"
 #include "framestore/FrameFiles.h"
@@ -179,7 +180,7 @@ QString WebpExporter::scalingPhaseText(std::size_t done, std::size_t total) cons
 void WebpExporter::removeScaledFrames() {
     for (const std::string& path : scaledPaths_) {
         if (FileOpResult removed = removeFileIfPresent(path); !removed) {
-            qWarning("%s", removed.error.c_str());
+            qCWarning(lcExport, "%s", removed.error.c_str());
         }
     }
     scaledPaths_.clear();
@@ -215,7 +216,7 @@ void WebpExporter::runWebp(const std::vector<WebpFrame>& webpFrames) {
             }
             services_.emptyFolder(job_.paths.s_Export_Folder);
             if (result.end == SequenceEnd::Failed) {
-                qInfo("%s", result.result.output.c_str());
+                qCInfo(lcExport, "%s", result.result.output.c_str());
                 ended.text =
                     withLeftOutNote(toolProblem("img2webp", job_.paths.simg2webpPath, result.result,
                                                 result.outputMissing, job_.texts),

@@ -1,4 +1,5 @@
 #include "platform/LocalListener.h"
+#include "platform/Log.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -127,7 +128,7 @@ VANTELO_RUNS_WITHOUT_DESCRIPTORS void LocalListener::acceptPending() {
 // The pending connection keeps the socket readable: the notifier rests until the retry.
 VANTELO_RUNS_WITHOUT_DESCRIPTORS void LocalListener::waitForFreeDescriptors() {
     if (!retry_.isActive()) {
-        qWarning("Vantelo: out of file descriptors; a later start waits to be answered");
+        qCWarning(lcPlatform, "out of file descriptors; a later start waits to be answered");
     }
     notifier_->setEnabled(false);
     retry_.start();

@@ -1,4 +1,5 @@
 #include "platform/PortalScreenCast.h"
+#include "platform/OwnerThread.h"
 
 #include <fcntl.h>
 
@@ -92,6 +93,7 @@ PortalScreenCast::~PortalScreenCast() {
 }
 
 void PortalScreenCast::start(const Options& options) {
+    assertOwnerThread(this);
     options_ = options;
     if (!bus_.isConnected()) {
         fail(QString::fromStdString(portal::callProblem(
@@ -234,6 +236,7 @@ void PortalScreenCast::stopListening() {
 }
 
 void PortalScreenCast::onResponse(uint response, const QVariantMap& results) {
+    assertOwnerThread(this);
     stopListening();
     if (finished_) {
         return;

@@ -1,5 +1,6 @@
 #include "platform/PortalScreenSource.h"
 
+#include "platform/Log.h"
 #include "platform/PipeWireStream.h"
 #include "platform/PortalScreenCast.h"
 
@@ -115,7 +116,7 @@ void PortalScreenSource::becomeUnavailable(const std::string& reason) {
     }
     stream_.reset();
     dropCast();
-    qWarning("Vantelo: screen sharing: %s", reason_.c_str());
+    qCWarning(lcPlatform, "screen sharing: %s", reason_.c_str());
     if (listener_) {
         listener_->screenSourceStopped(reason_);
     }

@@ -1,4 +1,5 @@
 #include "platform/RepeatingTimer.h"
+#include "platform/OwnerThread.h"
 
 #include <cmath>
 
@@ -22,6 +23,7 @@ RepeatingTimer::RepeatingTimer(QObject* parent) : QObject(parent) {
 }
 
 void RepeatingTimer::start(std::chrono::nanoseconds interval) {
+    assertOwnerThread(this);
     invalidate();
     if (interval.count() <= 0) {
         return;
@@ -41,6 +43,7 @@ void RepeatingTimer::startSeconds(double seconds) {
 }
 
 void RepeatingTimer::invalidate() {
+    assertOwnerThread(this);
     ++generation_;
     active_ = false;
     timer_.stop();

@@ -11,6 +11,8 @@
 #include <algorithm>
 
 #include "platform/LocalListener.h"
+#include "platform/Log.h"
+#include "platform/OwnerThread.h"
 
 namespace platform {
 
@@ -80,14 +82,15 @@ QString SingleInstance::socketPath() const {
 }
 
 SingleInstance::Role SingleInstance::claim(const QStringList& commands) {
+    assertOwnerThread(this);
     refusals_.clear();
     error_.clear();
     const std::string lockFile = (name_ + QStringLiteral(".lock")).toStdString();
     InstanceLock::Outcome outcome =
         lock_.take(QFile::encodeName(lockFolder_).toStdString(), lockFile);
     if (outcome == InstanceLock::Outcome::FolderUnusable && !fallbackLockFolder_.isEmpty()) {
-        qWarning("Vantelo: cannot make the one-instance lock (%s); locking %s instead",
-                 lock_.error().c_str(), qPrintable(fallbackLockFolder_));
+        qCWarning(lcPlatform, "cannot make the one-instance lock (%s); locking %s instead",
+                  lock_.error().c_str(), qPrintable(fallbackLockFolder_));
         outcome = lock_.takeOnFolder(QFile::encodeName(fallbackLockFolder_).toStdString());
     }
     switch (outcome) {
@@ -95,8 +98,8 @@ SingleInstance::Role SingleInstance::claim(const QStringList& commands) {
             // Without a socket the app still runs alone; later starts then report that they
             // could not reach it.
             if (!listen()) {
-                qWarning("Vantelo: cannot listen on %s: %s", qPrintable(socketPath()),
-                         qPrintable(error_));
+                qCWarning(lcPlatform, "cannot listen on %s: %s", qPrintable(socketPath()),
+                          qPrintable(error_));
             }
             return Role::Running;
         case InstanceLock::Outcome::Unusable:
@@ -168,6 +171,7 @@ void SingleInstance::scheduleCommands() {
 // A command may turn a nested event loop, in which more commands arrive and are run: each is
 // taken off the queue before it runs.
 void SingleInstance::runPendingCommands() {
+    assertOwnerThread(this);
     scheduled_ = false;
     while (!pending_.empty()) {
         const PendingCommand next = pending_.front();
@@ -181,7 +185,7 @@ void SingleInstance::runCommand(const PendingCommand& pending) {
     QString refusal;
     if (pending.tooLong) {
         refusal = QStringLiteral("the command is too long");
-        qWarning("Vantelo: another start sent a line too long for a command; it is ignored");
+        qCWarning(lcPlatform, "another start sent a line too long for a command; it is ignored");
     } else if (refusalOf) {
         refusal = refusalOf(pending.command);
     }

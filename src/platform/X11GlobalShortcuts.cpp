@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 #include <QtGlobal>
 
+#include "platform/Log.h"
 #include "platform/X11Reply.h"
 
 namespace platform {
@@ -65,7 +66,7 @@ X11GlobalShortcuts::X11GlobalShortcuts(std::vector<GlobalShortcut> shortcuts, QO
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
     if (xcb_connection_has_error(connection) != 0) {
         xcb_disconnect(connection);
-        qWarning("Vantelo: no X display for the global shortcuts; they are off");
+        qCWarning(lcPlatform, "no X display for the global shortcuts; they are off");
         return;
     }
     connection_ = connection;
@@ -124,15 +125,15 @@ void X11GlobalShortcuts::grabAll(std::vector<GlobalShortcut> shortcuts) {
         const std::optional<X11KeyGrab> grab = x11KeyGrabFor(shortcut.keys);
         if (!grab) {
             if (!shortcut.keys.isEmpty()) {
-                qWarning("Vantelo: the global shortcut \"%s\" for %s cannot be used on X11",
-                         keysText.constData(), qPrintable(shortcut.name));
+                qCWarning(lcPlatform, "the global shortcut \"%s\" for %s cannot be used on X11",
+                          keysText.constData(), qPrintable(shortcut.name));
             }
             continue;
         }
         const std::optional<std::uint8_t> keycode = keycodeFor(grab->keysym);
         if (!keycode) {
-            qWarning("Vantelo: no key on this keyboard gives the global shortcut \"%s\"",
-                     keysText.constData());
+            qCWarning(lcPlatform, "no key on this keyboard gives the global shortcut \"%s\"",
+                      keysText.constData());
             continue;
         }
         bool refused = false;
@@ -147,10 +148,10 @@ void X11GlobalShortcuts::grabAll(std::vector<GlobalShortcut> shortcuts) {
             for (std::uint16_t locks : kLockMasks) {
                 xcb_ungrab_key(connection_, *keycode, root_, grab->modifiers | locks);
             }
-            qWarning(
-                "Vantelo: the global shortcut \"%s\" for %s is held by another program; it "
-                "works only while Vantelo has the focus",
-                keysText.constData(), qPrintable(shortcut.name));
+            qCWarning(lcPlatform,
+                      "the global shortcut \"%s\" for %s is held by another program; it "
+                      "works only while Vantelo has the focus",
+                      keysText.constData(), qPrintable(shortcut.name));
             continue;
         }
         grabs_.push_back({std::move(shortcut), *keycode, grab->modifiers});
@@ -193,7 +194,7 @@ void X11GlobalShortcuts::readEvents() {
     }
     if (xcb_connection_has_error(connection_) != 0) {
         notifier_->setEnabled(false);
-        qWarning("Vantelo: the X display closed; the global shortcuts are off");
+        qCWarning(lcPlatform, "the X display closed; the global shortcuts are off");
     }
 }
 

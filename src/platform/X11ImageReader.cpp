@@ -11,6 +11,7 @@
 
 #include <QtGlobal>
 
+#include "platform/Log.h"
 #include "platform/X11Reply.h"
 
 namespace platform {
@@ -157,9 +158,9 @@ bool X11ImageReader::ensureSegment(std::size_t bytes) {
     // Marked for removal now: the segment goes away with the last detach, even after a crash.
     shmctl(shmId_, IPC_RMID, nullptr);
     if (error) {
-        qWarning(
-            "Screen capture: the X server refused shared memory; reading images through "
-            "the connection instead.");
+        qCWarning(lcPlatform,
+                  "Screen capture: the X server refused shared memory; reading images through "
+                  "the connection instead.");
         shmdt(shmMemory_);
         shmMemory_ = nullptr;
         shmSize_ = 0;

@@ -10,6 +10,7 @@
 
 #include <QtGlobal>
 
+#include "platform/Log.h"
 #include "platform/X11Atoms.h"
 #include "platform/X11ClientProperties.h"
 #include "platform/X11Compositor.h"
@@ -198,10 +199,10 @@ void X11ScreenSource::State::open(const std::string& displayName, FrameMemory me
     std::string whyNot;
     compositor = X11Compositor::create(connection, screen, atoms, &whyNot);
     if (!compositor && !compositeWarningGiven.exchange(true)) {
-        qWarning(
-            "Screen capture: %s; grabs show the whole screen, Vantelo's own windows "
-            "included.",
-            whyNot.c_str());
+        qCWarning(lcPlatform,
+                  "Screen capture: %s; grabs show the whole screen, Vantelo's own windows "
+                  "included.",
+                  whyNot.c_str());
     }
     if (compositor) {
         watchCompositingManager();

@@ -11,6 +11,8 @@
 #include <xcb/shm.h>
 #include <QtGlobal>
 
+#include "platform/Log.h"
+#include "platform/OwnerThread.h"
 #include "platform/X11Reply.h"
 
 namespace platform {
@@ -129,6 +131,7 @@ X11SharedFramePool::~X11SharedFramePool() {
 }
 
 X11SharedFramePool::Frame X11SharedFramePool::acquire(int width, int height) {
+    assertMainThread();
     if (refused_ || width <= 0 || height <= 0) {
         return {};
     }
@@ -228,7 +231,8 @@ std::optional<FrameSlot> createSlot(xcb_connection_t* connection, xcb_window_t r
         shmdt(memory);
         // A remote server, or one that will not map our memory: it will not change its mind.
         *refused = true;
-        qWarning("Screen capture: the X server refused shared pixmaps; frames are copied.");
+        qCWarning(lcPlatform,
+                  "Screen capture: the X server refused shared pixmaps; frames are copied.");
         return std::nullopt;
     }
     slot.picture = xcb_generate_id(connection);

@@ -22,6 +22,7 @@
 #include "journal/JournalFolder.h"
 #include "journal/JournalReader.h"
 #include "platform/FilledInText.h"
+#include "platform/OwnerThread.h"
 #include "platform/ProgressSheet.h"
 #include "platform/ScreenSource.h"
 #include "platform/StreamScale.h"
@@ -29,6 +30,7 @@
 #include "recording/DesktopGeometry.h"
 #include "recording/ExitRescue.h"
 #include "recording/FrameWriter.h"
+#include "recording/Log.h"
 #include "recording/MemoryBudget.h"
 #include "recording/OwnWindowFilter.h"
 #include "recording/PointerOption.h"
@@ -220,6 +222,7 @@ void RecordingController::applyRecordControls() {
 
 // The capture tick: list the windows, leave ours out, grab the rest, store it, redraw.
 void RecordingController::TimerRefreshVideoRoutine() {
+    platform::assertOwnerThread(this);
     updateWindowList();
     model_.set_arrayWindowsMinusScreenCamera(windowsMinusOwn(model_.arrayController()));
     createMultiWindowShot(model_.arrayWindowsMinusScreenCamera());
@@ -318,7 +321,7 @@ void RecordingController::checkScreenSource() {
     if (captureUnavailableReason.isEmpty()) {
         return;
     }
-    qWarning("Vantelo: cannot capture the screen: %s", qPrintable(captureUnavailableReason));
+    qCWarning(lcRecording, "cannot capture the screen: %s", qPrintable(captureUnavailableReason));
     // A share that can still be granted is explained in the preview, beside its ask-again.
     if (!source->availabilityCanChange()) {
         services_.showErrorAlert(captureUnavailableReason);
@@ -326,6 +329,7 @@ void RecordingController::checkScreenSource() {
 }
 
 void RecordingController::TimerDebug1SecondRoutine() {
+    platform::assertOwnerThread(this);
     model_.secondElapsed();
     feedback_->refresh();
     if (model_.recordState().isCapturing() &&
@@ -397,8 +401,8 @@ void RecordingController::captureFrame() {
         // Ends as Stop would, keeping every frame so far; Stop itself runs outside the drawing.
         memoryBudgetReached = true;
         memoryBudgetStop_ = true;
-        qWarning("Vantelo: the recording reached its memory budget of %llu MiB; stopping it",
-                 static_cast<unsigned long long>(memoryBudgetBytes / (1024 * 1024)));
+        qCWarning(lcRecording, "the recording reached its memory budget of %llu MiB; stopping it",
+                  static_cast<unsigned long long>(memoryBudgetBytes / (1024 * 1024)));
         QTimer::singleShot(0, this, [this] {
             if (memoryBudgetReached) {
                 OnRecordStop();
@@ -417,6 +421,7 @@ void RecordingController::captureFrame() {
 }
 
 void RecordingController::OnRecordRecord() {
+    platform::assertOwnerThread(this);
     // The end of the countdown is a Record of its own, checked as any other.
     if (model_.recordState().status() == RecordStatus::Stopped &&
         !model_.recordState().savePassRunning() && startDelay_->defers([this] {
@@ -453,6 +458,7 @@ void RecordingController::OnRecordRecord() {
 }
 
 void RecordingController::OnRecordPause() {
+    platform::assertOwnerThread(this);
     if (model_.OnRecordPause() == RecordEffect::None) {
         return;
     }
@@ -461,6 +467,7 @@ void RecordingController::OnRecordPause() {
 }
 
 void RecordingController::OnRecordStop() {
+    platform::assertOwnerThread(this);
     if (model_.OnRecordStop() != RecordEffect::Stop) {
         return;
     }
@@ -472,8 +479,9 @@ void RecordingController::OnRecordStop() {
     choice_.set_u_FPS(model_.rateAtStop(now(), choice_.u_FPS()));
     model_.set_u_Record_Current_FPS(choice_.u_FPS());
     const std::size_t count = model_.array_Images().size();
-    qInfo("Vantelo: recording stopped: %zu frames, measured rate %llu fps, recorded for %.3f s",
-          count, static_cast<unsigned long long>(model_.u_Record_Current_FPS()), recordedSeconds);
+    qCInfo(lcRecording,
+           "recording stopped: %zu frames, measured rate %llu fps, recorded for %.3f s", count,
+           static_cast<unsigned long long>(model_.u_Record_Current_FPS()), recordedSeconds);
     std::vector<std::size_t> frames(count);
     for (std::size_t index = 0; index < count; ++index) {
         frames[index] = index;
@@ -521,6 +529,7 @@ void RecordingController::startSavePass(std::vector<std::size_t> frames) {
 }
 
 void RecordingController::completeSavePassStep(std::uint64_t frameIndex, bool written) {
+    platform::assertOwnerThread(this);
     if (savePassSize_ > 0) {
         // A frame that cannot be read is lost however often it is written again.
         if (!written && takeUnreadable(static_cast<std::size_t>(frameIndex))) {
@@ -544,8 +553,8 @@ void RecordingController::completeSavePassStep(std::uint64_t frameIndex, bool wr
         return;
     }
     model_.finishSavePass();
-    qInfo("Vantelo: frames written: %zu of %zu", savePassSize_ - unwrittenFrames_.size(),
-          savePassSize_);
+    qCInfo(lcRecording, "frames written: %zu of %zu", savePassSize_ - unwrittenFrames_.size(),
+           savePassSize_);
     applyRecordControls();
     services_.savePassFinished();
     if (damagedFrames_ > 0) {
@@ -574,8 +583,8 @@ bool RecordingController::takeUnreadable(std::size_t frameIndex) {
 
 // Not a disk fault: the frames' own bytes (a damaged journal) cannot be decoded.
 void RecordingController::reportDamagedFrames() {
-    qWarning("Vantelo: %llu of %zu frames are damaged and cannot be read",
-             static_cast<unsigned long long>(damagedFrames_), model_.array_Images().size());
+    qCWarning(lcRecording, "%llu of %zu frames are damaged and cannot be read",
+              static_cast<unsigned long long>(damagedFrames_), model_.array_Images().size());
     services_.showErrorAlert(
         filledInText(qtTrId(kFramesDamagedKey),
                      {QString::number(damagedFrames_),
@@ -585,9 +594,9 @@ void RecordingController::reportDamagedFrames() {
 
 bool RecordingController::offerToWriteAgain() {
     const std::size_t count = model_.array_Images().size();
-    qWarning("Vantelo: %llu of %zu frames could not be written to %s",
-             static_cast<unsigned long long>(frameWriteFailures), count,
-             qPrintable(services_.s_Output_Folder()));
+    qCWarning(lcRecording, "%llu of %zu frames could not be written to %s",
+              static_cast<unsigned long long>(frameWriteFailures), count,
+              qPrintable(services_.s_Output_Folder()));
     const QString text = filledInText(
         texts.s_IDD_FRAMES_NOT_WRITTEN,
         {QString::number(frameWriteFailures), QString::number(count), services_.s_Output_Folder()});
@@ -602,6 +611,7 @@ void RecordingController::reportMemoryBudgetStop() {
 
 // The frame-rate command: the dialog, then the refresh timer at the chosen rate.
 void RecordingController::OnRecordFPS() {
+    platform::assertOwnerThread(this);
     if (model_.recordState().status() != RecordStatus::Stopped ||
         model_.recordState().savePassRunning()) {
         return;
@@ -634,8 +644,8 @@ void RecordingController::startJournal() {
 void RecordingController::endOnLowDiskSpace() {
     const std::uint64_t margin = freeSpaceMarginBytes(
         services_.settings.value(QLatin1String(kFreeSpaceMarginKey)).toString());
-    qWarning("Vantelo: less than %llu MiB free on the journal's disk; stopping the recording",
-             static_cast<unsigned long long>(margin / (1024 * 1024)));
+    qCWarning(lcRecording, "less than %llu MiB free on the journal's disk; stopping the recording",
+              static_cast<unsigned long long>(margin / (1024 * 1024)));
     OnRecordStop();
     services_.showErrorAlert(
         filledInText(qtTrId("IDD_DISK_SPACE_LOW"), {QString::number(margin / (1024 * 1024))}));
@@ -643,6 +653,7 @@ void RecordingController::endOnLowDiskSpace() {
 
 bool RecordingController::recoverRecording(const std::shared_ptr<journal::JournalReader>& reader,
                                            const std::filesystem::path& path) {
+    platform::assertOwnerThread(this);
     if (!reader || !model_.beginRecoveredSavePass()) {
         return false;
     }
@@ -657,7 +668,8 @@ bool RecordingController::recoverRecording(const std::shared_ptr<journal::Journa
     model_.set_u_Record_Current_FPS(choice_.u_FPS());
     // Until now the frame folder held what the last run wrote, in case the journal failed.
     services_.emptyFolder(services_.s_Output_Folder());
-    qInfo("Vantelo: recovering %zu frames from %s", model_.array_Images().size(), path.c_str());
+    qCInfo(lcRecording, "recovering %zu frames from %s", model_.array_Images().size(),
+           path.c_str());
     applyRecordControls();
     std::vector<std::size_t> frames(model_.array_Images().size());
     for (std::size_t index = 0; index < frames.size(); ++index) {

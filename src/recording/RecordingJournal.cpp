@@ -6,7 +6,9 @@
 #include "journal/JournalFolder.h"
 #include "journal/JournalWriter.h"
 #include "platform/FilledInText.h"
+#include "platform/OwnerThread.h"
 #include "recording/CompressedFrameList.h"
+#include "recording/Log.h"
 
 namespace recording {
 
@@ -24,6 +26,7 @@ RecordingJournal::~RecordingJournal() = default;
 
 void RecordingJournal::start(const journal::JournalHeader& header,
                              const std::filesystem::path& folder) {
+    platform::assertOwnerThread(this);
     remove();
     if (folder.empty()) {
         return;
@@ -45,7 +48,7 @@ void RecordingJournal::start(const journal::JournalHeader& header,
     std::unique_ptr<journal::JournalWriter> writer =
         journal::JournalWriter::create(folder, header, stopped, {}, &error);
     if (!writer) {
-        qWarning("Vantelo: the recording has no journal: %s", error.c_str());
+        qCWarning(lcJournal, "the recording has no journal: %s", error.c_str());
         alert_(filledInText(qtTrId("IDD_JOURNAL_NOT_CREATED"), {QString::fromStdString(error)}));
         return;
     }
@@ -54,6 +57,7 @@ void RecordingJournal::start(const journal::JournalHeader& header,
 }
 
 void RecordingJournal::adoptRecovered(const std::filesystem::path& path) {
+    platform::assertOwnerThread(this);
     recovered_ = path;
 }
 
@@ -64,6 +68,7 @@ void RecordingJournal::appendEdits(std::vector<journal::EditedFrame> edits) {
 }
 
 void RecordingJournal::remove() {
+    platform::assertOwnerThread(this);
     ++generation_;
     if (writer_) {
         writer_->finish(journal::JournalWriter::Ending::Remove);
@@ -90,7 +95,8 @@ bool RecordingJournal::belowFreeSpace(std::uint64_t marginBytes) const {
 }
 
 void RecordingJournal::reportStopped(const QString& reason) {
-    qWarning("Vantelo: the recording's journal stopped: %s", qPrintable(reason));
+    platform::assertOwnerThread(this);
+    qCWarning(lcJournal, "the recording's journal stopped: %s", qPrintable(reason));
     alert_(filledInText(qtTrId("IDD_JOURNAL_STOPPED"), {reason}));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/FilledInText.h"
 #include "platform/ScreenSource.h"
 #include "platform/ScreenSourceSignals.h"
+#include "recording/Log.h"
 #include "recording/RecordStateMachine.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingModel.h"
@@ -102,7 +103,7 @@ void ScreenShareFlow::checkHiddenWindow() {
         return;
     }
     endWaiting();
-    qInfo("Vantelo: the window is hidden; recording starts");
+    qCInfo(lcRecording, "the window is hidden; recording starts");
     context_.recording.OnRecordRecord();
 }
 
@@ -190,7 +191,7 @@ void ScreenShareFlow::askAgain() {
 }
 
 void ScreenShareFlow::sourceBecameAvailable() {
-    qInfo("Vantelo: the desktop shares the screen");
+    qCInfo(lcRecording, "the desktop shares the screen");
     context_.recording.checkScreenSource();
     context_.recording.applyRecordControls();
     refreshAskAgain();
@@ -213,7 +214,7 @@ void ScreenShareFlow::sourceStopped(const QString& reason) {
     }
     if (wasRecording) {
         const QString text = filledInText(qtTrId("IDD_SHARE_ENDED_RECORDING"), {reason});
-        qWarning("Vantelo: %s", qPrintable(text));
+        qCWarning(lcRecording, "%s", qPrintable(text));
         context_.showErrorAlert(text);
     }
 }

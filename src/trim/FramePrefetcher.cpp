@@ -1,5 +1,6 @@
 #include "trim/FramePrefetcher.h"
 
+#include "platform/OwnerThread.h"
 #include "recording/CompressedFrameList.h"
 
 namespace trim {
@@ -24,6 +25,7 @@ FramePrefetcher::Key FramePrefetcher::keyFor(const recording::CompressedFrameLis
 
 platform::Image FramePrefetcher::take(const recording::CompressedFrameList& list,
                                       std::size_t index) {
+    platform::assertMainThread();
     const Key key = keyFor(list, index);
     std::unique_lock lock(mutex_);
     // A frame asked for is on its way: the worker is never more than one decode behind.
@@ -38,6 +40,7 @@ platform::Image FramePrefetcher::take(const recording::CompressedFrameList& list
 }
 
 void FramePrefetcher::prefetch(const recording::CompressedFrameList& list, std::size_t index) {
+    platform::assertMainThread();
     const Key key = keyFor(list, index);
     {
         std::lock_guard lock(mutex_);
@@ -53,6 +56,7 @@ void FramePrefetcher::prefetch(const recording::CompressedFrameList& list, std::
 }
 
 void FramePrefetcher::cancel() {
+    platform::assertMainThread();
     std::unique_lock lock(mutex_);
     pending_.reset();
     changed_.wait(lock, [&] { return !busy_; });

@@ -26,7 +26,6 @@
 // | region with no width/height   | Error IDD_EMPTY_REGION at Record; nothing starts            |
 // clang-format on
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <unistd.h>
 #include <QComboBox>
 #include <QLineEdit>
@@ -34,9 +33,7 @@
 #include <QPushButton>
 #include <array>
 #include <atomic>
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 
 #include "app/GatedTabWidget.h"
 #include "app/Window_Progress.h"
@@ -52,6 +49,7 @@
 #include "recording/RecordingModel.h"
 #include "region/CaptureChoice.h"
 #include "support/SyntheticFrames.h"
+#include "support/TmpfsMount.h"
 #include "support/Tools.h"
 #include "trim/Timeline.h"
 
@@ -403,31 +401,6 @@ TEST(Faults, AnEmptyRegionIsToldAndRecordsNothing) {
         EXPECT_TRUE(app.btnRecordRecord->isEnabled());
     }
 }
-
-// A small tmpfs mounted over a folder for the test's lifetime.
-class TmpfsMount {
-  public:
-    TmpfsMount(const fs::path& where, const char* options) : where_(where) {
-        fs::create_directories(where);
-        if (::mount("tmpfs", where.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options) == 0) {
-            mounted_ = true;
-        } else {
-            error_ = std::strerror(errno);
-        }
-    }
-    ~TmpfsMount() {
-        if (mounted_) {
-            ::umount2(where_.c_str(), MNT_DETACH);
-        }
-    }
-    bool mounted() const { return mounted_; }
-    const std::string& error() const { return error_; }
-
-  private:
-    fs::path where_;
-    bool mounted_ = false;
-    std::string error_;
-};
 
 TEST(Faults, DiskFullWhileStopWritesFrames) {
     RecordingHarness h;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -10,8 +9,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -30,6 +27,7 @@
 #include "recording/RecordingJournal.h"
 #include "recording/RecordingModel.h"
 #include "support/JournalRewrite.h"
+#include "support/TmpfsMount.h"
 #include "support/Tools.h"
 #include "support/Wait.h"
 #include "trim/CutController.h"
@@ -37,6 +35,7 @@
 
 namespace fs = std::filesystem;
 using testsupport::AppHarness;
+using testsupport::TmpfsMount;
 using testsupport::waitUntil;
 
 namespace {
@@ -397,33 +396,6 @@ TEST(Recovery, WithoutAJournalTheRecordingGoesOnInMemory) {
         EXPECT_EQ(filesIn(app.s_Output_Folder.toStdString()).size(), 7u);
     }
 }
-
-// A small tmpfs mounted over a folder for the test's lifetime.
-class TmpfsMount {
-  public:
-    TmpfsMount(const fs::path& where, const char* options) : where_(where) {
-        fs::create_directories(where);
-        if (::mount("tmpfs", where.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options) == 0) {
-            mounted_ = true;
-        } else {
-            error_ = std::strerror(errno);
-        }
-    }
-    ~TmpfsMount() {
-        if (mounted_) {
-            ::umount2(where_.c_str(), MNT_DETACH);
-        }
-    }
-    TmpfsMount(const TmpfsMount&) = delete;
-    TmpfsMount& operator=(const TmpfsMount&) = delete;
-    bool mounted() const { return mounted_; }
-    const std::string& error() const { return error_; }
-
-  private:
-    fs::path where_;
-    bool mounted_ = false;
-    std::string error_;
-};
 
 // The disk fails the journal, not the recording: one alert, every frame still saved.
 TEST(Recovery, AFullDiskStopsTheJournalNotTheRecording) {

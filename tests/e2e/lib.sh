@@ -150,7 +150,15 @@ new_alert() {
     return 1
 }
 has_new_alert() { [ -n "$(new_alert)" ]; }
+# The ids of the windows titled "Vantelo" now, for new_alert's $known.
+known_windows() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Vantelo$' 2>/dev/null | tr '\n' ' '; }
 window_gone() { ! xdotool search --all --onlyvisible --pid "$APP_PID" --name '.*' 2>/dev/null | grep -qx "$1"; }
+
+# The frames the title of window $1 counts while recording ("Vantelo — 00:02 · 10 frames"; it is
+# refreshed once a second), and whether it counts at least $2: a recording's progress told by the
+# app itself, so a script waits for frames instead of timing them.
+title_frames() { xdotool getwindowname "$1" 2>/dev/null | sed -nE 's/.* ([0-9]+) frames$/\1/p'; }
+title_counts_at_least() { [ "$(title_frames "$1")" -ge "$2" ] 2>/dev/null; }
 
 # The app's windows titled "Vantelo" (the main window and its alerts), counted; keys for the
 # main window, whose id a script keeps in $main.

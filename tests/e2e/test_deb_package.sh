@@ -73,33 +73,19 @@ VANTELO="$installed"
 start_app
 wait_for 30 has_app_window Vantelo || fail "the installed app shows no window"
 main="$(app_window Vantelo)"
-press() {
-    xdotool windowfocus --sync "$main"
-    xdotool key --clearmodifiers "$@"
-}
 
 press ctrl+r
-start_ns=$(date +%s%N)
-# The recording itself lasts two seconds, measured.
-while [ $(($(date +%s%N) - start_ns)) -lt 2000000000 ]; do sleep 0.05; done
+wait_for 60 title_counts_at_least "$main" 10 || fail "the title never counted ten frames"
+counted="$(title_frames "$main")"
 press ctrl+period
 wait_for 60 grep -q 'recording stopped' "$E2E_ROOT/app.log" || fail "Stop was not seen"
 frames="$(sed -nE 's/.*recording stopped: ([0-9]+) frames.*/\1/p' "$E2E_ROOT/app.log")"
-[ "$frames" -ge 2 ] || fail "only $frames frames in two seconds"
+[ "$frames" -ge "$counted" ] || fail "$frames frames recorded, the title had counted $counted"
 frame_files() { find "$HOME/Documents/Kestrin" -name 'frame*.png' | wc -l; }
 wait_for 120 bash -c "[ \$(find '$HOME/Documents/Kestrin' -name 'frame*.png' | wc -l) -eq $frames ]" ||
     fail "$(frame_files) frame files for $frames frames"
 step "recorded $frames frames"
 
-known_alerts() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Vantelo$' 2>/dev/null | tr '\n' ' '; }
-new_alert() {
-    local id
-    for id in $(known_alerts); do
-        [[ " $before " == *" $id "* ]] || { echo "$id"; return 0; }
-    done
-    return 1
-}
-has_new_alert() { [ -n "$(new_alert)" ]; }
 gif="$E2E_ROOT/saved/clip.gif"
 mkdir -p "$(dirname "$gif")"
 press ctrl+3
@@ -107,7 +93,7 @@ press ctrl+s
 dialog_title="Select a folder to save the GIF image"
 wait_for 60 has_app_window "$dialog_title" || fail "no save dialog"
 dialog="$(app_window "$dialog_title")"
-before="$(known_alerts)"
+known="$(known_windows)"
 xdotool windowfocus --sync "$dialog"
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "$gif"

@@ -15,9 +15,10 @@ export DISPLAY=":$number"
 
 start_app
 wait_for 20 has_app_window Vantelo || fail "no main window: $(cat "$E2E_ROOT/app.log")"
-xdotool windowfocus --sync "$(app_window Vantelo)"
+main="$(app_window Vantelo)"
+xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers ctrl+r
-sleep 1.5  # the length of the recording, not a wait for a condition
+wait_for 60 title_counts_at_least "$main" 5 || fail "the title never counted five frames"
 kill "$DOOMED_PID"
 wait_for_exit 20
 [ "$EXIT_STATUS" != timeout ] || fail "the app did not end with its X server"

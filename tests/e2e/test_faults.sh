@@ -27,16 +27,14 @@ wait_for 30 has_app_window Vantelo || { cat "$E2E_ROOT/app.log"; fail "no main w
 main="$(app_window Vantelo)"
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers ctrl+r
-# Two seconds of recording, measured.
-start=$SECONDS
-while [ $((SECONDS - start)) -lt 2 ]; do sleep 0.1; done
+wait_for 60 title_counts_at_least "$main" 10 || fail "the title never counted ten frames"
+counted="$(title_frames "$main")"
 xdotool key --clearmodifiers ctrl+period
 wait_for 30 grep -q "recording stopped" "$E2E_ROOT/app.log" || { cat "$E2E_ROOT/app.log"; fail "Stop not seen"; }
 frames=$(sed -nE 's/.*recording stopped: ([0-9]+) frames.*/\1/p' "$E2E_ROOT/app.log")
-[ "${frames:-0}" -gt 1 ] || fail "only ${frames:-0} frames recorded"
+[ "${frames:-0}" -ge "$counted" ] || fail "${frames:-0} frames recorded, the title had counted $counted"
 
 # The progress window (a second window titled Vantelo) is up: quit now.
-two_windows() { [ "$(xdotool search --onlyvisible --pid "$APP_PID" --name '^Vantelo$' | wc -l)" -ge 2 ]; }
 wait_for 30 two_windows || fail "no progress window after Stop"
 kill -TERM "$APP_PID"
 wait_for_exit 30
@@ -52,7 +50,6 @@ wait_for 30 has_app_window Vantelo || { cat "$E2E_ROOT/app.log"; fail "no main w
 # The recording whose save pass was cut short is offered back; declined here (Escape: Discard).
 wait_for 30 two_windows || { cat "$E2E_ROOT/app.log"; fail "the cut-short recording was not offered"; }
 xdotool key --clearmodifiers Escape
-one_window() { ! two_windows; }
 wait_for 30 one_window || fail "the recovery question did not close"
 [ -z "$(find "$HOME/.local/state/vantelo" -name '*.vjournal' 2>/dev/null)" ] || fail "Discard left the journal"
 for folder in Kestrin KestrinExport KestrinPallete; do

@@ -46,7 +46,7 @@ save_as() {  # dialog title, path
     local dialog alert
     dialog="$(wait_window "$1" 180)"
     [ -n "$dialog" ] || fail "the save dialog '$1' did not appear"
-    known="$(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Vantelo$' 2>/dev/null | tr '\n' ' ')"
+    known="$(known_windows)"
     xdotool windowfocus --sync "$dialog"
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 20 "$2"
@@ -115,17 +115,18 @@ main="$(wait_window Vantelo 30)"
 [ -n "$main" ] || fail "no main window"
 xdotool windowfocus --sync "$main"
 
-# About a second and a half of the full screen.
+# The full screen, with the pointer moving, until the title counts eight frames.
 press ctrl+r
-start_ns=$(date +%s%N)
-while [ $(($(date +%s%N) - start_ns)) -lt 1500000000 ]; do
+eight_frames() {
     xdotool mousemove $((200 + RANDOM % 400)) $((600 + RANDOM % 200))
-    sleep 0.05
-done
+    title_counts_at_least "$main" 8
+}
+wait_for 60 eight_frames || fail "the title never counted eight frames: $(xdotool getwindowname "$main")"
+counted="$(title_frames "$main")"
 press ctrl+period
 wait_for 120 grep -q 'recording stopped' "$E2E_ROOT/app.log" || fail "Stop was not seen"
 frames=$(grep 'recording stopped' "$E2E_ROOT/app.log" | tail -n 1 | sed -E 's/.*: ([0-9]+) frames.*/\1/')
-[ "$frames" -ge 3 ] || fail "only $frames frames"
+[ "$frames" -ge "$counted" ] || fail "$frames frames recorded, the title had counted $counted"
 rate=$(grep 'recording stopped' "$E2E_ROOT/app.log" | tail -n 1 | sed -E 's/.*measured rate ([0-9]+) fps.*/\1/')
 echo "recorded $frames frames at $rate fps"
 

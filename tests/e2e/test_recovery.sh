@@ -60,18 +60,18 @@ focus_main() {
     [ -n "$main" ] || main="$(app_window Vantelo)"
     xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main" 2>/dev/null || true
 }
+# Records until the main window's title counts $1 frames; RECORDING_WINDOW is that window.
 record_for() {
     focus_main
+    RECORDING_WINDOW="${MAIN_ID:-$(app_window Vantelo)}"
     xdotool key --clearmodifiers ctrl+r
     wait_for 10 test "$(journal_count)" -ge 1 || { cat "$E2E_ROOT/app.log"; fail "no journal while recording"; }
     RECORD_START_MS="$(date +%s%3N)"
-    local start=$SECONDS
-    while [ $((SECONDS - start)) -lt "$1" ]; do sleep 0.1; done
+    wait_for 120 title_counts_at_least "$RECORDING_WINDOW" "$1" ||
+        fail "the title never counted $1 frames: $(xdotool getwindowname "$RECORDING_WINDOW")"
 }
 stopped_frames() { sed -nE 's/.*recording stopped: ([0-9]+) frames.*/\1/p' "$E2E_ROOT/app.log" | tail -n 1; }
 recovered_frames() { sed -nE 's/.*recovering ([0-9]+) frames.*/\1/p' "$E2E_ROOT/app.log" | tail -n 1; }
-alert_windows() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Vantelo$' 2>/dev/null | wc -l; }
-has_alert() { [ "$(alert_windows)" -ge 2 ]; }
 # While recording the main window's title tells the recording's state: an alert is any other
 # window titled Vantelo.
 MAIN_ID=""
@@ -91,7 +91,7 @@ start_and_recover() {
         screenshot "kept-frames-$1"
         xdotool key --clearmodifiers Return
     fi
-    wait_for 30 has_alert || { cat "$E2E_ROOT/app.log"; fail "no recovery question ($1)"; }
+    wait_for 30 two_windows || { cat "$E2E_ROOT/app.log"; fail "no recovery question ($1)"; }
     screenshot "recovery-question-$1"
     xdotool key --clearmodifiers Return
     wait_for 30 grep -q "recovering" "$E2E_ROOT/app.log" || { cat "$E2E_ROOT/app.log"; fail "no recovery ($1)"; }
@@ -124,7 +124,7 @@ quit_app() {
 quit_giving_up() {
     focus_main
     xdotool key --clearmodifiers ctrl+q
-    wait_for 30 has_alert || { cat "$E2E_ROOT/app.log"; fail "no question at Quit ($1)"; }
+    wait_for 30 two_windows || { cat "$E2E_ROOT/app.log"; fail "no question at Quit ($1)"; }
     screenshot "quit-question-$1"
     xdotool key --clearmodifiers Return
     wait_for_exit 30
@@ -141,7 +141,7 @@ save_as() {
     local dialog alert
     dialog="$(wait_window "$1" 180)"
     [ -n "$dialog" ] || { cat "$E2E_ROOT/app.log"; fail "the save dialog '$1' did not appear"; }
-    known="$(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Vantelo$' 2>/dev/null | tr '\n' ' ')"
+    known="$(known_windows)"
     xdotool windowfocus --sync "$dialog"
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 20 "$2"
@@ -183,7 +183,7 @@ start_mover
 # 1. kill -9 after Stop: the recovered files are the ones Stop wrote.
 start_app
 wait_for 30 has_app_window Vantelo || { cat "$E2E_ROOT/app.log"; fail "no main window"; }
-record_for 3
+record_for 15
 xdotool key --clearmodifiers ctrl+period
 wait_for 30 grep -q "recording stopped" "$E2E_ROOT/app.log" || fail "Stop not seen"
 stopped="$(stopped_frames)"
@@ -217,7 +217,7 @@ quit_app
 printf '[GIF]\nEncoder=built-in\n' >"$settings"
 start_app
 wait_for 30 has_app_window Vantelo || { cat "$E2E_ROOT/app.log"; fail "no main window (SIGTERM)"; }
-record_for 3
+record_for 15
 xdotool key --clearmodifiers ctrl+period
 wait_for 30 grep -q "recording stopped" "$E2E_ROOT/app.log" || fail "Stop not seen (SIGTERM)"
 term_stopped="$(stopped_frames)"
@@ -245,17 +245,18 @@ rm -f "$settings"
 start_app
 wait_for 30 has_app_window Vantelo || fail "no main window (kill mid-recording)"
 rate=5
-record_for 4
+record_for 20
+counted="$(title_frames "$RECORDING_WINDOW")"
 kill -KILL "$APP_PID"
 recorded_ms=$(($(date +%s%3N) - RECORD_START_MS))
 wait_for_exit 10
 start_and_recover mid-recording
 recovered="$(recovered_frames)"
-# Every frame up to the last second's worth, and none the clock could not have made.
-expected=$((recorded_ms * rate / 1000))
-expected_min=$((expected - rate - 1))
-expected_max=$((expected + 2))
-echo "kill -9 mid-recording: $recorded_ms ms at $rate fps (about $expected frames), $recovered frames recovered"
+# Every frame the title had counted but the last second's worth, and none the clock could not have
+# made (a slow machine makes fewer frames, never more).
+expected_min=$((counted - rate - 1))
+expected_max=$((recorded_ms * rate / 1000 + 2))
+echo "kill -9 mid-recording: $counted frames counted, $recovered recovered, at most $expected_max in $recorded_ms ms"
 [ "$recovered" -ge "$expected_min" ] && [ "$recovered" -le "$expected_max" ] ||
     fail "kill -9 mid-recording: $recovered frames recovered, expected $expected_min..$expected_max"
 identify "$frames_dir/frame00000000.png" >/dev/null || fail "a recovered frame is not a PNG"
@@ -273,8 +274,9 @@ export DISPLAY=":$own_number"
 start_mover
 start_app
 wait_for 30 has_app_window Vantelo || { cat "$E2E_ROOT/app.log"; fail "no main window on our own X server"; }
-record_for 3
+record_for 15
 journal="$(find "$state" -name '*.vjournal' | head -n 1)"
+counted="$(title_frames "$RECORDING_WINDOW")"
 kill -KILL "$own_xvfb_pid"
 recorded_ms=$(($(date +%s%3N) - RECORD_START_MS))
 own_xvfb_pid=""
@@ -286,10 +288,11 @@ echo "X server killed: the app ended with status $EXIT_STATUS; journal $(basenam
 start_mover
 start_and_recover x-server-death
 recovered="$(recovered_frames)"
-expected=$((recorded_ms * rate / 1000))
-echo "X server killed mid-recording: $recorded_ms ms at $rate fps (about $expected frames), $recovered frames recovered"
-[ "$recovered" -ge $((expected - rate - 1)) ] && [ "$recovered" -le $((expected + 2)) ] ||
-    fail "after the X server's death $recovered frames were recovered, expected about $expected"
+expected_min=$((counted - rate - 1))
+expected_max=$((recorded_ms * rate / 1000 + 2))
+echo "X server killed mid-recording: $counted frames counted, $recovered recovered, at most $expected_max in $recorded_ms ms"
+[ "$recovered" -ge "$expected_min" ] && [ "$recovered" -le "$expected_max" ] ||
+    fail "after the X server's death $recovered frames were recovered, expected $expected_min..$expected_max"
 keep_frame "$frames_dir/frame$(printf %08d $((recovered / 2))).png" recovered-x-server-death-middle
 quit_giving_up x-server-death
 
@@ -319,18 +322,17 @@ xdotool key --clearmodifiers ctrl+r
 wait_for 30 has_alert_besides_main || { cat "$E2E_ROOT/app.log"; fail "no alert without a journal"; }
 screenshot "no-journal"
 grep -q "the recording has no journal" "$E2E_ROOT/app.log" || fail "no reason logged for the missing journal"
-start=$SECONDS
-while [ $((SECONDS - start)) -lt 2 ]; do sleep 0.1; done
 xdotool key --clearmodifiers Return
-start=$SECONDS
-while [ $((SECONDS - start)) -lt 1 ]; do sleep 0.1; done
+# The recording goes on in memory.
+wait_for 60 title_counts_at_least "$MAIN_ID" 10 ||
+    fail "no journal: the recording did not go on ($(xdotool getwindowname "$MAIN_ID"))"
 focus_main
 xdotool key --clearmodifiers ctrl+period
 wait_for 30 grep -q "recording stopped" "$E2E_ROOT/app.log" || fail "Stop not seen (no journal)"
 ! grep -q "memory budget" "$E2E_ROOT/app.log" || fail "without a journal the memory budget stopped the recording"
 stopped="$(stopped_frames)"
 wait_for 120 stopped_written || fail "no journal: $(frame_count) of $stopped frames written"
-# Three seconds at 5 fps, the alert's two included.
+# Every frame counted.
 [ "$stopped" -ge 10 ] || fail "no journal: the recording did not go on ($stopped frames)"
 echo "no journal: one alert, the recording went on in memory, $stopped frames written"
 quit_giving_up no-journal
@@ -355,14 +357,15 @@ if mount -t tmpfs -o size=2m,mode=0700 tmpfs "$state" 2>"$E2E_ROOT/mount.err"; t
     screenshot "journal-disk-full"
     grep -q "journal stopped" "$E2E_ROOT/app.log" || fail "the journal did not say why it stopped"
     xdotool key --clearmodifiers Return
-    start=$SECONDS
-    while [ $((SECONDS - start)) -lt 2 ]; do sleep 0.1; done
+    counted=$(($(title_frames "$MAIN_ID") + 5))
+    wait_for 30 title_counts_at_least "$MAIN_ID" "$counted" ||
+        fail "full disk: the recording did not go on ($(title_frames "$MAIN_ID") frames counted)"
     focus_main
     xdotool key --clearmodifiers ctrl+period
     wait_for 30 grep -q "recording stopped" "$E2E_ROOT/app.log" || fail "Stop not seen (full disk)"
     stopped="$(stopped_frames)"
     wait_for 120 stopped_written || fail "full disk: $(frame_count) of $stopped frames written"
-    [ "$stopped" -gt 5 ] || fail "full disk: the recording did not go on ($stopped frames)"
+    [ "$stopped" -ge "$counted" ] || fail "full disk: $stopped frames recorded, $counted counted"
     echo "journal on a full 2 MiB tmpfs: one alert, the recording went on, $stopped frames written"
     quit_app
 

@@ -46,8 +46,6 @@ helpers+=("$!")
 
 frame_count() { find "$frames_dir" -name 'frame*.png' 2>/dev/null | wc -l; }
 journal_count() { find "$state" -maxdepth 1 -name '*.vjournal' 2>/dev/null | wc -l; }
-alert_windows() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Vantelo$' 2>/dev/null | wc -l; }
-has_alert() { [ "$(alert_windows)" -ge 2 ]; }
 last_logged() { sed -nE "s/$1/\\1/p" "$E2E_ROOT/app.log" | tail -n 1; }
 quit_app() {
     kill -TERM "$APP_PID"
@@ -59,7 +57,7 @@ quit_app() {
 quit_giving_up() {
     xdotool windowactivate --sync "$(app_window Vantelo)" 2>/dev/null || true
     xdotool key --clearmodifiers ctrl+q
-    wait_for 30 has_alert || { cat "$E2E_ROOT/app.log"; fail "no question at Quit ($1)"; }
+    wait_for 30 two_windows || { cat "$E2E_ROOT/app.log"; fail "no question at Quit ($1)"; }
     xdotool key --clearmodifiers Return
     wait_for_exit 30
     [ "$EXIT_STATUS" = 0 ] || fail "Quit chosen: exit status $EXIT_STATUS ($1)"
@@ -67,7 +65,7 @@ quit_giving_up() {
 }
 # Answers the start-up question with Recover (Return) and waits for the save pass to end.
 recover_now() {
-    wait_for 30 has_alert || { cat "$E2E_ROOT/app.log"; fail "no recovery question ($1)"; }
+    wait_for 30 two_windows || { cat "$E2E_ROOT/app.log"; fail "no recovery question ($1)"; }
     screenshot "recovery-question-$1"
     xdotool key --clearmodifiers Return
     wait_for 120 grep -q "frames written" "$E2E_ROOT/app.log" || { cat "$E2E_ROOT/app.log"; fail "the save pass did not end ($1)"; }
@@ -128,7 +126,7 @@ corrupted="$("$tool" corrupt "$journal" $((stopped / 2)))" || fail "no key frame
 start_app
 recover_now corrupt-payload
 wait_for 30 grep -q "damaged and cannot be read" "$E2E_ROOT/app.log" || { cat "$E2E_ROOT/app.log"; fail "the damage was not told"; }
-wait_for 30 has_alert || fail "no alert about the damaged frames"
+wait_for 30 two_windows || fail "no alert about the damaged frames"
 screenshot "damaged-frames"
 ! grep -q "could not be written" "$E2E_ROOT/app.log" || fail "damage reported as frames not written"
 [ ! -e "$frames_dir/frame$(printf %08d "$corrupted").png" ] || fail "the damaged frame $corrupted was written"
@@ -142,7 +140,7 @@ mkdir -p "$state"
 large="$("$tool" large "$state")" || fail "cannot write the large journal"
 echo "large journal: $(stat -c %s "$large") bytes"
 start_app
-wait_for 30 has_alert || { cat "$E2E_ROOT/app.log"; fail "no alert about the large journal"; }
+wait_for 30 two_windows || { cat "$E2E_ROOT/app.log"; fail "no alert about the large journal"; }
 screenshot "large-journal"
 grep -q "cannot be read (its frames of 30000 × 30000 pixels need more memory" "$E2E_ROOT/app.log" ||
     { cat "$E2E_ROOT/app.log"; fail "the large journal was not set aside for its memory"; }
@@ -157,7 +155,7 @@ start_app
 wait_for 30 has_app_window Vantelo || fail "no main window at the next start"
 start=$SECONDS
 while [ $((SECONDS - start)) -lt 2 ]; do sleep 0.1; done  # time for an alert that must not come
-has_alert && fail "the set-aside journal was reported again"
+two_windows && fail "the set-aside journal was reported again"
 quit_app
 echo "large journal: set aside with a message, memory peak $((peak_kib / 1024)) MiB, not offered again"
 echo "PASS: damaged journals recover what they still hold, and a hostile one is set aside"

@@ -30,13 +30,15 @@ frames_dir="$HOME/Documents/Kestrin"
 stops=0
 record_a_second() {
     press ctrl+r
-    sleep 1.2  # the length of the recording, not a wait for a condition
+    wait_for 60 title_counts_at_least "$win" 5 || fail "the title never counted five frames"
+    local counted
+    counted="$(title_frames "$win")"
     press ctrl+period
     stops=$((stops + 1))
     wait_for 60 bash -c "[ \$(grep -c 'recording stopped' '$E2E_ROOT/app.log') -ge $stops ]" ||
         fail "Stop not seen: $(cat "$E2E_ROOT/app.log")"
     FRAMES=$(grep 'recording stopped' "$E2E_ROOT/app.log" | tail -n 1 | sed -E 's/.*: ([0-9]+) frames.*/\1/')
-    [ "$FRAMES" -ge 2 ] || fail "only $FRAMES frames"
+    [ "$FRAMES" -ge "$counted" ] || fail "$FRAMES frames recorded, the title had counted $counted"
     wait_for 60 test -f "$frames_dir/frame$(printf '%08d' $((FRAMES - 1))).png" || fail "frames not written"
 }
 

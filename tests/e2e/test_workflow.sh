@@ -170,7 +170,7 @@ save_as() {
     local dialog alert known
     dialog="$(wait_window "$1" 180)"
     [ -n "$dialog" ] || fail "the save dialog '$1' did not appear"
-    known="$(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Vantelo$' 2>/dev/null | tr '\n' ' ')"
+    known="$(known_windows)"
     focus "$dialog"
     # The file-name field has the keyboard, its suggested name selected.
     xdotool key --clearmodifiers ctrl+a
