@@ -17,7 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
-#include "platform/X11ScreenSource.h"
+#include "platform/x11/X11ScreenSource.h"
 #include "recording/OwnWindowFilter.h"
 #include "recording/WindowEntries.h"
 #include "recording/WindowIdList.h"

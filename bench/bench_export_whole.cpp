@@ -14,8 +14,8 @@
 #include "app/AppDelegate.h"
 #include "export/GifSettings.h"
 #include "export/ProcessToolRunner.h"
-#include "platform/Dialogs.h"
-#include "platform/ToolLookup.h"
+#include "platform/desktop/Dialogs.h"
+#include "platform/desktop/ToolLookup.h"
 #include "recording/RecordingModel.h"
 #include "trim/Timeline.h"
 

@@ -25,8 +25,8 @@
 #include "gifencoder/GifEncoder.h"
 #include "gifencoder/PngFrameSource.h"
 #include "gifencoder/RecordingFrameSource.h"
-#include "platform/ToolLookup.h"
-#include "platform/UsableCores.h"
+#include "platform/desktop/ToolLookup.h"
+#include "platform/desktop/UsableCores.h"
 #include "recording/CompressedFrameList.h"
 #include "trim/EditList.h"
 

@@ -22,8 +22,8 @@
 #include <spa/param/video/format-utils.h>
 #include <spa/pod/builder.h>
 
-#include "platform/PortalScreenCast.h"
-#include "platform/PortalScreenSource.h"
+#include "platform/wayland/PortalScreenCast.h"
+#include "platform/wayland/PortalScreenSource.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
-#include "app/MainWindow.h"
-#include "platform/Dialogs.h"
-#include "platform/RepeatingTimer.h"
+#include "app/ui/MainWindow.h"
 #include "platform/ScreenSource.h"
+#include "platform/desktop/Dialogs.h"
+#include "platform/qt/RepeatingTimer.h"
 #include "recording/RecordingModel.h"
-#include "recording/View_Record_Preview.h"
+#include "recording/ui/View_Record_Preview.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
-#include "platform/X11ScreenSource.h"
+#include "platform/x11/X11ScreenSource.h"
 
 extern char** environ;
 

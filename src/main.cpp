@@ -13,13 +13,13 @@
 #include <string_view>
 
 #include "app/AppDelegate.h"
-#include "app/MainWindow.h"
 #include "app/RemoteCommands.h"
 #include "app/Translations.h"
+#include "app/ui/MainWindow.h"
 #include "journal/JournalFolder.h"
-#include "platform/Dialogs.h"
 #include "platform/ScreenSourceLoader.h"
-#include "platform/SingleInstance.h"
+#include "platform/desktop/Dialogs.h"
+#include "platform/desktop/SingleInstance.h"
 
 namespace {
 

@@ -15,15 +15,15 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/GatedTabWidget.h"
-#include "app/MainWindow.h"
-#include "app/Window_Progress.h"
+#include "app/ui/GatedTabWidget.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/Window_Progress.h"
 #include "export/ExportController.h"
 #include "export/ExportSettings.h"
 #include "export/ToolRunner.h"
-#include "platform/Dialogs.h"
-#include "platform/ProgressSheet.h"
-#include "platform/RepeatingTimer.h"
+#include "platform/desktop/Dialogs.h"
+#include "platform/qt/ProgressSheet.h"
+#include "platform/qt/RepeatingTimer.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingModel.h"
 #include "recording/ScreenShareFlow.h"

@@ -5,7 +5,7 @@
 #include <QSettings>
 
 #include "app/AppDelegate.h"
-#include "platform/X11GlobalShortcuts.h"
+#include "platform/x11/X11GlobalShortcuts.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QRadioButton>
 
 #include "app/AppDelegate.h"
-#include "app/GatedTabWidget.h"
 #include "app/InterfaceTexts.h"
-#include "app/MainWindow.h"
+#include "app/ui/GatedTabWidget.h"
+#include "app/ui/MainWindow.h"
 #include "ui_MainWindow.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include "app/AppDelegate.h"
 #include "app/Log.h"
-#include "app/MainWindow.h"
-#include "platform/Dialogs.h"
-#include "platform/FilledInText.h"
+#include "app/ui/MainWindow.h"
+#include "platform/desktop/Dialogs.h"
+#include "platform/qt/FilledInText.h"
 #include "recording/RecordingModel.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "app/AppDelegate.h"
 #include "app/Log.h"
-#include "app/MainWindow.h"
+#include "app/ui/MainWindow.h"
 #include "recording/RecordPermission.h"
 #include "recording/RecordingModel.h"
 #include "recording/ScreenShareFlow.h"
-#include "recording/View_Record_Preview.h"
+#include "recording/ui/View_Record_Preview.h"
 
 void AppDelegate::createShareFlow() {
     shareFlow_ = std::make_unique<recording::ScreenShareFlow>(recording::ScreenShareContext{

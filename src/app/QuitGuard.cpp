@@ -1,6 +1,6 @@
 #include "app/QuitGuard.h"
 
-#include "platform/Dialogs.h"
+#include "platform/desktop/Dialogs.h"
 
 bool QuitGuard::allowsQuit(platform::Dialogs& dialogs, QWidget* parent, bool recordingUnderWay,
                            const Texts& texts) {

@@ -2,8 +2,8 @@
 #include <QWidget>
 
 #include "app/AppDelegate.h"
-#include "app/GatedTabWidget.h"
 #include "app/Log.h"
+#include "app/ui/GatedTabWidget.h"
 #include "recording/RecordPermission.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingModel.h"

@@ -7,8 +7,8 @@
 
 #include "journal/JournalFolder.h"
 #include "journal/RecoveryPlan.h"
-#include "platform/Dialogs.h"
-#include "platform/FilledInText.h"
+#include "platform/desktop/Dialogs.h"
+#include "platform/qt/FilledInText.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/Log.h"
 #include "recording/MemoryBudget.h"

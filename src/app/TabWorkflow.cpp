@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "app/AppDelegate.h"
-#include "app/GatedTabWidget.h"
+#include "app/ui/GatedTabWidget.h"
 #include "export/ExportController.h"
-#include "platform/RepeatingTimer.h"
+#include "platform/qt/RepeatingTimer.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingModel.h"
 #include "recording/StartDelay.h"

@@ -14,9 +14,9 @@
 #include "export/Log.h"
 #include "export/SelectionSource.h"
 #include "framestore/FrameFiles.h"
-#include "platform/FilledInText.h"
-#include "platform/OwnerThread.h"
-#include "platform/ProgressSheet.h"
+#include "platform/qt/FilledInText.h"
+#include "platform/qt/OwnerThread.h"
+#include "platform/qt/ProgressSheet.h"
 #include "recording/CompressedFrameList.h"
 
 namespace exporting {

@@ -4,7 +4,7 @@
 #include "export/LeftOutNote.h"
 #include "export/Log.h"
 #include "export/ToolRunner.h"
-#include "platform/FilledInText.h"
+#include "platform/qt/FilledInText.h"
 
 namespace exporting {
 

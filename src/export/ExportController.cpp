@@ -17,10 +17,10 @@
 #include "framestore/FolderCreation.h"
 #include "framestore/FolderEmptying.h"
 #include "framestore/FrameFiles.h"
-#include "platform/Dialogs.h"
-#include "platform/FilledInText.h"
-#include "platform/OwnerThread.h"
-#include "platform/ProgressSheet.h"
+#include "platform/desktop/Dialogs.h"
+#include "platform/qt/FilledInText.h"
+#include "platform/qt/OwnerThread.h"
+#include "platform/qt/ProgressSheet.h"
 
 namespace exporting {
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "export/FrameTiming.h"
-#include "platform/TextNumbers.h"
+#include "platform/qt/TextNumbers.h"
 
 namespace exporting {
 namespace {

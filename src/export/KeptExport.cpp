@@ -1,5 +1,5 @@
 #include "export/KeptExport.h"
-#include "platform/OwnerThread.h"
+#include "platform/qt/OwnerThread.h"
 
 #include <sys/stat.h>
 

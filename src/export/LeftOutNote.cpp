@@ -1,6 +1,6 @@
 #include "export/LeftOutNote.h"
 
-#include "platform/FilledInText.h"
+#include "platform/qt/FilledInText.h"
 
 namespace exporting {
 

@@ -12,7 +12,7 @@
 #include "export/GifSettings.h"
 #include "export/SaveTabBinding.h"
 #include "framestore/FrameFiles.h"
-#include "platform/FilledInText.h"
+#include "platform/qt/FilledInText.h"
 #include "region/CaptureMode.h"
 
 namespace exporting {

@@ -8,7 +8,7 @@
 #include "framestore/PngEncoder.h"
 #include "framestore/SaveImage.h"
 #include "gifencoder/FrameScaling.h"
-#include "platform/UsableCores.h"
+#include "platform/desktop/UsableCores.h"
 
 namespace exporting {
 

@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "platform/ProgressSheet.h"
+#include "platform/qt/ProgressSheet.h"
 
 namespace exporting {
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "export/ExportPaths.h"
-#include "platform/TextNumbers.h"
+#include "platform/qt/TextNumbers.h"
 
 namespace exporting {
 

@@ -13,8 +13,8 @@
 #include "export/ScaledFramesJob.h"
 #include "export/SelectionSource.h"
 #include "framestore/FrameFiles.h"
-#include "platform/FilledInText.h"
-#include "platform/ProgressSheet.h"
+#include "platform/qt/FilledInText.h"
+#include "platform/qt/ProgressSheet.h"
 
 namespace exporting {
 

@@ -23,7 +23,7 @@
 #include "gifencoder/ChangedArea.h"
 #include "gifencoder/FrameScaling.h"
 #include "gifencoder/GifFileWriter.h"
-#include "platform/UsableCores.h"
+#include "platform/desktop/UsableCores.h"
 
 namespace gifencoder {
 

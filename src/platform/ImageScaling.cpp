@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "platform/QtDrawing.h"
+#include "platform/qt/QtDrawing.h"
 
 namespace platform {
 

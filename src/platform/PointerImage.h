@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/StreamDamage.h"
+#include "platform/wayland/StreamDamage.h"
 
 namespace platform {
 

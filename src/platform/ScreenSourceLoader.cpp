@@ -4,8 +4,8 @@
 #include <QtGlobal>
 
 #include "platform/NullScreenSource.h"
-#include "platform/PortalScreenSource.h"
-#include "platform/X11ScreenSource.h"
+#include "platform/wayland/PortalScreenSource.h"
+#include "platform/x11/X11ScreenSource.h"
 
 namespace platform {
 

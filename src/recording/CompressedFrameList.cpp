@@ -18,7 +18,7 @@
 #include "journal/JournalReader.h"
 #include "journal/JournalWriter.h"
 #include "journal/RecoveryPlan.h"
-#include "platform/UsableCores.h"
+#include "platform/desktop/UsableCores.h"
 
 namespace recording {
 

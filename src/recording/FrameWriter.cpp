@@ -10,7 +10,7 @@
 #include <string>
 
 #include "framestore/FrameFiles.h"
-#include "platform/UsableCores.h"
+#include "platform/desktop/UsableCores.h"
 #include "recording/MemoryBudget.h"
 
 namespace recording {

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "platform/DurationText.h"
-#include "recording/RegionOutline.h"
+#include "platform/qt/DurationText.h"
+#include "recording/ui/RegionOutline.h"
 
 namespace recording {
 

@@ -5,8 +5,8 @@
 
 #include "journal/JournalFolder.h"
 #include "journal/JournalWriter.h"
-#include "platform/FilledInText.h"
-#include "platform/OwnerThread.h"
+#include "platform/qt/FilledInText.h"
+#include "platform/qt/OwnerThread.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/Log.h"
 

@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "platform/FilledInText.h"
 #include "platform/ScreenSource.h"
 #include "platform/ScreenSourceSignals.h"
+#include "platform/qt/FilledInText.h"
 #include "recording/Log.h"
 #include "recording/RecordStateMachine.h"
 #include "recording/RecordingController.h"

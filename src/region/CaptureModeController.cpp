@@ -6,8 +6,8 @@
 #include "region/CaptureChoice.h"
 #include "region/CaptureMode.h"
 #include "region/HowToFlag.h"
-#include "region/Window_Region_How_It_Works.h"
-#include "region/Window_Transparent_Region.h"
+#include "region/ui/Window_Region_How_It_Works.h"
+#include "region/ui/Window_Transparent_Region.h"
 
 namespace region {
 

@@ -1,6 +1,6 @@
 #include "region/HowToFlag.h"
 
-#include "platform/TextNumbers.h"
+#include "platform/qt/TextNumbers.h"
 
 namespace region {
 

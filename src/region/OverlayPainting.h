@@ -5,7 +5,7 @@
 #include <QRegion>
 
 #include "platform/Geometry.h"
-#include "platform/QtDrawing.h"
+#include "platform/qt/QtDrawing.h"
 #include "region/OverlayGeometry.h"
 
 class QPainter;

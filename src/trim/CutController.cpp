@@ -7,10 +7,10 @@
 #include <chrono>
 #include <optional>
 
-#include "platform/RepeatingTimer.h"
+#include "platform/qt/RepeatingTimer.h"
 #include "recording/CompressedFrameList.h"
-#include "trim/View_Cut_Preview.h"
-#include "trim/View_Cut_Range.h"
+#include "trim/ui/View_Cut_Preview.h"
+#include "trim/ui/View_Cut_Range.h"
 
 namespace trim {
 

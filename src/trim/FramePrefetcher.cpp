@@ -1,6 +1,6 @@
 #include "trim/FramePrefetcher.h"
 
-#include "platform/OwnerThread.h"
+#include "platform/qt/OwnerThread.h"
 #include "recording/CompressedFrameList.h"
 
 namespace trim {

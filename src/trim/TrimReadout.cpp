@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "platform/DurationText.h"
+#include "platform/qt/DurationText.h"
 
 namespace trim {
 

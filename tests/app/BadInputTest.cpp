@@ -26,9 +26,9 @@
 #include <QRadioButton>
 #include <QSettings>
 
-#include "app/GatedTabWidget.h"
+#include "app/ui/GatedTabWidget.h"
 #include "export/ExportHarness.h"
-#include "platform/ToolLookup.h"
+#include "platform/desktop/ToolLookup.h"
 #include "recording/MemoryBudget.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"

@@ -35,14 +35,14 @@
 #include <atomic>
 #include <csignal>
 
-#include "app/GatedTabWidget.h"
-#include "app/Window_Progress.h"
+#include "app/ui/GatedTabWidget.h"
+#include "app/ui/Window_Progress.h"
 #include "export/ExportHarness.h"
 #include "export/ProcessToolRunner.h"
 #include "framestore/PngEncoder.h"
 #include "framestore/SaveImage.h"
-#include "platform/FilledInText.h"
-#include "platform/ToolLookup.h"
+#include "platform/desktop/ToolLookup.h"
+#include "platform/qt/FilledInText.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"

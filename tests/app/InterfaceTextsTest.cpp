@@ -9,7 +9,7 @@
 #include <QTranslator>
 
 #include "app/AppHarness.h"
-#include "app/GatedTabWidget.h"
+#include "app/ui/GatedTabWidget.h"
 
 using testsupport::AppHarness;
 

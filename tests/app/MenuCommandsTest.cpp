@@ -3,7 +3,7 @@
 #include <QSettings>
 
 #include "app/AppHarness.h"
-#include "app/GatedTabWidget.h"
+#include "app/ui/GatedTabWidget.h"
 #include "recording/RecordingModel.h"
 
 using testsupport::AppHarness;

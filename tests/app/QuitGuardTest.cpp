@@ -4,7 +4,7 @@
 #include <atomic>
 #include <thread>
 
-#include "app/MainWindow.h"
+#include "app/ui/MainWindow.h"
 #include "export/ExportHarness.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordStateMachine.h"

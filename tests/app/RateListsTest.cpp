@@ -7,10 +7,10 @@
 #include <QPushButton>
 
 #include "app/AppHarness.h"
-#include "app/GatedTabWidget.h"
-#include "app/MainWindow.h"
+#include "app/ui/GatedTabWidget.h"
+#include "app/ui/MainWindow.h"
 #include "recording/RecordingModel.h"
-#include "recording/Window_FPS.h"
+#include "recording/ui/Window_FPS.h"
 #include "trim/Timeline.h"
 #include "ui_MainWindow.h"
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <thread>
 
-#include "app/GatedTabWidget.h"
-#include "app/MainWindow.h"
+#include "app/ui/GatedTabWidget.h"
+#include "app/ui/MainWindow.h"
 #include "export/ExportSettings.h"
 #include "framestore/PngEncoder.h"
 #include "framestore/SaveImage.h"
-#include "platform/SingleInstance.h"
+#include "platform/desktop/SingleInstance.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordPermission.h"
 #include "recording/RecordingController.h"

@@ -13,9 +13,9 @@
 #include <functional>
 
 #include "app/AppHarness.h"
-#include "app/GatedTabWidget.h"
-#include "app/MainWindow.h"
 #include "app/RecoveryPrompt.h"
+#include "app/ui/GatedTabWidget.h"
+#include "app/ui/MainWindow.h"
 #include "export/FrameTiming.h"
 #include "journal/Crc32c.h"
 #include "journal/JournalFolder.h"

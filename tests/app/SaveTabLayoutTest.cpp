@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "app/AppHarness.h"
-#include "app/GatedTabWidget.h"
-#include "app/MainWindow.h"
+#include "app/ui/GatedTabWidget.h"
+#include "app/ui/MainWindow.h"
 #include "ui_MainWindow.h"
 
 using testsupport::AppHarness;

@@ -7,15 +7,15 @@
 #include <string>
 
 #include "app/AppHarness.h"
-#include "app/GatedTabWidget.h"
-#include "app/MainWindow.h"
-#include "platform/FilledInText.h"
-#include "platform/RepeatingTimer.h"
+#include "app/ui/GatedTabWidget.h"
+#include "app/ui/MainWindow.h"
+#include "platform/qt/FilledInText.h"
+#include "platform/qt/RepeatingTimer.h"
 #include "recording/ExitRescue.h"
 #include "recording/RecordingModel.h"
 #include "region/CaptureChoice.h"
 #include "region/CaptureModeController.h"
-#include "region/Window_Transparent_Region.h"
+#include "region/ui/Window_Transparent_Region.h"
 #include "support/Wait.h"
 #include "trim/Timeline.h"
 

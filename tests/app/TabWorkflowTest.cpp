@@ -11,8 +11,8 @@
 #include <QWheelEvent>
 
 #include "app/AppHarness.h"
-#include "app/GatedTabWidget.h"
-#include "platform/RepeatingTimer.h"
+#include "app/ui/GatedTabWidget.h"
+#include "platform/qt/RepeatingTimer.h"
 #include "recording/RecordingModel.h"
 #include "region/CaptureChoice.h"
 #include "trim/Timeline.h"

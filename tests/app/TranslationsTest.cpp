@@ -5,9 +5,9 @@
 #include <QTranslator>
 
 #include "app/AppHarness.h"
-#include "app/GatedTabWidget.h"
 #include "app/InterfaceTexts.h"
 #include "app/Translations.h"
+#include "app/ui/GatedTabWidget.h"
 #include "export/ExportProgress.h"
 #include "export/ToolRunner.h"
 #include "recording/RecordPermission.h"

@@ -10,7 +10,7 @@
 #include <QTranslator>
 #include <functional>
 
-#include "app/Window_Progress.h"
+#include "app/ui/Window_Progress.h"
 
 namespace {
 

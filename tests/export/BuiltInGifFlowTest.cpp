@@ -7,10 +7,10 @@
 #include <QRadioButton>
 #include <QSettings>
 
-#include "app/Window_Progress.h"
+#include "app/ui/Window_Progress.h"
 #include "export/ExportController.h"
 #include "export/ExportHarness.h"
-#include "platform/FilledInText.h"
+#include "platform/qt/FilledInText.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordingModel.h"
 #include "region/CaptureChoice.h"

@@ -10,7 +10,7 @@
 #include "export/ProcessToolRunner.h"
 #include "export/WebpExportPlan.h"
 #include "framestore/FrameFiles.h"
-#include "platform/ToolLookup.h"
+#include "platform/desktop/ToolLookup.h"
 #include "support/TempDir.h"
 #include "support/Tools.h"
 

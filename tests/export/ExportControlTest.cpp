@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/Window_Progress.h"
+#include "app/ui/Window_Progress.h"
 #include "export/ExportHarness.h"
-#include "platform/FilledInText.h"
+#include "platform/qt/FilledInText.h"
 #include "region/CaptureChoice.h"
 #include "region/CaptureMode.h"
 #include "support/SyntheticFrames.h"

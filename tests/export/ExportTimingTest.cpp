@@ -9,7 +9,7 @@
 #include <QTranslator>
 #include <numeric>
 
-#include "app/MainWindow.h"
+#include "app/ui/MainWindow.h"
 #include "export/ExportHarness.h"
 #include "export/ProcessToolRunner.h"
 #include "recording/CompressedFrameList.h"

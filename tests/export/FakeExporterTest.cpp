@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/MainWindow.h"
+#include "app/ui/MainWindow.h"
 #include "export/ExportController.h"
 #include "export/ExportHarness.h"
 #include "export/ExportSettings.h"

@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 
-#include "app/Window_Progress.h"
+#include "app/ui/Window_Progress.h"
 #include "export/ExportController.h"
 #include "export/ExportHarness.h"
 #include "export/GifExportPlan.h"
-#include "platform/FilledInText.h"
+#include "platform/qt/FilledInText.h"
 #include "recording/RecordingModel.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "app/AppHarness.h"
-#include "app/GatedTabWidget.h"
-#include "app/MainWindow.h"
-#include "platform/FilledInText.h"
+#include "app/ui/GatedTabWidget.h"
+#include "app/ui/MainWindow.h"
+#include "platform/qt/FilledInText.h"
 #include "recording/RecordingModel.h"
 #include "region/CaptureChoice.h"
 #include "support/Wait.h"

@@ -7,11 +7,11 @@
 #include <QProgressBar>
 #include <QRadioButton>
 
-#include "app/Window_Progress.h"
+#include "app/ui/Window_Progress.h"
 #include "export/ExportHarness.h"
 #include "export/ProcessToolRunner.h"
-#include "platform/FilledInText.h"
-#include "platform/ToolLookup.h"
+#include "platform/desktop/ToolLookup.h"
+#include "platform/qt/FilledInText.h"
 #include "recording/RecordingModel.h"
 #include "region/CaptureChoice.h"
 #include "support/SyntheticFrames.h"

@@ -8,7 +8,7 @@
 
 #include "export/ExportHarness.h"
 #include "export/SaveNaming.h"
-#include "platform/FilledInText.h"
+#include "platform/qt/FilledInText.h"
 
 namespace {
 

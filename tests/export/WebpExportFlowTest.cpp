@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
-#include "platform/FilledInText.h"
+#include "platform/qt/FilledInText.h"
 
 #include "export/ExportController.h"
 #include "export/ExportHarness.h"

@@ -1,4 +1,4 @@
-#include "platform/CommandLineBuffer.h"
+#include "platform/desktop/CommandLineBuffer.h"
 
 #include <gtest/gtest.h>
 

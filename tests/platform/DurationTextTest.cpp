@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/DurationText.h"
+#include "platform/qt/DurationText.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/X11ImageReader.h"
+#include "platform/x11/X11ImageReader.h"
 
 namespace {
 

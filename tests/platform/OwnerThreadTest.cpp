@@ -4,7 +4,7 @@
 #include <functional>
 #include <thread>
 
-#include "platform/OwnerThread.h"
+#include "platform/qt/OwnerThread.h"
 
 namespace {
 

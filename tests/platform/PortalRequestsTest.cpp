@@ -1,4 +1,4 @@
-#include "platform/PortalRequests.h"
+#include "platform/wayland/PortalRequests.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/RepeatingTimer.h"
+#include "platform/qt/RepeatingTimer.h"
 
 #include <gtest/gtest.h>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "platform/StreamDamage.h"
+#include "platform/wayland/StreamDamage.h"
 
 #include <gtest/gtest.h>
 

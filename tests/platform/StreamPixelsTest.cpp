@@ -1,4 +1,4 @@
-#include "platform/StreamPixels.h"
+#include "platform/wayland/StreamPixels.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/StreamScale.h"
+#include "platform/wayland/StreamScale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/StripDrawing.h"
+#include "platform/qt/StripDrawing.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/TextNumbers.h"
+#include "platform/qt/TextNumbers.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "platform/ToolLookup.h"
+#include "platform/desktop/ToolLookup.h"
 
 #include <sys/stat.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
-#include "platform/X11GlobalShortcuts.h"
+#include "platform/x11/X11GlobalShortcuts.h"
 
 namespace {
 

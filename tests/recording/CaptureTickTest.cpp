@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/MainWindow.h"
+#include "app/ui/MainWindow.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
 #include "recording/RecordingModel.h"
-#include "recording/View_Record_Preview.h"
+#include "recording/ui/View_Record_Preview.h"
 #include "region/CaptureChoice.h"
 
 using namespace testsupport;

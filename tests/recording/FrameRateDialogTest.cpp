@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "recording/RecordingFixtures.h"
-#include "recording/Window_FPS.h"
+#include "recording/ui/Window_FPS.h"
 #include "region/CaptureChoice.h"
 #include "region/ModalScript.h"
 

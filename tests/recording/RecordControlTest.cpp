@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/GatedTabWidget.h"
-#include "app/MainWindow.h"
-#include "app/Window_Progress.h"
+#include "app/ui/GatedTabWidget.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/Window_Progress.h"
 #include "framestore/FrameFiles.h"
 #include "framestore/PngEncoder.h"
 #include "framestore/SaveImage.h"

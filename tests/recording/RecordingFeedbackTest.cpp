@@ -6,12 +6,12 @@
 #include <QTranslator>
 #include <QWidget>
 
-#include "app/MainWindow.h"
+#include "app/ui/MainWindow.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingFeedback.h"
 #include "recording/RecordingFixtures.h"
 #include "recording/RecordingModel.h"
-#include "recording/RegionOutline.h"
+#include "recording/ui/RegionOutline.h"
 #include "region/CaptureChoice.h"
 
 using namespace testsupport;

@@ -7,10 +7,10 @@
 
 #include "app/AppHarness.h"
 #include "platform/Image.h"
-#include "platform/RepeatingTimer.h"
 #include "platform/ScreenSource.h"
+#include "platform/qt/RepeatingTimer.h"
 #include "recording/RecordingController.h"
-#include "recording/View_Record_Preview.h"
+#include "recording/ui/View_Record_Preview.h"
 #include "support/Wait.h"
 
 namespace testsupport {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <QPushButton>
 
-#include "app/MainWindow.h"
 #include "app/RemoteCommands.h"
+#include "app/ui/MainWindow.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordingFixtures.h"
 #include "recording/RecordingModel.h"

@@ -7,7 +7,7 @@
 #include <QTranslator>
 #include <optional>
 
-#include "app/MainWindow.h"
+#include "app/ui/MainWindow.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingFixtures.h"
 #include "recording/RecordingModel.h"

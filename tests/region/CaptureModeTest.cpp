@@ -6,15 +6,15 @@
 #include <QTest>
 
 #include "app/AppHarness.h"
-#include "app/MainWindow.h"
+#include "app/ui/MainWindow.h"
 #include "recording/RecordingModel.h"
 #include "region/CaptureChoice.h"
 #include "region/CaptureModeController.h"
 #include "region/HowToFlag.h"
 #include "region/ModalScript.h"
-#include "region/View_Transparent_Region.h"
-#include "region/Window_Region_How_It_Works.h"
-#include "region/Window_Transparent_Region.h"
+#include "region/ui/View_Transparent_Region.h"
+#include "region/ui/Window_Region_How_It_Works.h"
+#include "region/ui/Window_Transparent_Region.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <QScreen>
 
 #include "app/AppHarness.h"
-#include "app/MainWindow.h"
+#include "app/ui/MainWindow.h"
 #include "recording/RecordingModel.h"
 #include "region/CaptureChoice.h"
-#include "region/View_Transparent_Region.h"
-#include "region/Window_Transparent_Region.h"
+#include "region/ui/View_Transparent_Region.h"
+#include "region/ui/Window_Transparent_Region.h"
 
 namespace {
 

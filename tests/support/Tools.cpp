@@ -8,7 +8,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "platform/ToolLookup.h"
+#include "platform/desktop/ToolLookup.h"
 
 namespace testsupport {
 

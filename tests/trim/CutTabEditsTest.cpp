@@ -1,7 +1,7 @@
 #include <chrono>
 
 #include "CutTabFixture.h"
-#include "platform/RepeatingTimer.h"
+#include "platform/qt/RepeatingTimer.h"
 #include "trim/CutController.h"
 #include "trim/Timeline.h"
 

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "app/AppHarness.h"
-#include "app/GatedTabWidget.h"
-#include "app/MainWindow.h"
+#include "app/ui/GatedTabWidget.h"
+#include "app/ui/MainWindow.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordingModel.h"
 #include "trim/PlayStateMachine.h"
-#include "trim/View_Cut_Preview.h"
-#include "trim/View_Cut_Range.h"
+#include "trim/ui/View_Cut_Preview.h"
+#include "trim/ui/View_Cut_Range.h"
 
 namespace testsupport {
 

@@ -4,7 +4,7 @@
 #include <QShortcut>
 
 #include "CutTabFixture.h"
-#include "platform/RepeatingTimer.h"
+#include "platform/qt/RepeatingTimer.h"
 #include "recording/RecordingModel.h"
 #include "support/Wait.h"
 #include "trim/CutController.h"

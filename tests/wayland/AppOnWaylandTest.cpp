@@ -10,8 +10,8 @@
 #include <QPushButton>
 
 #include "app/AppHarness.h"
-#include "app/MainWindow.h"
-#include "platform/PortalScreenSource.h"
+#include "app/ui/MainWindow.h"
+#include "platform/wayland/PortalScreenSource.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingModel.h"

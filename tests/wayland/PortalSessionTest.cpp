@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "WaylandTestSupport.h"
-#include "platform/PortalScreenSource.h"
 #include "platform/ScreenSourceLoader.h"
+#include "platform/wayland/PortalScreenSource.h"
 #include "support/TempDir.h"
 #include "support/Wait.h"
 

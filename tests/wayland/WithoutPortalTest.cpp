@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "WaylandTestSupport.h"
-#include "platform/PortalRequests.h"
-#include "platform/PortalScreenSource.h"
+#include "platform/wayland/PortalRequests.h"
+#include "platform/wayland/PortalScreenSource.h"
 #include "support/Wait.h"
 
 namespace {

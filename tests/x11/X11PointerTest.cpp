@@ -8,8 +8,8 @@
 
 #include "X11TestSupport.h"
 #include "platform/PointerImage.h"
-#include "platform/X11Reply.h"
-#include "platform/X11ScreenSource.h"
+#include "platform/x11/X11Reply.h"
+#include "platform/x11/X11ScreenSource.h"
 #include "support/Wait.h"
 
 namespace {

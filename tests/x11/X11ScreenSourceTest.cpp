@@ -1,4 +1,4 @@
-#include "platform/X11ScreenSource.h"
+#include "platform/x11/X11ScreenSource.h"
 
 #include <unistd.h>
 

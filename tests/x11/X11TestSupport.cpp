@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QProcessEnvironment>
 
-#include "platform/X11ImageReader.h"
+#include "platform/x11/X11ImageReader.h"
 #include "support/Wait.h"
 
 namespace x11test {
