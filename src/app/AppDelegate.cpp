@@ -24,6 +24,7 @@
 #include "platform/desktop/Dialogs.h"
 #include "platform/qt/ProgressSheet.h"
 #include "platform/qt/RepeatingTimer.h"
+#include "recording/CompressedFrameList.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingModel.h"
 #include "recording/ScreenShareFlow.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Image.h"
+#include "recording/FrameChange.h"
 #include "recording/PixelBufferPool.h"
 #include "recording/PreviewCrop.h"
 
@@ -81,10 +82,7 @@ class CompressedFrameList {
     // Owner thread. Takes a reference, no copy; waits only while the backlog is full.
     // `change`, when given, says where `frame` may differ from another frame; when that is the
     // frame appended before it, only that part is packed as its delta.
-    struct Change {
-        platform::Image since;
-        PixelRect area;  // pixels, x from the left, y from the top
-    };
+    using Change = FrameChange;
     void append(const platform::Image& frame, std::optional<Change> change = std::nullopt);
     // Owner thread. Drops every frame and the work not yet started; waits for packing in progress.
     void clear();

@@ -2,14 +2,16 @@
 
 #include <utility>
 
+#include "recording/CompressedFrameList.h"
 #include "recording/RecordingJournal.h"
 
 namespace recording {
 
 RecordingModel::RecordingModel(QObject* parent)
     : QObject(parent),
+      array_Images_(std::make_unique<CompressedFrameList>()),
       journal_(std::make_unique<RecordingJournal>(
-          array_Images_, [this](const QString& text) { Q_EMIT journalFailed(text); }, this)) {}
+          *array_Images_, [this](const QString& text) { Q_EMIT journalFailed(text); }, this)) {}
 
 RecordingModel::~RecordingModel() = default;
 
@@ -17,15 +19,14 @@ void RecordingModel::startRecording(Clock::time_point now) {
     const std::uint64_t before = rate_.u_Record_Current_Frame;
     rate_.startRecording();
     rate_.recordedTime.start(now);
-    array_Images_.clear();
+    array_Images_->clear();
     Q_EMIT recordingReplaced();
     countFrames(before);
 }
 
-void RecordingModel::appendFrame(const platform::Image& frame,
-                                 std::optional<CompressedFrameList::Change> change) {
+void RecordingModel::appendFrame(const platform::Image& frame, std::optional<FrameChange> change) {
     const std::uint64_t before = rate_.u_Record_Current_Frame;
-    array_Images_.append(frame, std::move(change));
+    array_Images_->append(frame, std::move(change));
     rate_.frameCaptured();
     countFrames(before);
 }
@@ -33,12 +34,12 @@ void RecordingModel::appendFrame(const platform::Image& frame,
 bool RecordingModel::restoreRecording(const journal::JournalScan& scan,
                                       std::shared_ptr<const journal::FramePayloads> payloads,
                                       std::optional<std::uint64_t> availableMemory) {
-    array_Images_.clear();
-    const bool restored = array_Images_.restore(scan, std::move(payloads), availableMemory);
+    array_Images_->clear();
+    const bool restored = array_Images_->restore(scan, std::move(payloads), availableMemory);
     Q_EMIT recordingReplaced();
     if (restored) {
         const std::uint64_t before = rate_.u_Record_Current_Frame;
-        rate_.recovered(array_Images_.size());
+        rate_.recovered(array_Images_->size());
         countFrames(before);
     }
     return restored;

@@ -10,7 +10,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/Image.h"
-#include "recording/CompressedFrameList.h"
+#include "recording/FrameChange.h"
 #include "recording/RateMeasurement.h"
 #include "recording/RecordStateMachine.h"
 #include "recording/WindowEntries.h"
@@ -22,6 +22,7 @@ struct JournalScan;
 
 namespace recording {
 
+class CompressedFrameList;
 class RecordingJournal;
 
 // The recording: its frames and their journal, the counters its rate is measured from, the
@@ -39,8 +40,8 @@ class RecordingModel : public QObject {
     ~RecordingModel() override;
 
     // The recorded frames in capture order; the position is the frame store's number.
-    CompressedFrameList& array_Images() { return array_Images_; }
-    const CompressedFrameList& array_Images() const { return array_Images_; }
+    CompressedFrameList& array_Images() { return *array_Images_; }
+    const CompressedFrameList& array_Images() const { return *array_Images_; }
     // The journal of the recording in array_Images; it reports through journalFailed.
     RecordingJournal& journal() const { return *journal_; }
 
@@ -48,7 +49,7 @@ class RecordingModel : public QObject {
     void startRecording(Clock::time_point now);
     // A captured frame joins the recording and is counted (CompressedFrameList::append).
     void appendFrame(const platform::Image& frame,
-                     std::optional<CompressedFrameList::Change> change = std::nullopt);
+                     std::optional<FrameChange> change = std::nullopt);
     // The frames of a recovered journal replace the recording and count as one just stopped.
     // False, with no frames left, when the list cannot take them.
     bool restoreRecording(const journal::JournalScan& scan,
@@ -134,7 +135,8 @@ class RecordingModel : public QObject {
     void countFrames(std::uint64_t before);
 
     // Declared before the journal, which appends to it and goes first.
-    CompressedFrameList array_Images_;
+    // Held apart so that users of the model need not see the frame list.
+    std::unique_ptr<CompressedFrameList> array_Images_;
     std::unique_ptr<RecordingJournal> journal_;
     RateMeasurement rate_;
     std::uint64_t u_Record_Current_FPS_ = 0;

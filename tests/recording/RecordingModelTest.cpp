@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 
+#include "recording/CompressedFrameList.h"
 #include "support/SyntheticFrames.h"
 
 namespace {
