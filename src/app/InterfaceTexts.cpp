@@ -73,8 +73,9 @@ const TextKey kTextKeys[] = {
     {QT_TRID_NOOP("IDD_PROGRESS_GIF_FRAMES"), &AppDelegate::s_IDD_PROGRESS_GIF_FRAMES},
 };
 
-QString joined(const QString& first, const QString& second) {
-    return QStringLiteral("%1 %2").arg(first, second);
+// A text that names the app: the language decides where the name goes.
+QString withAppName(const char* key, const QString& appName) {
+    return filledInText(qtTrId(key), {appName});
 }
 
 // An icon-only button is read out by its tooltip.
@@ -117,9 +118,12 @@ void AppDelegate::lookUpInterfaceTexts() {
 }
 
 void AppDelegate::placeInterfaceTexts() {
-    menuitemAbout->setText(joined(s_IDD_ABOUT, s_App_Name));
-    menuitemHelp->setText(joined(s_App_Name, s_IDD_HELP));
-    menuitemQuit->setText(joined(s_IDD_QUIT, s_App_Name));
+    //: The application menu's About item; %1 is the app's name.
+    menuitemAbout->setText(withAppName("IDD_ABOUT_APP", s_App_Name));
+    //: The Help menu's first item; %1 is the app's name.
+    menuitemHelp->setText(withAppName("IDD_HELP_APP", s_App_Name));
+    //: The application menu's Quit item; %1 is the app's name.
+    menuitemQuit->setText(withAppName("IDD_QUIT_APP", s_App_Name));
     menuitemAppHomePage->setText(s_IDD_APP_HOME_PAGE);
     menuitemCompanyHomePage->setText(s_IDD_COMPANY_PAGE);
     menuitemPrivacyPolicy->setText(s_IDD_PRIVACY_POLICY);
@@ -168,6 +172,7 @@ void AppDelegate::placeInterfaceTexts() {
     setTitle(radioGIFOriginalFPS, s_IDD_FPS_EQUAL);
     setTitle(radioGIFCustomFPS, s_IDD_FORCE_FPS);
     setTitle(btnGIFExport, s_IDD_GENERATE_GIF);
+    menuitemActionGIFExport->setText(s_IDD_GENERATE_GIF);
     //: The Save tab's group for the animated WebP export.
     window->ui().groupWebP->setTitle(qtTrId("IDD_WEBP_GROUP"));
     //: The WebP loop count's label.

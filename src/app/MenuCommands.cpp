@@ -126,9 +126,8 @@ void AppDelegate::OnMenuHelpSubmitTicket(QObject* /*sender*/) {
 }
 
 void AppDelegate::OnMenuAbout(QObject* /*sender*/) {
-    dialogs().alert(window,
-                    QStringLiteral("%1 %2").arg(s_App_Name, QStringLiteral(VANTELO_VERSION)),
-                    //: The About box; %1 is the app's home page.
-                    filledInText(qtTrId("IDD_ABOUT_TEXT"), {addressOf(settings(), kAppHomePage)}),
-                    QStringLiteral("Close"));
+    dialogs().alert(
+        window, QStringLiteral("%1 %2").arg(s_App_Name, QStringLiteral(VANTELO_VERSION)),
+        //: The About box; %1 is the app's home page.
+        filledInText(qtTrId("IDD_ABOUT_TEXT"), {addressOf(settings(), kAppHomePage)}), s_IDD_CLOSE);
 }

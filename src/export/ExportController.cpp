@@ -190,7 +190,7 @@ std::optional<QString> ExportController::chooseSavePath(const platform::SavePane
         const QString question =
             filledInText(qtTrId("IDD_REPLACE_QUESTION"), {QFileInfo(path).fileName()});
         if (parts_.dialogs->ask(parts_.window, QStringLiteral("Vantelo"), question,
-                                qtTrId("IDD_REPLACE"), QStringLiteral("Cancel"))) {
+                                qtTrId("IDD_REPLACE"), qtTrId("IDD_CANCEL"))) {
             return path;
         }
     }
@@ -226,8 +226,8 @@ void ExportController::saveProducedImage(const FileType& type, const QString& pr
         text += QStringLiteral("\n\n") + note;
     }
     // The saved image is one click away in the desktop's file manager.
-    if (parts_.dialogs->ask(parts_.window, QStringLiteral("Success"), text,
-                            qtTrId("IDD_OPEN_FOLDER"), QStringLiteral("Close"))) {
+    if (parts_.dialogs->ask(parts_.window, qtTrId("IDD_SUCCESS"), text, qtTrId("IDD_OPEN_FOLDER"),
+                            qtTrId("IDD_CLOSE"))) {
         parts_.dialogs->openUrl(QUrl::fromLocalFile(QFileInfo(*chosen).absolutePath()));
     }
 }

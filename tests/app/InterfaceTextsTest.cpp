@@ -21,9 +21,10 @@ TEST(InterfaceTexts, WithoutATranslationEveryControlShowsItsKey) {
     EXPECT_EQ(app.tabviewMain->tabText(0), "IDD_RECORD");
     EXPECT_EQ(app.tabviewMain->tabText(1), "IDD_CUT");
     EXPECT_EQ(app.tabviewMain->tabText(2), "IDD_SAVE");
-    EXPECT_EQ(app.menuitemAbout->text(), "IDD_ABOUT Vantelo");
-    EXPECT_EQ(app.menuitemQuit->text(), "IDD_QUIT Vantelo");
-    EXPECT_EQ(app.menuitemHelp->text(), "Vantelo IDD_HELP");
+    // A key without its text keeps the name it would have taken.
+    EXPECT_EQ(app.menuitemAbout->text(), "IDD_ABOUT_APP (Vantelo)");
+    EXPECT_EQ(app.menuitemQuit->text(), "IDD_QUIT_APP (Vantelo)");
+    EXPECT_EQ(app.menuitemHelp->text(), "IDD_HELP_APP (Vantelo)");
     EXPECT_EQ(app.labelInstructions->text(), "IDD_INSTRUCTIONS");
     EXPECT_EQ(app.btnGIFExport->text(), "IDD_GENERATE_GIF");
     EXPECT_EQ(app.btnGIFExport->toolTip(), "IDD_GENERATE_GIF");

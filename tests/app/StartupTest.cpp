@@ -70,9 +70,9 @@ TEST(Startup, AFolderThatCannotBeCreatedEndsTheAppWithItsOwnAlert) {
         harness.launch();
 
         ASSERT_EQ(harness.dialogs.alerts.size(), 1u);
-        EXPECT_EQ(harness.dialogs.alerts[0].message, "Error");
+        EXPECT_EQ(harness.dialogs.alerts[0].message, "IDD_ERROR");
         EXPECT_EQ(harness.dialogs.alerts[0].informativeText, c.text);
-        EXPECT_EQ(harness.dialogs.alerts[0].button, "Close");
+        EXPECT_EQ(harness.dialogs.alerts[0].button, "IDD_CLOSE");
         EXPECT_EQ(harness.exitStatus, 0);
         for (const char* name : c.created) {
             EXPECT_TRUE(fs::is_directory(harness.documents() / name)) << name;
