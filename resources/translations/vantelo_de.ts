@@ -583,5 +583,13 @@
         <source>The folder “%1” could not be opened: the desktop has no file manager for it.</source>
         <translation>Der Ordner „%1“ konnte nicht geöffnet werden: Der Desktop hat keinen Dateimanager dafür.</translation>
     </message>
+    <message id="IDD_SHORTCUT_COMMAND">
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message id="IDD_SHORTCUT_KEYS">
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
 </context>
 </TS>

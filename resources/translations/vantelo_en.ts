@@ -583,5 +583,13 @@
         <source>The folder “%1” could not be opened: the desktop has no file manager for it.</source>
         <translation>The folder “%1” could not be opened: the desktop has no file manager for it.</translation>
     </message>
+    <message id="IDD_SHORTCUT_COMMAND">
+        <source>Command</source>
+        <translation>Command</translation>
+    </message>
+    <message id="IDD_SHORTCUT_KEYS">
+        <source>Keys</source>
+        <translation>Keys</translation>
+    </message>
 </context>
 </TS>

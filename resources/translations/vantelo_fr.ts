@@ -583,5 +583,13 @@
         <source>The folder “%1” could not be opened: the desktop has no file manager for it.</source>
         <translation>Le dossier « %1 » n’a pas pu être ouvert : le bureau n’a pas de gestionnaire de fichiers pour lui.</translation>
     </message>
+    <message id="IDD_SHORTCUT_COMMAND">
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message id="IDD_SHORTCUT_KEYS">
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
 </context>
 </TS>

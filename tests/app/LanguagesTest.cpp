@@ -170,6 +170,13 @@ struct Language {
 const Language kLanguages[] = {
     {"de_DE", {"OK", "Pause", "Version %1", "Encoder:", "Encoder"}, "Strg"},
     {"fr_FR", {"OK", "Pause", "Version %1"}, "Ctrl"},
+    {"es_ES", {"Error"}, "Control"},
+    {"it_IT", {"OK"}, "Ctrl"},
+    {"pt_BR", {"OK"}, "Ctrl"},
+    {"pl_PL", {"OK", "Dithering"}, "Ctrl"},
+    {"ru_RU", {}, "Ctrl"},
+    {"zh_CN", {}, "Ctrl"},
+    {"ja_JP", {"OK"}, "Ctrl"},
 };
 
 TEST(Languages, EachTranslatesEveryKeyAndShowsNoEnglish) {
