@@ -404,6 +404,7 @@ void AppDelegate::connectActions() {
     onTrigger(menuitemCompanyHomePage, &AppDelegate::OnMenuHelpCompanyHomePage);
     onTrigger(menuitemPrivacyPolicy, &AppDelegate::OnMenuHelpPrivacyPolicy);
     onTrigger(menuitemSubmitTicket, &AppDelegate::OnMenuHelpSubmitTicket);
+    onTrigger(window->ui().menuitemKeyboardShortcuts, &AppDelegate::OnMenuKeyboardShortcuts);
 }
 
 std::uint64_t AppDelegate::m_RecordStatus() const {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -101,6 +102,31 @@ void setLabel(QLabel* label, const QString& text) {
     }
 }
 
+// Each menu's items, and the menus in the bar, get letters of their own in the language shown.
+void giveMnemonics(const QList<QAction*>& actions) {
+    QList<QAction*> named;
+    QStringList texts;
+    for (QAction* action : actions) {
+        if (!action->isSeparator() && !action->text().isEmpty()) {
+            named << action;
+            texts << action->text();
+        }
+    }
+    const QStringList marked = withMnemonics(texts);
+    for (qsizetype i = 0; i < named.size(); ++i) {
+        named[i]->setText(marked[i]);
+    }
+}
+
+void giveMenusMnemonics(QMenuBar* bar) {
+    giveMnemonics(bar->actions());
+    for (QAction* entry : bar->actions()) {
+        if (QMenu* menu = entry->menu()) {
+            giveMnemonics(menu->actions());
+        }
+    }
+}
+
 }  // namespace
 
 QStringList interfaceTextKeys() {
@@ -124,6 +150,8 @@ void AppDelegate::placeInterfaceTexts() {
     menuitemHelp->setText(withAppName("IDD_HELP_APP", s_App_Name));
     //: The application menu's Quit item; %1 is the app's name.
     menuitemQuit->setText(withAppName("IDD_QUIT_APP", s_App_Name));
+    //: The Help menu item (and the window title) of the list of keyboard shortcuts.
+    window->ui().menuitemKeyboardShortcuts->setText(qtTrId("IDD_KEYBOARD_SHORTCUTS"));
     menuitemAppHomePage->setText(s_IDD_APP_HOME_PAGE);
     menuitemCompanyHomePage->setText(s_IDD_COMPANY_PAGE);
     menuitemPrivacyPolicy->setText(s_IDD_PRIVACY_POLICY);
@@ -189,6 +217,7 @@ void AppDelegate::placeInterfaceTexts() {
         comboGIFEncoder->itemData(comboGIFEncoder->currentIndex(), Qt::ToolTipRole).toString());
     setTitle(checkGIFDither, s_IDD_GIF_DITHER);
     checkGIFDither->setToolTip(s_IDD_GIF_DITHER_TIP);
+    giveMenusMnemonics(window->menuBar());
 }
 
 void AppDelegate::setUpIcons() {

@@ -81,9 +81,14 @@ void AppDelegate::setUpTrayIcon() {
         {QT_TRID_NOOP("IDD_TRAY_STOP"), "stop"},
         {QT_TRID_NOOP("IDD_TRAY_SHOW"), "activate"},
     };
+    QStringList texts;
     for (const auto& row : rows) {
-        const QString command = QLatin1String(row.command);
-        menu->addAction(qtTrId(row.textKey), this, [this, command] { runTrayCommand(command); });
+        texts << qtTrId(row.textKey);
+    }
+    texts = withMnemonics(texts);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QString command = QLatin1String(rows[i].command);
+        menu->addAction(texts[i], this, [this, command] { runTrayCommand(command); });
     }
     trayIcon_->setContextMenu(menu);
     connect(trayIcon_, &QSystemTrayIcon::activated, this,

@@ -226,9 +226,14 @@ void ExportController::saveProducedImage(const FileType& type, const QString& pr
         text += QStringLiteral("\n\n") + note;
     }
     // The saved image is one click away in the desktop's file manager.
+    //: The title of the alert that says an image was saved.
     if (parts_.dialogs->ask(parts_.window, qtTrId("IDD_SUCCESS"), text, qtTrId("IDD_OPEN_FOLDER"),
                             qtTrId("IDD_CLOSE"))) {
-        parts_.dialogs->openUrl(QUrl::fromLocalFile(QFileInfo(*chosen).absolutePath()));
+        const QString folder = QFileInfo(*chosen).absolutePath();
+        if (!parts_.dialogs->openUrl(QUrl::fromLocalFile(folder))) {
+            //: %1 is the folder the image was saved in.
+            parts_.showErrorAlert(filledInText(qtTrId("IDD_FOLDER_NOT_OPENED"), {folder}));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // Every shipped language, loaded as the app loads it: each text key the sources look up has its
-// own translation, and no English is left in the windows, dialogs and alerts.
+// own translation, no English is left in the windows, dialogs and alerts, and the menus have
+// mnemonics of their own.
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
@@ -21,6 +23,7 @@
 
 #include "app/AppHarness.h"
 #include "app/MainWindow.h"
+#include "app/Mnemonics.h"
 #include "app/Translations.h"
 #include "app/Window_Progress.h"
 #include "region/Window_Region_How_It_Works.h"
@@ -123,8 +126,8 @@ void collectWidgetTexts(const std::string& prefix, QWidget* root, Texts& texts) 
     }
 }
 
-// What the user can read: the main window and its menus, the how-to, the frame-rate and
-// progress dialogs, the alerts of the About item and of an export refused.
+// What the user can read: the main window and its menus, the how-to and progress dialogs, the
+// alerts of the About and Keyboard Shortcuts items and of an export refused.
 Texts shownTexts() {
     AppHarness harness;
     AppDelegate& app = harness.app();
@@ -136,9 +139,10 @@ Texts shownTexts() {
     collectWidgetTexts("howTo", &howTo, texts);
 
     app.OnMenuAbout(nullptr);
+    app.OnMenuKeyboardShortcuts(nullptr);
     app.OnGIFExport(nullptr);
     const auto& alerts = harness.dialogs.alerts;
-    EXPECT_EQ(alerts.size(), 2u);
+    EXPECT_EQ(alerts.size(), 3u);
     for (std::size_t i = 0; i < alerts.size(); ++i) {
         const std::string place = "alert" + std::to_string(i);
         add(texts, place + ".message", alerts[i].message);
@@ -146,6 +150,26 @@ Texts shownTexts() {
         add(texts, place + ".button", alerts[i].button);
     }
     return texts;
+}
+
+// The menus of the bar, and the items of each menu, have mnemonics of their own.
+void expectUniqueMnemonics(QMenuBar* bar) {
+    std::vector<std::pair<std::string, QList<QAction*>>> menus = {{"the menu bar", bar->actions()}};
+    for (QAction* entry : bar->actions()) {
+        menus.emplace_back(withoutMnemonic(entry->text()).toStdString(), entry->menu()->actions());
+    }
+    for (const auto& [menu, actions] : menus) {
+        QSet<QChar> letters;
+        for (QAction* action : actions) {
+            if (action->isSeparator()) {
+                continue;
+            }
+            const QChar letter = mnemonicOf(action->text());
+            EXPECT_FALSE(letter.isNull()) << menu << ": " << action->text().toStdString();
+            EXPECT_FALSE(letters.contains(letter)) << menu << ": " << action->text().toStdString();
+            letters.insert(letter);
+        }
+    }
 }
 
 // Names, figures and key names read the same in every language.
@@ -205,16 +229,23 @@ TEST(Languages, EachTranslatesEveryKeyAndShowsNoEnglish) {
         EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText),
                   QString::fromLatin1(l.ctrl) + QStringLiteral("+S"));
 
+        {
+            AppHarness harness;
+            expectUniqueMnemonics(harness.app().window->menuBar());
+        }
+
         const Texts shown = shownTexts();
         EXPECT_EQ(shown.size(), english.size());
         for (const auto& [place, text] : shown) {
+            // Menu items may take other mnemonics in another language.
+            const QString plain = withoutMnemonic(text);
             const auto inEnglish = english.find(place);
-            if (inEnglish == english.end() || inEnglish->second != text) {
+            if (inEnglish == english.end() || withoutMnemonic(inEnglish->second) != plain) {
                 continue;
             }
             const bool shared = std::any_of(l.sameAsEnglish.begin(), l.sameAsEnglish.end(),
-                                            [&](const char* word) { return text == word; });
-            EXPECT_TRUE(shared || !hasWordsToTranslate(text))
+                                            [&](const char* word) { return plain == word; });
+            EXPECT_TRUE(shared || !hasWordsToTranslate(plain))
                 << place << " is in English: " << text.toStdString();
         }
     }
