@@ -1,6 +1,7 @@
 #include "region/ui/Window_Region_How_It_Works.h"
 
 #include <QCheckBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QSettings>
 
@@ -33,6 +34,12 @@ void Window_Region_How_It_Works::placeTexts() {
     //: The how-to's check box; & marks the mnemonic letter.
     ui_->checkDontShowAgain->setText(qtTrId("IDD_HOW_TO_DONT_SHOW"));
     ui_->btnOK->setText(qtTrId("IDD_OK"));
+    // Other languages run longer than the layout's English: the steps wrap, the window grows to
+    // them.
+    ui_->labelTitle->setWordWrap(true);
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    const int designedWidth = width();
+    resize(designedWidth, layout()->totalHeightForWidth(designedWidth));
 }
 
 QCheckBox* Window_Region_How_It_Works::checkDontShowAgain() const {
