@@ -48,7 +48,8 @@ void openWebPage(platform::Dialogs& dialogs, QWidget* window, const QString& add
     }
 }
 
-// Every menu item with keys, in menu order, named as its menu shows it.
+// Every menu item with keys, in menu order, named by its menu and itself: Record and Cut both
+// have a Pause.
 std::vector<ShortcutRow> menuShortcuts(const QMenuBar* bar) {
     std::vector<ShortcutRow> rows;
     for (const QAction* entry : bar->actions()) {
@@ -58,7 +59,8 @@ std::vector<ShortcutRow> menuShortcuts(const QMenuBar* bar) {
         }
         for (const QAction* action : menu->actions()) {
             if (!action->shortcut().isEmpty()) {
-                rows.push_back({withoutMnemonic(action->text()),
+                rows.push_back({withoutMnemonic(entry->text()) + QStringLiteral(" ▸ ") +
+                                    withoutMnemonic(action->text()),
                                 action->shortcut().toString(QKeySequence::NativeText)});
             }
         }

@@ -107,7 +107,9 @@ TEST(KeyboardShortcuts, ListEveryMenuShortcutInTheLanguagesKeyNames) {
                     ++listed;
                     const QString row =
                         QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
-                            .arg(withoutMnemonic(item->text()).toHtmlEscaped(),
+                            .arg((withoutMnemonic(entry->text()) + QStringLiteral(" ▸ ") +
+                                  withoutMnemonic(item->text()))
+                                     .toHtmlEscaped(),
                                  item->shortcut().toString(QKeySequence::NativeText));
                     EXPECT_TRUE(table.contains(row)) << row.toStdString();
                 }
