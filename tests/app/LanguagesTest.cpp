@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include "app/Translations.h"
 #include "app/Window_Progress.h"
 #include "region/Window_Region_How_It_Works.h"
+#include "trim/TrimReadout.h"
 
 using testsupport::AppHarness;
 
@@ -248,6 +250,35 @@ TEST(Languages, EachTranslatesEveryKeyAndShowsNoEnglish) {
             EXPECT_TRUE(shared || !hasWordsToTranslate(plain))
                 << place << " is in English: " << text.toStdString();
         }
+    }
+}
+
+TEST(Languages, FiguresAndDatesAreWrittenAsTheLanguageWritesThem) {
+    struct Case {
+        const char* locale;
+        const char* length;  // of 48 frames at 10 fps
+        const char* lastTime;
+        const char* date;
+    } cases[] = {
+        {"en_US", "4.80", "00:04.70", "Monday, January 4, 2027"},
+        {"de_DE", "4,80", "00:04,70", "Montag, 4. Januar 2027"},
+        {"fr_FR", "4,80", "00:04,70", "lundi 4 janvier 2027"},
+        {"ru_RU", "4,80", "00:04,70", "понедельник, 4 января 2027 г."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        // The desktop's formats are C's; the language alone decides.
+        InstalledLanguage language(QString::fromLatin1(c.locale));
+        ASSERT_TRUE(language.ownLoaded);
+        trim::TrimReadout::State selection;
+        selection.selection = {0, 48};
+        selection.frameCount = 48;
+        selection.fps = 10;
+        const QString readout = trim::TrimReadout{}.text(selection);
+        EXPECT_TRUE(readout.contains(QString::fromUtf8(c.length))) << readout.toStdString();
+        EXPECT_TRUE(readout.contains(QString::fromUtf8(c.lastTime))) << readout.toStdString();
+        EXPECT_EQ(QLocale().toString(QDate(2027, 1, 4), QLocale::LongFormat),
+                  QString::fromUtf8(c.date));
     }
 }
 
