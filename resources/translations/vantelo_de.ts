@@ -591,5 +591,9 @@
         <source>Keys</source>
         <translation>Tasten</translation>
     </message>
+    <message id="IDD_STARTUP_FOLDER_FAILED">
+        <source>Error #%1. Application will exit.</source>
+        <translation>Fehler #%1. Die Anwendung wird beendet.</translation>
+    </message>
 </context>
 </TS>

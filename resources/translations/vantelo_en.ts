@@ -591,5 +591,9 @@
         <source>Keys</source>
         <translation>Keys</translation>
     </message>
+    <message id="IDD_STARTUP_FOLDER_FAILED">
+        <source>Error #%1. Application will exit.</source>
+        <translation>Error #%1. Application will exit.</translation>
+    </message>
 </context>
 </TS>

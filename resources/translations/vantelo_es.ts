@@ -591,5 +591,9 @@
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
+    <message id="IDD_STARTUP_FOLDER_FAILED">
+        <source>Error #%1. Application will exit.</source>
+        <translation>Error #%1. La aplicación se cerrará.</translation>
+    </message>
 </context>
 </TS>

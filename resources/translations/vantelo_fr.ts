@@ -591,5 +591,9 @@
         <source>Keys</source>
         <translation>Touches</translation>
     </message>
+    <message id="IDD_STARTUP_FOLDER_FAILED">
+        <source>Error #%1. Application will exit.</source>
+        <translation>Erreur #%1. L’application va se fermer.</translation>
+    </message>
 </context>
 </TS>

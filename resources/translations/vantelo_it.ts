@@ -591,5 +591,9 @@
         <source>Keys</source>
         <translation>Tasti</translation>
     </message>
+    <message id="IDD_STARTUP_FOLDER_FAILED">
+        <source>Error #%1. Application will exit.</source>
+        <translation>Errore #%1. L’applicazione verrà chiusa.</translation>
+    </message>
 </context>
 </TS>

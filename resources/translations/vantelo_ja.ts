@@ -591,5 +591,9 @@
         <source>Keys</source>
         <translation>キー</translation>
     </message>
+    <message id="IDD_STARTUP_FOLDER_FAILED">
+        <source>Error #%1. Application will exit.</source>
+        <translation>エラー #%1。アプリケーションを終了します。</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,9 @@
         <source>Keys</source>
         <translation>Klawisze</translation>
     </message>
+    <message id="IDD_STARTUP_FOLDER_FAILED">
+        <source>Error #%1. Application will exit.</source>
+        <translation>Błąd #%1. Aplikacja zostanie zamknięta.</translation>
+    </message>
 </context>
 </TS>

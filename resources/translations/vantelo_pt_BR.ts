@@ -591,5 +591,9 @@
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
+    <message id="IDD_STARTUP_FOLDER_FAILED">
+        <source>Error #%1. Application will exit.</source>
+        <translation>Erro #%1. O aplicativo será fechado.</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,9 @@
         <source>Keys</source>
         <translation>Клавиши</translation>
     </message>
+    <message id="IDD_STARTUP_FOLDER_FAILED">
+        <source>Error #%1. Application will exit.</source>
+        <translation>Ошибка #%1. Приложение будет закрыто.</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,9 @@
         <source>Keys</source>
         <translation>按键</translation>
     </message>
+    <message id="IDD_STARTUP_FOLDER_FAILED">
+        <source>Error #%1. Application will exit.</source>
+        <translation>错误 #%1。应用程序将退出。</translation>
+    </message>
 </context>
 </TS>
