@@ -11,8 +11,10 @@
 
 #include "app/AppDelegate.h"
 #include "app/InterfaceTexts.h"
+#include "app/Mnemonics.h"
 #include "app/ui/GatedTabWidget.h"
 #include "app/ui/MainWindow.h"
+#include "platform/qt/FilledInText.h"
 #include "ui_MainWindow.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "app/GlobalShortcutSetup.h"
 #include "app/HelpTexts.h"
 #include "app/Log.h"
+#include "app/Mnemonics.h"
 #include "app/ui/MainWindow.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/qt/FilledInText.h"

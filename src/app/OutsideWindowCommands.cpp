@@ -4,6 +4,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/Log.h"
+#include "app/Mnemonics.h"
 #include "app/ui/MainWindow.h"
 #include "recording/RecordPermission.h"
 #include "recording/RecordingModel.h"

@@ -9,6 +9,7 @@
 #include "journal/RecoveryPlan.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/qt/FilledInText.h"
+#include "platform/qt/LocalNumbers.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/Log.h"
 #include "recording/MemoryBudget.h"

@@ -30,6 +30,7 @@
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/ToolLookup.h"
 #include "platform/qt/ComboPopup.h"
+#include "platform/qt/FilledInText.h"
 #include "platform/qt/RepeatingTimer.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingModel.h"

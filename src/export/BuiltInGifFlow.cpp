@@ -15,6 +15,7 @@
 #include "export/SelectionSource.h"
 #include "framestore/FrameFiles.h"
 #include "platform/qt/FilledInText.h"
+#include "platform/qt/LocalNumbers.h"
 #include "platform/qt/OwnerThread.h"
 #include "platform/qt/ProgressSheet.h"
 #include "recording/CompressedFrameList.h"

@@ -1,6 +1,7 @@
 #include "export/LeftOutNote.h"
 
 #include "platform/qt/FilledInText.h"
+#include "platform/qt/LocalNumbers.h"
 
 namespace exporting {
 

@@ -14,6 +14,7 @@
 #include "export/SelectionSource.h"
 #include "framestore/FrameFiles.h"
 #include "platform/qt/FilledInText.h"
+#include "platform/qt/LocalNumbers.h"
 #include "platform/qt/ProgressSheet.h"
 
 namespace exporting {

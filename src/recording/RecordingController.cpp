@@ -23,6 +23,7 @@
 #include "journal/JournalReader.h"
 #include "platform/ScreenSource.h"
 #include "platform/qt/FilledInText.h"
+#include "platform/qt/LocalNumbers.h"
 #include "platform/qt/OwnerThread.h"
 #include "platform/qt/ProgressSheet.h"
 #include "platform/wayland/StreamScale.h"

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/qt/DurationText.h"
+#include "platform/qt/LocalNumbers.h"
 #include "recording/ui/RegionOutline.h"
 
 namespace recording {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/qt/DurationText.h"
+#include "platform/qt/LocalNumbers.h"
 
 namespace trim {
 

@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include "app/AppHarness.h"
+#include "app/Mnemonics.h"
 #include "app/ui/GatedTabWidget.h"
 
 using testsupport::AppHarness;

@@ -23,11 +23,11 @@
 #include <map>
 
 #include "app/AppHarness.h"
-#include "app/MainWindow.h"
 #include "app/Mnemonics.h"
 #include "app/Translations.h"
-#include "app/Window_Progress.h"
-#include "region/Window_Region_How_It_Works.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/Window_Progress.h"
+#include "region/ui/Window_Region_How_It_Works.h"
 #include "trim/TrimReadout.h"
 
 using testsupport::AppHarness;

@@ -9,7 +9,11 @@
 #include <QTranslator>
 
 #include "app/AppHarness.h"
+#include "app/HelpTexts.h"
+#include "app/Mnemonics.h"
+#include "app/Translations.h"
 #include "app/ui/GatedTabWidget.h"
+#include "app/ui/MainWindow.h"
 #include "recording/RecordingModel.h"
 #include "ui_MainWindow.h"
 

@@ -1,4 +1,4 @@
-#include "platform/LocalNumbers.h"
+#include "platform/qt/LocalNumbers.h"
 
 #include <QLocale>
 
