@@ -42,7 +42,7 @@ class BenchDialogs final : public platform::Dialogs {
     std::optional<QString> savePanel(QWidget*, const platform::SavePanelRequest& r) override {
         return QString::fromStdString((target / r.suggestedName.toStdString()).string());
     }
-    void openUrl(const QUrl&) override {}
+    bool openUrl(const QUrl&) override { return true; }
     fs::path target;
     QString lastAlert;
 };

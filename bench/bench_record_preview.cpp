@@ -34,7 +34,7 @@ class QuietDialogs final : public platform::Dialogs {
     std::optional<QString> savePanel(QWidget*, const platform::SavePanelRequest&) override {
         return std::nullopt;
     }
-    void openUrl(const QUrl&) override {}
+    bool openUrl(const QUrl&) override { return true; }
 };
 
 // A screen that never changes by itself: the benchmark sets the frames.

@@ -51,18 +51,28 @@ void routeTerminationSignals(AppDelegate& delegate) {
     }
 }
 
+QCommandLineOption textKeysOption() {
+    //: --help's line for --text-keys.
+    return QCommandLineOption(QStringLiteral("text-keys"), qtTrId("IDD_CLI_TEXT_KEYS"));
+}
+
+QCommandLineOption screenSourceOption() {
+    //: --help's line for --screen-source; NAME is the option's value and stays as it is.
+    return QCommandLineOption(QLatin1String(platform::kScreenSourceOption),
+                              qtTrId("IDD_CLI_SCREEN_SOURCE"), QStringLiteral("NAME"));
+}
+
 void describeOptions(QCommandLineParser& parser, const QCommandLineOption& textKeys,
                      const QCommandLineOption& screenSource) {
-    parser.setApplicationDescription(
-        QStringLiteral("Records the screen, trims the recording and saves it as an animated GIF "
-                       "or WebP image."));
+    //: The first line of --help.
+    parser.setApplicationDescription(qtTrId("IDD_APP_DESCRIPTION"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(textKeys);
     parser.addOption(screenSource);
     for (const RemoteCommandOption& option : remoteCommandOptions()) {
-        parser.addOption(QCommandLineOption(QLatin1String(option.name),
-                                            QString::fromLatin1(option.description)));
+        parser.addOption(
+            QCommandLineOption(QLatin1String(option.name), qtTrId(option.description)));
     }
 }
 
@@ -76,6 +86,28 @@ bool asksOnlyForText(int argc, char** argv) {
         }
     }
     return false;
+}
+
+bool asksForTextKeys(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--text-keys") {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Translators {
+    QTranslator own;
+    QTranslator qt;
+};
+
+void translate(QCoreApplication& app, Translators& translators, bool showKeys) {
+    if (showKeys) {
+        return;
+    }
+    installInterfaceTranslation(app, translators.own);
+    installQtTranslation(app, translators.qt);
 }
 
 // --record, --pause and --stop are for the app that runs; they need no display.
@@ -158,32 +190,24 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Vantelo"));
     QApplication::setApplicationVersion(QStringLiteral(VANTELO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("io.github.vantelo.Vantelo"));
-    const QCommandLineOption textKeys(
-        QStringLiteral("text-keys"),
-        QStringLiteral("Show the interface text keys instead of the texts."));
-    const QCommandLineOption screenSourceOption(
-        QLatin1String(platform::kScreenSourceOption),
-        QStringLiteral("Record through NAME: x11, portal or none (default: what the desktop "
-                       "offers; also VANTELO_SCREEN_SOURCE)."),
-        QStringLiteral("NAME"));
-    if (asksOnlyForText(argc, argv)) {
+    if (asksOnlyForText(argc, argv) || asksRunningInstance(argc, argv)) {
         QCoreApplication core(argc, argv);
+        Translators translators;
+        translate(core, translators, asksForTextKeys(argc, argv));
         QCommandLineParser parser;
-        describeOptions(parser, textKeys, screenSourceOption);
+        describeOptions(parser, textKeysOption(), screenSourceOption());
         parser.process(core);
-        return 0;
-    }
-    if (asksRunningInstance(argc, argv)) {
-        QCoreApplication core(argc, argv);
-        QCommandLineParser parser;
-        describeOptions(parser, textKeys, screenSourceOption);
-        parser.process(core);
-        return handToRunningInstance(remoteCommandsFor(parser.optionNames()));
+        return asksOnlyForText(argc, argv)
+                   ? 0
+                   : handToRunningInstance(remoteCommandsFor(parser.optionNames()));
     }
     QApplication app(argc, argv);
+    // Before the options are described: --help and the errors it prints are in the language.
+    Translators translators;
+    translate(app, translators, asksForTextKeys(argc, argv));
 
     QCommandLineParser parser;
-    describeOptions(parser, textKeys, screenSourceOption);
+    describeOptions(parser, textKeysOption(), screenSourceOption());
     parser.process(app);
 
     // A second instance would empty the working folders under the first one's recording.
@@ -202,11 +226,6 @@ int main(int argc, char** argv) {
             return 1;
         case platform::SingleInstance::Role::Running:
             break;
-    }
-
-    QTranslator translator;
-    if (!parser.isSet(textKeys)) {
-        installInterfaceTranslation(app, translator);
     }
 
     platform::QtDialogs dialogs;

@@ -19,6 +19,7 @@ run_packages=(
     ffmpeg webp
     xvfb xauth
     fonts-dejavu-core adwaita-icon-theme
+    qt6-translations-l10n fonts-noto-cjk
 )
 
 # The tests and benchmarks: a headless Wayland session with the portal, X clients and window

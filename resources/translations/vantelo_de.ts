@@ -467,5 +467,133 @@
         <source>Records the mouse pointer in the frames. Where the desktop shares the screen, this takes effect with the next share.</source>
         <translation>Nimmt den Mauszeiger in den Bildern auf. Teilt der Desktop den Bildschirm, gilt dies ab der nächsten Freigabe.</translation>
     </message>
+    <message id="IDD_ERROR">
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message id="IDD_SUCCESS">
+        <source>Success</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message id="IDD_SAVE_GIF_TITLE">
+        <source>Select a folder to save the GIF image</source>
+        <translation>Ordner zum Speichern des GIF-Bildes wählen</translation>
+    </message>
+    <message id="IDD_SAVE_WEBP_TITLE">
+        <source>Select a folder to save the WebP image</source>
+        <translation>Ordner zum Speichern des WebP-Bildes wählen</translation>
+    </message>
+    <message id="IDD_ABOUT_APP">
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message id="IDD_HELP_APP">
+        <source>%1 Help</source>
+        <translation>%1-Hilfe</translation>
+    </message>
+    <message id="IDD_QUIT_APP">
+        <source>Quit %1</source>
+        <translation>%1 beenden</translation>
+    </message>
+    <message id="IDD_HOW_TO_TITLE">
+        <source>How to Select a Region</source>
+        <translation>So wählen Sie einen Bereich</translation>
+    </message>
+    <message id="IDD_HOW_TO_HEADING">
+        <source>Select the part of the screen to record</source>
+        <translation>Wählen Sie den Teil des Bildschirms, der aufgenommen werden soll</translation>
+    </message>
+    <message id="IDD_HOW_TO_STEPS">
+        <source>A blue rectangle appears in the middle of the screen.&lt;ul&gt;&lt;li&gt;Drag one of the &lt;b&gt;green squares&lt;/b&gt; at its corners to resize it.&lt;/li&gt;&lt;li&gt;Click the &lt;b&gt;red square&lt;/b&gt; with the cross in its middle when the rectangle is right.&lt;/li&gt;&lt;li&gt;Press &lt;b&gt;Esc&lt;/b&gt; to keep the rectangle as it is shown.&lt;/li&gt;&lt;/ul&gt;Recording then takes only what lies inside the rectangle.</source>
+        <translation>In der Mitte des Bildschirms erscheint ein blaues Rechteck.&lt;ul&gt;&lt;li&gt;Ziehen Sie eines der &lt;b&gt;grünen Quadrate&lt;/b&gt; an seinen Ecken, um seine Größe zu ändern.&lt;/li&gt;&lt;li&gt;Klicken Sie auf das &lt;b&gt;rote Quadrat&lt;/b&gt; mit dem Kreuz in der Mitte, wenn das Rechteck stimmt.&lt;/li&gt;&lt;li&gt;Drücken Sie &lt;b&gt;Esc&lt;/b&gt;, um das Rechteck so zu behalten, wie es angezeigt wird.&lt;/li&gt;&lt;/ul&gt;Die Aufnahme erfasst dann nur, was innerhalb des Rechtecks liegt.</translation>
+    </message>
+    <message id="IDD_HOW_TO_DONT_SHOW">
+        <source>&amp;Don't show this again</source>
+        <translation>&amp;Nicht mehr anzeigen</translation>
+    </message>
+    <message id="IDD_SELECTION_RANGE">
+        <source>Selection range</source>
+        <translation>Auswahlbereich</translation>
+    </message>
+    <message id="IDD_SELECTION_START">
+        <source>Start of selection</source>
+        <translation>Anfang der Auswahl</translation>
+    </message>
+    <message id="IDD_SELECTION_END">
+        <source>End of selection</source>
+        <translation>Ende der Auswahl</translation>
+    </message>
+    <message id="IDD_NO_VIDEO">
+        <source>No Video</source>
+        <translation>Kein Video</translation>
+    </message>
+    <message id="IDD_APP_DESCRIPTION">
+        <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.</source>
+        <translation>Nimmt den Bildschirm auf, kürzt die Aufnahme und speichert sie als animiertes GIF- oder WebP-Bild.</translation>
+    </message>
+    <message id="IDD_CLI_TEXT_KEYS">
+        <source>Show the interface text keys instead of the texts.</source>
+        <translation>Die Textschlüssel der Oberfläche statt der Texte anzeigen.</translation>
+    </message>
+    <message id="IDD_CLI_SCREEN_SOURCE">
+        <source>Record through NAME: x11, portal or none (default: what the desktop offers; also VANTELO_SCREEN_SOURCE).</source>
+        <translation>Über NAME aufnehmen: x11, portal oder none (Standard: was der Desktop anbietet; auch VANTELO_SCREEN_SOURCE).</translation>
+    </message>
+    <message id="IDD_CLI_RECORD">
+        <source>Start or resume recording in the running Vantelo.</source>
+        <translation>Die Aufnahme im laufenden Vantelo starten oder fortsetzen.</translation>
+    </message>
+    <message id="IDD_CLI_PAUSE">
+        <source>Pause the running Vantelo's recording.</source>
+        <translation>Die Aufnahme des laufenden Vantelo anhalten.</translation>
+    </message>
+    <message id="IDD_CLI_STOP">
+        <source>Stop the running Vantelo's recording; its window comes back.</source>
+        <translation>Die Aufnahme des laufenden Vantelo beenden; sein Fenster kehrt zurück.</translation>
+    </message>
+    <message id="IDD_ABOUT_VERSION">
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message id="IDD_ABOUT_LICENCE">
+        <source>Vantelo is free software: you may share and change it under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later). It comes with no warranty.</source>
+        <translation>Vantelo ist freie Software: Sie dürfen es unter der GNU General Public License, Version 3 oder jeder späteren Version (GPL-3.0-or-later), weitergeben und verändern. Es wird ohne jede Gewährleistung geliefert.</translation>
+    </message>
+    <message id="IDD_ABOUT_LIBRARIES">
+        <source>Built on these libraries:</source>
+        <translation>Aufgebaut auf diesen Bibliotheken:</translation>
+    </message>
+    <message id="IDD_KEYBOARD_SHORTCUTS">
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message id="IDD_SHORTCUT_ANYWHERE">
+        <source>%1 (anywhere on the desktop)</source>
+        <translation>%1 (überall auf dem Desktop)</translation>
+    </message>
+    <message id="IDD_SHORTCUT_PLAY_PAUSE">
+        <source>Play or pause the selection (Cut tab)</source>
+        <translation>Auswahl abspielen oder anhalten (Tab Schneiden)</translation>
+    </message>
+    <message id="IDD_LINK_NOT_OPENED">
+        <source>The page “%1” could not be opened: the desktop has no web browser for it. Copy the address into a browser.</source>
+        <translation>Die Seite „%1“ konnte nicht geöffnet werden: Der Desktop hat keinen Webbrowser dafür. Kopieren Sie die Adresse in einen Browser.</translation>
+    </message>
+    <message id="IDD_FOLDER_NOT_OPENED">
+        <source>The folder “%1” could not be opened: the desktop has no file manager for it.</source>
+        <translation>Der Ordner „%1“ konnte nicht geöffnet werden: Der Desktop hat keinen Dateimanager dafür.</translation>
+    </message>
+    <message id="IDD_SHORTCUT_COMMAND">
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message id="IDD_SHORTCUT_KEYS">
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message id="IDD_STARTUP_FOLDER_FAILED">
+        <source>Error #%1. Application will exit.</source>
+        <translation>Fehler #%1. Die Anwendung wird beendet.</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en">
+<TS version="2.1" language="en" sourcelanguage="en">
 <context>
     <name>Vantelo</name>
     <message id="IDD_OK">
@@ -466,6 +466,134 @@
     <message id="IDD_SHOW_POINTER_TIP">
         <source>Records the mouse pointer in the frames. Where the desktop shares the screen, this takes effect with the next share.</source>
         <translation>Records the mouse pointer in the frames. Where the desktop shares the screen, this takes effect with the next share.</translation>
+    </message>
+    <message id="IDD_ERROR">
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message id="IDD_SUCCESS">
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message id="IDD_SAVE_GIF_TITLE">
+        <source>Select a folder to save the GIF image</source>
+        <translation>Select a folder to save the GIF image</translation>
+    </message>
+    <message id="IDD_SAVE_WEBP_TITLE">
+        <source>Select a folder to save the WebP image</source>
+        <translation>Select a folder to save the WebP image</translation>
+    </message>
+    <message id="IDD_ABOUT_APP">
+        <source>About %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message id="IDD_HELP_APP">
+        <source>%1 Help</source>
+        <translation>%1 Help</translation>
+    </message>
+    <message id="IDD_QUIT_APP">
+        <source>Quit %1</source>
+        <translation>Quit %1</translation>
+    </message>
+    <message id="IDD_HOW_TO_TITLE">
+        <source>How to Select a Region</source>
+        <translation>How to Select a Region</translation>
+    </message>
+    <message id="IDD_HOW_TO_HEADING">
+        <source>Select the part of the screen to record</source>
+        <translation>Select the part of the screen to record</translation>
+    </message>
+    <message id="IDD_HOW_TO_STEPS">
+        <source>A blue rectangle appears in the middle of the screen.&lt;ul&gt;&lt;li&gt;Drag one of the &lt;b&gt;green squares&lt;/b&gt; at its corners to resize it.&lt;/li&gt;&lt;li&gt;Click the &lt;b&gt;red square&lt;/b&gt; with the cross in its middle when the rectangle is right.&lt;/li&gt;&lt;li&gt;Press &lt;b&gt;Esc&lt;/b&gt; to keep the rectangle as it is shown.&lt;/li&gt;&lt;/ul&gt;Recording then takes only what lies inside the rectangle.</source>
+        <translation>A blue rectangle appears in the middle of the screen.&lt;ul&gt;&lt;li&gt;Drag one of the &lt;b&gt;green squares&lt;/b&gt; at its corners to resize it.&lt;/li&gt;&lt;li&gt;Click the &lt;b&gt;red square&lt;/b&gt; with the cross in its middle when the rectangle is right.&lt;/li&gt;&lt;li&gt;Press &lt;b&gt;Esc&lt;/b&gt; to keep the rectangle as it is shown.&lt;/li&gt;&lt;/ul&gt;Recording then takes only what lies inside the rectangle.</translation>
+    </message>
+    <message id="IDD_HOW_TO_DONT_SHOW">
+        <source>&amp;Don't show this again</source>
+        <translation>&amp;Don't show this again</translation>
+    </message>
+    <message id="IDD_SELECTION_RANGE">
+        <source>Selection range</source>
+        <translation>Selection range</translation>
+    </message>
+    <message id="IDD_SELECTION_START">
+        <source>Start of selection</source>
+        <translation>Start of selection</translation>
+    </message>
+    <message id="IDD_SELECTION_END">
+        <source>End of selection</source>
+        <translation>End of selection</translation>
+    </message>
+    <message id="IDD_NO_VIDEO">
+        <source>No Video</source>
+        <translation>No Video</translation>
+    </message>
+    <message id="IDD_APP_DESCRIPTION">
+        <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.</source>
+        <translation>Records the screen, trims the recording and saves it as an animated GIF or WebP image.</translation>
+    </message>
+    <message id="IDD_CLI_TEXT_KEYS">
+        <source>Show the interface text keys instead of the texts.</source>
+        <translation>Show the interface text keys instead of the texts.</translation>
+    </message>
+    <message id="IDD_CLI_SCREEN_SOURCE">
+        <source>Record through NAME: x11, portal or none (default: what the desktop offers; also VANTELO_SCREEN_SOURCE).</source>
+        <translation>Record through NAME: x11, portal or none (default: what the desktop offers; also VANTELO_SCREEN_SOURCE).</translation>
+    </message>
+    <message id="IDD_CLI_RECORD">
+        <source>Start or resume recording in the running Vantelo.</source>
+        <translation>Start or resume recording in the running Vantelo.</translation>
+    </message>
+    <message id="IDD_CLI_PAUSE">
+        <source>Pause the running Vantelo's recording.</source>
+        <translation>Pause the running Vantelo's recording.</translation>
+    </message>
+    <message id="IDD_CLI_STOP">
+        <source>Stop the running Vantelo's recording; its window comes back.</source>
+        <translation>Stop the running Vantelo's recording; its window comes back.</translation>
+    </message>
+    <message id="IDD_ABOUT_VERSION">
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message id="IDD_ABOUT_LICENCE">
+        <source>Vantelo is free software: you may share and change it under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later). It comes with no warranty.</source>
+        <translation>Vantelo is free software: you may share and change it under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later). It comes with no warranty.</translation>
+    </message>
+    <message id="IDD_ABOUT_LIBRARIES">
+        <source>Built on these libraries:</source>
+        <translation>Built on these libraries:</translation>
+    </message>
+    <message id="IDD_KEYBOARD_SHORTCUTS">
+        <source>Keyboard Shortcuts</source>
+        <translation>Keyboard Shortcuts</translation>
+    </message>
+    <message id="IDD_SHORTCUT_ANYWHERE">
+        <source>%1 (anywhere on the desktop)</source>
+        <translation>%1 (anywhere on the desktop)</translation>
+    </message>
+    <message id="IDD_SHORTCUT_PLAY_PAUSE">
+        <source>Play or pause the selection (Cut tab)</source>
+        <translation>Play or pause the selection (Cut tab)</translation>
+    </message>
+    <message id="IDD_LINK_NOT_OPENED">
+        <source>The page “%1” could not be opened: the desktop has no web browser for it. Copy the address into a browser.</source>
+        <translation>The page “%1” could not be opened: the desktop has no web browser for it. Copy the address into a browser.</translation>
+    </message>
+    <message id="IDD_FOLDER_NOT_OPENED">
+        <source>The folder “%1” could not be opened: the desktop has no file manager for it.</source>
+        <translation>The folder “%1” could not be opened: the desktop has no file manager for it.</translation>
+    </message>
+    <message id="IDD_SHORTCUT_COMMAND">
+        <source>Command</source>
+        <translation>Command</translation>
+    </message>
+    <message id="IDD_SHORTCUT_KEYS">
+        <source>Keys</source>
+        <translation>Keys</translation>
+    </message>
+    <message id="IDD_STARTUP_FOLDER_FAILED">
+        <source>Error #%1. Application will exit.</source>
+        <translation>Error #%1. Application will exit.</translation>
     </message>
 </context>
 </TS>

@@ -45,7 +45,7 @@
     </message>
     <message id="IDD_RECORD">
         <source>Record</source>
-        <translation>Enregistrer</translation>
+        <translation>Capturer</translation>
     </message>
     <message id="IDD_PAUSE">
         <source>Pause</source>
@@ -203,7 +203,7 @@
         <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.
 
 %1</source>
-        <translation>Enregistre l’écran, coupe l’enregistrement et l’enregistre comme image GIF ou WebP animée.
+        <translation>Capture l’écran, coupe la capture et la sauvegarde comme image GIF ou WebP animée.
 
 %1</translation>
     </message>
@@ -325,7 +325,7 @@
     </message>
     <message id="IDD_TRAY_RECORD">
         <source>Record</source>
-        <translation>Enregistrer</translation>
+        <translation>Capturer</translation>
     </message>
     <message id="IDD_TRAY_PAUSE">
         <source>Pause</source>
@@ -341,11 +341,11 @@
     </message>
     <message id="IDD_RECORD_REFUSED_SAVING">
         <source>The last recording's frames are still being written. Record again once they are written.</source>
-        <translation>Les images du dernier enregistrement sont encore en cours d’écriture. Enregistrez à nouveau une fois qu’elles sont écrites.</translation>
+        <translation>Les images de la dernière capture sont encore en cours d’écriture. Relancez la capture une fois qu’elles sont écrites.</translation>
     </message>
     <message id="IDD_RECORD_REFUSED_EXPORTING">
         <source>An export is running. Record again once it has ended.</source>
-        <translation>Une exportation est en cours. Enregistrez à nouveau une fois qu’elle est terminée.</translation>
+        <translation>Une exportation est en cours. Relancez la capture une fois qu’elle est terminée.</translation>
     </message>
     <message id="IDD_RECORD_REFUSED_RECORDING">
         <source>A recording is already running.</source>
@@ -441,7 +441,7 @@
     </message>
     <message id="IDD_FEEDBACK_COUNTDOWN">
         <source>Recording starts in %1 s (Record again to cancel)</source>
-        <translation>L’enregistrement commence dans %1 s (Enregistrer à nouveau pour annuler)</translation>
+        <translation>La capture commence dans %1 s (Capturer à nouveau pour annuler)</translation>
     </message>
     <message id="IDD_MEMORY_BUDGET_REACHED">
         <source>The recording stopped: it reached its memory limit of %1 MiB. All %2 frames recorded until then are kept.</source>
@@ -466,6 +466,134 @@
     <message id="IDD_SHOW_POINTER_TIP">
         <source>Records the mouse pointer in the frames. Where the desktop shares the screen, this takes effect with the next share.</source>
         <translation>Enregistre le pointeur de la souris dans les images. Quand le bureau partage l’écran, cela prend effet au prochain partage.</translation>
+    </message>
+    <message id="IDD_ERROR">
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message id="IDD_SUCCESS">
+        <source>Success</source>
+        <translation>Terminé</translation>
+    </message>
+    <message id="IDD_SAVE_GIF_TITLE">
+        <source>Select a folder to save the GIF image</source>
+        <translation>Choisissez un dossier où sauvegarder l’image GIF</translation>
+    </message>
+    <message id="IDD_SAVE_WEBP_TITLE">
+        <source>Select a folder to save the WebP image</source>
+        <translation>Choisissez un dossier où sauvegarder l’image WebP</translation>
+    </message>
+    <message id="IDD_ABOUT_APP">
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message id="IDD_HELP_APP">
+        <source>%1 Help</source>
+        <translation>Aide de %1</translation>
+    </message>
+    <message id="IDD_QUIT_APP">
+        <source>Quit %1</source>
+        <translation>Quitter %1</translation>
+    </message>
+    <message id="IDD_HOW_TO_TITLE">
+        <source>How to Select a Region</source>
+        <translation>Comment choisir une zone</translation>
+    </message>
+    <message id="IDD_HOW_TO_HEADING">
+        <source>Select the part of the screen to record</source>
+        <translation>Choisissez la partie de l’écran à capturer</translation>
+    </message>
+    <message id="IDD_HOW_TO_STEPS">
+        <source>A blue rectangle appears in the middle of the screen.&lt;ul&gt;&lt;li&gt;Drag one of the &lt;b&gt;green squares&lt;/b&gt; at its corners to resize it.&lt;/li&gt;&lt;li&gt;Click the &lt;b&gt;red square&lt;/b&gt; with the cross in its middle when the rectangle is right.&lt;/li&gt;&lt;li&gt;Press &lt;b&gt;Esc&lt;/b&gt; to keep the rectangle as it is shown.&lt;/li&gt;&lt;/ul&gt;Recording then takes only what lies inside the rectangle.</source>
+        <translation>Un rectangle bleu apparaît au milieu de l’écran.&lt;ul&gt;&lt;li&gt;Faites glisser l’un des &lt;b&gt;carrés verts&lt;/b&gt; de ses coins pour le redimensionner.&lt;/li&gt;&lt;li&gt;Cliquez sur le &lt;b&gt;carré rouge&lt;/b&gt; marqué d’une croix en son centre quand le rectangle convient.&lt;/li&gt;&lt;li&gt;Appuyez sur &lt;b&gt;Échap&lt;/b&gt; pour garder le rectangle tel qu’il est affiché.&lt;/li&gt;&lt;/ul&gt;La capture ne prend ensuite que ce qui se trouve dans le rectangle.</translation>
+    </message>
+    <message id="IDD_HOW_TO_DONT_SHOW">
+        <source>&amp;Don't show this again</source>
+        <translation>&amp;Ne plus afficher</translation>
+    </message>
+    <message id="IDD_SELECTION_RANGE">
+        <source>Selection range</source>
+        <translation>Plage de sélection</translation>
+    </message>
+    <message id="IDD_SELECTION_START">
+        <source>Start of selection</source>
+        <translation>Début de la sélection</translation>
+    </message>
+    <message id="IDD_SELECTION_END">
+        <source>End of selection</source>
+        <translation>Fin de la sélection</translation>
+    </message>
+    <message id="IDD_NO_VIDEO">
+        <source>No Video</source>
+        <translation>Aucune vidéo</translation>
+    </message>
+    <message id="IDD_APP_DESCRIPTION">
+        <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.</source>
+        <translation>Capture l’écran, coupe la capture et la sauvegarde comme image GIF ou WebP animée.</translation>
+    </message>
+    <message id="IDD_CLI_TEXT_KEYS">
+        <source>Show the interface text keys instead of the texts.</source>
+        <translation>Afficher les clés des textes de l’interface au lieu des textes.</translation>
+    </message>
+    <message id="IDD_CLI_SCREEN_SOURCE">
+        <source>Record through NAME: x11, portal or none (default: what the desktop offers; also VANTELO_SCREEN_SOURCE).</source>
+        <translation>Capturer par NAME : x11, portal ou none (par défaut : ce que propose le bureau ; aussi VANTELO_SCREEN_SOURCE).</translation>
+    </message>
+    <message id="IDD_CLI_RECORD">
+        <source>Start or resume recording in the running Vantelo.</source>
+        <translation>Démarrer ou reprendre la capture dans le Vantelo en cours.</translation>
+    </message>
+    <message id="IDD_CLI_PAUSE">
+        <source>Pause the running Vantelo's recording.</source>
+        <translation>Mettre en pause la capture du Vantelo en cours.</translation>
+    </message>
+    <message id="IDD_CLI_STOP">
+        <source>Stop the running Vantelo's recording; its window comes back.</source>
+        <translation>Arrêter la capture du Vantelo en cours ; sa fenêtre réapparaît.</translation>
+    </message>
+    <message id="IDD_ABOUT_VERSION">
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message id="IDD_ABOUT_LICENCE">
+        <source>Vantelo is free software: you may share and change it under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later). It comes with no warranty.</source>
+        <translation>Vantelo est un logiciel libre : vous pouvez le redistribuer et le modifier selon les termes de la GNU General Public License, version 3 ou toute version ultérieure (GPL-3.0-or-later). Il est fourni sans aucune garantie.</translation>
+    </message>
+    <message id="IDD_ABOUT_LIBRARIES">
+        <source>Built on these libraries:</source>
+        <translation>Construit sur ces bibliothèques :</translation>
+    </message>
+    <message id="IDD_KEYBOARD_SHORTCUTS">
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message id="IDD_SHORTCUT_ANYWHERE">
+        <source>%1 (anywhere on the desktop)</source>
+        <translation>%1 (partout sur le bureau)</translation>
+    </message>
+    <message id="IDD_SHORTCUT_PLAY_PAUSE">
+        <source>Play or pause the selection (Cut tab)</source>
+        <translation>Lire ou mettre en pause la sélection (onglet Couper)</translation>
+    </message>
+    <message id="IDD_LINK_NOT_OPENED">
+        <source>The page “%1” could not be opened: the desktop has no web browser for it. Copy the address into a browser.</source>
+        <translation>La page « %1 » n’a pas pu être ouverte : le bureau n’a pas de navigateur web pour elle. Copiez l’adresse dans un navigateur.</translation>
+    </message>
+    <message id="IDD_FOLDER_NOT_OPENED">
+        <source>The folder “%1” could not be opened: the desktop has no file manager for it.</source>
+        <translation>Le dossier « %1 » n’a pas pu être ouvert : le bureau n’a pas de gestionnaire de fichiers pour lui.</translation>
+    </message>
+    <message id="IDD_SHORTCUT_COMMAND">
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message id="IDD_SHORTCUT_KEYS">
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message id="IDD_STARTUP_FOLDER_FAILED">
+        <source>Error #%1. Application will exit.</source>
+        <translation>Erreur #%1. L’application va se fermer.</translation>
     </message>
 </context>
 </TS>

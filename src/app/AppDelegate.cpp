@@ -191,7 +191,7 @@ void AppDelegate::createParts() {
             .showErrorAlert = alert,
             .askErrorQuestion =
                 [this](const QString& text, const QString& accept, const QString& reject) {
-                    return dialogs().ask(window, QStringLiteral("Error"), text, accept, reject);
+                    return dialogs().ask(window, qtTrId("IDD_ERROR"), text, accept, reject);
                 },
             .emptyFolder = emptyFolder,
             .restartRefreshTimer = [this] { startRefreshTimer(); },
@@ -405,6 +405,7 @@ void AppDelegate::connectActions() {
     onTrigger(menuitemCompanyHomePage, &AppDelegate::OnMenuHelpCompanyHomePage);
     onTrigger(menuitemPrivacyPolicy, &AppDelegate::OnMenuHelpPrivacyPolicy);
     onTrigger(menuitemSubmitTicket, &AppDelegate::OnMenuHelpSubmitTicket);
+    onTrigger(window->ui().menuitemKeyboardShortcuts, &AppDelegate::OnMenuKeyboardShortcuts);
 }
 
 std::uint64_t AppDelegate::m_RecordStatus() const {
@@ -412,7 +413,8 @@ std::uint64_t AppDelegate::m_RecordStatus() const {
 }
 
 void AppDelegate::showErrorAlert(const QString& informativeText) {
-    dialogs().alert(window, QStringLiteral("Error"), informativeText, QStringLiteral("Close"));
+    //: The title of every error alert.
+    dialogs().alert(window, qtTrId("IDD_ERROR"), informativeText, s_IDD_CLOSE);
 }
 
 bool AppDelegate::b_Export_In_Progress() const {

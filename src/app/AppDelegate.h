@@ -139,6 +139,7 @@ class AppDelegate : public QObject {
     void OnMenuHelpPrivacyPolicy(QObject* sender);
     void OnMenuHelpSubmitTicket(QObject* sender);
     void OnMenuAbout(QObject* sender);
+    void OnMenuKeyboardShortcuts(QObject* sender);
 
     // Tab actions of the Record, Cut and GIF tabs.
     void OnRecordFullScreen(QObject* sender);

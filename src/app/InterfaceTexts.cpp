@@ -5,13 +5,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "app/AppDelegate.h"
 #include "app/InterfaceTexts.h"
+#include "app/Mnemonics.h"
 #include "app/ui/GatedTabWidget.h"
 #include "app/ui/MainWindow.h"
+#include "platform/qt/FilledInText.h"
 #include "ui_MainWindow.h"
 
 namespace {
@@ -73,8 +76,9 @@ const TextKey kTextKeys[] = {
     {QT_TRID_NOOP("IDD_PROGRESS_GIF_FRAMES"), &AppDelegate::s_IDD_PROGRESS_GIF_FRAMES},
 };
 
-QString joined(const QString& first, const QString& second) {
-    return QStringLiteral("%1 %2").arg(first, second);
+// A text that names the app: the language decides where the name goes.
+QString withAppName(const char* key, const QString& appName) {
+    return filledInText(qtTrId(key), {appName});
 }
 
 // An icon-only button is read out by its tooltip.
@@ -100,6 +104,31 @@ void setLabel(QLabel* label, const QString& text) {
     }
 }
 
+// Each menu's items, and the menus in the bar, get letters of their own in the language shown.
+void giveMnemonics(const QList<QAction*>& actions) {
+    QList<QAction*> named;
+    QStringList texts;
+    for (QAction* action : actions) {
+        if (!action->isSeparator() && !action->text().isEmpty()) {
+            named << action;
+            texts << action->text();
+        }
+    }
+    const QStringList marked = withMnemonics(texts);
+    for (qsizetype i = 0; i < named.size(); ++i) {
+        named[i]->setText(marked[i]);
+    }
+}
+
+void giveMenusMnemonics(QMenuBar* bar) {
+    giveMnemonics(bar->actions());
+    for (QAction* entry : bar->actions()) {
+        if (QMenu* menu = entry->menu()) {
+            giveMnemonics(menu->actions());
+        }
+    }
+}
+
 }  // namespace
 
 QStringList interfaceTextKeys() {
@@ -117,9 +146,14 @@ void AppDelegate::lookUpInterfaceTexts() {
 }
 
 void AppDelegate::placeInterfaceTexts() {
-    menuitemAbout->setText(joined(s_IDD_ABOUT, s_App_Name));
-    menuitemHelp->setText(joined(s_App_Name, s_IDD_HELP));
-    menuitemQuit->setText(joined(s_IDD_QUIT, s_App_Name));
+    //: The application menu's About item; %1 is the app's name.
+    menuitemAbout->setText(withAppName("IDD_ABOUT_APP", s_App_Name));
+    //: The Help menu's first item; %1 is the app's name.
+    menuitemHelp->setText(withAppName("IDD_HELP_APP", s_App_Name));
+    //: The application menu's Quit item; %1 is the app's name.
+    menuitemQuit->setText(withAppName("IDD_QUIT_APP", s_App_Name));
+    //: The Help menu item (and the window title) of the list of keyboard shortcuts.
+    window->ui().menuitemKeyboardShortcuts->setText(qtTrId("IDD_KEYBOARD_SHORTCUTS"));
     menuitemAppHomePage->setText(s_IDD_APP_HOME_PAGE);
     menuitemCompanyHomePage->setText(s_IDD_COMPANY_PAGE);
     menuitemPrivacyPolicy->setText(s_IDD_PRIVACY_POLICY);
@@ -168,6 +202,7 @@ void AppDelegate::placeInterfaceTexts() {
     setTitle(radioGIFOriginalFPS, s_IDD_FPS_EQUAL);
     setTitle(radioGIFCustomFPS, s_IDD_FORCE_FPS);
     setTitle(btnGIFExport, s_IDD_GENERATE_GIF);
+    menuitemActionGIFExport->setText(s_IDD_GENERATE_GIF);
     //: The Save tab's group for the animated WebP export.
     window->ui().groupWebP->setTitle(qtTrId("IDD_WEBP_GROUP"));
     //: The WebP loop count's label.
@@ -184,6 +219,7 @@ void AppDelegate::placeInterfaceTexts() {
         comboGIFEncoder->itemData(comboGIFEncoder->currentIndex(), Qt::ToolTipRole).toString());
     setTitle(checkGIFDither, s_IDD_GIF_DITHER);
     checkGIFDither->setToolTip(s_IDD_GIF_DITHER_TIP);
+    giveMenusMnemonics(window->menuBar());
 }
 
 void AppDelegate::setUpIcons() {

@@ -1,8 +1,14 @@
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QUrl>
 
 #include "app/AppDelegate.h"
+#include "app/GlobalShortcutSetup.h"
+#include "app/HelpTexts.h"
 #include "app/Log.h"
+#include "app/Mnemonics.h"
 #include "app/ui/MainWindow.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/qt/FilledInText.h"
@@ -26,15 +32,41 @@ QString addressOf(const QSettings& settings, const HelpLink& link) {
     return address.isEmpty() ? QString::fromLatin1(link.defaultAddress) : address;
 }
 
-// Only web pages are opened: the setting must not turn a help item into a file or program launcher.
-void openWebPage(platform::Dialogs& dialogs, const QString& address) {
+// Only web pages are opened: the setting must not turn a help item into a file or program
+// launcher. Without a browser the address is shown, to be copied.
+void openWebPage(platform::Dialogs& dialogs, QWidget* window, const QString& address) {
     QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
         qCWarning(lcApp, "ignoring help address that is not a web page: %s", qPrintable(address));
         return;
     }
-    dialogs.openUrl(url);
+    if (!dialogs.openUrl(url)) {
+        //: %1 is the web address that could not be opened.
+        dialogs.alert(window, qtTrId("IDD_ERROR"),
+                      filledInText(qtTrId("IDD_LINK_NOT_OPENED"), {url.toString()}),
+                      qtTrId("IDD_CLOSE"));
+    }
+}
+
+// Every menu item with keys, in menu order, named by its menu and itself: Record and Cut both
+// have a Pause.
+std::vector<ShortcutRow> menuShortcuts(const QMenuBar* bar) {
+    std::vector<ShortcutRow> rows;
+    for (const QAction* entry : bar->actions()) {
+        const QMenu* menu = entry->menu();
+        if (!menu) {
+            continue;
+        }
+        for (const QAction* action : menu->actions()) {
+            if (!action->shortcut().isEmpty()) {
+                rows.push_back({withoutMnemonic(entry->text()) + QStringLiteral(" ▸ ") +
+                                    withoutMnemonic(action->text()),
+                                action->shortcut().toString(QKeySequence::NativeText)});
+            }
+        }
+    }
+    return rows;
 }
 
 }  // namespace
@@ -110,25 +142,53 @@ void AppDelegate::OnMenuActionGIFExport(QObject* /*sender*/) {
 }
 
 void AppDelegate::OnMenuHelpAppHomePage(QObject* /*sender*/) {
-    openWebPage(dialogs(), addressOf(settings(), kAppHomePage));
+    openWebPage(dialogs(), window, addressOf(settings(), kAppHomePage));
 }
 
 void AppDelegate::OnMenuHelpCompanyHomePage(QObject* /*sender*/) {
-    openWebPage(dialogs(), addressOf(settings(), kCompanyHomePage));
+    openWebPage(dialogs(), window, addressOf(settings(), kCompanyHomePage));
 }
 
 void AppDelegate::OnMenuHelpPrivacyPolicy(QObject* /*sender*/) {
-    openWebPage(dialogs(), addressOf(settings(), kPrivacyPolicy));
+    openWebPage(dialogs(), window, addressOf(settings(), kPrivacyPolicy));
 }
 
 void AppDelegate::OnMenuHelpSubmitTicket(QObject* /*sender*/) {
-    openWebPage(dialogs(), addressOf(settings(), kSubmitTicket));
+    openWebPage(dialogs(), window, addressOf(settings(), kSubmitTicket));
 }
 
 void AppDelegate::OnMenuAbout(QObject* /*sender*/) {
-    dialogs().alert(window,
-                    QStringLiteral("%1 %2").arg(s_App_Name, QStringLiteral(VANTELO_VERSION)),
-                    //: The About box; %1 is the app's home page.
-                    filledInText(qtTrId("IDD_ABOUT_TEXT"), {addressOf(settings(), kAppHomePage)}),
-                    QStringLiteral("Close"));
+    const AboutTexts texts{
+        //: The About box's version line; %1 is the version number.
+        .versionLine = filledInText(qtTrId("IDD_ABOUT_VERSION"), {QStringLiteral(VANTELO_VERSION)}),
+        //: The About box; %1 is the app's home page.
+        .description =
+            filledInText(qtTrId("IDD_ABOUT_TEXT"), {addressOf(settings(), kAppHomePage)}),
+        //: The About box's licence; the licence's name and its SPDX identifier stay as they are.
+        .licence = qtTrId("IDD_ABOUT_LICENCE"),
+        //: The heading of the About box's list of libraries.
+        .librariesLine = qtTrId("IDD_ABOUT_LIBRARIES"),
+    };
+    dialogs().alert(window, s_App_Name, aboutText(texts), s_IDD_CLOSE);
+}
+
+void AppDelegate::OnMenuKeyboardShortcuts(QObject* /*sender*/) {
+    std::vector<ShortcutRow> rows = menuShortcuts(window->menuBar());
+    //: The Cut tab's Space key, in the keyboard shortcut list.
+    rows.push_back({qtTrId("IDD_SHORTCUT_PLAY_PAUSE"),
+                    QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)});
+    if (globalShortcuts) {
+        for (const GlobalShortcutKeys& global : globalShortcutKeys(settings())) {
+            if (!global.keys.isEmpty()) {
+                //: A shortcut that works while another program has the focus; %1 is its command.
+                rows.push_back(
+                    {filledInText(qtTrId("IDD_SHORTCUT_ANYWHERE"), {qtTrId(global.textKey)}),
+                     global.keys.toString(QKeySequence::NativeText)});
+            }
+        }
+    }
+    //: The column headings of the keyboard shortcut list.
+    const QString table =
+        shortcutTable(qtTrId("IDD_SHORTCUT_COMMAND"), qtTrId("IDD_SHORTCUT_KEYS"), rows);
+    dialogs().alert(window, qtTrId("IDD_KEYBOARD_SHORTCUTS"), table, s_IDD_CLOSE);
 }

@@ -4,6 +4,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/Log.h"
+#include "app/Mnemonics.h"
 #include "app/ui/MainWindow.h"
 #include "recording/RecordPermission.h"
 #include "recording/RecordingModel.h"
@@ -81,9 +82,14 @@ void AppDelegate::setUpTrayIcon() {
         {QT_TRID_NOOP("IDD_TRAY_STOP"), "stop"},
         {QT_TRID_NOOP("IDD_TRAY_SHOW"), "activate"},
     };
+    QStringList texts;
     for (const auto& row : rows) {
-        const QString command = QLatin1String(row.command);
-        menu->addAction(qtTrId(row.textKey), this, [this, command] { runTrayCommand(command); });
+        texts << qtTrId(row.textKey);
+    }
+    texts = withMnemonics(texts);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QString command = QLatin1String(rows[i].command);
+        menu->addAction(texts[i], this, [this, command] { runTrayCommand(command); });
     }
     trayIcon_->setContextMenu(menu);
     connect(trayIcon_, &QSystemTrayIcon::activated, this,

@@ -9,6 +9,7 @@
 #include "journal/RecoveryPlan.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/qt/FilledInText.h"
+#include "platform/qt/LocalNumbers.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/Log.h"
 #include "recording/MemoryBudget.h"
@@ -80,10 +81,10 @@ QString detailsOf(const journal::UnfinishedJournal& found) {
     const journal::RecoveryPlan plan = journal::planRecovery(found.scan);
     const QDateTime started =
         QDateTime::fromMSecsSinceEpoch(found.scan.header.startTimeUs / 1000).toLocalTime();
-    return filledInText(
-        qtTrId("IDD_RECOVER_DETAILS"),
-        {QLocale().toString(started, QLocale::ShortFormat), QString::number(plan.frames.size()),
-         QLocale().toString(plan.lengthSeconds(found.scan), 'f', 1)});
+    return filledInText(qtTrId("IDD_RECOVER_DETAILS"),
+                        {QLocale().toString(started, QLocale::ShortFormat),
+                         platform::localNumber(plan.frames.size()),
+                         platform::localDecimal(plan.lengthSeconds(found.scan), 1)});
 }
 
 // True when the recording was recovered.

@@ -1,10 +1,12 @@
 #include "app/RemoteCommands.h"
 
+#include <QCoreApplication>
+
 const std::vector<RemoteCommandOption>& remoteCommandOptions() {
     static const std::vector<RemoteCommandOption> options = {
-        {"record", "Start or resume recording in the running Vantelo."},
-        {"pause", "Pause the running Vantelo's recording."},
-        {"stop", "Stop the running Vantelo's recording; its window comes back."},
+        {"record", QT_TRID_NOOP("IDD_CLI_RECORD")},
+        {"pause", QT_TRID_NOOP("IDD_CLI_PAUSE")},
+        {"stop", QT_TRID_NOOP("IDD_CLI_STOP")},
     };
     return options;
 }

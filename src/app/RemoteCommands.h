@@ -8,7 +8,7 @@
 // name: `vantelo --stop` stops the recording of the app that runs.
 struct RemoteCommandOption {
     const char* name;         // the option and the command sent ("record")
-    const char* description;  // for --help
+    const char* description;  // the text key of its line in --help
 };
 
 const std::vector<RemoteCommandOption>& remoteCommandOptions();

@@ -30,6 +30,7 @@
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/ToolLookup.h"
 #include "platform/qt/ComboPopup.h"
+#include "platform/qt/FilledInText.h"
 #include "platform/qt/RepeatingTimer.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingModel.h"
@@ -144,11 +145,15 @@ bool AppDelegate::createWorkingFolders() {
 
     const struct {
         const QString& path;
-        const char* failureText;
+        const char* errorNumber;
     } steps[] = {
-        {s_Output_Folder, "Error #0008. Application will exit."},
-        {s_Export_Folder, "Error #0009. Application will exit."},
-        {s_Pallete_Folder, "Error #0010. Application will exit."},
+        {s_Output_Folder, "0008"},
+        {s_Export_Folder, "0009"},
+        {s_Pallete_Folder, "0010"},
+    };
+    //: The alert when a working folder cannot be made; %1 is the error's number ("0008").
+    auto failureText = [](const char* number) {
+        return filledInText(qtTrId("IDD_STARTUP_FOLDER_FAILED"), {QLatin1String(number)});
     };
     for (const auto& step : steps) {
         // A link or a file there is refused: emptying it later would act on something else.
@@ -156,7 +161,7 @@ bool AppDelegate::createWorkingFolders() {
         if (!framestore::ensureFolderExists(path) ||
             framestore::workingFolderState(path) != framestore::FolderState::Folder) {
             qCWarning(lcApp, "%s is not a folder Vantelo can use", qPrintable(step.path));
-            showErrorAlert(QString::fromLatin1(step.failureText));
+            showErrorAlert(failureText(step.errorNumber));
             Terminate_App();
             return false;
         }
@@ -166,7 +171,7 @@ bool AppDelegate::createWorkingFolders() {
         framestore::FolderHandle::open(s_Output_Folder.toStdString()));
     if (!outputFolderHandle_->isOpen()) {
         qCWarning(lcApp, "%s cannot be opened", qPrintable(s_Output_Folder));
-        showErrorAlert(QString::fromLatin1(steps[0].failureText));
+        showErrorAlert(failureText(steps[0].errorNumber));
         Terminate_App();
         return false;
     }

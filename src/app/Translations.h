@@ -3,6 +3,12 @@
 class QCoreApplication;
 class QTranslator;
 
-// Loads the interface texts for the user's languages, English when none of them is shipped.
-// Returns false when no translation could be loaded (every control then shows its key).
+// Loads the interface texts for the user's languages, English when none of them is shipped, and
+// makes the loaded language the default locale, so that numbers, dates and key names read as
+// the texts around them. Returns false when no translation could be loaded (every control then
+// shows its key).
 bool installInterfaceTranslation(QCoreApplication& app, QTranslator& translator);
+
+// Loads Qt's own texts (file dialog, message box buttons, key names, --help) for the default
+// locale's language; false when the system has none for it.
+bool installQtTranslation(QCoreApplication& app, QTranslator& translator);

@@ -15,6 +15,7 @@
 #include "export/SelectionSource.h"
 #include "framestore/FrameFiles.h"
 #include "platform/qt/FilledInText.h"
+#include "platform/qt/LocalNumbers.h"
 #include "platform/qt/OwnerThread.h"
 #include "platform/qt/ProgressSheet.h"
 #include "recording/CompressedFrameList.h"
@@ -121,8 +122,9 @@ void BuiltInGifFlow::start(EndHandler onEnd) {
 
 void BuiltInGifFlow::showProgress(std::size_t done, std::size_t total) {
     services_.progress->setValue(static_cast<double>(done));
-    services_.progress->setPhase(filledInText(job_.texts.s_IDD_PROGRESS_GIF_FRAMES,
-                                              {QString::number(done), QString::number(total)}));
+    services_.progress->setPhase(
+        filledInText(job_.texts.s_IDD_PROGRESS_GIF_FRAMES,
+                     {platform::localNumber(done), platform::localNumber(total)}));
 }
 
 QString BuiltInGifFlow::failureText(const gifencoder::GifEncodeResult& result) const {
@@ -131,7 +133,7 @@ QString BuiltInGifFlow::failureText(const gifencoder::GifEncodeResult& result) c
             result.frameIndex < sampled_.frames.size()
                 ? positionInTimeline(job_.frames, sampled_.frames[result.frameIndex])
                 : result.frameIndex + 1;
-        return filledInText(job_.texts.s_IDD_GIF_FRAME_UNREADABLE, {QString::number(number)});
+        return filledInText(job_.texts.s_IDD_GIF_FRAME_UNREADABLE, {platform::localNumber(number)});
     }
     int error = result.errorNumber;
     if (result.status == gifencoder::GifEncodeStatus::QuantiseFailed) {

@@ -190,7 +190,7 @@ std::optional<QString> ExportController::chooseSavePath(const platform::SavePane
         const QString question =
             filledInText(qtTrId("IDD_REPLACE_QUESTION"), {QFileInfo(path).fileName()});
         if (parts_.dialogs->ask(parts_.window, QStringLiteral("Vantelo"), question,
-                                qtTrId("IDD_REPLACE"), QStringLiteral("Cancel"))) {
+                                qtTrId("IDD_REPLACE"), qtTrId("IDD_CANCEL"))) {
             return path;
         }
     }
@@ -226,9 +226,14 @@ void ExportController::saveProducedImage(const FileType& type, const QString& pr
         text += QStringLiteral("\n\n") + note;
     }
     // The saved image is one click away in the desktop's file manager.
-    if (parts_.dialogs->ask(parts_.window, QStringLiteral("Success"), text,
-                            qtTrId("IDD_OPEN_FOLDER"), QStringLiteral("Close"))) {
-        parts_.dialogs->openUrl(QUrl::fromLocalFile(QFileInfo(*chosen).absolutePath()));
+    //: The title of the alert that says an image was saved.
+    if (parts_.dialogs->ask(parts_.window, qtTrId("IDD_SUCCESS"), text, qtTrId("IDD_OPEN_FOLDER"),
+                            qtTrId("IDD_CLOSE"))) {
+        const QString folder = QFileInfo(*chosen).absolutePath();
+        if (!parts_.dialogs->openUrl(QUrl::fromLocalFile(folder))) {
+            //: %1 is the folder the image was saved in.
+            parts_.showErrorAlert(filledInText(qtTrId("IDD_FOLDER_NOT_OPENED"), {folder}));
+        }
     }
 }
 

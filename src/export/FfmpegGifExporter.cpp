@@ -47,8 +47,8 @@ BarState GifSequenceBar::runEnded(ExportPhase phase) const {
 FileType gifFileType() {
     //: The save dialog's file filter: "GIF images (*.gif)".
     return {QStringLiteral("gif"), qtTrId("IDD_GIF_IMAGES") + QStringLiteral(" (*.gif)"),
-            QStringLiteral("Select a folder to save the GIF image"), qtTrId("IDD_GIF_SAVED_AS"),
-            QString()};
+            //: The save dialog's title.
+            qtTrId("IDD_SAVE_GIF_TITLE"), qtTrId("IDD_GIF_SAVED_AS"), QString()};
 }
 
 QString FfmpegGifExporter::name() const {

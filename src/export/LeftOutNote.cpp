@@ -1,6 +1,7 @@
 #include "export/LeftOutNote.h"
 
 #include "platform/qt/FilledInText.h"
+#include "platform/qt/LocalNumbers.h"
 
 namespace exporting {
 
@@ -9,8 +10,8 @@ QString leftOutNote(const SelectionCheck& frames) {
         return {};
     }
     //: After an export: %1 frames of the %2 selected could not be used.
-    return filledInText(qtTrId("IDD_FRAMES_LEFT_OUT"),
-                        {QString::number(frames.leftOut()), QString::number(frames.selected())});
+    return filledInText(qtTrId("IDD_FRAMES_LEFT_OUT"), {platform::localNumber(frames.leftOut()),
+                                                        platform::localNumber(frames.selected())});
 }
 
 }  // namespace exporting

@@ -14,6 +14,7 @@
 #include "export/SelectionSource.h"
 #include "framestore/FrameFiles.h"
 #include "platform/qt/FilledInText.h"
+#include "platform/qt/LocalNumbers.h"
 #include "platform/qt/ProgressSheet.h"
 
 namespace exporting {
@@ -59,8 +60,8 @@ QString WebpExporter::name() const {
 FileType WebpExporter::fileType() const {
     //: The save dialog's file filter: "WebP images (*.webp)".
     return {QStringLiteral("webp"), qtTrId("IDD_WEBP_IMAGES") + QStringLiteral(" (*.webp)"),
-            QStringLiteral("Select a folder to save the WebP image"), qtTrId("IDD_WEBP_SAVED_OK"),
-            QString()};
+            //: The save dialog's title.
+            qtTrId("IDD_SAVE_WEBP_TITLE"), qtTrId("IDD_WEBP_SAVED_OK"), QString()};
 }
 
 std::optional<QString> WebpExporter::prepare(const ExportJob& job) {
@@ -161,7 +162,7 @@ void WebpExporter::scalingEnded(const ScaledFramesResult& result) {
         const std::uint64_t number =
             positionInTimeline(job_.frames, sampled_.frames.at(result.frameIndex));
         failed.text =
-            filledInText(job_.texts.s_IDD_GIF_FRAME_UNREADABLE, {QString::number(number)});
+            filledInText(job_.texts.s_IDD_GIF_FRAME_UNREADABLE, {platform::localNumber(number)});
     } else if (result.status == ScaledFramesResult::Status::WriteFailed) {
         //: The frames scaled for the WebP could not be written; %1 is the folder.
         failed.text = filledInText(qtTrId("IDD_WEBP_SCALE_FAILED"), {job_.paths.s_Output_Folder});
@@ -174,7 +175,7 @@ void WebpExporter::scalingEnded(const ScaledFramesResult& result) {
 QString WebpExporter::scalingPhaseText(std::size_t done, std::size_t total) const {
     //: The WebP export's progress while it scales the frames: %1 of %2 frames done.
     return filledInText(qtTrId("IDD_PROGRESS_WEBP_SCALING"),
-                        {QString::number(done), QString::number(total)});
+                        {platform::localNumber(done), platform::localNumber(total)});
 }
 
 void WebpExporter::removeScaledFrames() {
@@ -203,7 +204,7 @@ void WebpExporter::runWebp(const std::vector<WebpFrame>& webpFrames) {
                 std::move(invocation.argumentFileText)};
     const QString webp = QString::fromStdString(steps[0].outputPath);
     const QString phaseText = filledInText(qtTrId(phaseTextKey(ExportPhase::EncodeWebp)),
-                                           {QString::number(webpFrames.size())});
+                                           {platform::localNumber(webpFrames.size())});
     sequence_.start(
         std::move(steps), std::make_unique<WebpSequenceBar>(webpFrames.size()),
         [phaseText](ExportPhase) { return QString(phaseText); },

@@ -23,6 +23,7 @@
 #include "journal/JournalReader.h"
 #include "platform/ScreenSource.h"
 #include "platform/qt/FilledInText.h"
+#include "platform/qt/LocalNumbers.h"
 #include "platform/qt/OwnerThread.h"
 #include "platform/qt/ProgressSheet.h"
 #include "platform/wayland/StreamScale.h"
@@ -181,9 +182,9 @@ void RecordingController::keepFramesAtExit() {
 void RecordingController::tellKeptRecordings() {
     for (const KeptRecording& kept :
          keptRecordingsToTell(services_.s_Output_Folder().toStdString())) {
-        services_.showErrorAlert(
-            filledInText(qtTrId(kRecordingKeptKey),
-                         {QString::number(kept.frames), QString::fromStdString(kept.folder)}));
+        services_.showErrorAlert(filledInText(
+            qtTrId(kRecordingKeptKey),
+            {platform::localNumber(kept.frames), QString::fromStdString(kept.folder)}));
         forgetKeptRecording(kept.folder);
     }
 }
@@ -585,10 +586,10 @@ bool RecordingController::takeUnreadable(std::size_t frameIndex) {
 void RecordingController::reportDamagedFrames() {
     qCWarning(lcRecording, "%llu of %zu frames are damaged and cannot be read",
               static_cast<unsigned long long>(damagedFrames_), model_.array_Images().size());
-    services_.showErrorAlert(
-        filledInText(qtTrId(kFramesDamagedKey),
-                     {QString::number(damagedFrames_),
-                      QString::number(model_.array_Images().size()), services_.s_Output_Folder()}));
+    services_.showErrorAlert(filledInText(
+        qtTrId(kFramesDamagedKey),
+        {platform::localNumber(damagedFrames_), platform::localNumber(model_.array_Images().size()),
+         services_.s_Output_Folder()}));
     damagedFrames_ = 0;
 }
 
@@ -597,16 +598,16 @@ bool RecordingController::offerToWriteAgain() {
     qCWarning(lcRecording, "%llu of %zu frames could not be written to %s",
               static_cast<unsigned long long>(frameWriteFailures), count,
               qPrintable(services_.s_Output_Folder()));
-    const QString text = filledInText(
-        texts.s_IDD_FRAMES_NOT_WRITTEN,
-        {QString::number(frameWriteFailures), QString::number(count), services_.s_Output_Folder()});
+    const QString text = filledInText(texts.s_IDD_FRAMES_NOT_WRITTEN,
+                                      {platform::localNumber(frameWriteFailures),
+                                       platform::localNumber(count), services_.s_Output_Folder()});
     return services_.askErrorQuestion(text, qtTrId(kTryAgainKey), qtTrId("IDD_CLOSE"));
 }
 
 void RecordingController::reportMemoryBudgetStop() {
     services_.showErrorAlert(filledInText(qtTrId(kMemoryBudgetReachedKey),
-                                          {QString::number(memoryBudgetBytes / (1024 * 1024)),
-                                           QString::number(model_.array_Images().size())}));
+                                          {platform::localNumber(memoryBudgetBytes / (1024 * 1024)),
+                                           platform::localNumber(model_.array_Images().size())}));
 }
 
 // The frame-rate command: the dialog, then the refresh timer at the chosen rate.
@@ -647,8 +648,8 @@ void RecordingController::endOnLowDiskSpace() {
     qCWarning(lcRecording, "less than %llu MiB free on the journal's disk; stopping the recording",
               static_cast<unsigned long long>(margin / (1024 * 1024)));
     OnRecordStop();
-    services_.showErrorAlert(
-        filledInText(qtTrId("IDD_DISK_SPACE_LOW"), {QString::number(margin / (1024 * 1024))}));
+    services_.showErrorAlert(filledInText(qtTrId("IDD_DISK_SPACE_LOW"),
+                                          {platform::localNumber(margin / (1024 * 1024))}));
 }
 
 bool RecordingController::recoverRecording(const std::shared_ptr<journal::JournalReader>& reader,

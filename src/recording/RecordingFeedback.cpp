@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/qt/DurationText.h"
+#include "platform/qt/LocalNumbers.h"
 #include "recording/ui/RegionOutline.h"
 
 namespace recording {
@@ -13,7 +14,7 @@ namespace {
 
 QString timeAndFrames(const FeedbackFigures& figures) {
     return qtTrId("IDD_FEEDBACK_TIME_FRAMES")
-        .arg(platform::durationText(figures.elapsedSeconds), QString::number(figures.frames));
+        .arg(platform::durationText(figures.elapsedSeconds), platform::localNumber(figures.frames));
 }
 
 }  // namespace
@@ -31,10 +32,10 @@ QString feedbackLine(const FeedbackFigures& figures) {
         return qtTrId("IDD_FEEDBACK_COUNTDOWN").arg(figures.countdownSeconds);
     }
     const QString mode = figures.region ? qtTrId("IDD_FEEDBACK_REGION")
-                                              .arg(QString::number(figures.regionWidth),
-                                                   QString::number(figures.regionHeight))
+                                              .arg(platform::localNumber(figures.regionWidth),
+                                                   platform::localNumber(figures.regionHeight))
                                         : qtTrId("IDD_FEEDBACK_FULL_SCREEN");
-    return qtTrId("IDD_FEEDBACK_IDLE").arg(mode, QString::number(figures.fps));
+    return qtTrId("IDD_FEEDBACK_IDLE").arg(mode, platform::localNumber(figures.fps));
 }
 
 QString feedbackWindowTitle(const QString& appName, const FeedbackFigures& figures) {

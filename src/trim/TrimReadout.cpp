@@ -4,13 +4,14 @@
 #include <algorithm>
 
 #include "platform/qt/DurationText.h"
+#include "platform/qt/LocalNumbers.h"
 
 namespace trim {
 
 namespace {
 
 QString secondsText(std::uint64_t hundredths) {
-    return QString::number(static_cast<double>(hundredths) / 100.0, 'f', 2);
+    return platform::localDecimal(static_cast<double>(hundredths) / 100.0, 2);
 }
 
 QString selectionLine(const std::optional<ReadoutFigures>& figures) {
@@ -18,10 +19,10 @@ QString selectionLine(const std::optional<ReadoutFigures>& figures) {
         return qtTrId("IDD_TRIM_NO_FRAME");
     }
     return qtTrId("IDD_TRIM_SELECTION")
-        .arg(QString::number(figures->firstFrame), QString::number(figures->lastFrame),
+        .arg(platform::localNumber(figures->firstFrame), platform::localNumber(figures->lastFrame),
              platform::durationTextHundredths(figures->firstHundredths),
              platform::durationTextHundredths(figures->lastHundredths),
-             QString::number(figures->frames), secondsText(figures->lengthHundredths));
+             platform::localNumber(figures->frames), secondsText(figures->lengthHundredths));
 }
 
 // The hundredth nearest to the start of play position `position`.
@@ -77,7 +78,7 @@ QString TrimReadout::text(const State& state) const {
         const std::uint64_t at = edited ? startHundredths(state.played, state.currentFrame)
                                         : platform::frameHundredths(state.currentFrame, state.fps);
         text += QLatin1Char('\n') + qtTrId("IDD_TRIM_PLAYING")
-                                        .arg(QString::number(state.currentFrame + 1),
+                                        .arg(platform::localNumber(state.currentFrame + 1),
                                              platform::durationTextHundredths(at));
     }
     return text;

@@ -100,7 +100,7 @@ TEST(BadInput, SizeAndLoopTexts) {
             return otherwise;
         }
         EXPECT_EQ(alerts.size(), 1u);
-        EXPECT_EQ(alerts[0].message, "Error");
+        EXPECT_EQ(alerts[0].message, "IDD_ERROR");
         return alerts[0].informativeText.toStdString();
     };
 
@@ -299,7 +299,7 @@ TEST(BadInput, DocumentsFolderWithSpacesQuotesPercentAndNonAsciiLetters) {
         (app.*(e.exporter))(nullptr);
         waitForExportEnd(app);
         ASSERT_EQ(harness.dialogs.alerts.size(), 1u);
-        EXPECT_EQ(harness.dialogs.alerts[0].message, "Success")
+        EXPECT_EQ(harness.dialogs.alerts[0].message, "IDD_SUCCESS")
             << harness.dialogs.alerts[0].informativeText.toStdString();
         EXPECT_GT(fs::file_size(target), 0u);
     }

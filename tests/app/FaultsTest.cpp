@@ -146,7 +146,7 @@ TEST(Faults, EncoderNotOnPathIsNamedAndNothingIsEmptied) {
             c.gif ? app.OnGIFExport(nullptr) : app.Generate_WebP(nullptr);
             waitForExportEnd(app);
             ASSERT_EQ(harness.dialogs.alerts.size(), 1u);
-            EXPECT_EQ(harness.dialogs.alerts[0].message, "Error");
+            EXPECT_EQ(harness.dialogs.alerts[0].message, "IDD_ERROR");
             EXPECT_EQ(harness.dialogs.alerts[0].informativeText.toStdString(),
                       filledInText(app.s_IDD_TOOL_MISSING, {c.tool}).toStdString());
             EXPECT_TRUE(tools.calls().empty());
@@ -173,7 +173,7 @@ TEST(Faults, EncoderNotOnPathIsNamedAndNothingIsEmptied) {
             app.OnGIFExport(nullptr);
             waitForExportEnd(app);
             ASSERT_EQ(harness.dialogs.alerts.size(), 1u);
-            EXPECT_EQ(harness.dialogs.alerts[0].message, "Success")
+            EXPECT_EQ(harness.dialogs.alerts[0].message, "IDD_SUCCESS")
                 << harness.dialogs.alerts[0].informativeText.toStdString();
         }
     }
@@ -258,7 +258,7 @@ TEST(Faults, FfmpegKilledDuringTheEncodeEndsWithAnErrorAndTheNextExportWorks) {
     waitForExportEnd(app);
     ASSERT_TRUE(runner.killed) << "the encoder ended before it could be killed";
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].message, "Error");
+    EXPECT_EQ(alerts[0].message, "IDD_ERROR");
     EXPECT_EQ(alerts[0].informativeText,
               filledInText(app.s_IDD_TOOL_FAILED, {"ffmpeg", "killed by signal 9"}));
     EXPECT_TRUE(h.harness.dialogs.savePanels.empty()) << "a partial GIF was offered for saving";
@@ -280,7 +280,7 @@ TEST(Faults, FfmpegKilledDuringTheEncodeEndsWithAnErrorAndTheNextExportWorks) {
     app.OnGIFExport(nullptr);
     waitForExportEnd(app);
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].message, "Success") << alerts[0].informativeText.toStdString();
+    EXPECT_EQ(alerts[0].message, "IDD_SUCCESS") << alerts[0].informativeText.toStdString();
     EXPECT_EQ(probeVideo(target), "64x48x8");
 }
 
@@ -304,7 +304,7 @@ TEST(Faults, FramesThatCouldNotBeWrittenAreCountedForTheUser) {
     };
     ASSERT_TRUE(recordAndStop(h, 6, 16, 1));
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].message, "Error");
+    EXPECT_EQ(alerts[0].message, "IDD_ERROR");
     EXPECT_EQ(alerts[0].informativeText, "3 of 6 frames could not be written to “" +
                                              app.s_Output_Folder + "”. The disk may be full.");
     EXPECT_EQ(filesIn(app.s_Output_Folder.toStdString()).size(), 3u);
@@ -341,7 +341,7 @@ TEST(Faults, TryAgainWritesTheUnwrittenFramesOnceThereIsRoom) {
     dialogs.askAnswers = {true};
     ASSERT_TRUE(recordAndStop(h, 6, 16, 3));
     ASSERT_EQ(dialogs.alerts.size(), 1u) << "asked once; nothing left to ask about after";
-    EXPECT_EQ(dialogs.alerts[0].message, "Error");
+    EXPECT_EQ(dialogs.alerts[0].message, "IDD_ERROR");
     EXPECT_EQ(dialogs.alerts[0].informativeText, "4 of 6 frames could not be written to “" +
                                                      app.s_Output_Folder +
                                                      "”. The disk may be full.");
@@ -378,7 +378,7 @@ TEST(Faults, TheMemoryBudgetStopIsToldAndKeepsTheFrames) {
         },
         30000));
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].message, "Error");
+    EXPECT_EQ(alerts[0].message, "IDD_ERROR");
     EXPECT_EQ(alerts[0].informativeText,
               filledInText(qtTrId("IDD_MEMORY_BUDGET_REACHED"), {QString::number(0), "3"}));
     EXPECT_EQ(filesIn(app.s_Output_Folder.toStdString()).size(), 3u);
@@ -428,7 +428,7 @@ TEST(Faults, DiskFullWhileStopWritesFrames) {
     ASSERT_GT(written, 0u);
     EXPECT_EQ(written + app.recording().frameWriteFailures, static_cast<std::uint64_t>(kFrames));
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].message, "Error");
+    EXPECT_EQ(alerts[0].message, "IDD_ERROR");
     EXPECT_EQ(alerts[0].informativeText,
               filledInText(kFramesNotWritten, {QString::number(app.recording().frameWriteFailures),
                                                QString::number(kFrames), app.s_Output_Folder}));
@@ -492,7 +492,7 @@ TEST(Faults, WorkingFolderReplacedBetweenTwoExports) {
         };
         exportGif();
         ASSERT_EQ(alerts.size(), 1u);
-        ASSERT_EQ(alerts[0].message, "Success");
+        ASSERT_EQ(alerts[0].message, "IDD_SUCCESS");
 
         const std::string path = (app.*(c.folder)).toStdString();
         fs::remove_all(path);
@@ -507,10 +507,10 @@ TEST(Faults, WorkingFolderReplacedBetweenTwoExports) {
         exportGif(c.gifRuns);
         ASSERT_EQ(alerts.size(), 1u);
         if (c.gifRuns) {
-            EXPECT_EQ(alerts[0].message, "Success");
+            EXPECT_EQ(alerts[0].message, "IDD_SUCCESS");
             EXPECT_TRUE(fs::is_directory(path));
         } else {
-            EXPECT_EQ(alerts[0].message, "Error");
+            EXPECT_EQ(alerts[0].message, "IDD_ERROR");
             EXPECT_EQ(alerts[0].informativeText,
                       filledInText(app.s_IDD_FOLDER_NOT_USABLE, {app.*(c.folder)}));
             EXPECT_EQ(h.tools.calls().size(), callsBefore) << "no encoder was started";
@@ -530,7 +530,7 @@ TEST(Faults, WorkingFolderReplacedBetweenTwoExports) {
         app.Generate_WebP(nullptr);
         waitForExportEnd(app);
         ASSERT_EQ(alerts.size(), 1u);
-        EXPECT_EQ(alerts[0].message, c.webpRuns ? "Success" : "Error");
+        EXPECT_EQ(alerts[0].message, c.webpRuns ? "IDD_SUCCESS" : "IDD_ERROR");
         h.harness.dialogs.savePanelAnswers.clear();
 
         // Once the file is moved away, the folder is made again and the GIF export works.
@@ -542,7 +542,7 @@ TEST(Faults, WorkingFolderReplacedBetweenTwoExports) {
             }
             exportGif();
             ASSERT_EQ(alerts.size(), 1u);
-            EXPECT_EQ(alerts[0].message, "Success");
+            EXPECT_EQ(alerts[0].message, "IDD_SUCCESS");
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include "app/AppHarness.h"
+#include "app/Mnemonics.h"
 #include "app/ui/GatedTabWidget.h"
 
 using testsupport::AppHarness;
@@ -21,9 +22,10 @@ TEST(InterfaceTexts, WithoutATranslationEveryControlShowsItsKey) {
     EXPECT_EQ(app.tabviewMain->tabText(0), "IDD_RECORD");
     EXPECT_EQ(app.tabviewMain->tabText(1), "IDD_CUT");
     EXPECT_EQ(app.tabviewMain->tabText(2), "IDD_SAVE");
-    EXPECT_EQ(app.menuitemAbout->text(), "IDD_ABOUT Vantelo");
-    EXPECT_EQ(app.menuitemQuit->text(), "IDD_QUIT Vantelo");
-    EXPECT_EQ(app.menuitemHelp->text(), "Vantelo IDD_HELP");
+    // A key without its text keeps the name it would have taken.
+    EXPECT_EQ(withoutMnemonic(app.menuitemAbout->text()), "IDD_ABOUT_APP (Vantelo)");
+    EXPECT_EQ(withoutMnemonic(app.menuitemQuit->text()), "IDD_QUIT_APP (Vantelo)");
+    EXPECT_EQ(withoutMnemonic(app.menuitemHelp->text()), "IDD_HELP_APP (Vantelo)");
     EXPECT_EQ(app.labelInstructions->text(), "IDD_INSTRUCTIONS");
     EXPECT_EQ(app.btnGIFExport->text(), "IDD_GENERATE_GIF");
     EXPECT_EQ(app.btnGIFExport->toolTip(), "IDD_GENERATE_GIF");
@@ -41,29 +43,38 @@ TEST(InterfaceTexts, EachKeyLandsEverywhereItBelongs) {
         std::vector<QString> places;
     } cases[] = {
         {"IDD_RECORD",
-         {app.menuitemTabRecord->text(), app.menuitemActionRecordRecord->text(),
-          app.submenuitemRecord->text(), app.tabviewMain->tabText(0),
+         {withoutMnemonic(app.menuitemTabRecord->text()),
+          withoutMnemonic(app.menuitemActionRecordRecord->text()),
+          withoutMnemonic(app.submenuitemRecord->text()), app.tabviewMain->tabText(0),
           app.btnRecordRecord->toolTip()}},
         {"IDD_PAUSE",
-         {app.menuitemActionRecordPause->text(), app.menuitemActionCutPause->text(),
-          app.btnRecordPause->toolTip(), app.btnCutPause->toolTip()}},
+         {withoutMnemonic(app.menuitemActionRecordPause->text()),
+          withoutMnemonic(app.menuitemActionCutPause->text()), app.btnRecordPause->toolTip(),
+          app.btnCutPause->toolTip()}},
         {"IDD_STOP",
-         {app.menuitemActionRecordStop->text(), app.menuitemActionCutStop->text(),
-          app.btnRecordStop->toolTip(), app.btnCutStop->toolTip()}},
+         {withoutMnemonic(app.menuitemActionRecordStop->text()),
+          withoutMnemonic(app.menuitemActionCutStop->text()), app.btnRecordStop->toolTip(),
+          app.btnCutStop->toolTip()}},
         {"IDD_CUT",
-         {app.menuitemTabCut->text(), app.submenuitemCut->text(), app.tabviewMain->tabText(1)}},
+         {withoutMnemonic(app.menuitemTabCut->text()), withoutMnemonic(app.submenuitemCut->text()),
+          app.tabviewMain->tabText(1)}},
         {"IDD_SAVE",
-         {app.menuitemTabGIF->text(), app.submenuitemGIF->text(), app.tabviewMain->tabText(2)}},
+         {withoutMnemonic(app.menuitemTabGIF->text()), withoutMnemonic(app.submenuitemGIF->text()),
+          app.tabviewMain->tabText(2)}},
         {"IDD_FULL_SCREEN",
-         {app.menuitemActionRecordFullScreen->text(), app.btnRecordFullScreen->toolTip()}},
-        {"IDD_REGION", {app.menuitemActionRecordRegion->text(), app.btnRecordRegion->toolTip()}},
+         {withoutMnemonic(app.menuitemActionRecordFullScreen->text()),
+          app.btnRecordFullScreen->toolTip()}},
+        {"IDD_REGION",
+         {withoutMnemonic(app.menuitemActionRecordRegion->text()), app.btnRecordRegion->toolTip()}},
         {"IDD_FPS",
-         {app.menuitemActionRecordFPS->text(), app.btnRecordFPS->toolTip(), app.labelFPS->text()}},
-        {"IDD_PLAY", {app.menuitemActionCutPlay->text(), app.btnCutPlay->toolTip()}},
-        {"IDD_APP_HOME_PAGE", {app.menuitemAppHomePage->text()}},
-        {"IDD_COMPANY_PAGE", {app.menuitemCompanyHomePage->text()}},
-        {"IDD_PRIVACY_POLICY", {app.menuitemPrivacyPolicy->text()}},
-        {"IDD_SUBMIT_TICKET", {app.menuitemSubmitTicket->text()}},
+         {withoutMnemonic(app.menuitemActionRecordFPS->text()), app.btnRecordFPS->toolTip(),
+          app.labelFPS->text()}},
+        {"IDD_PLAY",
+         {withoutMnemonic(app.menuitemActionCutPlay->text()), app.btnCutPlay->toolTip()}},
+        {"IDD_APP_HOME_PAGE", {withoutMnemonic(app.menuitemAppHomePage->text())}},
+        {"IDD_COMPANY_PAGE", {withoutMnemonic(app.menuitemCompanyHomePage->text())}},
+        {"IDD_PRIVACY_POLICY", {withoutMnemonic(app.menuitemPrivacyPolicy->text())}},
+        {"IDD_SUBMIT_TICKET", {withoutMnemonic(app.menuitemSubmitTicket->text())}},
         {"IDD_RESOLUTION_EQUAL", {app.radioGIFOriginalDimension->text()}},
         {"IDD_RESOLUTION_CUSTOM", {app.radioGIFCustomDimension->text()}},
         {"IDD_WIDTH", {app.labelWidth->text()}},
@@ -104,9 +115,10 @@ TEST(InterfaceTexts, TheShippedEnglishTextsAreUsedWhenLoaded) {
         AppHarness harness;
         auto& app = harness.app();
         EXPECT_EQ(app.tabviewMain->tabText(0), "Record");
-        EXPECT_EQ(app.menuitemAbout->text(), "About Vantelo");
-        EXPECT_EQ(app.menuitemHelp->text(), "Vantelo Help");
-        EXPECT_EQ(app.btnCutPause->toolTip(), app.menuitemActionRecordPause->text());
+        EXPECT_EQ(withoutMnemonic(app.menuitemAbout->text()), "About Vantelo");
+        EXPECT_EQ(withoutMnemonic(app.menuitemHelp->text()), "Vantelo Help");
+        EXPECT_EQ(app.btnCutPause->toolTip(),
+                  withoutMnemonic(app.menuitemActionRecordPause->text()));
         EXPECT_EQ(app.btnCutPause->toolTip(), "Pause");
     }
     QCoreApplication::removeTranslator(&translator);

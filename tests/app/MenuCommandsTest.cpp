@@ -1,10 +1,21 @@
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
+#include <QTranslator>
 
 #include "app/AppHarness.h"
+#include "app/HelpTexts.h"
+#include "app/Mnemonics.h"
+#include "app/Translations.h"
 #include "app/ui/GatedTabWidget.h"
+#include "app/ui/MainWindow.h"
 #include "recording/RecordingModel.h"
+#include "ui_MainWindow.h"
 
 using testsupport::AppHarness;
 
@@ -43,6 +54,78 @@ TEST(HelpLinks, AddressesComeFromTheSettingsAndOnlyWebPagesOpen) {
     app.menuitemCompanyHomePage->trigger();
     ASSERT_EQ(harness.dialogs.openedUrls.size(), 1u);
     EXPECT_EQ(harness.dialogs.openedUrls[0].toString(), "https://example.org/privacy");
+}
+
+TEST(HelpLinks, APageThatCannotBeOpenedIsShownToBeCopied) {
+    AppHarness harness;
+    harness.dialogs.urlsOpen = false;
+    harness.app().menuitemSubmitTicket->trigger();
+    ASSERT_EQ(harness.dialogs.alerts.size(), 1u);
+    EXPECT_EQ(harness.dialogs.alerts[0].message, "IDD_ERROR");
+    EXPECT_EQ(harness.dialogs.alerts[0].informativeText,
+              "IDD_LINK_NOT_OPENED (https://github.com/vantelo/vantelo/issues/new)");
+    EXPECT_EQ(harness.dialogs.alerts[0].button, "IDD_CLOSE");
+}
+
+TEST(About, ShowsTheVersionTheLicenceAndEveryLibraryWithItsLicence) {
+    AppHarness harness;
+    harness.app().menuitemAbout->trigger();
+    ASSERT_EQ(harness.dialogs.alerts.size(), 1u);
+    const QString text = harness.dialogs.alerts[0].informativeText;
+    EXPECT_TRUE(text.contains(QStringLiteral("IDD_ABOUT_VERSION (" VANTELO_VERSION ")")));
+    EXPECT_TRUE(text.contains(QStringLiteral("IDD_ABOUT_LICENCE")));
+    EXPECT_TRUE(text.contains(QStringLiteral("https://vantelo.github.io/")));
+    for (const char* library :
+         {"Qt 6 (LGPL-3.0-only)", "libxcb (MIT)", "PipeWire (MIT)", "libpng (libpng-2.0)",
+          "zstd (BSD-3-Clause)", "LZ4 (BSD-2-Clause)", "libimagequant 2 (GPL-3.0-or-later)",
+          "giflib (MIT)", "libdeflate (MIT)", "zlib (Zlib)"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(library))) << library;
+    }
+    EXPECT_EQ(harness.dialogs.alerts[0].button, "IDD_CLOSE");
+}
+
+TEST(KeyboardShortcuts, ListEveryMenuShortcutInTheLanguagesKeyNames) {
+    struct Case {
+        const char* locale;
+        const char* saveKeys;  // Export GIF's
+    } cases[] = {{"en_US", "Ctrl+S"}, {"de_DE", "Strg+S"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QLatin1String(c.locale)));
+        QTranslator own;
+        QTranslator qt;
+        ASSERT_TRUE(installInterfaceTranslation(*QCoreApplication::instance(), own));
+        installQtTranslation(*QCoreApplication::instance(), qt);
+        {
+            AppHarness harness;
+            AppDelegate& app = harness.app();
+            app.window->ui().menuitemKeyboardShortcuts->trigger();
+            ASSERT_EQ(harness.dialogs.alerts.size(), 1u);
+            const QString table = harness.dialogs.alerts[0].informativeText;
+            int listed = 0;
+            for (QAction* entry : app.window->menuBar()->actions()) {
+                for (QAction* item : entry->menu()->actions()) {
+                    if (item->shortcut().isEmpty()) {
+                        continue;
+                    }
+                    ++listed;
+                    const QString row =
+                        QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+                            .arg((withoutMnemonic(entry->text()) + QStringLiteral(" ▸ ") +
+                                  withoutMnemonic(item->text()))
+                                     .toHtmlEscaped(),
+                                 item->shortcut().toString(QKeySequence::NativeText));
+                    EXPECT_TRUE(table.contains(row)) << row.toStdString();
+                }
+            }
+            EXPECT_GE(listed, 15);
+            EXPECT_TRUE(table.contains(QLatin1String(c.saveKeys)));
+            EXPECT_TRUE(table.contains(qtTrId("IDD_SHORTCUT_PLAY_PAUSE")));
+        }
+        QCoreApplication::removeTranslator(&qt);
+        QCoreApplication::removeTranslator(&own);
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST(MenuCommands, TabItemsAreNeverDisabledAndHaveShortcuts) {

@@ -59,7 +59,7 @@ TEST(MenuCommands, ExportWebPIsInTheSaveMenuBesideExportGIF) {
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(app.window->ui().menuGIF->actions().contains(item));
     EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    EXPECT_EQ(item->text(), app.btnWebPExport->text());
+    EXPECT_EQ(item->text().remove('&'), app.btnWebPExport->text());
 
     app.selectTab(MainTab::GIF);
     EXPECT_FALSE(item->isEnabled()) << "no recording";

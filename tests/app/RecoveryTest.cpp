@@ -211,7 +211,7 @@ TEST(Recovery, ARecoveredRecordingPlaysAndExportsWithEveryEncoder) {
         }
         ASSERT_TRUE(waitUntil([&] { return !app.b_Export_In_Progress(); }, 120000));
         ASSERT_EQ(second.dialogs.alerts.size(), 1u);
-        EXPECT_EQ(second.dialogs.alerts[0].message, "Success")
+        EXPECT_EQ(second.dialogs.alerts[0].message, "IDD_SUCCESS")
             << second.dialogs.alerts[0].informativeText.toStdString();
         // The WebP holds all six frames. A GIF plays at 50 fps at most: at the rate the rapid
         // ticks were measured at it may leave frames out, as for a recording just stopped.

@@ -57,9 +57,9 @@ TEST(Startup, AFolderThatCannotBeCreatedEndsTheAppWithItsOwnAlert) {
         std::vector<const char*> created;
         std::vector<const char*> notCreated;
     } cases[] = {
-        {"Kestrin", "Error #0008. Application will exit.", {}, {"KestrinExport", "KestrinPallete"}},
-        {"KestrinExport", "Error #0009. Application will exit.", {"Kestrin"}, {"KestrinPallete"}},
-        {"KestrinPallete", "Error #0010. Application will exit.", {"Kestrin", "KestrinExport"}, {}},
+        {"Kestrin", "IDD_STARTUP_FOLDER_FAILED (0008)", {}, {"KestrinExport", "KestrinPallete"}},
+        {"KestrinExport", "IDD_STARTUP_FOLDER_FAILED (0009)", {"Kestrin"}, {"KestrinPallete"}},
+        {"KestrinPallete", "IDD_STARTUP_FOLDER_FAILED (0010)", {"Kestrin", "KestrinExport"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.failing);
@@ -70,9 +70,9 @@ TEST(Startup, AFolderThatCannotBeCreatedEndsTheAppWithItsOwnAlert) {
         harness.launch();
 
         ASSERT_EQ(harness.dialogs.alerts.size(), 1u);
-        EXPECT_EQ(harness.dialogs.alerts[0].message, "Error");
+        EXPECT_EQ(harness.dialogs.alerts[0].message, "IDD_ERROR");
         EXPECT_EQ(harness.dialogs.alerts[0].informativeText, c.text);
-        EXPECT_EQ(harness.dialogs.alerts[0].button, "Close");
+        EXPECT_EQ(harness.dialogs.alerts[0].button, "IDD_CLOSE");
         EXPECT_EQ(harness.exitStatus, 0);
         for (const char* name : c.created) {
             EXPECT_TRUE(fs::is_directory(harness.documents() / name)) << name;
@@ -95,10 +95,10 @@ TEST(Startup, AFileOrALinkWhereAFolderBelongsEndsTheAppWithItsAlertAndKeepsIt) {
         const char* text;
         bool link;
     } cases[] = {
-        {"Kestrin", "Error #0008. Application will exit.", false},
-        {"KestrinExport", "Error #0009. Application will exit.", false},
-        {"Kestrin", "Error #0008. Application will exit.", true},
-        {"KestrinPallete", "Error #0010. Application will exit.", true},
+        {"Kestrin", "IDD_STARTUP_FOLDER_FAILED (0008)", false},
+        {"KestrinExport", "IDD_STARTUP_FOLDER_FAILED (0009)", false},
+        {"Kestrin", "IDD_STARTUP_FOLDER_FAILED (0008)", true},
+        {"KestrinPallete", "IDD_STARTUP_FOLDER_FAILED (0010)", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.link ? " link" : " file"));

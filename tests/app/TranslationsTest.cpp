@@ -85,7 +85,7 @@ TEST(Translations, TheDesktopLanguageChoosesAndEnglishIsTheFallback) {
     struct Case {
         const char* locale;
         const char* recordTab;
-    } cases[] = {{"de_DE", "Aufnehmen"}, {"fr_FR", "Enregistrer"}, {"ja_JP", "Record"}};
+    } cases[] = {{"de_DE", "Aufnehmen"}, {"fr_FR", "Capturer"}, {"ko_KR", "Record"}};
     const QLocale original;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);

@@ -123,7 +123,8 @@ got="$(ffprobe -v error -count_frames -select_streams v:0 -show_entries stream=n
 echo "second export with the real ffmpeg: $got frames"
 wait_for 20 two_windows || fail "no success alert"
 focus "$(progress_window)"
-xdotool key Return
+# Close, not Open Folder: with no file manager here, opening the folder is an error alert.
+xdotool key Escape
 wait_for 20 one_window || fail "the success alert stayed"
 
 # 2. Ctrl+Q while the tool hangs.

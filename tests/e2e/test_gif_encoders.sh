@@ -55,7 +55,8 @@ save_as() {  # dialog title, path
     wait_for 60 has_new_alert || fail "no alert after saving $2"
     alert="$(new_alert)"
     xdotool windowfocus --sync "$alert"
-    xdotool key Return
+    # Close, not Open Folder: with no file manager here, opening the folder is an error alert.
+    xdotool key Escape
     wait_for 20 window_gone "$alert" || fail "the alert did not close"
 }
 expect_probe() {  # file width height frames

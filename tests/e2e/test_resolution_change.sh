@@ -75,7 +75,8 @@ export_to() {  # title path
     done
     [ -n "$alert" ] || fail "no alert after saving $2"
     xdotool windowfocus --sync "$alert"
-    xdotool key Return
+    # Close, not Open Folder: with no file manager here, opening the folder is an error alert.
+    xdotool key Escape
     wait_for 20 bash -c "! xdotool search --all --onlyvisible --pid $APP_PID --name '.*' 2>/dev/null | grep -qx $alert"
 }
 press ctrl+3

@@ -68,7 +68,7 @@ class BuiltInGifFromFiles : public BuiltInGifFlow {
 
 void expectSavedSelection(ExportHarness& h, const std::string& path, const std::string& probed) {
     ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
-    EXPECT_EQ(h.harness.dialogs.alerts[0].message, "Success")
+    EXPECT_EQ(h.harness.dialogs.alerts[0].message, "IDD_SUCCESS")
         << h.harness.dialogs.alerts[0].informativeText.toStdString();
     EXPECT_EQ(probeVideo(path), probed);
     EXPECT_EQ(h.app().windowProgress, nullptr);
@@ -151,7 +151,7 @@ TEST_F(BuiltInGifFromFiles, ADamagedFrameFileIsNamedInTheAlert) {
     exportTo(path, "64", "48");
     ASSERT_TRUE(waitUntil([&] { return exportEnded(); }, kEncodeLimitMs));
     ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
-    EXPECT_EQ(h.harness.dialogs.alerts[0].message, "Error");
+    EXPECT_EQ(h.harness.dialogs.alerts[0].message, "IDD_ERROR");
     EXPECT_EQ(h.harness.dialogs.alerts[0].informativeText.toStdString(),
               filledInText(qtTrId("IDD_GIF_FRAME_UNREADABLE"), {"2"}).toStdString());
     EXPECT_TRUE(h.harness.dialogs.savePanels.empty());
@@ -199,7 +199,7 @@ TEST_F(BuiltInGifFlow, CancelLeavesNoFileAndTheTabAsItWas) {
     exportTo(path, "32", "24");
     ASSERT_TRUE(waitUntil([&] { return exportEnded(); }, kEncodeLimitMs));
     ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
-    EXPECT_EQ(h.harness.dialogs.alerts[0].message, "Success");
+    EXPECT_EQ(h.harness.dialogs.alerts[0].message, "IDD_SUCCESS");
     EXPECT_TRUE(fs::exists(path));
 }
 

@@ -102,7 +102,7 @@ TEST_F(ExportControl, CancelEndsAHangingEncoderSilentlyAndTheNextExportWorks) {
     h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(chosen("after.gif")));
     h.exportGif();
     ASSERT_EQ(alerts().size(), 1u);
-    EXPECT_EQ(alerts()[0].message, "Success");
+    EXPECT_EQ(alerts()[0].message, "IDD_SUCCESS");
     EXPECT_EQ(readFile(chosen("after.gif")), "encoded");
 }
 
@@ -153,7 +153,7 @@ TEST_F(ExportControl, FramesMissingOrCutShortAreCountedInTheEndingAlert) {
     h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(chosen("gaps.gif")));
     h.exportGif();
     ASSERT_EQ(alerts().size(), 1u);
-    EXPECT_EQ(alerts()[0].message, "Success");
+    EXPECT_EQ(alerts()[0].message, "IDD_SUCCESS");
     EXPECT_EQ(
         alerts()[0].informativeText,
         filledInText(qtTrId("IDD_GIF_SAVED_AS"), {QString::fromStdString(chosen("gaps.gif"))}) +
@@ -165,7 +165,7 @@ TEST_F(ExportControl, FramesMissingOrCutShortAreCountedInTheEndingAlert) {
     h.tools.push(exitsWith(1));
     h.exportGif();
     ASSERT_EQ(alerts().size(), 1u);
-    EXPECT_EQ(alerts()[0].message, "Error");
+    EXPECT_EQ(alerts()[0].message, "IDD_ERROR");
     EXPECT_TRUE(alerts()[0].informativeText.endsWith(
         filledInText(qtTrId("IDD_FRAMES_LEFT_OUT"), {"2", "6"})));
 

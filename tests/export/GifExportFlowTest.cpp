@@ -75,19 +75,19 @@ TEST_F(GifExportFlow, RunsTheThreeEncodingsAndSavesWhereTheUserChose) {
     EXPECT_FALSE(fs::exists(E + "/image3.png"));
 
     ASSERT_EQ(h.harness.dialogs.savePanels.size(), 1u);
-    EXPECT_EQ(h.harness.dialogs.savePanels[0].title, "Select a folder to save the GIF image");
+    EXPECT_EQ(h.harness.dialogs.savePanels[0].title, "IDD_SAVE_GIF_TITLE");
     EXPECT_TRUE(h.harness.dialogs.savePanels[0].suggestedName.startsWith("Vantelo 20"));
     EXPECT_TRUE(h.harness.dialogs.savePanels[0].suggestedName.endsWith(".gif"));
     EXPECT_TRUE(h.harness.dialogs.savePanels[0].canCreateDirectories);
     EXPECT_EQ(readFile(chosen("clip.gif")), "encoded");
     EXPECT_FALSE(fs::exists(E + "/output.gif"));
     ASSERT_EQ(alerts().size(), 1u);
-    EXPECT_EQ(alerts()[0].message, "Success");
+    EXPECT_EQ(alerts()[0].message, "IDD_SUCCESS");
     // The alert names where the image went (an untranslated key shows the path after it).
     EXPECT_EQ(
         alerts()[0].informativeText,
         filledInText(qtTrId("IDD_GIF_SAVED_AS"), {QString::fromStdString(chosen("clip.gif"))}));
-    EXPECT_EQ(alerts()[0].button, "IDD_OPEN_FOLDER|Close");
+    EXPECT_EQ(alerts()[0].button, "IDD_OPEN_FOLDER|IDD_CLOSE");
     EXPECT_TRUE(h.harness.dialogs.openedUrls.empty()) << "Close chosen";
     EXPECT_EQ(app().windowProgress, nullptr);
     EXPECT_FALSE(app().b_Export_In_Progress());
@@ -118,7 +118,7 @@ TEST_F(GifExportFlow, RefusesBadSelectionsAndSizesBeforeTouchingAnything) {
         app().textGIFHeigth->setText(c.height);
         h.exportGif();
         ASSERT_EQ(alerts().size(), 1u);
-        EXPECT_EQ(alerts()[0].message, "Error");
+        EXPECT_EQ(alerts()[0].message, "IDD_ERROR");
         EXPECT_EQ(alerts()[0].informativeText, app().*(c.text));
         EXPECT_TRUE(h.tools.calls().empty());
         EXPECT_TRUE(fs::exists(h.exportFolder() + "/keep.png"));
@@ -253,7 +253,7 @@ TEST_F(GifExportFlow, EncoderProblemsEndWithAClearErrorAndNoSavePanel) {
         h.exportGif();
         EXPECT_EQ(h.tools.calls().size() - before, c.calls);
         ASSERT_EQ(alerts().size(), 1u);
-        EXPECT_EQ(alerts()[0].message, "Error");
+        EXPECT_EQ(alerts()[0].message, "IDD_ERROR");
         // Untranslated keys keep the tool's name visible after them.
         EXPECT_TRUE(alerts()[0].informativeText.startsWith(c.text));
         EXPECT_TRUE(alerts()[0].informativeText.contains("ffmpeg"));
@@ -328,7 +328,7 @@ TEST_F(GifExportFlow, SaveStepReplacesFilesNeverFolders) {
     h.exportGif();
     EXPECT_EQ(readFile(chosen("old.gif")), "encoded");
     ASSERT_EQ(alerts().size(), 1u);
-    EXPECT_EQ(alerts()[0].message, "Success");
+    EXPECT_EQ(alerts()[0].message, "IDD_SUCCESS");
 
     // A folder at the chosen path is kept with its contents, and the user is told.
     alerts().clear();
@@ -339,7 +339,7 @@ TEST_F(GifExportFlow, SaveStepReplacesFilesNeverFolders) {
     h.exportGif();
     EXPECT_EQ(readFile(chosen("folder.gif") + "/inside"), "mine");
     ASSERT_EQ(alerts().size(), 1u);
-    EXPECT_EQ(alerts()[0].message, "Error");
+    EXPECT_EQ(alerts()[0].message, "IDD_ERROR");
     EXPECT_TRUE(alerts()[0].informativeText.startsWith(app().s_IDD_MOVE_FAILED));
     EXPECT_TRUE(alerts()[0].informativeText.contains(QString::fromStdString(chosen("folder.gif"))));
     EXPECT_TRUE(fs::exists(h.exportFolder() + "/output.gif"));
@@ -422,7 +422,7 @@ TEST(GifExportSave, ToAnotherFileSystem) {
     EXPECT_EQ(testsupport::readFile(target), "encoded");
     std::filesystem::remove(target);
     ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
-    EXPECT_EQ(h.harness.dialogs.alerts[0].message, "Success");
+    EXPECT_EQ(h.harness.dialogs.alerts[0].message, "IDD_SUCCESS");
     EXPECT_FALSE(std::filesystem::exists(h.exportFolder() + "/output.gif"));
 }
 

@@ -128,7 +128,7 @@ TEST_F(RealExport, GifAtTheOriginalAndAtACustomSize) {
         h.app().OnGIFExport(nullptr);
         waitForExportEnd(h.app());
         ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
-        EXPECT_EQ(h.harness.dialogs.alerts[0].message, "Success")
+        EXPECT_EQ(h.harness.dialogs.alerts[0].message, "IDD_SUCCESS")
             << h.harness.dialogs.alerts[0].informativeText.toStdString();
         EXPECT_EQ(probeVideo(target), c.probed);
         EXPECT_EQ(h.app().windowProgress, nullptr);
@@ -154,7 +154,7 @@ TEST_F(RealExport, WebpWithAllFramesAtTheRecordingsRate) {
     h.app().Generate_WebP(nullptr);
     waitForExportEnd(h.app());
     ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
-    EXPECT_EQ(h.harness.dialogs.alerts[0].message, "Success")
+    EXPECT_EQ(h.harness.dialogs.alerts[0].message, "IDD_SUCCESS")
         << h.harness.dialogs.alerts[0].informativeText.toStdString();
     std::string info = runTool("webpmux", {"-info", QString::fromStdString(target)});
     EXPECT_NE(info.find("Canvas size: 64 x 48"), std::string::npos) << info;
@@ -193,7 +193,7 @@ TEST_F(RealExport, AFrameOfAnotherSizeIsLeftOutAndCounted) {
         }
         ASSERT_TRUE(waitUntil([&] { return !h.app().b_Export_In_Progress(); }, kLimitMs));
         ASSERT_EQ(alerts.size(), 1u);
-        EXPECT_EQ(alerts[0].message, "Success") << alerts[0].informativeText.toStdString();
+        EXPECT_EQ(alerts[0].message, "IDD_SUCCESS") << alerts[0].informativeText.toStdString();
         EXPECT_TRUE(alerts[0].informativeText.endsWith(
             filledInText(qtTrId("IDD_FRAMES_LEFT_OUT"), {"1", "6"})))
             << alerts[0].informativeText.toStdString();

@@ -91,7 +91,7 @@ TEST_F(SaveDialog, FiltersByTheFormatAndAddsItsExtension) {
         EXPECT_TRUE(fs::exists(saved));
         EXPECT_FALSE(fs::exists(chosen(std::string("typed ") + c.name)));
         ASSERT_EQ(dialogs().alerts.size(), 1u);
-        EXPECT_EQ(dialogs().alerts[0].message, "Success");
+        EXPECT_EQ(dialogs().alerts[0].message, "IDD_SUCCESS");
         EXPECT_TRUE(dialogs().alerts[0].informativeText.contains(QString::fromStdString(saved)));
     }
     // The English names, as the dialog shows them.
@@ -109,7 +109,7 @@ TEST_F(SaveDialog, TheExtensionAddedNeverReplacesAFileUnasked) {
     exportGifEncoding();
     ASSERT_EQ(dialogs().savePanels.size(), 2u);
     ASSERT_EQ(dialogs().alerts.size(), 1u);
-    EXPECT_EQ(dialogs().alerts[0].button, qtTrId("IDD_REPLACE") + "|Cancel");
+    EXPECT_EQ(dialogs().alerts[0].button, qtTrId("IDD_REPLACE") + "|" + qtTrId("IDD_CANCEL"));
     EXPECT_EQ(dialogs().alerts[0].informativeText,
               filledInText(qtTrId("IDD_REPLACE_QUESTION"), {"clip.gif"}));
     EXPECT_EQ(readFile(chosen("clip.gif")), "the user's own");
@@ -121,7 +121,7 @@ TEST_F(SaveDialog, TheExtensionAddedNeverReplacesAFileUnasked) {
     h.exportGif();
     EXPECT_EQ(readFile(chosen("clip.gif")), "encoded");
     ASSERT_EQ(dialogs().alerts.size(), 2u);
-    EXPECT_EQ(dialogs().alerts[1].message, "Success");
+    EXPECT_EQ(dialogs().alerts[1].message, "IDD_SUCCESS");
 }
 
 // The save dialog cancelled after the encode: the next export of the same selection and settings
@@ -162,7 +162,7 @@ TEST_F(SaveDialog, ACancelledSaveKeepsTheImageUntilTheSettingsChange) {
         EXPECT_EQ(encoderCalls() - before, c.encodedAgain ? 3u : 0u);
         EXPECT_TRUE(fs::exists(target));
         ASSERT_EQ(dialogs().alerts.size(), 1u);
-        EXPECT_EQ(dialogs().alerts[0].message, "Success");
+        EXPECT_EQ(dialogs().alerts[0].message, "IDD_SUCCESS");
         h.tools.clearScript();
     }
 }

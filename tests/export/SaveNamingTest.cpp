@@ -31,7 +31,11 @@ TEST(SaveNaming, TheSuccessAlertOpensTheSavedImagesFolderWhenAsked) {
         const char* name;
         std::deque<bool> answers;
         bool opened;
-    } cases[] = {{"Open Folder", {true}, true}, {"Close", {false}, false}};
+        // The desktop has a file manager to open the folder with.
+        bool folderOpens = true;
+    } cases[] = {{"Open Folder", {true}, true},
+                 {"Close", {false}, false},
+                 {"Open Folder without a file manager", {true}, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ExportHarness h;
@@ -43,10 +47,17 @@ TEST(SaveNaming, TheSuccessAlertOpensTheSavedImagesFolderWhenAsked) {
         h.harness.dialogs.savePanelAnswers.push_back(
             QString::fromStdString((folder / "a.webp").string()));
         h.harness.dialogs.askAnswers = c.answers;
+        h.harness.dialogs.urlsOpen = c.folderOpens;
         h.app().Generate_WebP(nullptr);
         waitForExportEnd(h.app());
         ASSERT_TRUE(std::filesystem::exists(folder / "a.webp"));
-        ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
+        // A folder that cannot be opened says so, and which folder it is.
+        ASSERT_EQ(h.harness.dialogs.alerts.size(), c.folderOpens ? 1u : 2u);
+        if (!c.folderOpens) {
+            EXPECT_EQ(h.harness.dialogs.alerts[1].message, "IDD_ERROR");
+            EXPECT_EQ(h.harness.dialogs.alerts[1].informativeText,
+                      "IDD_FOLDER_NOT_OPENED (" + QString::fromStdString(folder.string()) + ")");
+        }
         if (c.opened) {
             ASSERT_EQ(h.harness.dialogs.openedUrls.size(), 1u);
             EXPECT_EQ(h.harness.dialogs.openedUrls[0],

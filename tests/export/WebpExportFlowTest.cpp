@@ -76,7 +76,7 @@ TEST_F(WebpExportFlow, PassesTheUsableFramesAtTheRecordingsRateAndSaysWhatWasLef
         expected += "-o\noutput.webp\n";
         EXPECT_EQ(argumentFile, expected);
         ASSERT_EQ(alerts().size(), 1u);
-        EXPECT_EQ(alerts()[0].message, "Success");
+        EXPECT_EQ(alerts()[0].message, "IDD_SUCCESS");
         QString expectedText =
             filledInText(qtTrId("IDD_WEBP_SAVED_OK"), {QString::fromStdString(chosen("a.webp"))});
         if (c.leftOut != 0) {
@@ -120,12 +120,12 @@ TEST_F(WebpExportFlow, SavesWithASuccessAlert) {
     h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(chosen("a.webp")));
     h.exportWebp();
     ASSERT_EQ(h.harness.dialogs.savePanels.size(), 1u);
-    EXPECT_EQ(h.harness.dialogs.savePanels[0].title, "Select a folder to save the WebP image");
+    EXPECT_EQ(h.harness.dialogs.savePanels[0].title, "IDD_SAVE_WEBP_TITLE");
     EXPECT_TRUE(h.harness.dialogs.savePanels[0].suggestedName.startsWith("Vantelo 20"));
     EXPECT_TRUE(h.harness.dialogs.savePanels[0].suggestedName.endsWith(".webp"));
     EXPECT_EQ(readFile(chosen("a.webp")), "encoded");
     ASSERT_EQ(alerts().size(), 1u);
-    EXPECT_EQ(alerts()[0].message, "Success");
+    EXPECT_EQ(alerts()[0].message, "IDD_SUCCESS");
     // The alert names where the image went (an untranslated key shows the path after it).
     EXPECT_EQ(
         alerts()[0].informativeText,
@@ -151,7 +151,7 @@ TEST_F(WebpExportFlow, AStaleImageNeverPassesForANewOne) {
     EXPECT_FALSE(fs::exists(chosen("a.webp")));
     EXPECT_TRUE(h.harness.dialogs.savePanels.empty());
     ASSERT_EQ(alerts().size(), 1u);
-    EXPECT_EQ(alerts()[0].message, "Error");
+    EXPECT_EQ(alerts()[0].message, "IDD_ERROR");
     EXPECT_TRUE(alerts()[0].informativeText.startsWith(app().s_IDD_TOOL_FAILED));
 }
 
@@ -186,7 +186,7 @@ TEST_F(WebpExportFlow, ChecksAndToolProblems) {
         h.exportWebp();
         EXPECT_EQ(h.tools.calls().size() - before, c.toolCalled ? 1u : 0u);
         ASSERT_EQ(alerts().size(), 1u);
-        EXPECT_EQ(alerts()[0].message, "Error");
+        EXPECT_EQ(alerts()[0].message, "IDD_ERROR");
         EXPECT_TRUE(alerts()[0].informativeText.startsWith(c.text));
         EXPECT_TRUE(h.harness.dialogs.savePanels.empty());
     }
@@ -218,7 +218,7 @@ TEST_F(WebpExportFlow, AnotherSizeIsScaledBesideTheFramesForTheToolAndRemovedAft
     h.exportWebp();
 
     ASSERT_EQ(alerts().size(), 1u);
-    EXPECT_EQ(alerts()[0].message, "Success") << alerts()[0].informativeText.toStdString();
+    EXPECT_EQ(alerts()[0].message, "IDD_SUCCESS") << alerts()[0].informativeText.toStdString();
     const exporting::PixelSize half{32, 24};
     EXPECT_EQ(sizesSeen, (std::vector<std::optional<exporting::PixelSize>>(4, half)));
     EXPECT_EQ(argumentFile,

@@ -100,7 +100,7 @@ TEST(CaptureTick, UnavailableSourceSaysSoOnceAndTheAppStaysUsable) {
     h.screen().queueImage(solidImage(32, 32, {0, 0, 255, 255}));
     h.launch();
     ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
-    EXPECT_EQ(h.harness.dialogs.alerts[0].message, "Error");
+    EXPECT_EQ(h.harness.dialogs.alerts[0].message, "IDD_ERROR");
     EXPECT_EQ(h.harness.dialogs.alerts[0].informativeText, "X11 cannot see this screen.");
     EXPECT_EQ(h.app().recording().captureUnavailableReason, "X11 cannot see this screen.");
     for (int i = 0; i < 3; ++i) {

@@ -39,8 +39,9 @@ std::optional<QString> ScriptedDialogs::savePanel(QWidget* /*parent*/,
     return answer;
 }
 
-void ScriptedDialogs::openUrl(const QUrl& url) {
+bool ScriptedDialogs::openUrl(const QUrl& url) {
     openedUrls.push_back(url);
+    return urlsOpen;
 }
 
 }  // namespace testsupport

@@ -29,7 +29,8 @@ class ScriptedDialogs : public platform::Dialogs {
              const QString& accept, const QString& reject) override;
     std::optional<QString> savePanel(QWidget* parent,
                                      const platform::SavePanelRequest& request) override;
-    void openUrl(const QUrl& url) override;
+    // Recorded in `openedUrls`; answers `urlsOpen`.
+    bool openUrl(const QUrl& url) override;
 
     std::vector<Alert> alerts;
     // Runs while an alert or a question is up, as the timers do in a real alert's event loop.
@@ -39,6 +40,8 @@ class ScriptedDialogs : public platform::Dialogs {
     // Paths to answer with, in order; an empty one cancels.
     std::deque<QString> savePanelAnswers;
     std::vector<QUrl> openedUrls;
+    // False: the desktop has no program to open links and folders with.
+    bool urlsOpen = true;
 };
 
 }  // namespace testsupport

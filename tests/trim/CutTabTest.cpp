@@ -164,7 +164,7 @@ TEST_F(CutTabTest, ArrowKeysMoveTheFocusedHandleByOneFrame) {
         EXPECT_TRUE(range->hasFocus());
         EXPECT_EQ(shownFrame(), static_cast<int>(s.first));
     }
-    EXPECT_EQ(range->accessibleDescription(), QStringLiteral("Start of selection: 0.0 %"));
+    EXPECT_EQ(range->accessibleDescription(), QStringLiteral("IDD_SELECTION_START: 0.0 %"));
 
     // The lower handle stops at the upper one.
     for (int i = 0; i < 12; ++i) {
@@ -278,7 +278,7 @@ TEST(CutTabNoVideo, WithoutFrameZeroTheWordsShowAndPlayIsNotOffered) {
     EXPECT_FALSE(app.viewCutPreview->shownFrameIndex());
     // White text in a band around the centre, black everywhere else.
     const QFontMetrics metrics(View_Cut_Preview::noVideoFont());
-    const int tw = metrics.horizontalAdvance(QStringLiteral("No Video"));
+    const int tw = metrics.horizontalAdvance(QStringLiteral("IDD_NO_VIDEO"));
     const int th = metrics.height();
     const QRect box((image.width() - tw) / 2, (image.height() - th) / 2, tw, th);
     int white = 0;
@@ -300,10 +300,10 @@ TEST(CutTabNoVideo, WithoutFrameZeroTheWordsShowAndPlayIsNotOffered) {
 TEST_F(CutTabTest, AccessibleNamesOfTheControlAndItsHandles) {
     QAccessibleInterface* control = QAccessible::queryAccessibleInterface(app.viewCutRange);
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->text(QAccessible::Name), QStringLiteral("Selection range"));
+    EXPECT_EQ(control->text(QAccessible::Name), QStringLiteral("IDD_SELECTION_RANGE"));
     ASSERT_EQ(control->childCount(), 2);
-    EXPECT_EQ(control->child(0)->text(QAccessible::Name), QStringLiteral("Start of selection"));
-    EXPECT_EQ(control->child(1)->text(QAccessible::Name), QStringLiteral("End of selection"));
+    EXPECT_EQ(control->child(0)->text(QAccessible::Name), QStringLiteral("IDD_SELECTION_START"));
+    EXPECT_EQ(control->child(1)->text(QAccessible::Name), QStringLiteral("IDD_SELECTION_END"));
     EXPECT_EQ(control->child(1)->text(QAccessible::Value), QStringLiteral("100.0 %"));
     EXPECT_EQ(control->indexOfChild(control->child(1)), 1);
     EXPECT_EQ(control->child(0)->parent(), control);

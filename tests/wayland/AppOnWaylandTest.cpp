@@ -95,7 +95,7 @@ TEST(AppOnWayland, RecordsTheTerminalWithTheWindowHiddenAndExportsBothFormats) {
     h.dialogs.savePanelAnswers.push_back(QString::fromStdString(gif));
     app.OnGIFExport(nullptr);
     ASSERT_TRUE(waitUntil([&] { return !h.dialogs.alerts.empty(); }, 120000));
-    EXPECT_EQ(h.dialogs.alerts.back().message, "Success")
+    EXPECT_EQ(h.dialogs.alerts.back().message, "IDD_SUCCESS")
         << h.dialogs.alerts.back().informativeText.toStdString();
     EXPECT_EQ(testsupport::probeVideo(gif), "1920x1080x" + std::to_string(frames));
 
@@ -104,7 +104,7 @@ TEST(AppOnWayland, RecordsTheTerminalWithTheWindowHiddenAndExportsBothFormats) {
     h.dialogs.savePanelAnswers.push_back(QString::fromStdString(webp));
     app.Generate_WebP(nullptr);
     ASSERT_TRUE(waitUntil([&] { return !h.dialogs.alerts.empty(); }, 120000));
-    EXPECT_EQ(h.dialogs.alerts.back().message, "Success")
+    EXPECT_EQ(h.dialogs.alerts.back().message, "IDD_SUCCESS")
         << h.dialogs.alerts.back().informativeText.toStdString();
     QProcess mux;
     mux.start(QString::fromStdString(testsupport::systemTool("webpmux")),

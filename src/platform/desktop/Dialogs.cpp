@@ -96,8 +96,8 @@ std::optional<QString> QtDialogs::savePanel(QWidget* parent, const SavePanelRequ
     return chosen;
 }
 
-void QtDialogs::openUrl(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+bool QtDialogs::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
 }
 
 }  // namespace platform

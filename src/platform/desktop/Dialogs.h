@@ -33,8 +33,9 @@ class Dialogs {
                      const QString& accept, const QString& reject) = 0;
     // A modal save panel; the chosen path, or nothing when the user cancels.
     virtual std::optional<QString> savePanel(QWidget* parent, const SavePanelRequest& request) = 0;
-    // Asks the desktop to open a web address; failures are the desktop's to report.
-    virtual void openUrl(const QUrl& url) = 0;
+    // Asks the desktop to open a web address or a folder; false when it has nothing to open it
+    // with (the caller tells the user).
+    virtual bool openUrl(const QUrl& url) = 0;
 };
 
 // The settings key of the folder the last save panel saved in.
@@ -49,7 +50,7 @@ class QtDialogs : public Dialogs {
     bool ask(QWidget* parent, const QString& message, const QString& informativeText,
              const QString& accept, const QString& reject) override;
     std::optional<QString> savePanel(QWidget* parent, const SavePanelRequest& request) override;
-    void openUrl(const QUrl& url) override;
+    bool openUrl(const QUrl& url) override;
 
   private:
     QString lastFolder_;

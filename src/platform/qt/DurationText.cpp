@@ -1,5 +1,7 @@
 #include "platform/qt/DurationText.h"
 
+#include <QLocale>
+
 namespace platform {
 
 namespace {
@@ -25,7 +27,7 @@ QString durationText(std::uint64_t seconds) {
 }
 
 QString durationTextHundredths(std::uint64_t hundredths) {
-    return durationText(hundredths / 100) + QLatin1Char('.') + twoDigits(hundredths % 100);
+    return durationText(hundredths / 100) + QLocale().decimalPoint() + twoDigits(hundredths % 100);
 }
 
 std::uint64_t frameHundredths(std::uint64_t frame, std::uint64_t fps) {

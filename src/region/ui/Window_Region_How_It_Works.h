@@ -16,7 +16,8 @@ class Window_Region_How_It_Works;
 }
 
 // The short how-to shown before the region overlay, with its "don't show again" choice. Its
-// texts and layout come from its interface file. A fresh one is made for every use.
+// layout comes from its interface file, its texts from the text keys. A fresh one is made for every
+// use.
 class Window_Region_How_It_Works : public QDialog {
     Q_OBJECT
 
@@ -41,6 +42,8 @@ class Window_Region_How_It_Works : public QDialog {
     void reject() override;
 
   private:
+    void placeTexts();
+
     region::CaptureChoice& choice_;
     QSettings& settings_;
     std::unique_ptr<Ui::Window_Region_How_It_Works> ui_;

@@ -86,7 +86,8 @@ void View_Cut_Preview::drawRect(QPainter& painter) {
 }
 
 void View_Cut_Preview::drawNoVideo(QPainter& painter) {
-    const QString text = QStringLiteral("No Video");
+    //: Drawn on the Cut tab's preview when there is no frame to show.
+    const QString text = qtTrId("IDD_NO_VIDEO");
     const QFont font = noVideoFont();
     const QFontMetricsF metrics(font, this);
     const double tw = metrics.horizontalAdvance(text);

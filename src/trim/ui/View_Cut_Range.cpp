@@ -34,7 +34,8 @@ View_Cut_Range::View_Cut_Range(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     trim::installCutRangeAccessibleFactory();
-    setAccessibleName(tr("Selection range"));
+    //: The Cut tab's two-handle control, as a screen reader names it.
+    setAccessibleName(qtTrId("IDD_SELECTION_RANGE"));
     updateAccessibleText();
 }
 
@@ -221,7 +222,10 @@ void View_Cut_Range::setFocusedHandle(trim::CutHandle handle) {
 }
 
 QString View_Cut_Range::handleName(trim::CutHandle handle) {
-    return handle == trim::CutHandle::Menor ? tr("Start of selection") : tr("End of selection");
+    //: The range's first handle, as a screen reader names it.
+    return handle == trim::CutHandle::Menor ? qtTrId("IDD_SELECTION_START")
+                                            //: The range's last handle.
+                                            : qtTrId("IDD_SELECTION_END");
 }
 
 float View_Cut_Range::handlePercent(trim::CutHandle handle) const {

@@ -1,0 +1,599 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>Vantelo</name>
+    <message id="IDD_OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="IDD_CANCEL">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="IDD_CLOSE">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="IDD_ABOUT">
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message id="IDD_HELP">
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message id="IDD_QUIT">
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message id="IDD_APP_HOME_PAGE">
+        <source>Vantelo Home Page</source>
+        <translation>Sito web di Vantelo</translation>
+    </message>
+    <message id="IDD_COMPANY_PAGE">
+        <source>Company Home Page</source>
+        <translation>Sito web degli sviluppatori</translation>
+    </message>
+    <message id="IDD_PRIVACY_POLICY">
+        <source>Privacy Policy</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message id="IDD_SUBMIT_TICKET">
+        <source>Report a Problem</source>
+        <translation>Segnala un problema</translation>
+    </message>
+    <message id="IDD_RECORD">
+        <source>Record</source>
+        <translation>Registra</translation>
+    </message>
+    <message id="IDD_PAUSE">
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message id="IDD_STOP">
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message id="IDD_CUT">
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message id="IDD_SAVE">
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message id="IDD_FULL_SCREEN">
+        <source>Full Screen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message id="IDD_REGION">
+        <source>Region</source>
+        <translation>Area</translation>
+    </message>
+    <message id="IDD_FPS">
+        <source>Frames per second</source>
+        <translation>Fotogrammi al secondo</translation>
+    </message>
+    <message id="IDD_INSTRUCTIONS">
+        <source>Drag the red handles to choose the first and the last frame, then press Play to watch the selection.</source>
+        <translation>Trascina le maniglie rosse per scegliere il primo e l’ultimo fotogramma, poi premi Riproduci per vedere la selezione.</translation>
+    </message>
+    <message id="IDD_RESOLUTION_EQUAL">
+        <source>Original size</source>
+        <translation>Dimensioni originali</translation>
+    </message>
+    <message id="IDD_RESOLUTION_CUSTOM">
+        <source>Custom size</source>
+        <translation>Dimensioni personalizzate</translation>
+    </message>
+    <message id="IDD_WIDTH">
+        <source>Width:</source>
+        <translation>Larghezza:</translation>
+    </message>
+    <message id="IDD_HEIGHT">
+        <source>Height:</source>
+        <translation>Altezza:</translation>
+    </message>
+    <message id="IDD_KEEP_ASPECT_RATIO">
+        <source>Keep aspect ratio</source>
+        <translation>Mantieni le proporzioni</translation>
+    </message>
+    <message id="IDD_FPS_EQUAL">
+        <source>Original frame rate</source>
+        <translation>Frequenza originale</translation>
+    </message>
+    <message id="IDD_FORCE_FPS">
+        <source>Custom frame rate</source>
+        <translation>Frequenza personalizzata</translation>
+    </message>
+    <message id="IDD_NOTE">
+        <source>A higher frame rate gives smoother motion and a larger file.</source>
+        <translation>Una frequenza più alta dà un movimento più fluido e un file più grande.</translation>
+    </message>
+    <message id="IDD_GENERATE_GIF">
+        <source>Export GIF</source>
+        <translation>Esporta GIF</translation>
+    </message>
+    <message id="IDD_LOW_FRAME_NUMBER">
+        <source>Select at least three frames to export.</source>
+        <translation>Seleziona almeno tre fotogrammi da esportare.</translation>
+    </message>
+    <message id="IDD_INVALID_DIMENSION">
+        <source>The width and the height must be whole numbers other than 0.</source>
+        <translation>La larghezza e l’altezza devono essere numeri interi diversi da 0.</translation>
+    </message>
+    <message id="IDD_GIF_SAVED_OK">
+        <source>The GIF image was saved.</source>
+        <translation>L’immagine GIF è stata salvata.</translation>
+    </message>
+    <message id="IDD_PLAY">
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message id="IDD_TOOL_MISSING">
+        <source>The encoder “%1” could not be started. Check that it is installed.</source>
+        <translation>Impossibile avviare il codificatore «%1». Verifica che sia installato.</translation>
+    </message>
+    <message id="IDD_TOOL_FAILED">
+        <source>The encoder “%1” stopped with an error (%2). No image was made.</source>
+        <translation>Il codificatore «%1» si è fermato con un errore (%2). Nessuna immagine è stata creata.</translation>
+    </message>
+    <message id="IDD_NO_OUTPUT">
+        <source>The encoder “%1” ended without making an image.</source>
+        <translation>Il codificatore «%1» è terminato senza creare un’immagine.</translation>
+    </message>
+    <message id="IDD_MOVE_FAILED">
+        <source>The image could not be saved as “%1”: %2.</source>
+        <translation>Impossibile salvare l’immagine come «%1»: %2.</translation>
+    </message>
+    <message id="IDD_FRAMES_NOT_WRITTEN">
+        <source>%1 of %2 frames could not be written to “%3”. The disk may be full. The Cut tab shows the recording, but only the written frames can be exported.</source>
+        <translation>%1 di %2 fotogrammi non sono stati scritti in «%3». Il disco potrebbe essere pieno. La scheda Taglia mostra la registrazione, ma si possono esportare solo i fotogrammi scritti.</translation>
+    </message>
+    <message id="IDD_FOLDER_NOT_USABLE">
+        <source>The working folder “%1” cannot be used: something other than a folder is at its place. Move it away and export again.</source>
+        <translation>Impossibile usare la cartella di lavoro «%1»: al suo posto c’è qualcosa che non è una cartella. Spostalo altrove ed esporta di nuovo.</translation>
+    </message>
+    <message id="IDD_INVALID_LOOP_COUNT">
+        <source>The loop count must be a whole number from 0 to 65535 (0 loops forever).</source>
+        <translation>Il numero di ripetizioni deve essere un numero intero da 0 a 65535 (0 ripete all’infinito).</translation>
+    </message>
+    <message id="IDD_PROGRESS_WORKING">
+        <source>Working, please wait…</source>
+        <translation>Elaborazione in corso, attendere…</translation>
+    </message>
+    <message id="IDD_PROGRESS_CANCEL">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="IDD_PROGRESS_PALETTE">
+        <source>Choosing the colours of the GIF…</source>
+        <translation>Scelta dei colori della GIF…</translation>
+    </message>
+    <message id="IDD_PROGRESS_ENCODING_GIF">
+        <source>Encoding the GIF…</source>
+        <translation>Codifica della GIF…</translation>
+    </message>
+    <message id="IDD_PROGRESS_ENCODING_WEBP">
+        <source>Encoding the WebP image (%1 frames)…</source>
+        <translation>Codifica dell’immagine WebP (%1 fotogrammi)…</translation>
+    </message>
+    <message id="IDD_TOOL_NOT_FOUND">
+        <source>The encoder “%1” was not found. Check that it is installed.</source>
+        <translation>Il codificatore «%1» non è stato trovato. Verifica che sia installato.</translation>
+    </message>
+    <message id="IDD_TOOL_NOT_EXECUTABLE">
+        <source>The encoder “%1” cannot be run: the file in its place is not an executable program.</source>
+        <translation>Impossibile eseguire il codificatore «%1»: il file al suo posto non è un programma eseguibile.</translation>
+    </message>
+    <message id="IDD_TOOL_ARGUMENTS_TOO_LONG">
+        <source>The encoder “%1” could not be started: the list of frames is too long for the system. Select fewer frames and export again.</source>
+        <translation>Impossibile avviare il codificatore «%1»: l’elenco dei fotogrammi è troppo lungo per il sistema. Seleziona meno fotogrammi ed esporta di nuovo.</translation>
+    </message>
+    <message id="IDD_TOOL_NOT_STARTED">
+        <source>The encoder “%1” could not be started: %2.</source>
+        <translation>Impossibile avviare il codificatore «%1»: %2.</translation>
+    </message>
+    <message id="IDD_FRAMES_LEFT_OUT">
+        <source>%1 of the %2 selected frames were left out because they are missing, unreadable or of another size.</source>
+        <translation>%1 dei %2 fotogrammi selezionati sono stati omessi perché mancanti, illeggibili o di altre dimensioni.</translation>
+    </message>
+    <message id="IDD_ABOUT_TEXT">
+        <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.
+
+%1</source>
+        <translation>Registra lo schermo, taglia la registrazione e la salva come immagine GIF o WebP animata.
+
+%1</translation>
+    </message>
+    <message id="IDD_WEBP_GROUP">
+        <source>Animated WebP image</source>
+        <translation>Immagine WebP animata</translation>
+    </message>
+    <message id="IDD_WEBP_LOOPS">
+        <source>Loops (0 = forever):</source>
+        <translation>Ripetizioni (0 = all’infinito):</translation>
+    </message>
+    <message id="IDD_WEBP_EXPORT">
+        <source>Export WebP</source>
+        <translation>Esporta WebP</translation>
+    </message>
+    <message id="IDD_WEBP_SAVED_OK">
+        <source>The WebP image was saved as “%1”.</source>
+        <translation>L’immagine WebP è stata salvata come «%1».</translation>
+    </message>
+    <message id="IDD_GIF_SAVED_AS">
+        <source>The GIF image was saved as “%1”.</source>
+        <translation>L’immagine GIF è stata salvata come «%1».</translation>
+    </message>
+    <message id="IDD_GIF_ENCODER">
+        <source>Encoder:</source>
+        <translation>Codificatore:</translation>
+    </message>
+    <message id="IDD_GIF_ENCODER_FFMPEG">
+        <source>ffmpeg (three runs)</source>
+        <translation>ffmpeg (tre passaggi)</translation>
+    </message>
+    <message id="IDD_GIF_ENCODER_BUILT_IN">
+        <source>Built-in</source>
+        <translation>Integrato</translation>
+    </message>
+    <message id="IDD_GIF_ENCODER_BUILT_IN_TIP">
+        <source>Sharper, smaller, faster</source>
+        <translation>Più nitido, più piccolo, più veloce</translation>
+    </message>
+    <message id="IDD_GIF_DITHER">
+        <source>Dither</source>
+        <translation>Retinatura</translation>
+    </message>
+    <message id="IDD_GIF_DITHER_TIP">
+        <source>Mixes palette colours so that gradients and photos do not show bands (built-in encoder only)</source>
+        <translation>Mescola i colori della tavolozza perché sfumature e foto non mostrino bande (solo codificatore integrato)</translation>
+    </message>
+    <message id="IDD_GIF_FRAME_UNREADABLE">
+        <source>Frame %1 of the selection cannot be read.</source>
+        <translation>Impossibile leggere il fotogramma %1 della selezione.</translation>
+    </message>
+    <message id="IDD_GIF_WRITE_FAILED">
+        <source>The GIF cannot be written: %1</source>
+        <translation>Impossibile scrivere la GIF: %1</translation>
+    </message>
+    <message id="IDD_JOURNAL_NOT_CREATED">
+        <source>This recording cannot be kept on the disk (%1). It is held in memory only and ends when its memory budget is reached.</source>
+        <translation>Questa registrazione non può essere conservata sul disco (%1). È tenuta solo in memoria e termina quando raggiunge il suo limite di memoria.</translation>
+    </message>
+    <message id="IDD_JOURNAL_STOPPED">
+        <source>The recording can no longer be kept on the disk (%1). Nothing captured so far is lost; the recording goes on in memory and ends when its memory budget is reached.</source>
+        <translation>La registrazione non può più essere conservata sul disco (%1). Nulla di quanto catturato finora va perso; la registrazione continua in memoria e termina quando raggiunge il suo limite di memoria.</translation>
+    </message>
+    <message id="IDD_DISK_SPACE_LOW">
+        <source>The recording was stopped: less than %1 MiB is free on the disk that keeps it.</source>
+        <translation>La registrazione è stata fermata: sul disco che la conserva restano meno di %1 MiB liberi.</translation>
+    </message>
+    <message id="IDD_RECOVER_QUESTION">
+        <source>Recover the unfinished recording?</source>
+        <translation>Recuperare la registrazione non terminata?</translation>
+    </message>
+    <message id="IDD_RECOVER_DETAILS">
+        <source>A recording started %1 was not finished: %2 frames, %3 seconds. Recover it to trim and save it, or discard it.</source>
+        <translation>Una registrazione iniziata il %1 non è stata terminata: %2 fotogrammi, %3 secondi. Recuperala per tagliarla e salvarla, oppure scartala.</translation>
+    </message>
+    <message id="IDD_RECOVER">
+        <source>Recover</source>
+        <translation>Recupera</translation>
+    </message>
+    <message id="IDD_DISCARD">
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message id="IDD_JOURNAL_UNREADABLE">
+        <source>An unfinished recording cannot be read (%1). It was set aside as %2.</source>
+        <translation>Impossibile leggere una registrazione non terminata (%1). È stata messa da parte come %2.</translation>
+    </message>
+    <message id="IDD_FRAMES_DAMAGED">
+        <source>%1 of %2 frames of the recording are damaged and cannot be read: they were left out. The other frames were saved to “%3”.</source>
+        <translation>%1 di %2 fotogrammi della registrazione sono danneggiati e illeggibili: sono stati omessi. Gli altri fotogrammi sono stati salvati in «%3».</translation>
+    </message>
+    <message id="IDD_PROGRESS_GIF_FRAMES">
+        <source>Encoding the GIF: %1 of %2 frames…</source>
+        <translation>Codifica della GIF: %1 di %2 fotogrammi…</translation>
+    </message>
+    <message id="IDD_PROGRESS_WEBP_SCALING">
+        <source>Scaling the frames for the WebP: %1 of %2…</source>
+        <translation>Ridimensionamento dei fotogrammi per il WebP: %1 di %2…</translation>
+    </message>
+    <message id="IDD_GIF_RATE_CAPPED">
+        <source>The GIF plays at %1 fps, the most viewers show: frames are left out evenly.</source>
+        <translation>La GIF si riproduce a %1 fps, il massimo che i visualizzatori mostrano: i fotogrammi vengono omessi in modo uniforme.</translation>
+    </message>
+    <message id="IDD_RATE_OF_RECORDING">
+        <source>Plays at %1 fps, the recording’s own rate: no frame is shown twice.</source>
+        <translation>Si riproduce a %1 fps, la frequenza della registrazione: nessun fotogramma è mostrato due volte.</translation>
+    </message>
+    <message id="IDD_WEBP_SCALE_FAILED">
+        <source>The frames for the WebP cannot be written to “%1”. The disk may be full.</source>
+        <translation>Impossibile scrivere i fotogrammi per il WebP in «%1». Il disco potrebbe essere pieno.</translation>
+    </message>
+    <message id="IDD_SHARE_ASK_AGAIN">
+        <source>Share the Screen Again…</source>
+        <translation>Condividi di nuovo lo schermo…</translation>
+    </message>
+    <message id="IDD_SHARE_ENDED_RECORDING">
+        <source>The recording was stopped and every frame so far was kept. %1</source>
+        <translation>La registrazione è stata fermata e tutti i fotogrammi finora sono stati conservati. %1</translation>
+    </message>
+    <message id="IDD_TRAY_RECORD">
+        <source>Record</source>
+        <translation>Registra</translation>
+    </message>
+    <message id="IDD_TRAY_PAUSE">
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message id="IDD_TRAY_STOP">
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message id="IDD_TRAY_SHOW">
+        <source>Show Vantelo</source>
+        <translation>Mostra Vantelo</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_SAVING">
+        <source>The last recording's frames are still being written. Record again once they are written.</source>
+        <translation>I fotogrammi dell’ultima registrazione sono ancora in scrittura. Registra di nuovo quando sono scritti.</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_EXPORTING">
+        <source>An export is running. Record again once it has ended.</source>
+        <translation>È in corso un’esportazione. Registra di nuovo quando è terminata.</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_RECORDING">
+        <source>A recording is already running.</source>
+        <translation>È già in corso una registrazione.</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_DIALOG">
+        <source>Vantelo's window is waiting for an answer. Answer it, then record.</source>
+        <translation>La finestra di Vantelo attende una risposta. Rispondi, poi registra.</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_SOURCE">
+        <source>The screen cannot be recorded now.</source>
+        <translation>Al momento lo schermo non può essere registrato.</translation>
+    </message>
+    <message id="IDD_REMOTE_NOT_RECORDING">
+        <source>Vantelo is not recording.</source>
+        <translation>Vantelo non sta registrando.</translation>
+    </message>
+    <message id="IDD_TRIM_SELECTION">
+        <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</source>
+        <translation>Fotogrammi %1–%2 (da %3 a %4) · %5 fotogrammi · %6 s</translation>
+    </message>
+    <message id="IDD_TRIM_NO_FRAME">
+        <source>No frame selected</source>
+        <translation>Nessun fotogramma selezionato</translation>
+    </message>
+    <message id="IDD_TRIM_PLAYING">
+        <source>Playing frame %1 · %2</source>
+        <translation>Riproduzione del fotogramma %1 · %2</translation>
+    </message>
+    <message id="IDD_FEEDBACK_TIME_FRAMES">
+        <source>%1 · %2 frames</source>
+        <translation>%1 · %2 fotogrammi</translation>
+    </message>
+    <message id="IDD_FEEDBACK_RECORDING">
+        <source>Recording %1</source>
+        <translation>Registrazione %1</translation>
+    </message>
+    <message id="IDD_FEEDBACK_PAUSED">
+        <source>Paused at %1</source>
+        <translation>In pausa a %1</translation>
+    </message>
+    <message id="IDD_FEEDBACK_FULL_SCREEN">
+        <source>Full screen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message id="IDD_FEEDBACK_REGION">
+        <source>Region %1 × %2</source>
+        <translation>Area %1 × %2</translation>
+    </message>
+    <message id="IDD_FEEDBACK_IDLE">
+        <source>%1 · %2 fps</source>
+        <translation>%1 · %2 fps</translation>
+    </message>
+    <message id="IDD_QUIT_UNEXPORTED_TITLE">
+        <source>Quit without exporting the recording?</source>
+        <translation>Uscire senza esportare la registrazione?</translation>
+    </message>
+    <message id="IDD_QUIT_UNEXPORTED">
+        <source>The recording has not been saved as an image. If you quit now, it is lost: the next time Vantelo starts, it deletes the frames and does not offer the recording back.</source>
+        <translation>La registrazione non è stata salvata come immagine. Se esci ora, va persa: al prossimo avvio Vantelo elimina i fotogrammi e non propone di recuperarla.</translation>
+    </message>
+    <message id="IDD_GIF_IMAGES">
+        <source>GIF images</source>
+        <translation>Immagini GIF</translation>
+    </message>
+    <message id="IDD_WEBP_IMAGES">
+        <source>WebP images</source>
+        <translation>Immagini WebP</translation>
+    </message>
+    <message id="IDD_REPLACE_QUESTION">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» esiste già. Vuoi sostituirlo?</translation>
+    </message>
+    <message id="IDD_REPLACE">
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message id="IDD_OPEN_FOLDER">
+        <source>Open Folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message id="IDD_START_DELAY">
+        <source>Start Delay</source>
+        <translation>Ritardo di avvio</translation>
+    </message>
+    <message id="IDD_START_DELAY_NONE">
+        <source>No Delay</source>
+        <translation>Nessun ritardo</translation>
+    </message>
+    <message id="IDD_START_DELAY_SECONDS">
+        <source>%1 Seconds</source>
+        <translation>%1 secondi</translation>
+    </message>
+    <message id="IDD_FEEDBACK_COUNTDOWN">
+        <source>Recording starts in %1 s (Record again to cancel)</source>
+        <translation>La registrazione inizia tra %1 s (Registra di nuovo per annullare)</translation>
+    </message>
+    <message id="IDD_MEMORY_BUDGET_REACHED">
+        <source>The recording stopped: it reached its memory limit of %1 MiB. All %2 frames recorded until then are kept.</source>
+        <translation>La registrazione si è fermata: ha raggiunto il suo limite di memoria di %1 MiB. Tutti i %2 fotogrammi registrati fino ad allora sono conservati.</translation>
+    </message>
+    <message id="IDD_EMPTY_REGION">
+        <source>The region has no width or no height, so there is nothing to record. Choose a larger region, then record.</source>
+        <translation>L’area non ha larghezza o altezza, quindi non c’è nulla da registrare. Scegli un’area più grande, poi registra.</translation>
+    </message>
+    <message id="IDD_TRY_AGAIN">
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message id="IDD_RECORDING_KEPT">
+        <source>The connection to the display broke during the last recording. Its %1 frames were kept in “%2”.</source>
+        <translation>Il collegamento con lo schermo si è interrotto durante l’ultima registrazione. I suoi %1 fotogrammi sono stati conservati in «%2».</translation>
+    </message>
+    <message id="IDD_SHOW_POINTER">
+        <source>Show Pointer</source>
+        <translation>Mostra il puntatore</translation>
+    </message>
+    <message id="IDD_SHOW_POINTER_TIP">
+        <source>Records the mouse pointer in the frames. Where the desktop shares the screen, this takes effect with the next share.</source>
+        <translation>Registra il puntatore del mouse nei fotogrammi. Dove il desktop condivide lo schermo, ha effetto dalla condivisione successiva.</translation>
+    </message>
+    <message id="IDD_ERROR">
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message id="IDD_SUCCESS">
+        <source>Success</source>
+        <translation>Fatto</translation>
+    </message>
+    <message id="IDD_SAVE_GIF_TITLE">
+        <source>Select a folder to save the GIF image</source>
+        <translation>Scegli una cartella in cui salvare l’immagine GIF</translation>
+    </message>
+    <message id="IDD_SAVE_WEBP_TITLE">
+        <source>Select a folder to save the WebP image</source>
+        <translation>Scegli una cartella in cui salvare l’immagine WebP</translation>
+    </message>
+    <message id="IDD_ABOUT_APP">
+        <source>About %1</source>
+        <translation>Informazioni su %1</translation>
+    </message>
+    <message id="IDD_HELP_APP">
+        <source>%1 Help</source>
+        <translation>Aiuto di %1</translation>
+    </message>
+    <message id="IDD_QUIT_APP">
+        <source>Quit %1</source>
+        <translation>Esci da %1</translation>
+    </message>
+    <message id="IDD_HOW_TO_TITLE">
+        <source>How to Select a Region</source>
+        <translation>Come scegliere un’area</translation>
+    </message>
+    <message id="IDD_HOW_TO_HEADING">
+        <source>Select the part of the screen to record</source>
+        <translation>Scegli la parte dello schermo da registrare</translation>
+    </message>
+    <message id="IDD_HOW_TO_STEPS">
+        <source>A blue rectangle appears in the middle of the screen.&lt;ul&gt;&lt;li&gt;Drag one of the &lt;b&gt;green squares&lt;/b&gt; at its corners to resize it.&lt;/li&gt;&lt;li&gt;Click the &lt;b&gt;red square&lt;/b&gt; with the cross in its middle when the rectangle is right.&lt;/li&gt;&lt;li&gt;Press &lt;b&gt;Esc&lt;/b&gt; to keep the rectangle as it is shown.&lt;/li&gt;&lt;/ul&gt;Recording then takes only what lies inside the rectangle.</source>
+        <translation>Al centro dello schermo appare un rettangolo blu.&lt;ul&gt;&lt;li&gt;Trascina uno dei &lt;b&gt;quadrati verdi&lt;/b&gt; ai suoi angoli per ridimensionarlo.&lt;/li&gt;&lt;li&gt;Fai clic sul &lt;b&gt;quadrato rosso&lt;/b&gt; con la croce al centro quando il rettangolo va bene.&lt;/li&gt;&lt;li&gt;Premi &lt;b&gt;Esc&lt;/b&gt; per tenere il rettangolo così come è mostrato.&lt;/li&gt;&lt;/ul&gt;La registrazione prende poi solo ciò che si trova dentro il rettangolo.</translation>
+    </message>
+    <message id="IDD_HOW_TO_DONT_SHOW">
+        <source>&amp;Don't show this again</source>
+        <translation>&amp;Non mostrare più</translation>
+    </message>
+    <message id="IDD_SELECTION_RANGE">
+        <source>Selection range</source>
+        <translation>Intervallo di selezione</translation>
+    </message>
+    <message id="IDD_SELECTION_START">
+        <source>Start of selection</source>
+        <translation>Inizio della selezione</translation>
+    </message>
+    <message id="IDD_SELECTION_END">
+        <source>End of selection</source>
+        <translation>Fine della selezione</translation>
+    </message>
+    <message id="IDD_NO_VIDEO">
+        <source>No Video</source>
+        <translation>Nessun video</translation>
+    </message>
+    <message id="IDD_APP_DESCRIPTION">
+        <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.</source>
+        <translation>Registra lo schermo, taglia la registrazione e la salva come immagine GIF o WebP animata.</translation>
+    </message>
+    <message id="IDD_CLI_TEXT_KEYS">
+        <source>Show the interface text keys instead of the texts.</source>
+        <translation>Mostra le chiavi dei testi dell’interfaccia invece dei testi.</translation>
+    </message>
+    <message id="IDD_CLI_SCREEN_SOURCE">
+        <source>Record through NAME: x11, portal or none (default: what the desktop offers; also VANTELO_SCREEN_SOURCE).</source>
+        <translation>Registra tramite NAME: x11, portal o none (predefinito: ciò che offre il desktop; anche VANTELO_SCREEN_SOURCE).</translation>
+    </message>
+    <message id="IDD_CLI_RECORD">
+        <source>Start or resume recording in the running Vantelo.</source>
+        <translation>Avvia o riprendi la registrazione nel Vantelo in esecuzione.</translation>
+    </message>
+    <message id="IDD_CLI_PAUSE">
+        <source>Pause the running Vantelo's recording.</source>
+        <translation>Metti in pausa la registrazione del Vantelo in esecuzione.</translation>
+    </message>
+    <message id="IDD_CLI_STOP">
+        <source>Stop the running Vantelo's recording; its window comes back.</source>
+        <translation>Ferma la registrazione del Vantelo in esecuzione; la sua finestra ricompare.</translation>
+    </message>
+    <message id="IDD_ABOUT_VERSION">
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message id="IDD_ABOUT_LICENCE">
+        <source>Vantelo is free software: you may share and change it under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later). It comes with no warranty.</source>
+        <translation>Vantelo è software libero: puoi condividerlo e modificarlo secondo la GNU General Public License, versione 3 o qualsiasi versione successiva (GPL-3.0-or-later). È fornito senza alcuna garanzia.</translation>
+    </message>
+    <message id="IDD_ABOUT_LIBRARIES">
+        <source>Built on these libraries:</source>
+        <translation>Costruito su queste librerie:</translation>
+    </message>
+    <message id="IDD_KEYBOARD_SHORTCUTS">
+        <source>Keyboard Shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message id="IDD_SHORTCUT_ANYWHERE">
+        <source>%1 (anywhere on the desktop)</source>
+        <translation>%1 (ovunque sul desktop)</translation>
+    </message>
+    <message id="IDD_SHORTCUT_PLAY_PAUSE">
+        <source>Play or pause the selection (Cut tab)</source>
+        <translation>Riproduci o metti in pausa la selezione (scheda Taglia)</translation>
+    </message>
+    <message id="IDD_LINK_NOT_OPENED">
+        <source>The page “%1” could not be opened: the desktop has no web browser for it. Copy the address into a browser.</source>
+        <translation>Impossibile aprire la pagina «%1»: il desktop non ha un browser web per essa. Copia l’indirizzo in un browser.</translation>
+    </message>
+    <message id="IDD_FOLDER_NOT_OPENED">
+        <source>The folder “%1” could not be opened: the desktop has no file manager for it.</source>
+        <translation>Impossibile aprire la cartella «%1»: il desktop non ha un gestore di file per essa.</translation>
+    </message>
+    <message id="IDD_SHORTCUT_COMMAND">
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message id="IDD_SHORTCUT_KEYS">
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message id="IDD_STARTUP_FOLDER_FAILED">
+        <source>Error #%1. Application will exit.</source>
+        <translation>Errore #%1. L’applicazione verrà chiusa.</translation>
+    </message>
+</context>
+</TS>

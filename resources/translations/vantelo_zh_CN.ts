@@ -1,0 +1,599 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>Vantelo</name>
+    <message id="IDD_OK">
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message id="IDD_CANCEL">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="IDD_CLOSE">
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message id="IDD_ABOUT">
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message id="IDD_HELP">
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message id="IDD_QUIT">
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message id="IDD_APP_HOME_PAGE">
+        <source>Vantelo Home Page</source>
+        <translation>Vantelo 主页</translation>
+    </message>
+    <message id="IDD_COMPANY_PAGE">
+        <source>Company Home Page</source>
+        <translation>开发者主页</translation>
+    </message>
+    <message id="IDD_PRIVACY_POLICY">
+        <source>Privacy Policy</source>
+        <translation>隐私政策</translation>
+    </message>
+    <message id="IDD_SUBMIT_TICKET">
+        <source>Report a Problem</source>
+        <translation>报告问题</translation>
+    </message>
+    <message id="IDD_RECORD">
+        <source>Record</source>
+        <translation>录制</translation>
+    </message>
+    <message id="IDD_PAUSE">
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message id="IDD_STOP">
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message id="IDD_CUT">
+        <source>Cut</source>
+        <translation>剪辑</translation>
+    </message>
+    <message id="IDD_SAVE">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="IDD_FULL_SCREEN">
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message id="IDD_REGION">
+        <source>Region</source>
+        <translation>区域</translation>
+    </message>
+    <message id="IDD_FPS">
+        <source>Frames per second</source>
+        <translation>每秒帧数</translation>
+    </message>
+    <message id="IDD_INSTRUCTIONS">
+        <source>Drag the red handles to choose the first and the last frame, then press Play to watch the selection.</source>
+        <translation>拖动红色手柄选择第一帧和最后一帧，然后按“播放”查看所选内容。</translation>
+    </message>
+    <message id="IDD_RESOLUTION_EQUAL">
+        <source>Original size</source>
+        <translation>原始尺寸</translation>
+    </message>
+    <message id="IDD_RESOLUTION_CUSTOM">
+        <source>Custom size</source>
+        <translation>自定义尺寸</translation>
+    </message>
+    <message id="IDD_WIDTH">
+        <source>Width:</source>
+        <translation>宽度：</translation>
+    </message>
+    <message id="IDD_HEIGHT">
+        <source>Height:</source>
+        <translation>高度：</translation>
+    </message>
+    <message id="IDD_KEEP_ASPECT_RATIO">
+        <source>Keep aspect ratio</source>
+        <translation>保持宽高比</translation>
+    </message>
+    <message id="IDD_FPS_EQUAL">
+        <source>Original frame rate</source>
+        <translation>原始帧率</translation>
+    </message>
+    <message id="IDD_FORCE_FPS">
+        <source>Custom frame rate</source>
+        <translation>自定义帧率</translation>
+    </message>
+    <message id="IDD_NOTE">
+        <source>A higher frame rate gives smoother motion and a larger file.</source>
+        <translation>帧率越高，动作越流畅，文件也越大。</translation>
+    </message>
+    <message id="IDD_GENERATE_GIF">
+        <source>Export GIF</source>
+        <translation>导出 GIF</translation>
+    </message>
+    <message id="IDD_LOW_FRAME_NUMBER">
+        <source>Select at least three frames to export.</source>
+        <translation>请至少选择三帧再导出。</translation>
+    </message>
+    <message id="IDD_INVALID_DIMENSION">
+        <source>The width and the height must be whole numbers other than 0.</source>
+        <translation>宽度和高度必须是不为 0 的整数。</translation>
+    </message>
+    <message id="IDD_GIF_SAVED_OK">
+        <source>The GIF image was saved.</source>
+        <translation>GIF 图像已保存。</translation>
+    </message>
+    <message id="IDD_PLAY">
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message id="IDD_TOOL_MISSING">
+        <source>The encoder “%1” could not be started. Check that it is installed.</source>
+        <translation>无法启动编码器“%1”。请检查它是否已安装。</translation>
+    </message>
+    <message id="IDD_TOOL_FAILED">
+        <source>The encoder “%1” stopped with an error (%2). No image was made.</source>
+        <translation>编码器“%1”因错误而停止（%2）。未生成图像。</translation>
+    </message>
+    <message id="IDD_NO_OUTPUT">
+        <source>The encoder “%1” ended without making an image.</source>
+        <translation>编码器“%1”已结束，但未生成图像。</translation>
+    </message>
+    <message id="IDD_MOVE_FAILED">
+        <source>The image could not be saved as “%1”: %2.</source>
+        <translation>无法将图像保存为“%1”：%2。</translation>
+    </message>
+    <message id="IDD_FRAMES_NOT_WRITTEN">
+        <source>%1 of %2 frames could not be written to “%3”. The disk may be full. The Cut tab shows the recording, but only the written frames can be exported.</source>
+        <translation>%2 帧中有 %1 帧无法写入“%3”。磁盘可能已满。“剪辑”标签页会显示录像，但只能导出已写入的帧。</translation>
+    </message>
+    <message id="IDD_FOLDER_NOT_USABLE">
+        <source>The working folder “%1” cannot be used: something other than a folder is at its place. Move it away and export again.</source>
+        <translation>无法使用工作文件夹“%1”：它的位置上是别的东西而不是文件夹。请将其移走后再导出。</translation>
+    </message>
+    <message id="IDD_INVALID_LOOP_COUNT">
+        <source>The loop count must be a whole number from 0 to 65535 (0 loops forever).</source>
+        <translation>循环次数必须是 0 到 65535 之间的整数（0 表示无限循环）。</translation>
+    </message>
+    <message id="IDD_PROGRESS_WORKING">
+        <source>Working, please wait…</source>
+        <translation>正在处理，请稍候…</translation>
+    </message>
+    <message id="IDD_PROGRESS_CANCEL">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="IDD_PROGRESS_PALETTE">
+        <source>Choosing the colours of the GIF…</source>
+        <translation>正在选择 GIF 的颜色…</translation>
+    </message>
+    <message id="IDD_PROGRESS_ENCODING_GIF">
+        <source>Encoding the GIF…</source>
+        <translation>正在编码 GIF…</translation>
+    </message>
+    <message id="IDD_PROGRESS_ENCODING_WEBP">
+        <source>Encoding the WebP image (%1 frames)…</source>
+        <translation>正在编码 WebP 图像（%1 帧）…</translation>
+    </message>
+    <message id="IDD_TOOL_NOT_FOUND">
+        <source>The encoder “%1” was not found. Check that it is installed.</source>
+        <translation>找不到编码器“%1”。请检查它是否已安装。</translation>
+    </message>
+    <message id="IDD_TOOL_NOT_EXECUTABLE">
+        <source>The encoder “%1” cannot be run: the file in its place is not an executable program.</source>
+        <translation>无法运行编码器“%1”：其位置上的文件不是可执行程序。</translation>
+    </message>
+    <message id="IDD_TOOL_ARGUMENTS_TOO_LONG">
+        <source>The encoder “%1” could not be started: the list of frames is too long for the system. Select fewer frames and export again.</source>
+        <translation>无法启动编码器“%1”：帧列表对系统来说太长。请选择较少的帧后再导出。</translation>
+    </message>
+    <message id="IDD_TOOL_NOT_STARTED">
+        <source>The encoder “%1” could not be started: %2.</source>
+        <translation>无法启动编码器“%1”：%2。</translation>
+    </message>
+    <message id="IDD_FRAMES_LEFT_OUT">
+        <source>%1 of the %2 selected frames were left out because they are missing, unreadable or of another size.</source>
+        <translation>所选 %2 帧中有 %1 帧因缺失、无法读取或尺寸不同而被略去。</translation>
+    </message>
+    <message id="IDD_ABOUT_TEXT">
+        <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.
+
+%1</source>
+        <translation>录制屏幕，剪辑录像，并将其保存为 GIF 或 WebP 动画图像。
+
+%1</translation>
+    </message>
+    <message id="IDD_WEBP_GROUP">
+        <source>Animated WebP image</source>
+        <translation>WebP 动画图像</translation>
+    </message>
+    <message id="IDD_WEBP_LOOPS">
+        <source>Loops (0 = forever):</source>
+        <translation>循环次数（0 = 无限）：</translation>
+    </message>
+    <message id="IDD_WEBP_EXPORT">
+        <source>Export WebP</source>
+        <translation>导出 WebP</translation>
+    </message>
+    <message id="IDD_WEBP_SAVED_OK">
+        <source>The WebP image was saved as “%1”.</source>
+        <translation>WebP 图像已保存为“%1”。</translation>
+    </message>
+    <message id="IDD_GIF_SAVED_AS">
+        <source>The GIF image was saved as “%1”.</source>
+        <translation>GIF 图像已保存为“%1”。</translation>
+    </message>
+    <message id="IDD_GIF_ENCODER">
+        <source>Encoder:</source>
+        <translation>编码器：</translation>
+    </message>
+    <message id="IDD_GIF_ENCODER_FFMPEG">
+        <source>ffmpeg (three runs)</source>
+        <translation>ffmpeg（三遍）</translation>
+    </message>
+    <message id="IDD_GIF_ENCODER_BUILT_IN">
+        <source>Built-in</source>
+        <translation>内置</translation>
+    </message>
+    <message id="IDD_GIF_ENCODER_BUILT_IN_TIP">
+        <source>Sharper, smaller, faster</source>
+        <translation>更清晰、更小、更快</translation>
+    </message>
+    <message id="IDD_GIF_DITHER">
+        <source>Dither</source>
+        <translation>抖动</translation>
+    </message>
+    <message id="IDD_GIF_DITHER_TIP">
+        <source>Mixes palette colours so that gradients and photos do not show bands (built-in encoder only)</source>
+        <translation>混合调色板颜色，使渐变和照片不出现色带（仅限内置编码器）</translation>
+    </message>
+    <message id="IDD_GIF_FRAME_UNREADABLE">
+        <source>Frame %1 of the selection cannot be read.</source>
+        <translation>无法读取所选内容的第 %1 帧。</translation>
+    </message>
+    <message id="IDD_GIF_WRITE_FAILED">
+        <source>The GIF cannot be written: %1</source>
+        <translation>无法写入 GIF：%1</translation>
+    </message>
+    <message id="IDD_JOURNAL_NOT_CREATED">
+        <source>This recording cannot be kept on the disk (%1). It is held in memory only and ends when its memory budget is reached.</source>
+        <translation>此录像无法保存在磁盘上（%1）。它只保存在内存中，达到内存上限时结束。</translation>
+    </message>
+    <message id="IDD_JOURNAL_STOPPED">
+        <source>The recording can no longer be kept on the disk (%1). Nothing captured so far is lost; the recording goes on in memory and ends when its memory budget is reached.</source>
+        <translation>录像无法再保存在磁盘上（%1）。已捕获的内容不会丢失；录制会在内存中继续，达到内存上限时结束。</translation>
+    </message>
+    <message id="IDD_DISK_SPACE_LOW">
+        <source>The recording was stopped: less than %1 MiB is free on the disk that keeps it.</source>
+        <translation>录制已停止：保存录像的磁盘可用空间不足 %1 MiB。</translation>
+    </message>
+    <message id="IDD_RECOVER_QUESTION">
+        <source>Recover the unfinished recording?</source>
+        <translation>恢复未完成的录像？</translation>
+    </message>
+    <message id="IDD_RECOVER_DETAILS">
+        <source>A recording started %1 was not finished: %2 frames, %3 seconds. Recover it to trim and save it, or discard it.</source>
+        <translation>于 %1 开始的一段录像未完成：%2 帧，%3 秒。恢复它以剪辑并保存，或将其丢弃。</translation>
+    </message>
+    <message id="IDD_RECOVER">
+        <source>Recover</source>
+        <translation>恢复</translation>
+    </message>
+    <message id="IDD_DISCARD">
+        <source>Discard</source>
+        <translation>丢弃</translation>
+    </message>
+    <message id="IDD_JOURNAL_UNREADABLE">
+        <source>An unfinished recording cannot be read (%1). It was set aside as %2.</source>
+        <translation>无法读取一段未完成的录像（%1）。它已被另存为 %2。</translation>
+    </message>
+    <message id="IDD_FRAMES_DAMAGED">
+        <source>%1 of %2 frames of the recording are damaged and cannot be read: they were left out. The other frames were saved to “%3”.</source>
+        <translation>录像的 %2 帧中有 %1 帧已损坏、无法读取，已被略去。其他帧已保存到“%3”。</translation>
+    </message>
+    <message id="IDD_PROGRESS_GIF_FRAMES">
+        <source>Encoding the GIF: %1 of %2 frames…</source>
+        <translation>正在编码 GIF：第 %1 帧，共 %2 帧…</translation>
+    </message>
+    <message id="IDD_PROGRESS_WEBP_SCALING">
+        <source>Scaling the frames for the WebP: %1 of %2…</source>
+        <translation>正在为 WebP 缩放帧：%1 / %2…</translation>
+    </message>
+    <message id="IDD_GIF_RATE_CAPPED">
+        <source>The GIF plays at %1 fps, the most viewers show: frames are left out evenly.</source>
+        <translation>GIF 以 %1 fps 播放，这是多数查看器能显示的最高帧率：会均匀地略去一些帧。</translation>
+    </message>
+    <message id="IDD_RATE_OF_RECORDING">
+        <source>Plays at %1 fps, the recording’s own rate: no frame is shown twice.</source>
+        <translation>以 %1 fps 播放，即录像本身的帧率：没有帧会显示两次。</translation>
+    </message>
+    <message id="IDD_WEBP_SCALE_FAILED">
+        <source>The frames for the WebP cannot be written to “%1”. The disk may be full.</source>
+        <translation>无法将 WebP 的帧写入“%1”。磁盘可能已满。</translation>
+    </message>
+    <message id="IDD_SHARE_ASK_AGAIN">
+        <source>Share the Screen Again…</source>
+        <translation>重新共享屏幕…</translation>
+    </message>
+    <message id="IDD_SHARE_ENDED_RECORDING">
+        <source>The recording was stopped and every frame so far was kept. %1</source>
+        <translation>录制已停止，目前为止的所有帧都已保留。%1</translation>
+    </message>
+    <message id="IDD_TRAY_RECORD">
+        <source>Record</source>
+        <translation>录制</translation>
+    </message>
+    <message id="IDD_TRAY_PAUSE">
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message id="IDD_TRAY_STOP">
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message id="IDD_TRAY_SHOW">
+        <source>Show Vantelo</source>
+        <translation>显示 Vantelo</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_SAVING">
+        <source>The last recording's frames are still being written. Record again once they are written.</source>
+        <translation>上一段录像的帧仍在写入。写入完成后再录制。</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_EXPORTING">
+        <source>An export is running. Record again once it has ended.</source>
+        <translation>正在导出。导出结束后再录制。</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_RECORDING">
+        <source>A recording is already running.</source>
+        <translation>已经在录制了。</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_DIALOG">
+        <source>Vantelo's window is waiting for an answer. Answer it, then record.</source>
+        <translation>Vantelo 的窗口正在等待回答。请先回答，然后再录制。</translation>
+    </message>
+    <message id="IDD_RECORD_REFUSED_SOURCE">
+        <source>The screen cannot be recorded now.</source>
+        <translation>现在无法录制屏幕。</translation>
+    </message>
+    <message id="IDD_REMOTE_NOT_RECORDING">
+        <source>Vantelo is not recording.</source>
+        <translation>Vantelo 没有在录制。</translation>
+    </message>
+    <message id="IDD_TRIM_SELECTION">
+        <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</source>
+        <translation>第 %1–%2 帧（%3 至 %4）· %5 帧 · %6 秒</translation>
+    </message>
+    <message id="IDD_TRIM_NO_FRAME">
+        <source>No frame selected</source>
+        <translation>未选择任何帧</translation>
+    </message>
+    <message id="IDD_TRIM_PLAYING">
+        <source>Playing frame %1 · %2</source>
+        <translation>正在播放第 %1 帧 · %2</translation>
+    </message>
+    <message id="IDD_FEEDBACK_TIME_FRAMES">
+        <source>%1 · %2 frames</source>
+        <translation>%1 · %2 帧</translation>
+    </message>
+    <message id="IDD_FEEDBACK_RECORDING">
+        <source>Recording %1</source>
+        <translation>正在录制 %1</translation>
+    </message>
+    <message id="IDD_FEEDBACK_PAUSED">
+        <source>Paused at %1</source>
+        <translation>已暂停于 %1</translation>
+    </message>
+    <message id="IDD_FEEDBACK_FULL_SCREEN">
+        <source>Full screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message id="IDD_FEEDBACK_REGION">
+        <source>Region %1 × %2</source>
+        <translation>区域 %1 × %2</translation>
+    </message>
+    <message id="IDD_FEEDBACK_IDLE">
+        <source>%1 · %2 fps</source>
+        <translation>%1 · %2 fps</translation>
+    </message>
+    <message id="IDD_QUIT_UNEXPORTED_TITLE">
+        <source>Quit without exporting the recording?</source>
+        <translation>不导出录像就退出？</translation>
+    </message>
+    <message id="IDD_QUIT_UNEXPORTED">
+        <source>The recording has not been saved as an image. If you quit now, it is lost: the next time Vantelo starts, it deletes the frames and does not offer the recording back.</source>
+        <translation>录像尚未保存为图像。如果现在退出，它将丢失：下次启动 Vantelo 时，会删除这些帧，且不再提供恢复。</translation>
+    </message>
+    <message id="IDD_GIF_IMAGES">
+        <source>GIF images</source>
+        <translation>GIF 图像</translation>
+    </message>
+    <message id="IDD_WEBP_IMAGES">
+        <source>WebP images</source>
+        <translation>WebP 图像</translation>
+    </message>
+    <message id="IDD_REPLACE_QUESTION">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>“%1”已存在。要替换它吗？</translation>
+    </message>
+    <message id="IDD_REPLACE">
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message id="IDD_OPEN_FOLDER">
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message id="IDD_START_DELAY">
+        <source>Start Delay</source>
+        <translation>开始延时</translation>
+    </message>
+    <message id="IDD_START_DELAY_NONE">
+        <source>No Delay</source>
+        <translation>无延时</translation>
+    </message>
+    <message id="IDD_START_DELAY_SECONDS">
+        <source>%1 Seconds</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message id="IDD_FEEDBACK_COUNTDOWN">
+        <source>Recording starts in %1 s (Record again to cancel)</source>
+        <translation>录制将在 %1 秒后开始（再次点击“录制”可取消）</translation>
+    </message>
+    <message id="IDD_MEMORY_BUDGET_REACHED">
+        <source>The recording stopped: it reached its memory limit of %1 MiB. All %2 frames recorded until then are kept.</source>
+        <translation>录制已停止：已达到 %1 MiB 的内存上限。此前录制的全部 %2 帧都已保留。</translation>
+    </message>
+    <message id="IDD_EMPTY_REGION">
+        <source>The region has no width or no height, so there is nothing to record. Choose a larger region, then record.</source>
+        <translation>该区域没有宽度或高度，无可录制。请选择更大的区域，然后录制。</translation>
+    </message>
+    <message id="IDD_TRY_AGAIN">
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message id="IDD_RECORDING_KEPT">
+        <source>The connection to the display broke during the last recording. Its %1 frames were kept in “%2”.</source>
+        <translation>上次录制期间与显示器的连接中断。其 %1 帧已保留在“%2”中。</translation>
+    </message>
+    <message id="IDD_SHOW_POINTER">
+        <source>Show Pointer</source>
+        <translation>显示指针</translation>
+    </message>
+    <message id="IDD_SHOW_POINTER_TIP">
+        <source>Records the mouse pointer in the frames. Where the desktop shares the screen, this takes effect with the next share.</source>
+        <translation>在帧中录制鼠标指针。若屏幕由桌面共享，则在下次共享时生效。</translation>
+    </message>
+    <message id="IDD_ERROR">
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message id="IDD_SUCCESS">
+        <source>Success</source>
+        <translation>完成</translation>
+    </message>
+    <message id="IDD_SAVE_GIF_TITLE">
+        <source>Select a folder to save the GIF image</source>
+        <translation>选择保存 GIF 图像的文件夹</translation>
+    </message>
+    <message id="IDD_SAVE_WEBP_TITLE">
+        <source>Select a folder to save the WebP image</source>
+        <translation>选择保存 WebP 图像的文件夹</translation>
+    </message>
+    <message id="IDD_ABOUT_APP">
+        <source>About %1</source>
+        <translation>关于 %1</translation>
+    </message>
+    <message id="IDD_HELP_APP">
+        <source>%1 Help</source>
+        <translation>%1 帮助</translation>
+    </message>
+    <message id="IDD_QUIT_APP">
+        <source>Quit %1</source>
+        <translation>退出 %1</translation>
+    </message>
+    <message id="IDD_HOW_TO_TITLE">
+        <source>How to Select a Region</source>
+        <translation>如何选择区域</translation>
+    </message>
+    <message id="IDD_HOW_TO_HEADING">
+        <source>Select the part of the screen to record</source>
+        <translation>选择要录制的屏幕部分</translation>
+    </message>
+    <message id="IDD_HOW_TO_STEPS">
+        <source>A blue rectangle appears in the middle of the screen.&lt;ul&gt;&lt;li&gt;Drag one of the &lt;b&gt;green squares&lt;/b&gt; at its corners to resize it.&lt;/li&gt;&lt;li&gt;Click the &lt;b&gt;red square&lt;/b&gt; with the cross in its middle when the rectangle is right.&lt;/li&gt;&lt;li&gt;Press &lt;b&gt;Esc&lt;/b&gt; to keep the rectangle as it is shown.&lt;/li&gt;&lt;/ul&gt;Recording then takes only what lies inside the rectangle.</source>
+        <translation>屏幕中央会出现一个蓝色矩形。&lt;ul&gt;&lt;li&gt;拖动其四角的&lt;b&gt;绿色方块&lt;/b&gt;来调整大小。&lt;/li&gt;&lt;li&gt;矩形合适后，点击中间带十字的&lt;b&gt;红色方块&lt;/b&gt;。&lt;/li&gt;&lt;li&gt;按 &lt;b&gt;Esc&lt;/b&gt; 保持矩形当前的样子。&lt;/li&gt;&lt;/ul&gt;之后只录制矩形内的内容。</translation>
+    </message>
+    <message id="IDD_HOW_TO_DONT_SHOW">
+        <source>&amp;Don't show this again</source>
+        <translation>不再显示(&amp;D)</translation>
+    </message>
+    <message id="IDD_SELECTION_RANGE">
+        <source>Selection range</source>
+        <translation>选择范围</translation>
+    </message>
+    <message id="IDD_SELECTION_START">
+        <source>Start of selection</source>
+        <translation>选择起点</translation>
+    </message>
+    <message id="IDD_SELECTION_END">
+        <source>End of selection</source>
+        <translation>选择终点</translation>
+    </message>
+    <message id="IDD_NO_VIDEO">
+        <source>No Video</source>
+        <translation>无视频</translation>
+    </message>
+    <message id="IDD_APP_DESCRIPTION">
+        <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.</source>
+        <translation>录制屏幕，剪辑录像，并将其保存为 GIF 或 WebP 动画图像。</translation>
+    </message>
+    <message id="IDD_CLI_TEXT_KEYS">
+        <source>Show the interface text keys instead of the texts.</source>
+        <translation>显示界面文本的键，而不是文本。</translation>
+    </message>
+    <message id="IDD_CLI_SCREEN_SOURCE">
+        <source>Record through NAME: x11, portal or none (default: what the desktop offers; also VANTELO_SCREEN_SOURCE).</source>
+        <translation>通过 NAME 录制：x11、portal 或 none（默认：桌面提供的方式；也可用 VANTELO_SCREEN_SOURCE）。</translation>
+    </message>
+    <message id="IDD_CLI_RECORD">
+        <source>Start or resume recording in the running Vantelo.</source>
+        <translation>在运行中的 Vantelo 里开始或继续录制。</translation>
+    </message>
+    <message id="IDD_CLI_PAUSE">
+        <source>Pause the running Vantelo's recording.</source>
+        <translation>暂停运行中的 Vantelo 的录制。</translation>
+    </message>
+    <message id="IDD_CLI_STOP">
+        <source>Stop the running Vantelo's recording; its window comes back.</source>
+        <translation>停止运行中的 Vantelo 的录制；其窗口会重新出现。</translation>
+    </message>
+    <message id="IDD_ABOUT_VERSION">
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message id="IDD_ABOUT_LICENCE">
+        <source>Vantelo is free software: you may share and change it under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later). It comes with no warranty.</source>
+        <translation>Vantelo 是自由软件：您可以依据 GNU 通用公共许可证第 3 版或任何更高版本（GPL-3.0-or-later）分享和修改它。本软件不提供任何担保。</translation>
+    </message>
+    <message id="IDD_ABOUT_LIBRARIES">
+        <source>Built on these libraries:</source>
+        <translation>基于以下库构建：</translation>
+    </message>
+    <message id="IDD_KEYBOARD_SHORTCUTS">
+        <source>Keyboard Shortcuts</source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message id="IDD_SHORTCUT_ANYWHERE">
+        <source>%1 (anywhere on the desktop)</source>
+        <translation>%1（在桌面任何地方）</translation>
+    </message>
+    <message id="IDD_SHORTCUT_PLAY_PAUSE">
+        <source>Play or pause the selection (Cut tab)</source>
+        <translation>播放或暂停所选内容（“剪辑”标签页）</translation>
+    </message>
+    <message id="IDD_LINK_NOT_OPENED">
+        <source>The page “%1” could not be opened: the desktop has no web browser for it. Copy the address into a browser.</source>
+        <translation>无法打开页面“%1”：桌面没有可以打开它的网页浏览器。请将地址复制到浏览器中。</translation>
+    </message>
+    <message id="IDD_FOLDER_NOT_OPENED">
+        <source>The folder “%1” could not be opened: the desktop has no file manager for it.</source>
+        <translation>无法打开文件夹“%1”：桌面没有可以打开它的文件管理器。</translation>
+    </message>
+    <message id="IDD_SHORTCUT_COMMAND">
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message id="IDD_SHORTCUT_KEYS">
+        <source>Keys</source>
+        <translation>按键</translation>
+    </message>
+    <message id="IDD_STARTUP_FOLDER_FAILED">
+        <source>Error #%1. Application will exit.</source>
+        <translation>错误 #%1。应用程序将退出。</translation>
+    </message>
+</context>
+</TS>
