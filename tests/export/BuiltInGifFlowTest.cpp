@@ -167,6 +167,7 @@ TEST_F(BuiltInGifFlow, CancelLeavesNoFileAndTheTabAsItWas) {
     for (int n = 0; n < 120; ++n) {
         a.recordingModel().array_Images().append(movingBarFrame(320, 240, n));
     }
+    h.recorded(120);
     h.select(0, 119);
     struct Way {
         const char* name;
