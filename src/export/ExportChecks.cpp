@@ -1,9 +1,11 @@
 #include "export/ExportChecks.h"
 
 #include "export/ExportSettings.h"
+#include "export/FrameCheck.h"
 #include "export/LeftOutNote.h"
 #include "export/Log.h"
 #include "export/ToolRunner.h"
+#include "framestore/FrameFiles.h"
 #include "platform/qt/FilledInText.h"
 
 namespace exporting {
@@ -38,6 +40,16 @@ CheckedFrames checkTimelineFrames(const trim::TimelineFrames& frames, std::uint6
         }
     }
     return checked;
+}
+
+CheckedFrames checkFrameFiles(const trim::TimelineFrames& frames, std::uint64_t recordedFrames,
+                              const recording::CompressedFrameList& held,
+                              const QString& outputFolder) {
+    const std::string folder = outputFolder.toStdString();
+    const std::optional<PixelSize> size = recordingFrameSize(held, folder);
+    return checkTimelineFrames(frames, recordedFrames, [&](std::uint64_t n) {
+        return checkFrameFile(framestore::frameFilePath(folder, n), size);
+    });
 }
 
 std::optional<QString> tooFewUsableFrames(const CheckedFrames& frames, const ExportTexts& texts) {

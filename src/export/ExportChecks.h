@@ -10,6 +10,10 @@
 #include "export/SelectionCheck.h"
 #include "trim/TimelineFrame.h"
 
+namespace recording {
+class CompressedFrameList;
+}
+
 namespace exporting {
 
 class ExportSettings;
@@ -33,6 +37,12 @@ struct CheckedFrames {
 // of the export and is not counted.
 CheckedFrames checkTimelineFrames(const trim::TimelineFrames& frames, std::uint64_t recordedFrames,
                                   const std::function<FrameState(std::uint64_t)>& probe);
+
+// The same for an export that reads the frame files in `outputFolder`: a frame counts when its
+// file is whole and has the recording's size.
+CheckedFrames checkFrameFiles(const trim::TimelineFrames& frames, std::uint64_t recordedFrames,
+                              const recording::CompressedFrameList& held,
+                              const QString& outputFolder);
 
 // The alert when fewer than three frames can be used, naming those left out; nothing otherwise.
 std::optional<QString> tooFewUsableFrames(const CheckedFrames& frames, const ExportTexts& texts);

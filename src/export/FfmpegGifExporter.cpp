@@ -3,14 +3,12 @@
 #include "export/ExportChecks.h"
 #include "export/ExportCopies.h"
 #include "export/ExportSettings.h"
-#include "export/FrameCheck.h"
 #include "export/FrameProbe.h"
 #include "export/GifSettings.h"
 #include "export/LeftOutNote.h"
 #include "export/Log.h"
 #include "export/ProgressParser.h"
 #include "export/SelectionSource.h"
-#include "framestore/FrameFiles.h"
 
 namespace exporting {
 
@@ -77,12 +75,8 @@ std::optional<QString> FfmpegGifExporter::prepare(const ExportJob& job) {
             {paths.s_Output_Folder, paths.s_Export_Folder, paths.s_Pallete_Folder})) {
         return problem;
     }
-    const std::string outputFolder = paths.s_Output_Folder.toStdString();
-    const std::optional<PixelSize> frameSize = recordingFrameSize(*services_.frames, outputFolder);
-    const CheckedFrames checked =
-        checkTimelineFrames(job.frames, job.recordedFrames, [&](std::uint64_t n) {
-            return checkFrameFile(framestore::frameFilePath(outputFolder, n), frameSize);
-        });
+    const CheckedFrames checked = checkFrameFiles(job.frames, job.recordedFrames, *services_.frames,
+                                                  job.paths.s_Output_Folder);
     if (std::optional<QString> problem = tooFewUsableFrames(checked, job.texts)) {
         return problem;
     }

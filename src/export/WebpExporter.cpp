@@ -87,12 +87,8 @@ std::optional<QString> WebpExporter::prepare(const ExportJob& job) {
             services_.folderProblem({job.paths.s_Output_Folder, job.paths.s_Export_Folder})) {
         return problem;
     }
-    const std::string outputFolder = job.paths.s_Output_Folder.toStdString();
-    const std::optional<PixelSize> frameSize = recordingFrameSize(*services_.frames, outputFolder);
-    const CheckedFrames checked =
-        checkTimelineFrames(job.frames, job.recordedFrames, [&](std::uint64_t n) {
-            return checkFrameFile(framestore::frameFilePath(outputFolder, n), frameSize);
-        });
+    const CheckedFrames checked = checkFrameFiles(job.frames, job.recordedFrames, *services_.frames,
+                                                  job.paths.s_Output_Folder);
     if (std::optional<QString> problem = tooFewUsableFrames(checked, job.texts)) {
         return problem;
     }
