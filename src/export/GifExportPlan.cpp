@@ -20,10 +20,6 @@ bool isGifDimension(std::int64_t value) {
 
 }  // namespace
 
-bool hasEnoughFrames(std::uint64_t firstFrame, std::uint64_t endFrame) {
-    return firstFrame <= endFrame && endFrame - firstFrame >= kLeastExportFrames;
-}
-
 std::uint64_t durationEstimateSeconds(std::uint64_t firstFrame, std::uint64_t lastFrame,
                                       std::uint64_t recordFps) {
     if (firstFrame >= lastFrame) {

@@ -17,10 +17,6 @@ inline constexpr std::int64_t kMaxGifDimension = 65535;
 // The exports need at least this many selected frames.
 inline constexpr std::uint64_t kLeastExportFrames = 3;
 
-// At least three frames selected, `firstFrame` up to `endFrame` - 1 (the Cut tab's `uFirstFrame`
-// and `uLastFrame`); a first frame past the end is no selection at all.
-bool hasEnoughFrames(std::uint64_t firstFrame, std::uint64_t endFrame);
-
 // ceil((end - first) / fps) in single precision, the selection's length: the expected encoding
 // length that divides the progress. Never 0 and never a division by 0 (a rate of 0 counts as 1).
 std::uint64_t durationEstimateSeconds(std::uint64_t firstFrame, std::uint64_t endFrame,

@@ -10,26 +10,6 @@ using namespace exporting;
 using Args = std::vector<std::string>;
 
 // The end is one past the last selected frame, as the Cut tab counts: 10..13 is three frames.
-TEST(GifExportPlan, NeedsThreeFrames) {
-    struct Case {
-        std::uint64_t first, last;
-        bool enough;
-    };
-    const Case cases[] = {
-        {10, 11, false},
-        {10, 12, false},
-        {10, 13, true},
-        {0, 0, false},
-        {5, 5, false},
-        {12, 10, false},  // reversed: the unsigned difference would wrap to a huge count
-        {0, std::numeric_limits<std::uint64_t>::max(), true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.first << ".." << c.last);
-        EXPECT_EQ(hasEnoughFrames(c.first, c.last), c.enough);
-    }
-}
-
 TEST(GifExportPlan, DurationEstimate) {
     struct Case {
         std::uint64_t first, last, fps, expected;
