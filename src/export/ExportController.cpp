@@ -110,7 +110,8 @@ void ExportController::exportFileType(const QString& extension) {
 }
 
 ExportJob ExportController::currentJob() const {
-    return {parts_.timelineFrames(), parts_.recordedFrames(), parts_.workingPaths(), texts_};
+    return {parts_.timelineFrames(), parts_.recordedFrames(), parts_.workingPaths(), texts_,
+            std::nullopt};
 }
 
 void ExportController::exportWith(Exporter& exporter) {

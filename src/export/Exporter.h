@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "export/ExportTexts.h"
+#include "trim/CropRect.h"
 #include "trim/TimelineFrame.h"
 
 namespace platform {
@@ -39,6 +40,9 @@ struct ExportJob {
     std::uint64_t recordedFrames = 0;
     WorkingPaths paths;
     ExportTexts texts;
+    // What of each frame the file shows, before it is scaled to the output size; all of it
+    // when there is none.
+    std::optional<trim::CropRect> crop;
 };
 
 // How an export ended.

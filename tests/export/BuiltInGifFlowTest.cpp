@@ -88,7 +88,8 @@ TEST_F(BuiltInGifFlow, FramesOfTheirOwnDurationsKeepThem) {
         {{2, milliseconds{100}}, {4, milliseconds{500}}, {5, milliseconds{60}}},
         8,
         {a.s_Output_Folder, a.s_Export_Folder, a.s_Pallete_Folder, a.sffmpegPath, a.simg2webpPath},
-        a.exportTexts()};
+        a.exportTexts(),
+        std::nullopt};
     ASSERT_EQ(builtIn->prepare(job), std::nullopt);
     std::optional<exporting::ExportResult> ended;
     builtIn->start([&](const exporting::ExportResult& result) { ended = result; });

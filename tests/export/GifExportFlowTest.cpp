@@ -287,7 +287,8 @@ TEST_F(GifExportFlow, FramesOfTheirOwnDurationsGoThroughAFrameList) {
         5,
         {app().s_Output_Folder, app().s_Export_Folder, app().s_Pallete_Folder, app().sffmpegPath,
          app().simg2webpPath},
-        app().exportTexts()};
+        app().exportTexts(),
+        std::nullopt};
     ASSERT_EQ(ffmpeg->prepare(job), std::nullopt);
     std::optional<exporting::ExportResult> ended;
     ffmpeg->start([&](const exporting::ExportResult& result) { ended = result; });

@@ -100,7 +100,8 @@ TEST_F(WebpExportFlow, FramesOfTheirOwnDurationsKeepThem) {
         15,
         {app().s_Output_Folder, app().s_Export_Folder, app().s_Pallete_Folder, app().sffmpegPath,
          app().simg2webpPath},
-        app().exportTexts()};
+        app().exportTexts(),
+        std::nullopt};
     ASSERT_EQ(webp->prepare(job), std::nullopt);
     std::optional<exporting::ExportResult> ended;
     webp->start([&](const exporting::ExportResult& result) { ended = result; });

@@ -1,0 +1,69 @@
+#include "export/CroppedFrames.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace exporting {
+
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+
+class CroppedSource : public gifencoder::FrameSource {
+  public:
+    CroppedSource(std::shared_ptr<const gifencoder::FrameSource> source, trim::CropRect crop)
+        : source_(std::move(source)), crop_(crop) {}
+
+    std::size_t frameCount() const override { return source_->frameCount(); }
+    platform::Image frame(std::size_t index) const override {
+        return croppedImage(source_->frame(index), crop_);
+    }
+    std::chrono::microseconds duration(std::size_t index) const override {
+        return source_->duration(index);
+    }
+
+  private:
+    std::shared_ptr<const gifencoder::FrameSource> source_;
+    trim::CropRect crop_;
+};
+
+}  // namespace
+
+platform::Image croppedImage(const platform::Image& image, const trim::CropRect& crop) {
+    if (image.isEmpty()) {
+        return image;
+    }
+    const int left = std::max(crop.x, 0);
+    const int top = std::max(crop.y, 0);
+    const int right = std::min(crop.x + crop.width, image.pixelWidth());
+    const int bottom = std::min(crop.y + crop.height, image.pixelHeight());
+    if (right <= left || bottom <= top) {
+        return {};
+    }
+    if (left == 0 && top == 0 && right == image.pixelWidth() && bottom == image.pixelHeight()) {
+        return image;
+    }
+    const int width = right - left;
+    const int height = bottom - top;
+    const int stride = width * kBytesPerPixel;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride) * height);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(pixels.data() + static_cast<std::ptrdiff_t>(y) * stride,
+                    image.row(top + y) + static_cast<std::ptrdiff_t>(left) * kBytesPerPixel,
+                    static_cast<std::size_t>(stride));
+    }
+    return platform::Image::fromBgra(width, height, stride, std::move(pixels));
+}
+
+std::shared_ptr<const gifencoder::FrameSource> croppedFrames(
+    std::shared_ptr<const gifencoder::FrameSource> source, std::optional<trim::CropRect> crop) {
+    if (!crop) {
+        return source;
+    }
+    return std::make_shared<CroppedSource>(std::move(source), *crop);
+}
+
+}  // namespace exporting
