@@ -595,5 +595,21 @@
         <source>Error #%1. Application will exit.</source>
         <translation>Fehler #%1. Die Anwendung wird beendet.</translation>
     </message>
+    <message id="IDD_TRIM_PAUSED">
+        <source>Paused at frame %1 · %2</source>
+        <translation>Pausiert bei Bild %1 · %2</translation>
+    </message>
+    <message id="IDD_FILMSTRIP">
+        <source>Filmstrip</source>
+        <translation>Filmstreifen</translation>
+    </message>
+    <message id="IDD_FILMSTRIP_SMALLER">
+        <source>Smaller thumbnails</source>
+        <translation>Kleinere Vorschaubilder</translation>
+    </message>
+    <message id="IDD_FILMSTRIP_LARGER">
+        <source>Larger thumbnails</source>
+        <translation>Größere Vorschaubilder</translation>
+    </message>
 </context>
 </TS>

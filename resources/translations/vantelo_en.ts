@@ -595,5 +595,21 @@
         <source>Error #%1. Application will exit.</source>
         <translation>Error #%1. Application will exit.</translation>
     </message>
+    <message id="IDD_TRIM_PAUSED">
+        <source>Paused at frame %1 · %2</source>
+        <translation>Paused at frame %1 · %2</translation>
+    </message>
+    <message id="IDD_FILMSTRIP">
+        <source>Filmstrip</source>
+        <translation>Filmstrip</translation>
+    </message>
+    <message id="IDD_FILMSTRIP_SMALLER">
+        <source>Smaller thumbnails</source>
+        <translation>Smaller thumbnails</translation>
+    </message>
+    <message id="IDD_FILMSTRIP_LARGER">
+        <source>Larger thumbnails</source>
+        <translation>Larger thumbnails</translation>
+    </message>
 </context>
 </TS>

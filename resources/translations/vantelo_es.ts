@@ -595,5 +595,21 @@
         <source>Error #%1. Application will exit.</source>
         <translation>Error #%1. La aplicación se cerrará.</translation>
     </message>
+    <message id="IDD_TRIM_PAUSED">
+        <source>Paused at frame %1 · %2</source>
+        <translation>En pausa en el fotograma %1 · %2</translation>
+    </message>
+    <message id="IDD_FILMSTRIP">
+        <source>Filmstrip</source>
+        <translation>Tira de fotogramas</translation>
+    </message>
+    <message id="IDD_FILMSTRIP_SMALLER">
+        <source>Smaller thumbnails</source>
+        <translation>Miniaturas más pequeñas</translation>
+    </message>
+    <message id="IDD_FILMSTRIP_LARGER">
+        <source>Larger thumbnails</source>
+        <translation>Miniaturas más grandes</translation>
+    </message>
 </context>
 </TS>

@@ -595,5 +595,21 @@
         <source>Error #%1. Application will exit.</source>
         <translation>Erreur #%1. L’application va se fermer.</translation>
     </message>
+    <message id="IDD_TRIM_PAUSED">
+        <source>Paused at frame %1 · %2</source>
+        <translation>En pause à l’image %1 · %2</translation>
+    </message>
+    <message id="IDD_FILMSTRIP">
+        <source>Filmstrip</source>
+        <translation>Pellicule</translation>
+    </message>
+    <message id="IDD_FILMSTRIP_SMALLER">
+        <source>Smaller thumbnails</source>
+        <translation>Vignettes plus petites</translation>
+    </message>
+    <message id="IDD_FILMSTRIP_LARGER">
+        <source>Larger thumbnails</source>
+        <translation>Vignettes plus grandes</translation>
+    </message>
 </context>
 </TS>

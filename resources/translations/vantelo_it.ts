@@ -595,5 +595,21 @@
         <source>Error #%1. Application will exit.</source>
         <translation>Errore #%1. L’applicazione verrà chiusa.</translation>
     </message>
+    <message id="IDD_TRIM_PAUSED">
+        <source>Paused at frame %1 · %2</source>
+        <translation>In pausa al fotogramma %1 · %2</translation>
+    </message>
+    <message id="IDD_FILMSTRIP">
+        <source>Filmstrip</source>
+        <translation>Pellicola</translation>
+    </message>
+    <message id="IDD_FILMSTRIP_SMALLER">
+        <source>Smaller thumbnails</source>
+        <translation>Miniature più piccole</translation>
+    </message>
+    <message id="IDD_FILMSTRIP_LARGER">
+        <source>Larger thumbnails</source>
+        <translation>Miniature più grandi</translation>
+    </message>
 </context>
 </TS>

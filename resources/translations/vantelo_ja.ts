@@ -595,5 +595,21 @@
         <source>Error #%1. Application will exit.</source>
         <translation>エラー #%1。アプリケーションを終了します。</translation>
     </message>
+    <message id="IDD_TRIM_PAUSED">
+        <source>Paused at frame %1 · %2</source>
+        <translation>フレーム %1 で一時停止 · %2</translation>
+    </message>
+    <message id="IDD_FILMSTRIP">
+        <source>Filmstrip</source>
+        <translation>フィルムストリップ</translation>
+    </message>
+    <message id="IDD_FILMSTRIP_SMALLER">
+        <source>Smaller thumbnails</source>
+        <translation>サムネイルを小さく</translation>
+    </message>
+    <message id="IDD_FILMSTRIP_LARGER">
+        <source>Larger thumbnails</source>
+        <translation>サムネイルを大きく</translation>
+    </message>
 </context>
 </TS>

@@ -595,5 +595,21 @@
         <source>Error #%1. Application will exit.</source>
         <translation>Błąd #%1. Aplikacja zostanie zamknięta.</translation>
     </message>
+    <message id="IDD_TRIM_PAUSED">
+        <source>Paused at frame %1 · %2</source>
+        <translation>Wstrzymano na klatce %1 · %2</translation>
+    </message>
+    <message id="IDD_FILMSTRIP">
+        <source>Filmstrip</source>
+        <translation>Taśma filmowa</translation>
+    </message>
+    <message id="IDD_FILMSTRIP_SMALLER">
+        <source>Smaller thumbnails</source>
+        <translation>Mniejsze miniatury</translation>
+    </message>
+    <message id="IDD_FILMSTRIP_LARGER">
+        <source>Larger thumbnails</source>
+        <translation>Większe miniatury</translation>
+    </message>
 </context>
 </TS>

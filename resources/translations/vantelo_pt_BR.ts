@@ -595,5 +595,21 @@
         <source>Error #%1. Application will exit.</source>
         <translation>Erro #%1. O aplicativo será fechado.</translation>
     </message>
+    <message id="IDD_TRIM_PAUSED">
+        <source>Paused at frame %1 · %2</source>
+        <translation>Pausado no quadro %1 · %2</translation>
+    </message>
+    <message id="IDD_FILMSTRIP">
+        <source>Filmstrip</source>
+        <translation>Tira de quadros</translation>
+    </message>
+    <message id="IDD_FILMSTRIP_SMALLER">
+        <source>Smaller thumbnails</source>
+        <translation>Miniaturas menores</translation>
+    </message>
+    <message id="IDD_FILMSTRIP_LARGER">
+        <source>Larger thumbnails</source>
+        <translation>Miniaturas maiores</translation>
+    </message>
 </context>
 </TS>

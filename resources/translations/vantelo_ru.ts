@@ -595,5 +595,21 @@
         <source>Error #%1. Application will exit.</source>
         <translation>Ошибка #%1. Приложение будет закрыто.</translation>
     </message>
+    <message id="IDD_TRIM_PAUSED">
+        <source>Paused at frame %1 · %2</source>
+        <translation>Пауза на кадре %1 · %2</translation>
+    </message>
+    <message id="IDD_FILMSTRIP">
+        <source>Filmstrip</source>
+        <translation>Раскадровка</translation>
+    </message>
+    <message id="IDD_FILMSTRIP_SMALLER">
+        <source>Smaller thumbnails</source>
+        <translation>Уменьшить миниатюры</translation>
+    </message>
+    <message id="IDD_FILMSTRIP_LARGER">
+        <source>Larger thumbnails</source>
+        <translation>Увеличить миниатюры</translation>
+    </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@
 #include "export/ExportController.h"
 #include "export/ExportSettings.h"
 #include "export/ToolRunner.h"
+#include "framestore/FrameFiles.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/qt/ProgressSheet.h"
 #include "platform/qt/RepeatingTimer.h"
@@ -241,6 +242,11 @@ void AppDelegate::createParts() {
     };
     cut_ = std::make_unique<trim::CutController>(*timeline_, recordingModel_->array_Images(),
                                                  cutControls, [this] { return frameZeroExists(); });
+    cut_->addFilmstrip(window->ui().layoutCut, [this] {
+        return [folder = s_Output_Folder.toStdString()](std::uint64_t recorded) {
+            return framestore::frameFilePath(folder, recorded);
+        };
+    });
 
     exportSettings_ = std::make_unique<exporting::ExportSettings>();
     exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportParts{

@@ -1,6 +1,7 @@
 #include "trim/CutController.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -9,6 +10,9 @@
 
 #include "platform/qt/RepeatingTimer.h"
 #include "recording/CompressedFrameList.h"
+#include "trim/ui/Filmstrip.h"
+#include "trim/ui/FilmstripFrames.h"
+#include "trim/ui/FilmstripView.h"
 #include "trim/ui/View_Cut_Preview.h"
 #include "trim/ui/View_Cut_Range.h"
 
@@ -30,6 +34,13 @@ CutController::CutController(Timeline& timeline, const recording::CompressedFram
     shortcutCutPlayPause_ = new QShortcut(QKeySequence(Qt::Key_Space), cutPage);
     shortcutCutPlayPause_->setContext(Qt::WindowShortcut);
     connect(shortcutCutPlayPause_, &QShortcut::activated, this, &CutController::OnCutPlayPause);
+    // Comma and period step the focused handle one frame, wherever the focus is on the tab.
+    for (const auto& [key, frames] : {std::pair{Qt::Key_Comma, -1}, std::pair{Qt::Key_Period, 1}}) {
+        auto* step = new QShortcut(QKeySequence(key), cutPage);
+        step->setContext(Qt::WindowShortcut);
+        connect(step, &QShortcut::activated, this,
+                [this, frames] { controls_.viewCutRange->moveFocusedHandle(frames); });
+    }
     controls_.viewCutPreview->setController(this);
     if (QLabel* readout = controls_.labelTrimReadout) {
         // Room for the playback line, so the preview keeps its size when playback starts.
@@ -166,7 +177,40 @@ void CutController::setPercents(CutPercents percents) {
 }
 
 void CutController::selectWholeRecording() {
+    previewHandle_ = CutHandle::Menor;
     setPercents(CutPercents{});
+    controls_.viewCutPreview->update();
+    controls_.viewCutRange->update();
+    if (filmstrip_) {
+        filmstrip_->view()->recordingChanged();
+    }
+}
+
+void CutController::setPreviewHandle(CutHandle handle) {
+    if (handle == previewHandle_) {
+        return;
+    }
+    previewHandle_ = handle;
+    controls_.viewCutPreview->update();
+}
+
+void CutController::addFilmstrip(
+    QBoxLayout* layout, std::function<std::function<std::string(std::uint64_t)>()> frameFile) {
+    auto makeReader = [this, frameFile = std::move(frameFile)] {
+        return filmstripFrameReader(array_Images_, frameFile ? frameFile() : FrameFilePath{});
+    };
+    filmstrip_ = new Filmstrip(timeline_, std::move(makeReader),
+                               [this](const FilmstripPick& pick) { selectFromFilmstrip(pick); });
+    layout->insertWidget(layout->indexOf(controls_.viewCutRange) + 1, filmstrip_);
+}
+
+void CutController::selectFromFilmstrip(const FilmstripPick& pick) {
+    if (playStatus() != PlayStatus::Stopped) {
+        return;
+    }
+    previewHandle_ = pick.shown;
+    controls_.viewCutRange->setFocusedHandle(pick.shown);
+    setPercents(percentsForSelection(pick.selection, timelineFrames()));
     controls_.viewCutPreview->update();
     controls_.viewCutRange->update();
 }

@@ -3,14 +3,19 @@
 #include <QObject>
 #include <cstdint>
 #include <functional>
+#include <string>
 
+#include "trim/CutHandle.h"
+#include "trim/FilmstripSelection.h"
 #include "trim/PlayStateMachine.h"
 #include "trim/RangeGeometry.h"
 #include "trim/SelectionFrames.h"
 #include "trim/Timeline.h"
 #include "trim/TrimReadout.h"
 
+class Filmstrip;
 class QAction;
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QShortcut;
@@ -87,6 +92,18 @@ class CutController : public QObject {
     void selectWholeRecording();
     View_Cut_Preview* preview() const { return controls_.viewCutPreview; }
 
+    // The handle whose frame the preview shows while stopped: the one last moved.
+    CutHandle previewHandle() const { return previewHandle_; }
+    void setPreviewHandle(CutHandle handle);
+
+    // Puts the filmstrip under the range control in `layout`; `frameFile` gives, for the
+    // recording stored now, the path of a recorded frame's file.
+    void addFilmstrip(QBoxLayout* layout,
+                      std::function<std::function<std::string(std::uint64_t)>()> frameFile);
+    Filmstrip* filmstrip() const { return filmstrip_; }
+    // A click on the filmstrip: the handles take its selection (ignored during playback).
+    void selectFromFilmstrip(const FilmstripPick& pick);
+
   private:
     void apply(const PlayEffects& effects);
     void setCutControls(const CutControlStates& states);
@@ -100,6 +117,8 @@ class CutController : public QObject {
     std::function<bool()> frameZeroExists_;
     TrimReadout readout_;
     QShortcut* shortcutCutPlayPause_ = nullptr;
+    CutHandle previewHandle_ = CutHandle::Menor;
+    Filmstrip* filmstrip_ = nullptr;
 };
 
 }  // namespace trim

@@ -4,16 +4,15 @@ namespace trim {
 
 CutRangeDrawing CutRangeTracker::drawRect(platform::SizeF area, PlayStatus m_PlayStatus,
                                           CutPercents percents, std::uint64_t uCurrentFrame,
-                                          std::uint64_t uFirstFrame, std::uint64_t uLastFrame) {
+                                          std::uint64_t frameCount) {
     CutRangeDrawing drawing =
         m_PlayStatus == PlayStatus::Stopped
             ? cutRangeDrawingStopped(area, percents.f_Cut_Percent_Menor,
                                      percents.f_Cut_Percent_Maior)
-            : cutRangeDrawingPlaying(area, uCurrentFrame, uFirstFrame, uLastFrame);
+            : cutRangeDrawingPlaying(area, percents.f_Cut_Percent_Menor,
+                                     percents.f_Cut_Percent_Maior, uCurrentFrame, frameCount);
     rectMenor_ = drawing.rectMenor;
-    if (drawing.rectMaior) {
-        rectMaior_ = *drawing.rectMaior;
-    }
+    rectMaior_ = drawing.rectMaior;
     return drawing;
 }
 

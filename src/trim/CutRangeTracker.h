@@ -21,8 +21,7 @@ class CutRangeTracker {
 
     // Lays the control out for this state and remembers the rectangles drawn.
     CutRangeDrawing drawRect(platform::SizeF area, PlayStatus m_PlayStatus, CutPercents percents,
-                             std::uint64_t uCurrentFrame, std::uint64_t uFirstFrame,
-                             std::uint64_t uLastFrame);
+                             std::uint64_t uCurrentFrame, std::uint64_t frameCount);
 
     // The lower handle wins where the two overlap; a press elsewhere drags nothing.
     void mouseDown(platform::PointF point);

@@ -45,4 +45,35 @@ CutPercents moveCutHandleByFrames(CutPercents percents, CutHandle handle, std::i
     return percents;
 }
 
+CutPercents moveCutHandleToEnd(CutPercents percents, CutHandle handle, bool toEnd,
+                               std::uint64_t frameCount) {
+    percents = orderedCutPercents(percents);
+    if (frameCount == 0) {
+        return percents;
+    }
+    float& moved =
+        handle == CutHandle::Menor ? percents.f_Cut_Percent_Menor : percents.f_Cut_Percent_Maior;
+    if (handle == CutHandle::Menor) {
+        moved = toEnd ? percentForFrame(frameCount - 1, frameCount) : 0.0f;
+        if (toEnd) {
+            percents.f_Cut_Percent_Maior = 100.0f;
+        }
+    } else {
+        moved = toEnd ? 100.0f : percentForFrame(1, frameCount);
+        if (!toEnd) {
+            percents.f_Cut_Percent_Menor = 0.0f;
+        }
+    }
+    return percents;
+}
+
+CutHandle handleAtPercent(CutPercents percents, float percent, CutHandle dragged) {
+    const bool atMenor = percents.f_Cut_Percent_Menor == percent;
+    const bool atMaior = percents.f_Cut_Percent_Maior == percent;
+    if (atMenor != atMaior) {
+        return atMenor ? CutHandle::Menor : CutHandle::Maior;
+    }
+    return dragged;
+}
+
 }  // namespace trim

@@ -1,6 +1,7 @@
 #include "trim/RangeGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace trim {
@@ -27,11 +28,11 @@ CutRangeDrawing cutRangeDrawingStopped(platform::SizeF area, float f_Cut_Percent
 
     CutRangeDrawing drawing;
     drawing.rectMenor = {xMe, 0.0, kRangeHandleWidth, area.height};
-    drawing.rectMaior = RectF{maiorLeft, 0.0, kRangeHandleWidth, area.height};
+    drawing.rectMaior = {maiorLeft, 0.0, kRangeHandleWidth, area.height};
     drawing.fills = {
         {{0.0, 0.0, area.width, area.height}, RangeColour::Gray},
         {drawing.rectMenor, RangeColour::Red},
-        {*drawing.rectMaior, RangeColour::Red},
+        {drawing.rectMaior, RangeColour::Red},
     };
     // Handles closer than two handle widths leave no stretch between their inner edges.
     if (bandWidth > 0.0f) {
@@ -41,27 +42,22 @@ CutRangeDrawing cutRangeDrawingStopped(platform::SizeF area, float f_Cut_Percent
     return drawing;
 }
 
-std::uint64_t playheadPercent(std::uint64_t uCurrentFrame, std::uint64_t uFirstFrame,
-                              std::uint64_t uLastFrame) {
-    if (uLastFrame <= uFirstFrame || uCurrentFrame < uFirstFrame) {
-        return 0;
+CutRangeDrawing cutRangeDrawingPlaying(platform::SizeF area, float f_Cut_Percent_Menor,
+                                       float f_Cut_Percent_Maior, std::uint64_t uCurrentFrame,
+                                       std::uint64_t frameCount) {
+    CutRangeDrawing drawing =
+        cutRangeDrawingStopped(area, f_Cut_Percent_Menor, f_Cut_Percent_Maior);
+    if (frameCount == 0) {
+        return drawing;
     }
-    const std::uint64_t length = uLastFrame - uFirstFrame;
-    const std::uint64_t offset = std::min(uCurrentFrame - uFirstFrame, length - 1);
-    return offset * 100 / length;
-}
-
-CutRangeDrawing cutRangeDrawingPlaying(platform::SizeF area, std::uint64_t uCurrentFrame,
-                                       std::uint64_t uFirstFrame, std::uint64_t uLastFrame) {
-    const std::uint64_t p = playheadPercent(uCurrentFrame, uFirstFrame, uLastFrame);
-    const float x = positionAtPercent(static_cast<double>(p), area.width);
-
-    CutRangeDrawing drawing;
-    drawing.rectMenor = {x, 0.0, kRangeHandleWidth, area.height};
-    drawing.fills = {
-        {{0.0, 0.0, area.width, area.height}, RangeColour::Gray},
-        {drawing.rectMenor, RangeColour::Blue},
-    };
+    // Centred on the frame's stretch of the width, kept inside the control.
+    const std::uint64_t current = std::min(uCurrentFrame, frameCount - 1);
+    const double frameWidth = area.width / static_cast<double>(frameCount);
+    const double centre = (static_cast<double>(current) + 0.5) * frameWidth;
+    const double left =
+        std::clamp(centre - kPlayheadWidth / 2.0, 0.0, std::max(area.width - kPlayheadWidth, 0.0));
+    drawing.playhead = RectF{left, 0.0, kPlayheadWidth, area.height};
+    drawing.fills.push_back({*drawing.playhead, RangeColour::Blue});
     return drawing;
 }
 
@@ -70,10 +66,10 @@ bool rectContainsPoint(const RectF& rect, platform::PointF point) {
 }
 
 std::optional<float> percentAtPointer(double x, double previewWidth) {
-    if (!(x > 0.0) || !(x < previewWidth)) {
+    if (!(previewWidth > 0.0) || std::isnan(x)) {
         return std::nullopt;
     }
-    return static_cast<float>(x * 100.0 / previewWidth);
+    return static_cast<float>(std::clamp(x, 0.0, previewWidth) * 100.0 / previewWidth);
 }
 
 CutPercents orderedCutPercents(CutPercents percents) {

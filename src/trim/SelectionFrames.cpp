@@ -54,13 +54,13 @@ std::optional<SelectionFrames> playableSelection(SelectionFrames selection,
 std::optional<std::uint64_t> cutPreviewFrameIndex(PlayStatus m_PlayStatus,
                                                   std::uint64_t uCurrentFrame,
                                                   SelectionFrames selection,
-                                                  std::uint64_t frameCount) {
+                                                  std::uint64_t frameCount, CutHandle shown) {
     const std::optional<SelectionFrames> playable = playableSelection(selection, frameCount);
     if (!playable) {
         return std::nullopt;
     }
     if (m_PlayStatus == PlayStatus::Stopped) {
-        return playable->uFirstFrame;
+        return shown == CutHandle::Menor ? playable->uFirstFrame : playable->uLastFrame - 1;
     }
     return std::clamp(uCurrentFrame, playable->uFirstFrame, playable->uLastFrame - 1);
 }

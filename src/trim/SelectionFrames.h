@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "trim/CutHandle.h"
 #include "trim/PlayStatus.h"
 
 namespace trim {
@@ -34,12 +35,14 @@ SelectionFrames selectedFrames(SelectionFrames selection, std::uint64_t frameCou
 std::optional<SelectionFrames> playableSelection(SelectionFrames selection,
                                                  std::uint64_t frameCount);
 
-// The index of the frame the cut preview draws: the first frame while stopped, the current one
-// while playing or paused, always inside the list; none when the list is empty.
+// The index of the frame the cut preview draws: while stopped the frame at the handle `shown`
+// (the one being moved: the first frame for the lower, the last selected frame for the upper),
+// the current one while playing or paused, always inside the list; none when the list is empty.
 std::optional<std::uint64_t> cutPreviewFrameIndex(PlayStatus m_PlayStatus,
                                                   std::uint64_t uCurrentFrame,
                                                   SelectionFrames selection,
-                                                  std::uint64_t frameCount);
+                                                  std::uint64_t frameCount,
+                                                  CutHandle shown = CutHandle::Menor);
 
 // A percentage p in [0, 100] with framesAtPercent(p, frameCount) == frame (frame capped at the
 // count), for moving a handle by whole frames; 0 without frames.

@@ -77,8 +77,11 @@ QString TrimReadout::text(const State& state) const {
     if (state.status != PlayStatus::Stopped) {
         const std::uint64_t at = edited ? startHundredths(state.played, state.currentFrame)
                                         : platform::frameHundredths(state.currentFrame, state.fps);
-        text += QLatin1Char('\n') + qtTrId("IDD_TRIM_PLAYING")
-                                        .arg(platform::localNumber(state.currentFrame + 1),
+        const QString line = state.status == PlayStatus::Paused
+                                 //: The readout's second line while paused: the frame and its time.
+                                 ? qtTrId("IDD_TRIM_PAUSED")
+                                 : qtTrId("IDD_TRIM_PLAYING");
+        text += QLatin1Char('\n') + line.arg(platform::localNumber(state.currentFrame + 1),
                                              platform::durationTextHundredths(at));
     }
     return text;

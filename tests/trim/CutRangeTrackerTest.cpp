@@ -13,8 +13,8 @@ const platform::SizeF kArea{500, 20};
 class CutRange : public ::testing::Test {
   protected:
     void draw(PlayStatus status = PlayStatus::Stopped, std::uint64_t current = 0,
-              std::uint64_t first = 0, std::uint64_t last = 0) {
-        tracker.drawRect(kArea, status, percents, current, first, last);
+              std::uint64_t frames = 0) {
+        tracker.drawRect(kArea, status, percents, current, frames);
     }
 
     // One drag event; applies the new percentages as the controller would.
@@ -55,24 +55,27 @@ TEST_F(CutRange, CrossingHandlesSwapTheEndsAndKeepTheDraggingFlag) {
 
 TEST_F(CutRange, UpperHandleFollowsThePreviewWidth) {
     draw();
-    tracker.mouseDown({247, 0});  // upper handle drawn at 245..250
+    tracker.mouseDown({247, 0});  // upper handle drawn at 240..250
     ASSERT_TRUE(tracker.b_Dragging_Maior());
     EXPECT_TRUE(drag(250, 1000));
     EXPECT_EQ(percents, (CutPercents{20, 25}));
 }
 
-TEST_F(CutRange, PositionsOutsideThePreviewChangeNothing) {
+TEST_F(CutRange, DraggedPastAnEndTheHandleReachesIt) {
     draw();
     tracker.mouseDown({101, 10});
-    for (double x : {0.0, -10.0, 500.0, 650.0}) {
-        SCOPED_TRACE(x);
-        EXPECT_FALSE(drag(x));
-        EXPECT_EQ(percents, (CutPercents{20, 50}));
-    }
+    EXPECT_TRUE(drag(-10.0));
+    EXPECT_EQ(percents, (CutPercents{0, 50}));
+    tracker.mouseUp();
+    draw();
+    tracker.mouseDown({245, 10});
+    ASSERT_TRUE(tracker.b_Dragging_Maior());
+    EXPECT_TRUE(drag(650.0));
+    EXPECT_EQ(percents, (CutPercents{0, 100}));
 }
 
 TEST_F(CutRange, PressOnHandlesDrawnAtOnePlaceDragsTheLowerEnd) {
-    percents = {50, 51};
+    percents = {50, 52};
     draw();
     tracker.mouseDown({252, 10});
     EXPECT_TRUE(tracker.b_Dragging_Menor());
@@ -88,13 +91,12 @@ TEST_F(CutRange, PressOffTheHandlesDragsNothing) {
     EXPECT_FALSE(drag(300));
 }
 
-TEST_F(CutRange, PressOnThePlayheadDuringPlaybackMovesNothing) {
-    draw();
-    draw(PlayStatus::Playing, 15, 10, 30);
-    EXPECT_EQ(tracker.rectMenor(), (platform::RectF{125, 0, 5, 20}));
-    // The upper handle keeps the rectangle of the last stopped drawing.
-    EXPECT_EQ(tracker.rectMaior(), (platform::RectF{245, 0, 5, 20}));
-    tracker.mouseDown({126, 5});
+TEST_F(CutRange, PressOnAHandleDuringPlaybackMovesNothing) {
+    draw(PlayStatus::Playing, 15, 30);
+    // The handles stay where they are during playback.
+    EXPECT_EQ(tracker.rectMenor(), (platform::RectF{100, 0, 10, 20}));
+    EXPECT_EQ(tracker.rectMaior(), (platform::RectF{240, 0, 10, 20}));
+    tracker.mouseDown({101, 5});
     EXPECT_TRUE(tracker.b_Dragging_Menor());
     for (PlayStatus status : {PlayStatus::Playing, PlayStatus::Paused}) {
         EXPECT_FALSE(drag(300, 500, status));

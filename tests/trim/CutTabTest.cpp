@@ -32,7 +32,7 @@ TEST_F(CutTabTest, DraggedHandlesChooseTheFramesThatPlayInALoop) {
     drag({app.viewCutRange->width() - 2, app.viewCutRange->height() / 2},
          {rangePointAt(90), rangePointAt(75)});
     EXPECT_EQ(app.timeline().f_Cut_Percent_Maior(), percentAt(rangePointAt(75)));
-    EXPECT_EQ(shownFrame(), 3);
+    EXPECT_EQ(shownFrame(), 7);  // the frame under the handle dragged: the last selected
     EXPECT_EQ(app.timeline().uFirstFrame(), 3u);
     EXPECT_EQ(app.timeline().uLastFrame(), 8u);
 
@@ -142,17 +142,28 @@ TEST_F(CutTabTest, ArrowKeysMoveTheFocusedHandleByOneFrame) {
         Qt::KeyboardModifiers modifiers;
         std::uint64_t first, last;
         trim::CutHandle focused;
+        int shown;  // the frame of the handle last moved
     } steps[] = {
-        {"right", Qt::Key_Right, {}, 1, 10, trim::CutHandle::Menor},
-        {"right", Qt::Key_Right, {}, 2, 10, trim::CutHandle::Menor},
-        {"left back to frame 0", Qt::Key_Left, {}, 1, 10, trim::CutHandle::Menor},
-        {"left", Qt::Key_Left, {}, 0, 10, trim::CutHandle::Menor},
-        {"left at the start", Qt::Key_Left, {}, 0, 10, trim::CutHandle::Menor},
-        {"tab to the upper handle", Qt::Key_Tab, {}, 0, 10, trim::CutHandle::Maior},
-        {"right at the end", Qt::Key_Right, {}, 0, 10, trim::CutHandle::Maior},
-        {"left", Qt::Key_Left, {}, 0, 9, trim::CutHandle::Maior},
+        {"right", Qt::Key_Right, {}, 1, 10, trim::CutHandle::Menor, 1},
+        {"right", Qt::Key_Right, {}, 2, 10, trim::CutHandle::Menor, 2},
+        {"left back to frame 0", Qt::Key_Left, {}, 1, 10, trim::CutHandle::Menor, 1},
+        {"left", Qt::Key_Left, {}, 0, 10, trim::CutHandle::Menor, 0},
+        {"left at the start", Qt::Key_Left, {}, 0, 10, trim::CutHandle::Menor, 0},
+        {"tab to the upper handle", Qt::Key_Tab, {}, 0, 10, trim::CutHandle::Maior, 0},
+        {"right at the end", Qt::Key_Right, {}, 0, 10, trim::CutHandle::Maior, 9},
+        {"left", Qt::Key_Left, {}, 0, 9, trim::CutHandle::Maior, 8},
         {"shift+tab to the lower handle", Qt::Key_Backtab, Qt::ShiftModifier, 0, 9,
-         trim::CutHandle::Menor},
+         trim::CutHandle::Menor, 8},
+        {"period: one frame on", Qt::Key_Period, {}, 1, 9, trim::CutHandle::Menor, 1},
+        {"comma: one frame back", Qt::Key_Comma, {}, 0, 9, trim::CutHandle::Menor, 0},
+        {"end: the lower handle on the last frame",
+         Qt::Key_End,
+         {},
+         9,
+         10,
+         trim::CutHandle::Menor,
+         9},
+        {"home", Qt::Key_Home, {}, 0, 10, trim::CutHandle::Menor, 0},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
@@ -162,7 +173,7 @@ TEST_F(CutTabTest, ArrowKeysMoveTheFocusedHandleByOneFrame) {
         EXPECT_EQ(app.timeline().uLastFrame(), s.last);
         EXPECT_EQ(range->focusedHandle(), s.focused);
         EXPECT_TRUE(range->hasFocus());
-        EXPECT_EQ(shownFrame(), static_cast<int>(s.first));
+        EXPECT_EQ(shownFrame(), s.shown);
     }
     EXPECT_EQ(range->accessibleDescription(), QStringLiteral("IDD_SELECTION_START: 0.0 %"));
 
@@ -171,8 +182,8 @@ TEST_F(CutTabTest, ArrowKeysMoveTheFocusedHandleByOneFrame) {
         QTest::keyClick(range, Qt::Key_Right);
     }
     app.cut().updateSelectionFrames();
-    EXPECT_EQ(app.timeline().uFirstFrame(), 9u);
-    EXPECT_EQ(app.timeline().uLastFrame(), 9u);
+    EXPECT_EQ(app.timeline().uFirstFrame(), 10u);
+    EXPECT_EQ(app.timeline().uLastFrame(), 10u);
     EXPECT_LE(app.timeline().f_Cut_Percent_Menor(), app.timeline().f_Cut_Percent_Maior());
 
     // Tab from the upper handle leaves the control.
@@ -235,10 +246,16 @@ TEST_F(CutTabTest, RangeDrawsHandlesBandAndPlayhead) {
     app.OnCutPlay(nullptr);
     app.TimerRefreshPlayRoutine();
     ASSERT_EQ(app.uCurrentFrame(), 3u);
+    // The handles and band stay; the playhead is over frame 3's tenth of the width.
     const QImage playing = range->grab().toImage();
-    EXPECT_EQ(colourAt(playing, 0.25 * w + 2), QColor(0, 0, 255));
-    EXPECT_EQ(colourAt(playing, 0.2 * w + 2), QColor(128, 128, 128));
-    EXPECT_EQ(colourAt(playing, 0.4 * w), QColor(128, 128, 128));
+    EXPECT_EQ(colourAt(playing, 0.35 * w), QColor(0, 0, 255));
+    EXPECT_EQ(colourAt(playing, 0.2 * w + 2), QColor(255, 0, 0));
+    EXPECT_EQ(colourAt(playing, 0.5 * w), QColor(0, 255, 0));
+    EXPECT_EQ(colourAt(playing, 0.6 * w - 3), QColor(255, 0, 0));
+    app.OnCutPause(nullptr);
+    const QImage paused = range->grab().toImage();
+    EXPECT_EQ(colourAt(paused, 0.35 * w), QColor(0, 0, 255));
+    EXPECT_EQ(colourAt(paused, 0.2 * w + 2), QColor(255, 0, 0));
 }
 
 TEST_F(CutTabTest, SelectionsWithoutFramesShowTheNearestFrame) {

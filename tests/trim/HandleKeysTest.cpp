@@ -45,4 +45,32 @@ TEST(HandleKeys, NothingMovesWithoutFrames) {
     EXPECT_EQ(trim::moveCutHandleByFrames(percents, CutHandle::Maior, 0, 10), percents);
 }
 
+TEST(HandleKeys, HomeAndEndTakeAHandleToAnEndAndKeepOneFrame) {
+    struct Case {
+        const char* name;
+        CutHandle handle;
+        bool toEnd;
+        std::uint64_t first, last;  // the selection afterwards, of 10 frames from {30, 70}
+    } cases[] = {
+        {"lower to the start", CutHandle::Menor, false, 0, 7},
+        {"upper to the end", CutHandle::Maior, true, 3, 10},
+        {"lower to the end: the last frame", CutHandle::Menor, true, 9, 10},
+        {"upper to the start: the first frame", CutHandle::Maior, false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CutPercents moved = trim::moveCutHandleToEnd({30, 70}, c.handle, c.toEnd, 10);
+        EXPECT_EQ(trim::selectionFrames(moved.f_Cut_Percent_Menor, moved.f_Cut_Percent_Maior, 10),
+                  (trim::SelectionFrames{c.first, c.last}));
+    }
+    EXPECT_EQ(trim::moveCutHandleToEnd({30, 70}, CutHandle::Menor, true, 0), (CutPercents{30, 70}));
+}
+
+TEST(HandleKeys, TheHandleUnderThePointerAfterADragAlsoOnceTheEndsCrossed) {
+    EXPECT_EQ(trim::handleAtPercent({20, 50}, 20, CutHandle::Menor), CutHandle::Menor);
+    EXPECT_EQ(trim::handleAtPercent({50, 60}, 60, CutHandle::Menor), CutHandle::Maior);
+    EXPECT_EQ(trim::handleAtPercent({20, 30}, 20, CutHandle::Maior), CutHandle::Menor);
+    EXPECT_EQ(trim::handleAtPercent({40, 40}, 40, CutHandle::Maior), CutHandle::Maior);
+}
+
 }  // namespace

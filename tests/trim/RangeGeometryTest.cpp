@@ -18,31 +18,31 @@ TEST(CutRangeStopped, HandlesAndBandAtThePercentages) {
         RectF rectMaior;
         std::optional<RectF> band;
     } cases[] = {
-        {"0 and 100", 0.0f, 100.0f, {0, 0, 5, 20}, {495, 0, 5, 20}, RectF{5, 0, 490, 20}},
-        {"20 and 60", 20.0f, 60.0f, {100, 0, 5, 20}, {295, 0, 5, 20}, RectF{105, 0, 190, 20}},
+        {"0 and 100", 0.0f, 100.0f, {0, 0, 10, 20}, {490, 0, 10, 20}, RectF{10, 0, 480, 20}},
+        {"20 and 60", 20.0f, 60.0f, {100, 0, 10, 20}, {290, 0, 10, 20}, RectF{110, 0, 180, 20}},
         // 33.3f × 500 / 100 is 166.4999962 in double and 166.5 once rounded to single precision.
         {"single precision",
          33.3f,
          66.7f,
-         {166.5, 0, 5, 20},
-         {328.5, 0, 5, 20},
-         RectF{171.5, 0, 157, 20}},
-        {"handles touching", 0.0f, 2.0f, {0, 0, 5, 20}, {5, 0, 5, 20}, std::nullopt},
+         {166.5, 0, 10, 20},
+         {323.5, 0, 10, 20},
+         RectF{176.5, 0, 147, 20}},
+        {"handles touching", 0.0f, 4.0f, {0, 0, 10, 20}, {10, 0, 10, 20}, std::nullopt},
         {"handles drawn at one place",
          50.0f,
-         51.0f,
-         {250, 0, 5, 20},
-         {250, 0, 5, 20},
+         52.0f,
+         {250, 0, 10, 20},
+         {250, 0, 10, 20},
          std::nullopt},
-        {"equal percentages", 50.0f, 50.0f, {250, 0, 5, 20}, {245, 0, 5, 20}, std::nullopt},
+        {"equal percentages", 50.0f, 50.0f, {250, 0, 10, 20}, {240, 0, 10, 20}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const trim::CutRangeDrawing d = trim::cutRangeDrawingStopped(kArea, c.menor, c.maior);
         EXPECT_EQ(d.rectMenor, c.rectMenor);
-        ASSERT_TRUE(d.rectMaior);
-        EXPECT_EQ(*d.rectMaior, c.rectMaior);
+        EXPECT_EQ(d.rectMaior, c.rectMaior);
         EXPECT_EQ(d.band, c.band);
+        EXPECT_FALSE(d.playhead);
 
         std::vector<trim::RangeFill> fills = {{{0, 0, 500, 20}, RangeColour::Gray},
                                               {c.rectMenor, RangeColour::Red},
@@ -54,32 +54,36 @@ TEST(CutRangeStopped, HandlesAndBandAtThePercentages) {
     }
 }
 
-TEST(CutRangePlaying, PlayheadAtTheWholePercentageOfTheSelection) {
+TEST(CutRangePlaying, HandlesStayAndThePlayheadMarksTheCurrentFrame) {
     struct Case {
         const char* name;
-        std::uint64_t current, first, last;
-        std::uint64_t percent;
-        double x;
+        std::uint64_t current, frames;
+        std::optional<double> x;
     } cases[] = {
-        {"first frame at the left edge", 10, 10, 30, 0, 0},
-        {"a quarter in", 15, 10, 30, 25, 125},
-        {"last frame", 29, 10, 30, 95, 475},
-        {"truncated percentage", 2, 0, 3, 66, 330},
-        {"one-frame selection", 7, 7, 8, 0, 0},
-        {"selection without frames", 5, 5, 5, 0, 0},
-        {"current before the first", 3, 10, 30, 0, 0},
-        {"current at the end", 30, 10, 30, 95, 475},
+        {"first frame", 0, 10, 23.5},
+        {"frame 3 of 10: centred on its tenth", 3, 10, 173.5},
+        {"last frame", 9, 10, 473.5},
+        {"past the end: the last frame", 12, 10, 473.5},
+        {"kept inside the control", 999, 1000, 497},
+        {"no frames: no playhead", 0, 0, std::nullopt},
     };
+    const trim::CutRangeDrawing stopped = trim::cutRangeDrawingStopped(kArea, 20.0f, 60.0f);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(trim::playheadPercent(c.current, c.first, c.last), c.percent);
         const trim::CutRangeDrawing d =
-            trim::cutRangeDrawingPlaying(kArea, c.current, c.first, c.last);
-        EXPECT_EQ(d.rectMenor, (RectF{c.x, 0, 5, 20}));
-        EXPECT_FALSE(d.rectMaior);
-        EXPECT_FALSE(d.band);
-        EXPECT_EQ(d.fills, (std::vector<trim::RangeFill>{{{0, 0, 500, 20}, RangeColour::Gray},
-                                                         {d.rectMenor, RangeColour::Blue}}));
+            trim::cutRangeDrawingPlaying(kArea, 20.0f, 60.0f, c.current, c.frames);
+        EXPECT_EQ(d.rectMenor, stopped.rectMenor);
+        EXPECT_EQ(d.rectMaior, stopped.rectMaior);
+        EXPECT_EQ(d.band, stopped.band);
+        std::vector<trim::RangeFill> fills = stopped.fills;
+        if (c.x) {
+            ASSERT_TRUE(d.playhead);
+            EXPECT_EQ(*d.playhead, (RectF{*c.x, 0, 3, 20}));
+            fills.push_back({*d.playhead, RangeColour::Blue});
+        } else {
+            EXPECT_FALSE(d.playhead);
+        }
+        EXPECT_EQ(d.fills, fills);
     }
 }
 
@@ -98,15 +102,15 @@ TEST(CutRangeHitTest, LeftAndBottomEdgesInRightAndTopOut) {
     }
 }
 
-TEST(CutRangePointer, PercentageOfThePreviewWidthStrictlyInside) {
+TEST(CutRangePointer, PercentageOfThePreviewWidthAndTheEndsPastIt) {
     struct Case {
         double x;
         double previewWidth;
         std::optional<float> percent;
     } cases[] = {
-        {100, 400, 25.0f},       {133.3, 400, 33.325f},    {0, 400, std::nullopt},
-        {-3, 400, std::nullopt}, {400, 400, std::nullopt}, {401, 400, std::nullopt},
-        {10, 0, std::nullopt},  // no preview width: nothing to divide by
+        {100, 400, 25.0f},     {133.3, 400, 33.325f}, {0, 400, 0.0f}, {-3, 400, 0.0f},
+        {400, 400, 100.0f},    {401, 400, 100.0f},  // dragged past an end: that end
+        {10, 0, std::nullopt},                      // no preview width: nothing to divide by
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " of " << c.previewWidth);

@@ -51,25 +51,35 @@ TEST(SelectionFrames, PlayableSelectionStaysInsideTheList) {
     }
 }
 
-TEST(SelectionFrames, PreviewFrameIsTheFirstWhileStoppedAndNeverOutsideTheList) {
+TEST(SelectionFrames, PreviewFrameIsTheMovedHandlesWhileStoppedAndNeverOutsideTheList) {
+    using trim::CutHandle;
     struct Case {
         const char* name;
         PlayStatus status;
         std::uint64_t current;
         SelectionFrames selection;
         std::uint64_t frames;
+        CutHandle shown;
         std::optional<std::uint64_t> expected;
     } cases[] = {
-        {"stopped", PlayStatus::Stopped, 6, {3, 8}, 10, 3},
-        {"playing", PlayStatus::Playing, 6, {3, 8}, 10, 6},
-        {"paused", PlayStatus::Paused, 7, {3, 8}, 10, 7},
-        {"stopped past the list", PlayStatus::Stopped, 0, {10, 10}, 10, 9},
-        {"playing past the list", PlayStatus::Playing, 10, {10, 10}, 10, 9},
-        {"no frames", PlayStatus::Stopped, 0, {0, 0}, 0, std::nullopt},
+        {"stopped, lower handle", PlayStatus::Stopped, 6, {3, 8}, 10, CutHandle::Menor, 3},
+        {"stopped, upper handle: the last selected",
+         PlayStatus::Stopped,
+         6,
+         {3, 8},
+         10,
+         CutHandle::Maior,
+         7},
+        {"playing", PlayStatus::Playing, 6, {3, 8}, 10, CutHandle::Maior, 6},
+        {"paused", PlayStatus::Paused, 7, {3, 8}, 10, CutHandle::Menor, 7},
+        {"stopped past the list", PlayStatus::Stopped, 0, {10, 10}, 10, CutHandle::Menor, 9},
+        {"upper handle, nothing selected", PlayStatus::Stopped, 0, {4, 4}, 10, CutHandle::Maior, 4},
+        {"playing past the list", PlayStatus::Playing, 10, {10, 10}, 10, CutHandle::Menor, 9},
+        {"no frames", PlayStatus::Stopped, 0, {0, 0}, 0, CutHandle::Maior, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(trim::cutPreviewFrameIndex(c.status, c.current, c.selection, c.frames),
+        EXPECT_EQ(trim::cutPreviewFrameIndex(c.status, c.current, c.selection, c.frames, c.shown),
                   c.expected);
     }
 }

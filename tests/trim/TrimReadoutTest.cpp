@@ -107,6 +107,13 @@ TEST_F(TrimReadoutTab, ShowsThePlayingFrameAndItsTime) {
                                     .arg(current * 10, 2, 10, QLatin1Char('0'));
         EXPECT_TRUE(QString::fromStdString(readout()).endsWith(playing)) << readout();
     }
+    app.OnCutPause(nullptr);
+    const std::uint64_t paused = app.cut().uCurrentFrame();
+    EXPECT_TRUE(
+        QString::fromStdString(readout()).endsWith(QStringLiteral("\nPaused at frame %1 · 00:00.%2")
+                                                       .arg(paused + 1)
+                                                       .arg(paused * 10, 2, 10, QLatin1Char('0'))))
+        << readout();
     app.OnCutStop(nullptr);
     EXPECT_EQ(readout(), "Frames 1–10 (00:00.00 to 00:00.90) · 10 frames · 1.00 s");
 }

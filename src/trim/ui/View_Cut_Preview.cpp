@@ -59,8 +59,8 @@ void View_Cut_Preview::drawRect(QPainter& painter) {
     const recording::CompressedFrameList& list = controller_->frames();
     const std::uint64_t frameCount = controller_->framesInMemory();
     const trim::PlayStatus status = controller_->playStatus();
-    const std::optional<std::uint64_t> index =
-        trim::cutPreviewFrameIndex(status, controller_->uCurrentFrame(), selection, frameCount);
+    const std::optional<std::uint64_t> index = trim::cutPreviewFrameIndex(
+        status, controller_->uCurrentFrame(), selection, frameCount, controller_->previewHandle());
     if (!index) {
         return;
     }

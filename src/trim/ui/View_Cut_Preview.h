@@ -20,9 +20,9 @@ class FramePrefetcher;
 }  // namespace trim
 
 // The Cut tab's preview: one frame of the recording fitted and centred on black, or "No Video"
-// when no recording is stored. Every drawing recomputes the selection's frames on the cut
-// controller.
-// While playback runs, the frame after the one drawn is decoded ahead on a worker.
+// when no recording is stored. While stopped it shows the frame at the handle last moved. Every
+// drawing recomputes the selection's frames on the cut controller. While playback runs, the frame
+// after the one drawn is decoded ahead on a worker.
 class View_Cut_Preview : public QWidget {
     Q_OBJECT
 

@@ -53,17 +53,9 @@ void View_Cut_Range::drawRect(QPainter& painter) {
         painter.fillRect(rect(), colourOf(trim::RangeColour::Gray));
         return;
     }
-    const trim::PlayStatus status = controller_->playStatus();
-    trim::SelectionFrames selection = controller_->selection();
-    // The playhead shows where the frame on screen lies in the selection that actually plays.
-    const std::uint64_t frameCount = controller_->framesInMemory();
-    if (auto playable = trim::playableSelection(selection, frameCount)) {
-        selection = *playable;
-    }
-    const trim::CutRangeDrawing drawing =
-        tracker_.drawRect({static_cast<double>(width()), static_cast<double>(height())}, status,
-                          controller_->percents(), controller_->uCurrentFrame(),
-                          selection.uFirstFrame, selection.uLastFrame);
+    const trim::CutRangeDrawing drawing = tracker_.drawRect(
+        {static_cast<double>(width()), static_cast<double>(height())}, controller_->playStatus(),
+        controller_->percents(), controller_->uCurrentFrame(), controller_->timelineFrames());
     for (const trim::RangeFill& fill : drawing.fills) {
         painter.fillRect(platform::topLeftRect(fill.rect, height()), colourOf(fill.colour));
     }
@@ -76,7 +68,7 @@ void View_Cut_Range::drawFocus(QPainter& painter) {
     QPen pen(palette().color(QPalette::Highlight), 2.0);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    if (controller_ && controller_->playStatus() == trim::PlayStatus::Stopped) {
+    if (controller_) {
         const platform::RectF& handle =
             focusedHandle_ == trim::CutHandle::Menor ? tracker_.rectMenor() : tracker_.rectMaior();
         painter.drawRect(platform::topLeftRect(handle, height()).adjusted(-1.0, 1.0, 1.0, -1.0));
@@ -117,6 +109,14 @@ void View_Cut_Range::mouseDown(platform::PointF point) {
     } else if (tracker_.b_Dragging_Maior()) {
         setFocusedHandle(trim::CutHandle::Maior);
     }
+    if (controller_ && controller_->playStatus() == trim::PlayStatus::Stopped &&
+        (tracker_.b_Dragging_Menor() || tracker_.b_Dragging_Maior())) {
+        // Pressing a handle shows its frame before it moves.
+        controller_->setPreviewHandle(focusedHandle_);
+        if (controller_->preview()) {
+            controller_->preview()->update();
+        }
+    }
 }
 
 void View_Cut_Range::mouseDragged(platform::PointF point) {
@@ -129,6 +129,12 @@ void View_Cut_Range::mouseDragged(platform::PointF point) {
     if (!percents) {
         return;
     }
+    const trim::CutHandle dragged =
+        tracker_.b_Dragging_Menor() ? trim::CutHandle::Menor : trim::CutHandle::Maior;
+    const std::optional<float> atPointer =
+        trim::percentAtPointer(point.x, controller_->preview()->width());
+    // The preview follows the pointer, also once the ends have crossed.
+    controller_->setPreviewHandle(trim::handleAtPercent(*percents, *atPointer, dragged));
     controller_->setPercents(*percents);
     redrawWithPreview();
 }
@@ -138,13 +144,30 @@ void View_Cut_Range::mouseUp() {
 }
 
 void View_Cut_Range::moveFocusedHandle(std::int64_t frames) {
-    if (!controller_ || controller_->playStatus() != trim::PlayStatus::Stopped) {
+    if (!controller_) {
         return;
     }
-    const trim::CutPercents before = controller_->percents();
-    const trim::CutPercents after =
-        trim::moveCutHandleByFrames(before, focusedHandle_, frames, controller_->timelineFrames());
-    if (after == before) {
+    applyKeyMove(trim::moveCutHandleByFrames(controller_->percents(), focusedHandle_, frames,
+                                             controller_->timelineFrames()));
+}
+
+void View_Cut_Range::moveFocusedHandleToEnd(bool toEnd) {
+    if (!controller_) {
+        return;
+    }
+    applyKeyMove(trim::moveCutHandleToEnd(controller_->percents(), focusedHandle_, toEnd,
+                                          controller_->timelineFrames()));
+}
+
+void View_Cut_Range::applyKeyMove(trim::CutPercents after) {
+    if (controller_->playStatus() != trim::PlayStatus::Stopped) {
+        return;
+    }
+    controller_->setPreviewHandle(focusedHandle_);
+    if (after == controller_->percents()) {
+        if (controller_->preview()) {
+            controller_->preview()->update();
+        }
         return;
     }
     controller_->setPercents(after);
@@ -170,6 +193,12 @@ void View_Cut_Range::keyPressEvent(QKeyEvent* event) {
             break;
         case Qt::Key_Right:
             moveFocusedHandle(1);
+            break;
+        case Qt::Key_Home:
+            moveFocusedHandleToEnd(false);
+            break;
+        case Qt::Key_End:
+            moveFocusedHandleToEnd(true);
             break;
         default:
             QWidget::keyPressEvent(event);

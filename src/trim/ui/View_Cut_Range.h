@@ -15,7 +15,9 @@ class CutController;
 // The Cut tab's range control: two red handles around a green band while playback is stopped,
 // a blue playhead while it runs or is paused. Its logic works in the control's own lower-left
 // coordinates; Qt's events are converted once, here. The keyboard moves the focused handle by one
-// frame with Left and Right; Tab passes from the lower handle to the upper one.
+// frame with Left and Right (comma and period do so anywhere on the Cut tab), to the ends with
+// Home and End; Tab passes from the lower handle to the upper one. The handles stay in sight
+// during playback, when the playhead is drawn over them.
 class View_Cut_Range : public QWidget {
     Q_OBJECT
 
@@ -35,6 +37,8 @@ class View_Cut_Range : public QWidget {
     void mouseUp();
     // Moves the focused handle by whole frames; ignored during playback or without frames.
     void moveFocusedHandle(std::int64_t frames);
+    // Moves the focused handle to the start or the end of the recording; the same conditions.
+    void moveFocusedHandleToEnd(bool toEnd);
 
     const trim::CutRangeTracker& tracker() const { return tracker_; }
     trim::CutHandle focusedHandle() const { return focusedHandle_; }
@@ -59,6 +63,7 @@ class View_Cut_Range : public QWidget {
     void drawFocus(QPainter& painter);
     void updateAccessibleText();
     void redrawWithPreview();
+    void applyKeyMove(trim::CutPercents after);
 
     trim::CutController* controller_ = nullptr;
     trim::CutRangeTracker tracker_;
