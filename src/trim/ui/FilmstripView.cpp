@@ -99,6 +99,13 @@ void FilmstripView::refreshFrames() {
     Q_EMIT scrollChanged();
 }
 
+void FilmstripView::syncFrames() {
+    // A recording stored without an edit says so only by its length.
+    if (played_.size() != timeline_.frameCount()) {
+        refreshFrames();
+    }
+}
+
 trim::FilmstripLayout FilmstripView::layout() const {
     return trim::filmstripLayout(played_.size(), zoom_, width());
 }
@@ -142,10 +149,12 @@ void FilmstripView::zoomBy(int steps) {
 }
 
 void FilmstripView::showFrame(std::uint64_t position) {
+    syncFrames();
     setScroll(trim::filmstripScrollToShow(layout(), scroll_, position));
 }
 
 void FilmstripView::selectionMoved() {
+    syncFrames();
     const trim::FilmstripLayout cells = layout();
     const trim::CutPercents percents = timeline_.percents();
     const trim::SelectionFrames now =
@@ -192,9 +201,7 @@ void FilmstripView::paintEvent(QPaintEvent* /*event*/) {
 
 void FilmstripView::drawStrip(QPainter& painter) {
     painter.fillRect(rect(), QColor(38, 38, 38));
-    if (played_.size() != timeline_.frameCount()) {
-        refreshFrames();
-    }
+    syncFrames();
     const trim::FilmstripLayout cells = layout();
     const trim::TimelineRange visible = trim::visibleFilmstripFrames(cells, scroll_);
     const trim::CutPercents percents = timeline_.percents();
@@ -286,6 +293,7 @@ void FilmstripView::pickAt(std::uint64_t position, bool extend) {
 }
 
 void FilmstripView::mousePressEvent(QMouseEvent* event) {
+    syncFrames();
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
@@ -297,6 +305,7 @@ void FilmstripView::mousePressEvent(QMouseEvent* event) {
 }
 
 void FilmstripView::wheelEvent(QWheelEvent* event) {
+    syncFrames();
     const QPoint steps = event->angleDelta();
     if (event->modifiers().testFlag(Qt::ControlModifier)) {
         if (steps.y() != 0) {
@@ -312,6 +321,7 @@ void FilmstripView::wheelEvent(QWheelEvent* event) {
 }
 
 void FilmstripView::keyPressEvent(QKeyEvent* event) {
+    syncFrames();
     const std::uint64_t count = played_.size();
     if (count == 0) {
         QWidget::keyPressEvent(event);

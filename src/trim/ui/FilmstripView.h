@@ -72,6 +72,7 @@ class FilmstripView : public QWidget {
 
   private:
     void refreshFrames();
+    void syncFrames();
     void startLoader();
     void pickAt(std::uint64_t position, bool extend);
     void selectionMoved();
