@@ -35,11 +35,16 @@ CutController::CutController(Timeline& timeline, const recording::CompressedFram
     shortcutCutPlayPause_->setContext(Qt::WindowShortcut);
     connect(shortcutCutPlayPause_, &QShortcut::activated, this, &CutController::OnCutPlayPause);
     // Comma and period step the focused handle one frame, wherever the focus is on the tab.
-    for (const auto& [key, frames] : {std::pair{Qt::Key_Comma, -1}, std::pair{Qt::Key_Period, 1}}) {
-        auto* step = new QShortcut(QKeySequence(key), cutPage);
-        step->setContext(Qt::WindowShortcut);
-        connect(step, &QShortcut::activated, this,
-                [this, frames] { controls_.viewCutRange->moveFocusedHandle(frames); });
+    const struct {
+        Qt::Key key;
+        std::int64_t frames;
+    } steps[] = {{Qt::Key_Comma, -1}, {Qt::Key_Period, 1}};
+    for (const auto& step : steps) {
+        auto* shortcut = new QShortcut(QKeySequence(step.key), cutPage);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, frames = step.frames] {
+            controls_.viewCutRange->moveFocusedHandle(frames);
+        });
     }
     controls_.viewCutPreview->setController(this);
     if (QLabel* readout = controls_.labelTrimReadout) {

@@ -1,10 +1,19 @@
 #include "trim/ThumbnailLoader.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "trim/ThumbnailScaling.h"
 
 namespace trim {
+
+namespace {
+
+constexpr int kWorkerNice = 10;
+
+}  // namespace
 
 ThumbnailLoader::ThumbnailLoader(FrameReader readFrame, CellWidth cellWidth,
                                  std::function<void()> ready, int workers)
@@ -26,7 +35,7 @@ ThumbnailLoader::~ThumbnailLoader() {
     }
 }
 
-void ThumbnailLoader::request(std::vector<ThumbnailKey> wanted) {
+void ThumbnailLoader::request(const std::vector<ThumbnailKey>& wanted) {
     {
         std::lock_guard lock(mutex_);
         wanted_.clear();
@@ -59,6 +68,8 @@ std::uint64_t ThumbnailLoader::made() const {
 }
 
 void ThumbnailLoader::workerLoop() {
+    // Behind the interface: on a busy machine the paint, not the thumbnails, gets the core.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [&] { return stopping_ || !wanted_.empty(); });

@@ -35,7 +35,7 @@ class ThumbnailLoader {
     ThumbnailLoader& operator=(const ThumbnailLoader&) = delete;
 
     // The thumbnails wanted now, the most urgent first; replaces the requests not yet started.
-    void request(std::vector<ThumbnailKey> wanted);
+    void request(const std::vector<ThumbnailKey>& wanted);
     // The thumbnails made since the last call.
     std::vector<std::pair<ThumbnailKey, platform::Image>> takeReady();
     // Drops the requests and the results; returns once no worker reads a frame.

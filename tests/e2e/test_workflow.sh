@@ -109,7 +109,8 @@ find_range() {
     [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
     local bw=${BASH_REMATCH[1]} bh=${BASH_REMATCH[2]} bx=${BASH_REMATCH[3]} by=${BASH_REMATCH[4]}
     [ "$bw" -gt 200 ] && [ "$bh" -ge 10 ] || return 1
-    RX=$((bx - 5)) RW=$((bw + 10)) RY=$((by + bh / 2))
+    # The band lies between the handles, 10 pixels wide each.
+    RX=$((bx - 10)) RW=$((bw + 20)) RY=$((by + bh / 2))
     # Both handles red at the ends.
     [ "$(pixel "$E2E_ROOT/main.png" $((RX + 2)) "$RY")" = "255,0,0" ] &&
         [ "$(pixel "$E2E_ROOT/main.png" $((RX + RW - 3)) "$RY")" = "255,0,0" ]
@@ -130,7 +131,7 @@ handles_px() {
     row="$(range_row)"
     [ "${row:lo + 2:1}" = R ] && [ "${row:hi - 3:1}" = R ] && [[ "$row" != *B* ]] &&
         [ "${row:(lo + hi) / 2:1}" = G ] || return 1
-    [ "$lo" -lt 5 ] || [ "${row:2:1}" = . ]
+    [ "$lo" -lt 10 ] || [ "${row:2:1}" = . ]
 }
 # The same for the handles at frames $1 and $2 of $3.
 handles_at() { handles_px $(($1 * RW / $3)) $(($2 * RW / $3)); }

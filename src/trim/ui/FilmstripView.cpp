@@ -273,7 +273,7 @@ void FilmstripView::requestThumbnails(const trim::FilmstripLayout& cells,
         }
     }
     if (!wanted.empty()) {
-        loader_->request(std::move(wanted));
+        loader_->request(wanted);
     }
 }
 
