@@ -7,10 +7,12 @@
 #include <thread>
 
 #include "CutTabFixture.h"
+#include "support/TempDir.h"
 #include "support/Wait.h"
 #include "trim/CutController.h"
 #include "trim/Timeline.h"
 #include "trim/ui/Filmstrip.h"
+#include "trim/ui/FilmstripFrames.h"
 #include "trim/ui/FilmstripView.h"
 
 namespace {
@@ -186,6 +188,32 @@ TEST(FilmstripPaint, NeverWaitsForAThumbnailAndDrawsItOnceMade) {
         view.drawStrip(painter);
     }
     EXPECT_EQ(image.pixelColor(centre).rgb(), colour.rgb());
+}
+
+TEST(FilmstripFrames, ReadsTheListAndElseTheFrameFiles) {
+    // The list holds frame 0; frame 1 is only on disk, as for a recording kept as files.
+    recording::CompressedFrameList list;
+    list.append(solidFrame(16, 9, QColor(10, 20, 30)));
+    list.waitUntilPacked();
+    testsupport::TempDir folder;
+    QImage file(32, 18, QImage::Format_RGB32);
+    file.fill(QColor(200, 100, 50));
+    ASSERT_TRUE(file.save(QString::fromStdString((folder / "frame1.png").string())));
+    const trim::ThumbnailLoader::FrameReader read =
+        trim::filmstripFrameReader(list, [&](std::uint64_t recorded) {
+            return (folder / ("frame" + std::to_string(recorded) + ".png")).string();
+        });
+
+    const platform::Image held = read(0);
+    ASSERT_EQ(held.pixelWidth(), 16);
+    EXPECT_EQ(held.bits()[0], 30);  // B, G, R, A
+    const platform::Image onDisk = read(1);
+    ASSERT_EQ(onDisk.pixelWidth(), 32);
+    ASSERT_EQ(onDisk.pixelHeight(), 18);
+    EXPECT_EQ(onDisk.row(5)[0], 50);
+    EXPECT_EQ(onDisk.row(5)[2], 200);
+    EXPECT_TRUE(read(2).isEmpty());  // neither: the placeholder stays
+    EXPECT_TRUE(trim::filmstripFrameReader(list, {})(1).isEmpty());
 }
 
 }  // namespace
