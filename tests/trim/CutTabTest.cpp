@@ -192,6 +192,19 @@ TEST_F(CutTabTest, ArrowKeysMoveTheFocusedHandleByOneFrame) {
     EXPECT_FALSE(range->hasFocus());
 }
 
+TEST_F(CutTabTest, HandlesDraggedPastTheEndsReachTheEndFrames) {
+    app.timeline().setPercents({30.0f, 60.0f});
+    app.viewCutRange->grab();
+    const int y = app.viewCutRange->height() / 2;
+    drag(rangePointAt(30) + QPoint(2, 0), {rangePointAt(10), QPoint(-40, y)});
+    drag(rangePointAt(60) - QPoint(3, 0),
+         {rangePointAt(90), QPoint(app.viewCutRange->width() + 40, y)});
+    app.cut().updateSelectionFrames();
+    EXPECT_EQ(app.timeline().uFirstFrame(), 0u);
+    EXPECT_EQ(app.timeline().uLastFrame(), 10u);
+    EXPECT_EQ(shownFrame(), 9);  // the upper handle's frame, the last
+}
+
 TEST_F(CutTabTest, AClickOnAHandleGivesItTheKeyboard) {
     View_Cut_Range* range = app.viewCutRange;
     range->grab();
