@@ -12,11 +12,14 @@ constexpr double kCellAspect = 16.0 / 9.0;
 
 }  // namespace
 
+double filmstripCellWidth(double height) {
+    return std::round(height * kCellAspect);
+}
+
 FilmstripLayout filmstripLayout(std::uint64_t frameCount, int zoom, double viewWidth) {
     const int level = std::clamp(zoom, 0, kFilmstripZoomLevels - 1);
     const double height = kFilmstripZoomHeights[level];
-    return {frameCount, std::round(height * kCellAspect), height, kCellSpacing,
-            std::max(viewWidth, 0.0)};
+    return {frameCount, filmstripCellWidth(height), height, kCellSpacing, std::max(viewWidth, 0.0)};
 }
 
 double filmstripContentWidth(const FilmstripLayout& layout) {

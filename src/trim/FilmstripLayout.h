@@ -25,6 +25,9 @@ struct FilmstripLayout {
     double pitch() const { return cellWidth + spacing; }
 };
 
+// The width of a 16:9 cell `height` high.
+double filmstripCellWidth(double height);
+
 // A cell for zoom level `zoom` (clamped to the levels): 16:9, each frame fitted inside it.
 FilmstripLayout filmstripLayout(std::uint64_t frameCount, int zoom, double viewWidth);
 

@@ -26,8 +26,7 @@ int thumbnailWorkers() {
 }
 
 int cellWidthFor(int height) {
-    return static_cast<int>(trim::filmstripLayout(0, 0, 0).cellWidth * height /
-                            trim::filmstripLayout(0, 0, 0).cellHeight);
+    return static_cast<int>(trim::filmstripCellWidth(height));
 }
 
 QRectF toQt(const platform::RectF& rect, int top) {
