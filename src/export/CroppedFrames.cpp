@@ -1,10 +1,11 @@
 #include "export/CroppedFrames.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
+
+#include "trim/CropGeometry.h"
 
 namespace exporting {
 
@@ -36,18 +37,18 @@ platform::Image croppedImage(const platform::Image& image, const trim::CropRect&
     if (image.isEmpty()) {
         return image;
     }
-    const int left = std::max(crop.x, 0);
-    const int top = std::max(crop.y, 0);
-    const int right = std::min(crop.x + crop.width, image.pixelWidth());
-    const int bottom = std::min(crop.y + crop.height, image.pixelHeight());
-    if (right <= left || bottom <= top) {
+    const trim::FramePixels size{image.pixelWidth(), image.pixelHeight()};
+    const std::optional<trim::CropRect> on = trim::cropOnFrame(crop, size);
+    if (!on) {
         return {};
     }
-    if (left == 0 && top == 0 && right == image.pixelWidth() && bottom == image.pixelHeight()) {
+    if (*on == trim::wholeFrame(size)) {
         return image;
     }
-    const int width = right - left;
-    const int height = bottom - top;
+    const int left = on->x;
+    const int top = on->y;
+    const int width = on->width;
+    const int height = on->height;
     const int stride = width * kBytesPerPixel;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride) * height);
     for (int y = 0; y < height; ++y) {
