@@ -267,6 +267,7 @@ void AppDelegate::createParts() {
             },
         .timelineFrames = [this] { return timeline_->selectedFrames(); },
         .recordedFrames = [this] { return recordingModel_->u_Record_Current_Frame(); },
+        .crop = [this] { return timeline_->editList().crop; },
         .recordingRate = [this] { return recordingModel_->u_Record_Current_FPS(); },
         .referenceInputs =
             [this] {

@@ -67,4 +67,33 @@ std::shared_ptr<const gifencoder::FrameSource> croppedFrames(
     return std::make_shared<CroppedSource>(std::move(source), *crop);
 }
 
+namespace {
+
+trim::FramePixels pixelsOf(const PixelSize& size) {
+    return {static_cast<int>(size.width), static_cast<int>(size.height)};
+}
+
+}  // namespace
+
+std::optional<trim::CropRect> cropOnRecording(const std::optional<trim::CropRect>& crop,
+                                              const std::optional<PixelSize>& frameSize) {
+    if (!crop || !frameSize) {
+        return crop;
+    }
+    return trim::cropOnFrame(*crop, pixelsOf(*frameSize));
+}
+
+std::optional<PixelSize> croppedSize(const std::optional<PixelSize>& frameSize,
+                                     const std::optional<trim::CropRect>& crop) {
+    if (!frameSize || !crop) {
+        return frameSize;
+    }
+    const std::optional<trim::CropRect> kept = trim::cropOnFrame(*crop, pixelsOf(*frameSize));
+    if (!kept) {
+        return frameSize;
+    }
+    return PixelSize{static_cast<std::uint32_t>(kept->width),
+                     static_cast<std::uint32_t>(kept->height)};
+}
+
 }  // namespace exporting

@@ -47,7 +47,8 @@ ExportController::ExportController(ExportParts parts, QObject* parent)
          .controls = parts_.controls,
          .outputFolder = [this] { return parts_.workingPaths().s_Output_Folder; },
          .recordingRate = parts_.recordingRate,
-         .referenceInputs = parts_.referenceInputs},
+         .referenceInputs = parts_.referenceInputs,
+         .crop = parts_.crop},
         this);
 }
 
@@ -111,7 +112,7 @@ void ExportController::exportFileType(const QString& extension) {
 
 ExportJob ExportController::currentJob() const {
     return {parts_.timelineFrames(), parts_.recordedFrames(), parts_.workingPaths(), texts_,
-            std::nullopt};
+            parts_.crop ? parts_.crop() : std::nullopt};
 }
 
 void ExportController::exportWith(Exporter& exporter) {

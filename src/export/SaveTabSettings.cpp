@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSettings>
 
+#include "export/CroppedFrames.h"
 #include "export/ExportSettings.h"
 #include "export/GifEncoderChoice.h"
 #include "export/GifSettings.h"
@@ -139,8 +140,10 @@ std::optional<PixelSize> SaveTabSettings::recordedFrameSize() const {
 }
 
 std::optional<platform::SizeF> SaveTabSettings::referenceSize() const {
-    // The recording's own frames decide, whatever capture mode was chosen since.
-    if (std::optional<PixelSize> frame = recordedFrameSize()) {
+    // The recording's own frames decide, whatever capture mode was chosen since; cropped, what
+    // of them the crop keeps.
+    const std::optional<trim::CropRect> crop = parts_.crop ? parts_.crop() : std::nullopt;
+    if (std::optional<PixelSize> frame = croppedSize(recordedFrameSize(), crop)) {
         return platform::SizeF{static_cast<double>(frame->width),
                                static_cast<double>(frame->height)};
     }
