@@ -30,12 +30,23 @@
 #include "recording/ScreenShareFlow.h"
 #include "region/CaptureChoice.h"
 #include "region/CaptureModeController.h"
+#include "trim/CropController.h"
 #include "trim/CutController.h"
 #include "trim/JournalEdits.h"
 #include "trim/Timeline.h"
 #include "ui_MainWindow.h"
 
 namespace {
+
+// The menu that holds `item`.
+QMenu* menuOf(const QAction* item) {
+    for (QObject* owner : item->associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(owner)) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
 
 // The progress sheet the workflows drive: a fresh Window_Progress in `windowProgress` for each
 // use, over the main window.
@@ -241,6 +252,10 @@ void AppDelegate::createParts() {
     };
     cut_ = std::make_unique<trim::CutController>(*timeline_, recordingModel_->array_Images(),
                                                  cutControls, [this] { return frameZeroExists(); });
+    crop_ = std::make_unique<trim::CropController>(
+        *timeline_, trim::CropControls{.preview = viewCutPreview,
+                                       .cutMenu = menuOf(menuitemActionCutPlay),
+                                       .showCutTab = [this] { selectTab(MainTab::Cut); }});
 
     exportSettings_ = std::make_unique<exporting::ExportSettings>();
     exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportParts{
