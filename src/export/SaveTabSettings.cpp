@@ -139,11 +139,14 @@ std::optional<PixelSize> SaveTabSettings::recordedFrameSize() const {
     return pngPixelSize(framestore::frameFilePath(parts_.outputFolder().toStdString(), 0));
 }
 
+std::optional<trim::CropRect> SaveTabSettings::crop() const {
+    return parts_.crop ? parts_.crop() : std::nullopt;
+}
+
 std::optional<platform::SizeF> SaveTabSettings::referenceSize() const {
     // The recording's own frames decide, whatever capture mode was chosen since; cropped, what
     // of them the crop keeps.
-    const std::optional<trim::CropRect> crop = parts_.crop ? parts_.crop() : std::nullopt;
-    if (std::optional<PixelSize> frame = croppedSize(recordedFrameSize(), crop)) {
+    if (std::optional<PixelSize> frame = croppedSize(recordedFrameSize(), crop())) {
         return platform::SizeF{static_cast<double>(frame->width),
                                static_cast<double>(frame->height)};
     }
@@ -257,7 +260,7 @@ void SaveTabSettings::setUpForTab(bool recordingExists) {
     c.radioGIFOriginalDimension->setChecked(true);
     c.radioGIFCustomDimension->setChecked(false);
     const ReferenceInputs inputs = parts_.referenceInputs();
-    if (std::optional<PixelSize> frame = recordedFrameSize()) {
+    if (std::optional<PixelSize> frame = croppedSize(recordedFrameSize(), crop())) {
         s.set_textGIFWidth(QString::number(frame->width));
         s.set_textGIFHeigth(QString::number(frame->height));
     } else if (region::isCaptureMode(inputs.i_Type_Screen_Capture, region::CaptureMode::Region)) {

@@ -73,6 +73,7 @@ class SaveTabSettings : public QObject {
     void setSizeFieldsEnabled(bool enabled);
     void setGIFTexts(const QString& width, const QString& height);
     std::optional<PixelSize> recordedFrameSize() const;
+    std::optional<trim::CropRect> crop() const;
     std::optional<platform::SizeF> referenceSize() const;
 
     SaveTabParts parts_;

@@ -170,7 +170,9 @@ CropGrip gripAt(const PreviewMapping& mapping, const CropRect& crop, platform::P
     }
     const bool inside = viewPoint.x >= r.x && viewPoint.x <= r.x + r.width && viewPoint.y >= r.y &&
                         viewPoint.y <= r.y + r.height;
-    return inside ? CropGrip::Move : CropGrip::New;
+    // The whole frame cannot move: a press in it starts the rectangle the user means.
+    const bool movable = crop != wholeFrame(mapping.frame);
+    return inside && movable ? CropGrip::Move : CropGrip::New;
 }
 
 CropRect draggedCrop(const CropRect& start, CropGrip grip, platform::PointF from,

@@ -42,8 +42,8 @@ enum class CropAspect { Free, Wide16x9, Standard4x3, Square };
 
 // What a press at a point of the view takes hold of.
 enum class CropGrip { New, Move, TopLeft, TopRight, BottomLeft, BottomRight };
-// A corner within `reach` points of the pointer, else the inside to move it, else a new
-// rectangle from the press.
+// A corner within `reach` points of the pointer, else the inside to move it (unless it is the
+// whole frame), else a new rectangle from the press.
 CropGrip gripAt(const PreviewMapping& mapping, const CropRect& crop, platform::PointF viewPoint,
                 double reach);
 

@@ -250,8 +250,7 @@ FirstFrame firstFrame(const std::string& image, const fs::path& folder, bool web
 TEST_F(RealExport, EveryExportKeepsTheCroppedPart) {
     AppDelegate& a = h.app();
     a.timeline().setCrop(trim::CropRect{5, 3, 33, 25});
-    a.radioGIFCustomDimension->setChecked(true);
-    a.radioGIFOriginalDimension->setChecked(true);
+    a.selectTabViewItemAtIndex(2);  // the Save tab: original size
     EXPECT_EQ(a.textGIFWidth->text(), "33");
     EXPECT_EQ(a.textGIFHeigth->text(), "25");
     struct Case {

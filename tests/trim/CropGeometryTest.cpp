@@ -214,6 +214,8 @@ TEST(CropGeometry, APressTakesACornerTheInsideOrStartsAnew) {
         SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
         EXPECT_EQ(trim::gripAt(mapping, crop, c.at, 6.0), c.grip);
     }
+    EXPECT_EQ(trim::gripAt(mapping, {0, 0, 800, 400}, {200, 100}, 6.0), CropGrip::New)
+        << "the whole frame does not move";
 }
 
 TEST(CropGeometry, PresetsAndTypedNumbersStayOnTheFrame) {
