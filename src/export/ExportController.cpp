@@ -254,6 +254,11 @@ ExportRecipe ExportController::currentRecipe(const FileType& type, const ExportJ
                        std::to_string(s.comboGIFFPS()),
                        s.txtWebPLoops().toStdString(),
                        std::to_string(job.recordedFrames)};
+    if (const std::optional<trim::CropRect>& crop = job.crop) {
+        recipe.settings.push_back("crop " + std::to_string(crop->x) + "," +
+                                  std::to_string(crop->y) + " " + std::to_string(crop->width) +
+                                  "x" + std::to_string(crop->height));
+    }
     const std::string folder = job.paths.s_Output_Folder.toStdString();
     for (const trim::TimelineFrame& frame : job.frames) {
         recipe.settings.push_back(std::to_string(frame.recorded) + ":" +
