@@ -93,7 +93,7 @@ TEST(CropGeometry, AFrameOfAnotherSizeKeepsWhatOfTheCropLiesOnIt) {
          {401, 251},
          CropRect{100, 50, 301, 201},
          CropRect{100, 50, 301, 201}},
-        {"a frame it covers whole", {64, 48}, std::nullopt, std::nullopt},
+        {"a frame wholly above and left of it", {64, 48}, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
