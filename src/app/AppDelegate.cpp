@@ -255,7 +255,8 @@ void AppDelegate::createParts() {
     crop_ = std::make_unique<trim::CropController>(
         *timeline_, trim::CropControls{.preview = viewCutPreview,
                                        .cutMenu = menuOf(menuitemActionCutPlay),
-                                       .showCutTab = [this] { selectTab(MainTab::Cut); }});
+                                       .showCutTab = [this] { selectTab(MainTab::Cut); },
+                                       .recordingExists = [this] { return frameZeroExists(); }});
 
     exportSettings_ = std::make_unique<exporting::ExportSettings>();
     exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportParts{

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QMenu>
 #include <QShortcut>
 
@@ -80,11 +81,21 @@ CropController::CropController(Timeline& timeline, CropControls controls, QObjec
         controls_.preview->update();
         offerCommands();
     });
+    // A recording stored or recovered selects itself whole.
+    connect(&timeline_, &Timeline::selectionChanged, this, &CropController::offerCommands);
+    preview->installEventFilter(this);
     offerCommands();
 }
 
+bool CropController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == controls_.preview && event->type() == QEvent::Hide) {
+        cancelCropping();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 bool CropController::cropping() const {
-    return overlay_->isVisible();
+    return !overlay_->isHidden();
 }
 
 void CropController::beginCropping() {
@@ -154,6 +165,7 @@ void CropController::endCropping() {
 }
 
 void CropController::offerCommands() {
+    cropAction_->setEnabled(!controls_.recordingExists || controls_.recordingExists());
     removeAction_->setEnabled(timeline_.editList().crop.has_value());
 }
 

@@ -21,6 +21,8 @@ struct CropControls {
     View_Cut_Preview* preview = nullptr;
     QMenu* cutMenu = nullptr;
     std::function<void()> showCutTab;
+    // True while a recording is stored: Crop… is offered then.
+    std::function<bool()> recordingExists;
 };
 
 // Crop… and Remove Crop: while a crop is chosen, the rectangle over the preview and the bar of
@@ -44,6 +46,10 @@ class CropController : public QObject {
     QAction* removeCropAction() const { return removeAction_; }
     CropOverlay* overlay() const { return overlay_; }
     CropBar* bar() const { return bar_; }
+
+  protected:
+    // Leaving the Cut tab (the preview hidden) cancels a crop being chosen.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void show(const CropRect& crop);

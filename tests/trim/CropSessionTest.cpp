@@ -112,6 +112,15 @@ TEST_F(CropSession, EscCancelsAndRemoveCropKeepsTheWholeFrameAgain) {
     QTest::keyClick(overlay(), Qt::Key_Return);
     EXPECT_EQ(timelineCrop(), std::nullopt);
 
+    // Leaving the Cut tab cancels too.
+    crop().cropAction()->trigger();
+    drag(onOverlay(100, 50), onOverlay(150, 80));
+    app.selectTabViewItemAtIndex(2);
+    EXPECT_FALSE(crop().cropping());
+    EXPECT_EQ(timelineCrop(), std::nullopt);
+    app.selectTabViewItemAtIndex(1);
+    EXPECT_FALSE(overlay()->isVisible());
+
     app.timeline().setCrop(CropRect{1, 2, 3, 4});
     crop().removeCropAction()->trigger();
     EXPECT_EQ(timelineCrop(), std::nullopt);
