@@ -611,5 +611,37 @@
         <source>Larger thumbnails</source>
         <translation>Größere Vorschaubilder</translation>
     </message>
+    <message id="IDD_CROP">
+        <source>Crop…</source>
+        <translation>Zuschneiden…</translation>
+    </message>
+    <message id="IDD_REMOVE_CROP">
+        <source>Remove Crop</source>
+        <translation>Zuschnitt entfernen</translation>
+    </message>
+    <message id="IDD_CROP_HINT">
+        <source>Drag on the picture to choose the part every export keeps; drag its corners to resize it. Return applies, Esc cancels.</source>
+        <translation>Ziehen Sie auf dem Bild den Teil auf, den jeder Export behält; ziehen Sie an seinen Ecken, um seine Größe zu ändern. Return übernimmt, Esc bricht ab.</translation>
+    </message>
+    <message id="IDD_CROP_ASPECT">
+        <source>Shape:</source>
+        <translation>Form:</translation>
+    </message>
+    <message id="IDD_CROP_FREE">
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message id="IDD_CROP_X">
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message id="IDD_CROP_Y">
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message id="IDD_CROP_APPLY">
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
 </context>
 </TS>

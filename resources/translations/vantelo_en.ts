@@ -611,5 +611,37 @@
         <source>Larger thumbnails</source>
         <translation>Larger thumbnails</translation>
     </message>
+    <message id="IDD_CROP">
+        <source>Crop…</source>
+        <translation>Crop…</translation>
+    </message>
+    <message id="IDD_REMOVE_CROP">
+        <source>Remove Crop</source>
+        <translation>Remove Crop</translation>
+    </message>
+    <message id="IDD_CROP_HINT">
+        <source>Drag on the picture to choose the part every export keeps; drag its corners to resize it. Return applies, Esc cancels.</source>
+        <translation>Drag on the picture to choose the part every export keeps; drag its corners to resize it. Return applies, Esc cancels.</translation>
+    </message>
+    <message id="IDD_CROP_ASPECT">
+        <source>Shape:</source>
+        <translation>Shape:</translation>
+    </message>
+    <message id="IDD_CROP_FREE">
+        <source>Free</source>
+        <translation>Free</translation>
+    </message>
+    <message id="IDD_CROP_X">
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message id="IDD_CROP_Y">
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message id="IDD_CROP_APPLY">
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 </TS>

@@ -611,5 +611,37 @@
         <source>Larger thumbnails</source>
         <translation>Miniaturas más grandes</translation>
     </message>
+    <message id="IDD_CROP">
+        <source>Crop…</source>
+        <translation>Recortar…</translation>
+    </message>
+    <message id="IDD_REMOVE_CROP">
+        <source>Remove Crop</source>
+        <translation>Quitar el recorte</translation>
+    </message>
+    <message id="IDD_CROP_HINT">
+        <source>Drag on the picture to choose the part every export keeps; drag its corners to resize it. Return applies, Esc cancels.</source>
+        <translation>Arrastre sobre la imagen para elegir la parte que conserva cada exportación; arrastre sus esquinas para cambiar su tamaño. Return aplica, Esc cancela.</translation>
+    </message>
+    <message id="IDD_CROP_ASPECT">
+        <source>Shape:</source>
+        <translation>Forma:</translation>
+    </message>
+    <message id="IDD_CROP_FREE">
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message id="IDD_CROP_X">
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message id="IDD_CROP_Y">
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message id="IDD_CROP_APPLY">
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
 </context>
 </TS>

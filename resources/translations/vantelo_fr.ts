@@ -611,5 +611,37 @@
         <source>Larger thumbnails</source>
         <translation>Vignettes plus grandes</translation>
     </message>
+    <message id="IDD_CROP">
+        <source>Crop…</source>
+        <translation>Recadrer…</translation>
+    </message>
+    <message id="IDD_REMOVE_CROP">
+        <source>Remove Crop</source>
+        <translation>Supprimer le recadrage</translation>
+    </message>
+    <message id="IDD_CROP_HINT">
+        <source>Drag on the picture to choose the part every export keeps; drag its corners to resize it. Return applies, Esc cancels.</source>
+        <translation>Faites glisser sur l’image pour choisir la partie que chaque export conserve ; faites glisser ses coins pour la redimensionner. Return applique, Esc annule.</translation>
+    </message>
+    <message id="IDD_CROP_ASPECT">
+        <source>Shape:</source>
+        <translation>Forme :</translation>
+    </message>
+    <message id="IDD_CROP_FREE">
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message id="IDD_CROP_X">
+        <source>X:</source>
+        <translation>X :</translation>
+    </message>
+    <message id="IDD_CROP_Y">
+        <source>Y:</source>
+        <translation>Y :</translation>
+    </message>
+    <message id="IDD_CROP_APPLY">
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
 </context>
 </TS>

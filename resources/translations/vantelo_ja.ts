@@ -611,5 +611,37 @@
         <source>Larger thumbnails</source>
         <translation>サムネイルを大きく</translation>
     </message>
+    <message id="IDD_CROP">
+        <source>Crop…</source>
+        <translation>切り抜き…</translation>
+    </message>
+    <message id="IDD_REMOVE_CROP">
+        <source>Remove Crop</source>
+        <translation>切り抜きを解除</translation>
+    </message>
+    <message id="IDD_CROP_HINT">
+        <source>Drag on the picture to choose the part every export keeps; drag its corners to resize it. Return applies, Esc cancels.</source>
+        <translation>画像の上をドラッグして、書き出しで残す部分を選びます。四隅をドラッグすると大きさを変えられます。Return で適用、Esc で取り消します。</translation>
+    </message>
+    <message id="IDD_CROP_ASPECT">
+        <source>Shape:</source>
+        <translation>形状:</translation>
+    </message>
+    <message id="IDD_CROP_FREE">
+        <source>Free</source>
+        <translation>自由</translation>
+    </message>
+    <message id="IDD_CROP_X">
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message id="IDD_CROP_Y">
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message id="IDD_CROP_APPLY">
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
 </context>
 </TS>

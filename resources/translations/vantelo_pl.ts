@@ -611,5 +611,37 @@
         <source>Larger thumbnails</source>
         <translation>Większe miniatury</translation>
     </message>
+    <message id="IDD_CROP">
+        <source>Crop…</source>
+        <translation>Przytnij…</translation>
+    </message>
+    <message id="IDD_REMOVE_CROP">
+        <source>Remove Crop</source>
+        <translation>Usuń przycięcie</translation>
+    </message>
+    <message id="IDD_CROP_HINT">
+        <source>Drag on the picture to choose the part every export keeps; drag its corners to resize it. Return applies, Esc cancels.</source>
+        <translation>Przeciągnij po obrazie, aby wybrać część, którą zachowa każdy eksport; przeciągnij jej narożniki, aby zmienić rozmiar. Return zatwierdza, Esc anuluje.</translation>
+    </message>
+    <message id="IDD_CROP_ASPECT">
+        <source>Shape:</source>
+        <translation>Kształt:</translation>
+    </message>
+    <message id="IDD_CROP_FREE">
+        <source>Free</source>
+        <translation>Dowolny</translation>
+    </message>
+    <message id="IDD_CROP_X">
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message id="IDD_CROP_Y">
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message id="IDD_CROP_APPLY">
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
 </context>
 </TS>

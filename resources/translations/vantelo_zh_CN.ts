@@ -611,5 +611,37 @@
         <source>Larger thumbnails</source>
         <translation>放大缩略图</translation>
     </message>
+    <message id="IDD_CROP">
+        <source>Crop…</source>
+        <translation>裁剪…</translation>
+    </message>
+    <message id="IDD_REMOVE_CROP">
+        <source>Remove Crop</source>
+        <translation>移除裁剪</translation>
+    </message>
+    <message id="IDD_CROP_HINT">
+        <source>Drag on the picture to choose the part every export keeps; drag its corners to resize it. Return applies, Esc cancels.</source>
+        <translation>在画面上拖动，选出每次导出保留的部分；拖动其四角可调整大小。Return 应用，Esc 取消。</translation>
+    </message>
+    <message id="IDD_CROP_ASPECT">
+        <source>Shape:</source>
+        <translation>形状：</translation>
+    </message>
+    <message id="IDD_CROP_FREE">
+        <source>Free</source>
+        <translation>自由</translation>
+    </message>
+    <message id="IDD_CROP_X">
+        <source>X:</source>
+        <translation>X：</translation>
+    </message>
+    <message id="IDD_CROP_Y">
+        <source>Y:</source>
+        <translation>Y：</translation>
+    </message>
+    <message id="IDD_CROP_APPLY">
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
 </context>
 </TS>

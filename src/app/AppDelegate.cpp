@@ -31,12 +31,23 @@
 #include "recording/ScreenShareFlow.h"
 #include "region/CaptureChoice.h"
 #include "region/CaptureModeController.h"
+#include "trim/CropController.h"
 #include "trim/CutController.h"
 #include "trim/JournalEdits.h"
 #include "trim/Timeline.h"
 #include "ui_MainWindow.h"
 
 namespace {
+
+// The menu that holds `item`.
+QMenu* menuOf(const QAction* item) {
+    for (QObject* owner : item->associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(owner)) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
 
 // The progress sheet the workflows drive: a fresh Window_Progress in `windowProgress` for each
 // use, over the main window.
@@ -247,6 +258,11 @@ void AppDelegate::createParts() {
             return framestore::frameFilePath(folder, recorded);
         };
     });
+    crop_ = std::make_unique<trim::CropController>(
+        *timeline_, trim::CropControls{.preview = viewCutPreview,
+                                       .cutMenu = menuOf(menuitemActionCutPlay),
+                                       .showCutTab = [this] { selectTab(MainTab::Cut); },
+                                       .recordingExists = [this] { return frameZeroExists(); }});
 
     exportSettings_ = std::make_unique<exporting::ExportSettings>();
     exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportParts{
@@ -273,6 +289,7 @@ void AppDelegate::createParts() {
             },
         .timelineFrames = [this] { return timeline_->selectedFrames(); },
         .recordedFrames = [this] { return recordingModel_->u_Record_Current_Frame(); },
+        .crop = [this] { return timeline_->editList().crop; },
         .recordingRate = [this] { return recordingModel_->u_Record_Current_FPS(); },
         .referenceInputs =
             [this] {

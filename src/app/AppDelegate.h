@@ -58,6 +58,7 @@ class CaptureChoice;
 class CaptureModeController;
 }  // namespace region
 namespace trim {
+class CropController;
 class CutController;
 class Timeline;
 }  // namespace trim
@@ -85,6 +86,7 @@ class AppDelegate : public QObject {
     recording::RecordingController& recording() const { return *recording_; }
     region::CaptureModeController& captureMode() const { return *captureMode_; }
     trim::CutController& cut() const { return *cut_; }
+    trim::CropController& crop() const { return *crop_; }
     exporting::ExportController& exporter() const { return *exporter_; }
     exporting::ExportSettings& exportSettings() const { return *exportSettings_; }
 
@@ -335,6 +337,7 @@ class AppDelegate : public QObject {
     std::unique_ptr<recording::RecordingController> recording_;
     std::unique_ptr<region::CaptureModeController> captureMode_;
     std::unique_ptr<trim::CutController> cut_;
+    std::unique_ptr<trim::CropController> crop_;
     std::unique_ptr<exporting::ExportController> exporter_;
     std::unique_ptr<recording::ScreenShareFlow> shareFlow_;
     class QSystemTrayIcon* trayIcon_ = nullptr;

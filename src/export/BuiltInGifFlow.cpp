@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "export/CroppedFrames.h"
 #include "export/ExportChecks.h"
 #include "export/ExportSettings.h"
 #include "export/FfmpegGifExporter.h"
@@ -100,9 +101,10 @@ void BuiltInGifFlow::start(EndHandler onEnd) {
     options.dither = services_.settings->checkGIFDither();
     const std::string folder = job_.paths.s_Output_Folder.toStdString();
     // Each sampled frame lasts its delay; the writer turns the durations back into hundredths.
-    std::shared_ptr<const gifencoder::FrameSource> source =
+    std::shared_ptr<const gifencoder::FrameSource> source = croppedFrames(
         recordingFrames(*services_.frames, folder, sampledTimeline(sampled_, kGifTimebase),
-                        recordingFrameSize(*services_.frames, folder));
+                        recordingFrameSize(*services_.frames, folder)),
+        job_.crop);
 
     platform::ProgressSheet& progress = *services_.progress;
     const std::size_t total = source->frameCount();

@@ -1,10 +1,11 @@
 #include "export/CroppedFrames.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
+
+#include "trim/CropGeometry.h"
 
 namespace exporting {
 
@@ -36,18 +37,18 @@ platform::Image croppedImage(const platform::Image& image, const trim::CropRect&
     if (image.isEmpty()) {
         return image;
     }
-    const int left = std::max(crop.x, 0);
-    const int top = std::max(crop.y, 0);
-    const int right = std::min(crop.x + crop.width, image.pixelWidth());
-    const int bottom = std::min(crop.y + crop.height, image.pixelHeight());
-    if (right <= left || bottom <= top) {
+    const trim::FramePixels size{image.pixelWidth(), image.pixelHeight()};
+    const std::optional<trim::CropRect> on = trim::cropOnFrame(crop, size);
+    if (!on) {
         return {};
     }
-    if (left == 0 && top == 0 && right == image.pixelWidth() && bottom == image.pixelHeight()) {
+    if (*on == trim::wholeFrame(size)) {
         return image;
     }
-    const int width = right - left;
-    const int height = bottom - top;
+    const int left = on->x;
+    const int top = on->y;
+    const int width = on->width;
+    const int height = on->height;
     const int stride = width * kBytesPerPixel;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride) * height);
     for (int y = 0; y < height; ++y) {
@@ -64,6 +65,35 @@ std::shared_ptr<const gifencoder::FrameSource> croppedFrames(
         return source;
     }
     return std::make_shared<CroppedSource>(std::move(source), *crop);
+}
+
+namespace {
+
+trim::FramePixels pixelsOf(const PixelSize& size) {
+    return {static_cast<int>(size.width), static_cast<int>(size.height)};
+}
+
+}  // namespace
+
+std::optional<trim::CropRect> cropOnRecording(const std::optional<trim::CropRect>& crop,
+                                              const std::optional<PixelSize>& frameSize) {
+    if (!crop || !frameSize) {
+        return crop;
+    }
+    return trim::cropOnFrame(*crop, pixelsOf(*frameSize));
+}
+
+std::optional<PixelSize> croppedSize(const std::optional<PixelSize>& frameSize,
+                                     const std::optional<trim::CropRect>& crop) {
+    if (!frameSize || !crop) {
+        return frameSize;
+    }
+    const std::optional<trim::CropRect> kept = trim::cropOnFrame(*crop, pixelsOf(*frameSize));
+    if (!kept) {
+        return frameSize;
+    }
+    return PixelSize{static_cast<std::uint32_t>(kept->width),
+                     static_cast<std::uint32_t>(kept->height)};
 }
 
 }  // namespace exporting

@@ -47,7 +47,8 @@ ExportController::ExportController(ExportParts parts, QObject* parent)
          .controls = parts_.controls,
          .outputFolder = [this] { return parts_.workingPaths().s_Output_Folder; },
          .recordingRate = parts_.recordingRate,
-         .referenceInputs = parts_.referenceInputs},
+         .referenceInputs = parts_.referenceInputs,
+         .crop = parts_.crop},
         this);
 }
 
@@ -111,7 +112,7 @@ void ExportController::exportFileType(const QString& extension) {
 
 ExportJob ExportController::currentJob() const {
     return {parts_.timelineFrames(), parts_.recordedFrames(), parts_.workingPaths(), texts_,
-            std::nullopt};
+            parts_.crop ? parts_.crop() : std::nullopt};
 }
 
 void ExportController::exportWith(Exporter& exporter) {
@@ -253,6 +254,11 @@ ExportRecipe ExportController::currentRecipe(const FileType& type, const ExportJ
                        std::to_string(s.comboGIFFPS()),
                        s.txtWebPLoops().toStdString(),
                        std::to_string(job.recordedFrames)};
+    if (const std::optional<trim::CropRect>& crop = job.crop) {
+        recipe.settings.push_back("crop " + std::to_string(crop->x) + "," +
+                                  std::to_string(crop->y) + " " + std::to_string(crop->width) +
+                                  "x" + std::to_string(crop->height));
+    }
     const std::string folder = job.paths.s_Output_Folder.toStdString();
     for (const trim::TimelineFrame& frame : job.frames) {
         recipe.settings.push_back(std::to_string(frame.recorded) + ":" +

@@ -54,6 +54,8 @@ struct ExportParts {
     std::function<trim::TimelineFrames()> timelineFrames;
     // Frames the recording holds; numbers from it on were never recorded.
     std::function<std::uint64_t()> recordedFrames;
+    // What of every frame the exports keep; none: all of it.
+    std::function<std::optional<trim::CropRect>()> crop;
     // The rate measured for the recording, which the Save tab's original rate shows.
     std::function<std::uint64_t()> recordingRate;
     std::function<ReferenceInputs()> referenceInputs;

@@ -1,8 +1,10 @@
 #include "export/FfmpegGifExporter.h"
 
+#include "export/CroppedFrames.h"
 #include "export/ExportChecks.h"
 #include "export/ExportCopies.h"
 #include "export/ExportSettings.h"
+#include "export/FrameCheck.h"
 #include "export/FrameProbe.h"
 #include "export/GifSettings.h"
 #include "export/LeftOutNote.h"
@@ -80,8 +82,15 @@ std::optional<QString> FfmpegGifExporter::prepare(const ExportJob& job) {
     if (std::optional<QString> problem = tooFewUsableFrames(checked, job.texts)) {
         return problem;
     }
+    // The frames ffmpeg reads are all of the recording's size (others are left out above).
+    const std::optional<trim::CropRect> crop = cropOnRecording(
+        job.crop, recordingFrameSize(*services_.frames, paths.s_Output_Folder.toStdString()));
+    if (job.crop && !crop) {
+        return job.texts.s_IDD_INVALID_DIMENSION;
+    }
     job_ = job;
     size_ = *size;
+    crop_ = crop;
     frames_ = checked.check;
     const std::int64_t chosen =
         gifFrameRate(settings.comboGIFFPS(), uniformRate(job.frames).value_or(0));
@@ -105,21 +114,22 @@ std::vector<ToolStep> FfmpegGifExporter::steps() const {
         return made;
     };
     std::vector<ToolStep> steps;
-    steps.push_back(step(ExportPhase::PaletteClip, paletteClipArguments(paletteFolder),
+    steps.push_back(step(ExportPhase::PaletteClip, paletteClipArguments(paletteFolder, crop_),
                          paletteClipPath(paletteFolder)));
     steps.push_back(step(ExportPhase::PaletteImage, paletteImageArguments(paletteFolder),
                          paletteImagePath(paletteFolder)));
     if (uniformRate(job_.frames)) {
-        steps.push_back(step(ExportPhase::EncodeGif,
-                             gifEncodeArguments(exportFolder, paletteFolder,
-                                                static_cast<std::int64_t>(sampled_.rate), size_),
-                             gifOutputPath(exportFolder)));
+        steps.push_back(
+            step(ExportPhase::EncodeGif,
+                 gifEncodeArguments(exportFolder, paletteFolder,
+                                    static_cast<std::int64_t>(sampled_.rate), size_, crop_),
+                 gifOutputPath(exportFolder)));
     } else {
         // Frames of their own durations: a list gives each its delay.
-        ToolStep encode =
-            step(ExportPhase::EncodeGif,
-                 gifEncodeListArguments(exportFolder, paletteFolder, size_, sampled_.delays.back()),
-                 gifOutputPath(exportFolder));
+        ToolStep encode = step(ExportPhase::EncodeGif,
+                               gifEncodeListArguments(exportFolder, paletteFolder, size_,
+                                                      sampled_.delays.back(), crop_),
+                               gifOutputPath(exportFolder));
         encode.argumentFile = gifFrameListPath(exportFolder);
         encode.argumentFileText = gifFrameListText(sampled_.delays);
         steps.push_back(std::move(encode));

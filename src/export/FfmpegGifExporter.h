@@ -43,6 +43,8 @@ class FfmpegGifExporter : public Exporter {
     // The plan: what prepare() found and chose.
     ExportJob job_;
     GifDimensions size_;
+    // What of the recording's frames the GIF shows; all of them without one.
+    std::optional<trim::CropRect> crop_;
     SelectionCheck frames_;
     SampledFrames sampled_;
 };

@@ -58,8 +58,17 @@ std::string gifOutputPath(const std::string& exportFolder) {
     return exportFolder + "/output.gif";
 }
 
-std::vector<std::string> paletteClipArguments(const std::string& paletteFolder) {
-    return {"-i", imageSequencePattern(paletteFolder), "-vf", "scale=640x480",
+std::string cropFilter(const std::optional<trim::CropRect>& crop) {
+    if (!crop) {
+        return {};
+    }
+    return "crop=" + std::to_string(crop->width) + ":" + std::to_string(crop->height) + ":" +
+           std::to_string(crop->x) + ":" + std::to_string(crop->y) + ",";
+}
+
+std::vector<std::string> paletteClipArguments(const std::string& paletteFolder,
+                                              const std::optional<trim::CropRect>& crop) {
+    return {"-i", imageSequencePattern(paletteFolder), "-vf", cropFilter(crop) + "scale=640x480",
             pathArgument(paletteClipPath(paletteFolder))};
 }
 
@@ -78,15 +87,16 @@ namespace {
 
 // The palette input and the filter that scales the frames and applies it.
 void appendPaletteAndOutput(std::vector<std::string>& arguments, const std::string& exportFolder,
-                            const std::string& paletteFolder, const GifDimensions& size) {
+                            const std::string& paletteFolder, const GifDimensions& size,
+                            const std::optional<trim::CropRect>& crop) {
     // Likewise a .png input whose path holds "%" would be read as a numbered sequence.
     if (hasPercent(paletteFolder)) {
         arguments.insert(arguments.end(), {"-f", "image2", "-pattern_type", "none"});
     }
     arguments.insert(arguments.end(),
                      {"-i", pathArgument(paletteImagePath(paletteFolder)), "-filter_complex",
-                      "scale=" + std::to_string(size.width) + "x" + std::to_string(size.height) +
-                          ":flags=lanczos[x];[x][1:v]paletteuse",
+                      cropFilter(crop) + "scale=" + std::to_string(size.width) + "x" +
+                          std::to_string(size.height) + ":flags=lanczos[x];[x][1:v]paletteuse",
                       pathArgument(gifOutputPath(exportFolder))});
 }
 
@@ -94,11 +104,12 @@ void appendPaletteAndOutput(std::vector<std::string>& arguments, const std::stri
 
 std::vector<std::string> gifEncodeArguments(const std::string& exportFolder,
                                             const std::string& paletteFolder,
-                                            std::int64_t frameRate, const GifDimensions& size) {
+                                            std::int64_t frameRate, const GifDimensions& size,
+                                            const std::optional<trim::CropRect>& crop) {
     std::vector<std::string> arguments{"-f",         "image2",
                                        "-framerate", std::to_string(frameRate),
                                        "-i",         imageSequencePattern(exportFolder)};
-    appendPaletteAndOutput(arguments, exportFolder, paletteFolder, size);
+    appendPaletteAndOutput(arguments, exportFolder, paletteFolder, size, crop);
     return arguments;
 }
 
@@ -121,12 +132,12 @@ std::string gifFrameListText(const std::vector<std::uint64_t>& delaysHundredths)
 
 std::vector<std::string> gifEncodeListArguments(const std::string& exportFolder,
                                                 const std::string& paletteFolder,
-                                                const GifDimensions& size,
-                                                std::uint64_t lastDelay) {
+                                                const GifDimensions& size, std::uint64_t lastDelay,
+                                                const std::optional<trim::CropRect>& crop) {
     // The list's options need "-safe 0"; its files are named relative to it all the same.
     std::vector<std::string> arguments{
         "-f", "concat", "-safe", "0", "-i", pathArgument(gifFrameListPath(exportFolder))};
-    appendPaletteAndOutput(arguments, exportFolder, paletteFolder, size);
+    appendPaletteAndOutput(arguments, exportFolder, paletteFolder, size, crop);
     arguments.insert(arguments.end() - 1, {"-final_delay", std::to_string(lastDelay)});
     return arguments;
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "trim/CropRect.h"
+
 // The GIF export's checks, copies and encoder command lines, built from plain values.
 namespace exporting {
 
@@ -37,14 +39,21 @@ std::string paletteClipPath(const std::string& paletteFolder);   // output.mp4
 std::string paletteImagePath(const std::string& paletteFolder);  // palette.png
 std::string gifOutputPath(const std::string& exportFolder);      // output.gif
 
-// Run 1: the palette clip from the palette sample.
-std::vector<std::string> paletteClipArguments(const std::string& paletteFolder);
+// ffmpeg's filter that keeps `crop` of each frame, with the comma that leads on to the next
+// filter; nothing without a crop.
+std::string cropFilter(const std::optional<trim::CropRect>& crop);
+
+// Run 1: the palette clip from the palette sample, cropped like the GIF so that its colours
+// are the GIF's.
+std::vector<std::string> paletteClipArguments(const std::string& paletteFolder,
+                                              const std::optional<trim::CropRect>& crop = {});
 // Run 2: the palette image from the palette clip.
 std::vector<std::string> paletteImageArguments(const std::string& paletteFolder);
-// Run 3: the GIF from the export frames and the palette image.
+// Run 3: the GIF from the export frames and the palette image, each frame cropped, then scaled.
 std::vector<std::string> gifEncodeArguments(const std::string& exportFolder,
                                             const std::string& paletteFolder,
-                                            std::int64_t frameRate, const GifDimensions& size);
+                                            std::int64_t frameRate, const GifDimensions& size,
+                                            const std::optional<trim::CropRect>& crop = {});
 
 // Run 3 for frames of their own durations: the export frames through ffmpeg's concat list, which
 // gives each its delay, in hundredths.
@@ -55,6 +64,7 @@ std::string gifFrameListText(const std::vector<std::uint64_t>& delaysHundredths)
 // `lastDelay`: the GIF writer gives the last frame the delay of the one before unless told.
 std::vector<std::string> gifEncodeListArguments(const std::string& exportFolder,
                                                 const std::string& paletteFolder,
-                                                const GifDimensions& size, std::uint64_t lastDelay);
+                                                const GifDimensions& size, std::uint64_t lastDelay,
+                                                const std::optional<trim::CropRect>& crop = {});
 
 }  // namespace exporting

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSettings>
 
+#include "export/CroppedFrames.h"
 #include "export/ExportSettings.h"
 #include "export/GifEncoderChoice.h"
 #include "export/GifSettings.h"
@@ -138,9 +139,14 @@ std::optional<PixelSize> SaveTabSettings::recordedFrameSize() const {
     return pngPixelSize(framestore::frameFilePath(parts_.outputFolder().toStdString(), 0));
 }
 
+std::optional<trim::CropRect> SaveTabSettings::crop() const {
+    return parts_.crop ? parts_.crop() : std::nullopt;
+}
+
 std::optional<platform::SizeF> SaveTabSettings::referenceSize() const {
-    // The recording's own frames decide, whatever capture mode was chosen since.
-    if (std::optional<PixelSize> frame = recordedFrameSize()) {
+    // The recording's own frames decide, whatever capture mode was chosen since; cropped, what
+    // of them the crop keeps.
+    if (std::optional<PixelSize> frame = croppedSize(recordedFrameSize(), crop())) {
         return platform::SizeF{static_cast<double>(frame->width),
                                static_cast<double>(frame->height)};
     }
@@ -254,7 +260,7 @@ void SaveTabSettings::setUpForTab(bool recordingExists) {
     c.radioGIFOriginalDimension->setChecked(true);
     c.radioGIFCustomDimension->setChecked(false);
     const ReferenceInputs inputs = parts_.referenceInputs();
-    if (std::optional<PixelSize> frame = recordedFrameSize()) {
+    if (std::optional<PixelSize> frame = croppedSize(recordedFrameSize(), crop())) {
         s.set_textGIFWidth(QString::number(frame->width));
         s.set_textGIFHeigth(QString::number(frame->height));
     } else if (region::isCaptureMode(inputs.i_Type_Screen_Capture, region::CaptureMode::Region)) {

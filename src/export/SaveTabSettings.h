@@ -9,6 +9,7 @@
 #include "export/FrameProbe.h"
 #include "export/GifControls.h"
 #include "platform/Geometry.h"
+#include "trim/CropRect.h"
 
 class QSettings;
 
@@ -34,6 +35,8 @@ struct SaveTabParts {
     // The rate measured for the recording, which the Save tab's original rate shows.
     std::function<std::uint64_t()> recordingRate;
     std::function<ReferenceInputs()> referenceInputs;
+    // The crop, which makes the original size its own; none: the whole frame.
+    std::function<std::optional<trim::CropRect>()> crop;
 };
 
 // The Save tab's size, rate, encoder and dither settings: the controls bound to the settings
@@ -70,6 +73,7 @@ class SaveTabSettings : public QObject {
     void setSizeFieldsEnabled(bool enabled);
     void setGIFTexts(const QString& width, const QString& height);
     std::optional<PixelSize> recordedFrameSize() const;
+    std::optional<trim::CropRect> crop() const;
     std::optional<platform::SizeF> referenceSize() const;
 
     SaveTabParts parts_;

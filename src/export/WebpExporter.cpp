@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "export/CroppedFrames.h"
 #include "export/ExportChecks.h"
 #include "export/ExportSettings.h"
 #include "export/FileOps.h"
@@ -106,10 +107,11 @@ std::optional<QString> WebpExporter::prepare(const ExportJob& job) {
 void WebpExporter::start(EndHandler onEnd) {
     onEnd_ = std::move(onEnd);
     services_.emptyFolder(job_.paths.s_Export_Folder);
-    // Frames whose size cannot be told go as they are; the tool names what it cannot read.
+    // Frames whose size cannot be told go as they are; the tool names what it cannot read. A
+    // crop is made with the scaling, as img2webp cannot crop.
     const std::optional<PixelSize> own = pngPixelSize(framestore::frameFilePath(
         job_.paths.s_Output_Folder.toStdString(), sampled_.frames.front()));
-    if (own && (own->width != size_.width || own->height != size_.height)) {
+    if (job_.crop || (own && (own->width != size_.width || own->height != size_.height))) {
         startScaling();
         return;
     }
@@ -138,9 +140,11 @@ void WebpExporter::startScaling() {
                                     services_.quit();
                                 }
                             });
-    scaling_->start(recordingFrames(*services_.frames, outputFolder, sampled_.frames,
-                                    recordingFrameSize(*services_.frames, outputFolder)),
-                    static_cast<int>(size_.width), static_cast<int>(size_.height), scaledPaths_);
+    scaling_->start(
+        croppedFrames(recordingFrames(*services_.frames, outputFolder, sampled_.frames,
+                                      recordingFrameSize(*services_.frames, outputFolder)),
+                      job_.crop),
+        static_cast<int>(size_.width), static_cast<int>(size_.height), scaledPaths_);
 }
 
 void WebpExporter::scalingEnded(const ScaledFramesResult& result) {

@@ -47,19 +47,69 @@ bool areaInside(const FrameArea& area, std::int32_t width, std::int32_t height) 
 
 }  // namespace
 
-std::vector<std::uint8_t> encodeEdits(const std::vector<EditedFrame>& edits) {
-    std::vector<std::uint8_t> out(kEditsHeaderSize + edits.size() * kEditedFrameSize +
+namespace {
+
+// The frames and the CRC after a header of `headerSize` bytes that the caller fills in.
+std::vector<std::uint8_t> editRecord(std::uint32_t tag, std::size_t headerSize,
+                                     const std::vector<EditedFrame>& edits) {
+    std::vector<std::uint8_t> out(headerSize + edits.size() * kEditedFrameSize +
                                   kEditsChecksumSize);
-    put(out.data(), kEditsTag);
+    put(out.data(), tag);
     put(out.data() + 4, static_cast<std::uint32_t>(edits.size()));
-    std::uint8_t* p = out.data() + kEditsHeaderSize;
+    std::uint8_t* p = out.data() + headerSize;
     for (const EditedFrame& frame : edits) {
         put(p, frame.recorded);
         put(p + 4, frame.durationUs);
         p += kEditedFrameSize;
     }
-    put(p, crc32c(out.data(), out.size() - kEditsChecksumSize));
     return out;
+}
+
+void putChecksum(std::vector<std::uint8_t>& record) {
+    put(record.data() + record.size() - kEditsChecksumSize,
+        crc32c(record.data(), record.size() - kEditsChecksumSize));
+}
+
+bool cropOk(const FrameArea& crop) {
+    return crop.width > 0 && crop.height > 0 && areaInside(crop, kMaxDimension, kMaxDimension);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encodeEdits(const std::vector<EditedFrame>& edits) {
+    std::vector<std::uint8_t> out = editRecord(kEditsTag, kEditsHeaderSize, edits);
+    putChecksum(out);
+    return out;
+}
+
+std::vector<std::uint8_t> encodeEditList(const EditListRecord& edits) {
+    std::vector<std::uint8_t> out = editRecord(kCropEditsTag, kCropEditsHeaderSize, edits.frames);
+    const FrameArea crop = edits.crop.value_or(FrameArea{});
+    put(out.data() + 8, static_cast<std::uint32_t>(edits.crop ? 1 : 0));
+    put(out.data() + 12, crop.x);
+    put(out.data() + 16, crop.y);
+    put(out.data() + 20, crop.width);
+    put(out.data() + 24, crop.height);
+    putChecksum(out);
+    return out;
+}
+
+std::optional<CropEditsHeader> decodeCropEditsHeader(const std::uint8_t* bytes) {
+    const auto count = get<std::uint32_t>(bytes + 4);
+    const auto flag = get<std::uint32_t>(bytes + 8);
+    if (tagAt(bytes) != kCropEditsTag || count > kMaxEditedFrames || flag > 1) {
+        return std::nullopt;
+    }
+    CropEditsHeader header{count, std::nullopt};
+    if (flag == 1) {
+        const FrameArea crop{get<std::int32_t>(bytes + 12), get<std::int32_t>(bytes + 16),
+                             get<std::int32_t>(bytes + 20), get<std::int32_t>(bytes + 24)};
+        if (!cropOk(crop)) {
+            return std::nullopt;
+        }
+        header.crop = crop;
+    }
+    return header;
 }
 
 std::optional<std::uint32_t> decodeEditsHeader(const std::uint8_t* bytes) {

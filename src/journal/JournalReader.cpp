@@ -136,26 +136,33 @@ bool scanRecord(int fd, std::uint64_t fileSize, JournalScan& scan) {
 // Takes the edit record at `scan.validBytes`. Its count is bounded by the bytes left in the file
 // before anything is allocated; the frames are read a block at a time. False when it is torn,
 // fails its CRC or names a frame the journal does not hold before it.
-bool scanEdits(int fd, std::uint64_t fileSize, JournalScan& scan) {
+bool scanEdits(int fd, std::uint64_t fileSize, JournalScan& scan, bool withCrop) {
     const std::uint64_t at = scan.validBytes;
-    std::uint8_t head[kEditsHeaderSize];
-    if (!readAt(fd, at, head, kEditsHeaderSize)) {
+    const std::size_t headSize = withCrop ? kCropEditsHeaderSize : kEditsHeaderSize;
+    std::uint8_t head[kCropEditsHeaderSize];
+    if (fileSize - at < headSize || !readAt(fd, at, head, headSize)) {
         return false;
     }
-    const std::optional<std::uint32_t> count = decodeEditsHeader(head);
-    const std::uint64_t left = fileSize - at - kEditsHeaderSize;
-    if (!count || left < kEditsChecksumSize ||
-        *count > (left - kEditsChecksumSize) / kEditedFrameSize) {
+    std::optional<CropEditsHeader> header;
+    if (withCrop) {
+        header = decodeCropEditsHeader(head);
+    } else if (const std::optional<std::uint32_t> count = decodeEditsHeader(head)) {
+        header = CropEditsHeader{*count, std::nullopt};
+    }
+    const std::uint64_t left = fileSize - at - headSize;
+    if (!header || left < kEditsChecksumSize ||
+        header->count > (left - kEditsChecksumSize) / kEditedFrameSize) {
         return false;
     }
+    const std::uint32_t count = header->count;
     std::vector<EditedFrame> edits;
-    edits.reserve(*count);
-    std::uint32_t crc = crc32c(head, kEditsHeaderSize);
+    edits.reserve(count);
+    std::uint32_t crc = crc32c(head, headSize);
     constexpr std::size_t kBlockFrames = 4096;
     std::array<std::uint8_t, kBlockFrames * kEditedFrameSize> block;
-    std::uint64_t offset = at + kEditsHeaderSize;
-    for (std::uint32_t done = 0; done < *count;) {
-        const std::size_t frames = std::min<std::size_t>(kBlockFrames, *count - done);
+    std::uint64_t offset = at + headSize;
+    for (std::uint32_t done = 0; done < count;) {
+        const std::size_t frames = std::min<std::size_t>(kBlockFrames, count - done);
         const std::size_t bytes = frames * kEditedFrameSize;
         if (!readAt(fd, offset, block.data(), bytes)) {
             return false;
@@ -177,18 +184,23 @@ bool scanEdits(int fd, std::uint64_t fileSize, JournalScan& scan) {
         return false;
     }
     scan.edits = std::move(edits);
+    scan.crop = header->crop;
     scan.validBytes = offset + kEditsChecksumSize;
     return true;
 }
 
-// Takes the record at `scan.validBytes`: a frame's, or from version 2 an edit list.
+// Takes the record at `scan.validBytes`: a frame's, or from version 2 an edit list (with its
+// crop from version 3).
 bool scanNext(int fd, std::uint64_t fileSize, JournalScan& scan) {
     std::uint8_t tag[4];
     if (!readAt(fd, scan.validBytes, tag, sizeof tag)) {
         return false;
     }
     if (tagAt(tag) == kEditsTag) {
-        return scan.header.version >= 2 && scanEdits(fd, fileSize, scan);
+        return scan.header.version >= 2 && scanEdits(fd, fileSize, scan, false);
+    }
+    if (tagAt(tag) == kCropEditsTag) {
+        return scan.header.version >= 3 && scanEdits(fd, fileSize, scan, true);
     }
     return scanRecord(fd, fileSize, scan);
 }

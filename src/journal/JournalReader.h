@@ -32,6 +32,8 @@ struct JournalScan {
     // The last edit list the journal holds, no frames when the recording was never edited (or
     // the edits were undone). Each names a frame in `frames`.
     std::vector<EditedFrame> edits;
+    // The crop of that edit list; none when it keeps all of every frame.
+    std::optional<FrameArea> crop;
     std::uint64_t validBytes = 0;  // where the last valid record ends
     std::string error;             // for CannotRead
 

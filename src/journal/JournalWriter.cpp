@@ -162,7 +162,7 @@ bool JournalWriter::append(FrameRecord record, Payload payload) {
     return true;
 }
 
-bool JournalWriter::appendEdits(std::vector<EditedFrame> edits) {
+bool JournalWriter::appendEdits(EditListRecord edits) {
     std::unique_lock lock(mutex_);
     if (stopped_ || stopping_) {
         return false;
@@ -177,12 +177,12 @@ bool JournalWriter::editsReady() const {
         return false;
     }
     return std::all_of(
-        pendingEdits_->begin(), pendingEdits_->end(),
+        pendingEdits_->frames.begin(), pendingEdits_->frames.end(),
         [this](const EditedFrame& frame) { return frame.recorded < written_.size(); });
 }
 
 bool JournalWriter::writeEdits(std::unique_lock<std::mutex>& lock) {
-    const std::vector<std::uint8_t> record = encodeEdits(*pendingEdits_);
+    const std::vector<std::uint8_t> record = encodeEditList(*pendingEdits_);
     pendingEdits_.reset();
     writing_ = true;
     lock.unlock();

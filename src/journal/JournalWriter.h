@@ -69,10 +69,10 @@ class JournalWriter : public FramePayloads {
     // (or stops now), or the frame was given before.
     bool append(FrameRecord record, Payload payload = nullptr);
 
-    // Queues the edit list (no frames: no edits) to follow the frames it names; only the latest
-    // one queued is written, once every frame it names is in the file. False when the journal
-    // has stopped.
-    bool appendEdits(std::vector<EditedFrame> edits);
+    // Queues the edit list (no frames and no crop: no edits) to follow the frames it names; only
+    // the latest one queued is written, once every frame it names is in the file. False when the
+    // journal has stopped.
+    bool appendEdits(EditListRecord edits);
 
     enum class Ending {
         Remove,  // the recording ended normally: drop what is queued, delete the file
@@ -144,7 +144,7 @@ class JournalWriter : public FramePayloads {
     std::deque<FrameRecord> written_;  // frames in the file; a deque grows without copying
     std::uint64_t bytesWritten_ = 0;
     std::uint32_t durable_ = 0;
-    std::optional<std::vector<EditedFrame>> pendingEdits_;
+    std::optional<EditListRecord> pendingEdits_;
     bool editsUnsynced_ = false;
     std::chrono::steady_clock::time_point lastSync_;
     std::thread thread_;

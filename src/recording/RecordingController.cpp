@@ -684,7 +684,7 @@ void RecordingController::removeJournal() {
     model_.journal().remove();
 }
 
-void RecordingController::journalEdits(std::vector<journal::EditedFrame> edits) {
+void RecordingController::journalEdits(journal::EditListRecord edits) {
     model_.journal().appendEdits(std::move(edits));
 }
 

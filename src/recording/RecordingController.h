@@ -31,7 +31,7 @@ class FolderHandle;
 
 namespace journal {
 class JournalReader;
-struct EditedFrame;
+struct EditListRecord;
 }  // namespace journal
 
 namespace platform {
@@ -141,7 +141,7 @@ class RecordingController : public QObject {
     // The app ends normally: the journal of the last recording goes.
     void removeJournal();
     // The recording's edit list changed: its journal keeps it.
-    void journalEdits(std::vector<journal::EditedFrame> edits);
+    void journalEdits(journal::EditListRecord edits);
     // Start-up: tells of recordings whose frames were kept when the display's connection broke.
     void tellKeptRecordings();
 

@@ -61,7 +61,7 @@ void RecordingJournal::adoptRecovered(const std::filesystem::path& path) {
     recovered_ = path;
 }
 
-void RecordingJournal::appendEdits(std::vector<journal::EditedFrame> edits) {
+void RecordingJournal::appendEdits(journal::EditListRecord edits) {
     if (writer_) {
         writer_->appendEdits(std::move(edits));
     }

@@ -11,7 +11,7 @@
 namespace journal {
 class JournalWriter;
 struct JournalHeader;
-struct EditedFrame;
+struct EditListRecord;
 }  // namespace journal
 
 namespace recording {
@@ -45,7 +45,7 @@ class RecordingJournal : public QObject {
     void adoptRecovered(const std::filesystem::path& path);
     // The recording's edit list changed: the journal being written keeps it (a recovered one is
     // only read).
-    void appendEdits(std::vector<journal::EditedFrame> edits);
+    void appendEdits(journal::EditListRecord edits);
     // The app ends normally: the journal is not needed any more.
     void remove();
     // True when a journal is being written and its disk has less than `marginBytes` free.

@@ -48,7 +48,7 @@ EditList editsWithin(EditList edits, std::uint64_t frameCount) {
 }
 
 TimelineFrames playedFrames(const EditList& edits, std::uint64_t frameCount, std::uint64_t fps) {
-    if (edits.empty()) {
+    if (edits.frames.empty()) {
         return recordedFrames(frameCount, fps);
     }
     return editsWithin(edits, frameCount).frames;

@@ -2,18 +2,22 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "trim/CropRect.h"
 #include "trim/TimelineFrame.h"
 
 namespace trim {
 
 // How the recording is edited: the recorded frames kept, in play order, each with its own
-// duration. No frames means no edits: the recording plays as it was made. (Crop and overlays
-// join this later.)
+// duration (no frames: the recording plays as it was made), and the part of every frame that is
+// kept (none: all of it).
 struct EditList {
     TimelineFrames frames;
-    bool empty() const { return frames.empty(); }
+    std::optional<CropRect> crop = std::nullopt;
+    // No edit of any kind; `frames.empty()` alone says the frames play as recorded.
+    bool empty() const { return frames.empty() && !crop; }
     friend bool operator==(const EditList&, const EditList&) = default;
 };
 

@@ -4,13 +4,17 @@
 
 namespace trim {
 
-std::vector<journal::EditedFrame> journalEdits(const EditList& edits) {
-    std::vector<journal::EditedFrame> frames;
-    frames.reserve(edits.frames.size());
+journal::EditListRecord journalEdits(const EditList& edits) {
+    journal::EditListRecord record;
+    record.frames.reserve(edits.frames.size());
     for (const TimelineFrame& frame : edits.frames) {
-        frames.push_back({static_cast<std::uint32_t>(frame.recorded), frame.duration.count()});
+        record.frames.push_back(
+            {static_cast<std::uint32_t>(frame.recorded), frame.duration.count()});
     }
-    return frames;
+    if (const std::optional<CropRect>& crop = edits.crop) {
+        record.crop = journal::FrameArea{crop->x, crop->y, crop->width, crop->height};
+    }
+    return record;
 }
 
 RecoveredTimeline recoveredTimeline(const journal::JournalScan& scan) {
@@ -19,6 +23,9 @@ RecoveredTimeline recoveredTimeline(const journal::JournalScan& scan) {
     for (const journal::EditedFrame& frame : scan.edits) {
         recovered.edits.frames.push_back(
             {frame.recorded, std::chrono::microseconds(frame.durationUs)});
+    }
+    if (const std::optional<journal::FrameArea>& crop = scan.crop) {
+        recovered.edits.crop = CropRect{crop->x, crop->y, crop->width, crop->height};
     }
     recovered.captureTimes.reserve(scan.frames.size());
     for (const journal::FrameRecord& record : scan.frames) {

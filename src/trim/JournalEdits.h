@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "journal/JournalFormat.h"
 #include "trim/EditList.h"
 
@@ -12,7 +10,7 @@ struct JournalScan;
 namespace trim {
 
 // The edit list as the journal keeps it.
-std::vector<journal::EditedFrame> journalEdits(const EditList& edits);
+journal::EditListRecord journalEdits(const EditList& edits);
 
 // The edit list and capture times a journal brings back.
 RecoveredTimeline recoveredTimeline(const journal::JournalScan& scan);

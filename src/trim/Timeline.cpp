@@ -29,8 +29,9 @@ void Timeline::setCaptureTimes(std::vector<std::chrono::microseconds> captureTim
 void Timeline::setEditList(EditList edits) {
     const std::uint64_t count = recordedFrameCount();
     edits = editsWithin(std::move(edits), count);
+    // Frames as recorded are no frame edit; a crop stays all the same.
     if (edits.frames == recordedFrames(count, recordedFps())) {
-        edits = {};
+        edits.frames.clear();
     }
     if (edits == edits_) {
         return;
@@ -39,16 +40,27 @@ void Timeline::setEditList(EditList edits) {
     Q_EMIT editListChanged(edits_);
 }
 
+void Timeline::setCrop(std::optional<CropRect> crop) {
+    EditList edits = edits_;
+    edits.crop = crop;
+    setEditList(std::move(edits));
+}
+
+void Timeline::setFrames(EditList framesEdited) {
+    framesEdited.crop = edits_.crop;
+    setEditList(std::move(framesEdited));
+}
+
 void Timeline::removeFrames(TimelineRange range) {
-    setEditList(trim::removeFrames(frames(), range));
+    setFrames(trim::removeFrames(frames(), range));
 }
 
 void Timeline::setDurations(TimelineRange range, std::chrono::microseconds duration) {
-    setEditList(trim::setDurations(frames(), range, duration));
+    setFrames(trim::setDurations(frames(), range, duration));
 }
 
 void Timeline::moveFrames(TimelineRange range, std::uint64_t before) {
-    setEditList(trim::moveFrames(frames(), range, before));
+    setFrames(trim::moveFrames(frames(), range, before));
 }
 
 void Timeline::startRecording(RecoveredTimeline recovered) {
@@ -63,7 +75,7 @@ TimelineFrames Timeline::frames() const {
 
 std::uint64_t Timeline::frameCount() const {
     const std::uint64_t count = recordedFrameCount();
-    if (edits_.empty()) {
+    if (edits_.frames.empty()) {
         return count;
     }
     return static_cast<std::uint64_t>(
@@ -73,7 +85,7 @@ std::uint64_t Timeline::frameCount() const {
 
 std::optional<TimelineFrame> Timeline::frameAt(std::uint64_t position) const {
     const std::uint64_t count = recordedFrameCount();
-    if (edits_.empty()) {
+    if (edits_.frames.empty()) {
         if (position >= count) {
             return std::nullopt;
         }
@@ -92,7 +104,7 @@ std::optional<TimelineFrame> Timeline::frameAt(std::uint64_t position) const {
 }
 
 std::uint64_t Timeline::recordedFrameAt(std::uint64_t position) const {
-    if (edits_.empty()) {
+    if (edits_.frames.empty()) {
         return position;
     }
     const std::optional<TimelineFrame> frame = frameAt(position);

@@ -42,10 +42,13 @@ class Timeline : public QObject {
 
     // The edit list, with no frames while the recording plays as it was made.
     const EditList& editList() const { return edits_; }
-    bool edited() const { return !edits_.empty(); }
-    // Keeps the frames the recording holds; an edit list that plays the recording as it was
-    // made is no edit at all.
+    // The frames are edited (a crop alone leaves them as recorded).
+    bool edited() const { return !edits_.frames.empty(); }
+    // Keeps the frames the recording holds; frames that play the recording as it was made are
+    // no frame edit, and the crop stays.
     void setEditList(EditList edits);
+    // The part of every frame that is kept; none: all of it. The frames stay as they are.
+    void setCrop(std::optional<CropRect> crop);
     // The editor's operations on what plays now (see EditList.h).
     void removeFrames(TimelineRange range);
     void setDurations(TimelineRange range, std::chrono::microseconds duration);
@@ -101,6 +104,8 @@ class Timeline : public QObject {
 
   private:
     PlayEffects playEvent(PlayEffects effects, PlayStateMachine before);
+    // The frames of `framesEdited` with today's crop.
+    void setFrames(EditList framesEdited);
 
     TimelineRecording recording_;
     std::vector<std::chrono::microseconds> captureTimes_;

@@ -258,6 +258,27 @@ TEST(Recovery, AnEditedRecordingComesBackEdited) {
     EXPECT_EQ(app.timeline().selectedFrames(), edited.frames);
 }
 
+// A crop alone is an edit too: the recording comes back cropped, its frames as recorded.
+TEST(Recovery, ACroppedRecordingComesBackCropped) {
+    AppHarness second({.launch = false});
+    const trim::CropRect crop{3, 5, 21, 17};
+    const CrashedRun run = recordAndCrash(second.stateFolder(), 6, [&](AppHarness& first) {
+        first.app().timeline().setCrop(crop);
+        const auto journals = filesIn(first.stateFolder());
+        ASSERT_EQ(journals.size(), 1u);
+        EXPECT_TRUE(
+            waitUntil([&] { return journal::scanJournalFile(journals[0]).crop.has_value(); }));
+    });
+    ASSERT_EQ(run.frameFiles.size(), 6u);
+    second.dialogs.askAnswers.push_back(true);
+    second.launch();
+    AppDelegate& app = second.app();
+    quietTimers(app);
+    ASSERT_TRUE(waitUntil([&] { return !app.recording().frameWriter; }, 30000));
+    EXPECT_EQ(app.timeline().editList(), (trim::EditList{{}, crop}));
+    EXPECT_EQ(app.timeline().frameCount(), 6u);
+}
+
 TEST(Recovery, UnreadableAndEmptyJournalsAreNotOffered) {
     AppHarness h({.launch = false});
     fs::create_directories(h.stateFolder());

@@ -145,6 +145,17 @@ TEST_F(BuiltInGifFlow, ACancelledSaveIsOfferedAgainWithoutASecondEncode) {
     expectSavedSelection(h, path, "40x30x5");
 }
 
+// A crop chosen after the cancelled save: the next export encodes the cropped frames anew.
+TEST_F(BuiltInGifFlow, ACropChosenSinceACancelledSaveEncodesAnew) {
+    exportTo("", "40", "30");
+    ASSERT_TRUE(waitUntil([&] { return exportEnded(); }, kEncodeLimitMs));
+    h.app().timeline().setCrop(trim::CropRect{0, 0, 32, 24});
+    exportTo(target("cropped.gif"), "40", "30");
+    EXPECT_NE(h.app().windowProgress, nullptr) << "the uncropped GIF was offered again";
+    ASSERT_TRUE(waitUntil([&] { return exportEnded(); }, kEncodeLimitMs));
+    EXPECT_EQ(h.harness.dialogs.savePanels.size(), 2u);
+}
+
 TEST_F(BuiltInGifFromFiles, ADamagedFrameFileIsNamedInTheAlert) {
     // Frame 3 is the second of the selection 2..6; its file is there but holds no picture.
     writeFile(h.app().framePath(3).toStdString(), "not a picture");

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <array>
+#include <sstream>
 
 #include "app/ui/Window_Progress.h"
 #include "export/ExportHarness.h"
@@ -204,6 +206,93 @@ TEST_F(RealExport, AFrameOfAnotherSizeIsLeftOutAndCounted) {
         } else {
             EXPECT_EQ(probeVideo(c.target), "64x48x5");
         }
+    }
+}
+
+// The first frame of a GIF or WebP as a binary PPM's pixels (R, G, B a pixel) and its width.
+struct FirstFrame {
+    int width = 0;
+    std::string rgb;
+    std::array<int, 3> at(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+        return {static_cast<unsigned char>(rgb[i]), static_cast<unsigned char>(rgb[i + 1]),
+                static_cast<unsigned char>(rgb[i + 2])};
+    }
+};
+
+FirstFrame firstFrame(const std::string& image, const fs::path& folder, bool webp) {
+    const QString ppm = QString::fromStdString((folder / "first.ppm").string());
+    if (webp) {
+        const QString single = QString::fromStdString((folder / "first.webp").string());
+        runTool("webpmux", {"-get", "frame", "1", QString::fromStdString(image), "-o", single});
+        runTool("dwebp", {single, "-ppm", "-o", ppm});
+    } else {
+        runTool("ffmpeg", {"-v", "error", "-y", "-i", QString::fromStdString(image), "-frames:v",
+                           "1", "-pix_fmt", "rgb24", ppm});
+    }
+    const std::string bytes = readFile(ppm.toStdString());
+    // "P6\n<w> <h>\n255\n" then the pixels.
+    std::istringstream head(bytes);
+    std::string magic;
+    int width = 0;
+    int height = 0;
+    int depth = 0;
+    head >> magic >> width >> height >> depth;
+    const auto start = static_cast<std::size_t>(head.tellg()) + 1;
+    if (magic != "P6" || bytes.size() < start + static_cast<std::size_t>(width) * height * 3) {
+        return {};
+    }
+    return {width, bytes.substr(start)};
+}
+
+// Every export keeps the crop's part of each frame, odd sizes included, and the Save tab's
+// original size is the crop's.
+TEST_F(RealExport, EveryExportKeepsTheCroppedPart) {
+    AppDelegate& a = h.app();
+    a.timeline().setCrop(trim::CropRect{5, 3, 33, 25});
+    a.selectTabViewItemAtIndex(2);  // the Save tab: original size
+    EXPECT_EQ(a.textGIFWidth->text(), "33");
+    EXPECT_EQ(a.textGIFHeigth->text(), "25");
+    struct Case {
+        const char* name;
+        int encoderIndex;  // GIF encoders only
+        bool webp;
+        std::string target;
+    } const cases[] = {
+        {"ffmpeg GIF", 0, false, chosen("ffmpeg.gif")},
+        {"built-in GIF", 1, false, chosen("built-in.gif")},
+        {"WebP", 0, true, chosen("out.webp")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& alerts = h.harness.dialogs.alerts;
+        alerts.clear();
+        a.comboGIFEncoder->setCurrentIndex(c.encoderIndex);
+        h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(c.target));
+        if (c.webp) {
+            a.Generate_WebP(nullptr);
+        } else {
+            a.OnGIFExport(nullptr);
+        }
+        ASSERT_TRUE(waitUntil([&] { return !a.b_Export_In_Progress(); }, kLimitMs));
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].message, "IDD_SUCCESS") << alerts[0].informativeText.toStdString();
+        if (c.webp) {
+            std::string info = runTool("webpmux", {"-info", QString::fromStdString(c.target)});
+            EXPECT_NE(info.find("Canvas size: 33 x 25"), std::string::npos) << info;
+            EXPECT_NE(info.find("Number of frames: 6"), std::string::npos) << info;
+        } else {
+            EXPECT_EQ(probeVideo(c.target), "33x25x6");
+        }
+        // Frame 0's bar covers x 0..9: cropped from x 5, it ends at x 4 of the image.
+        const FirstFrame first = firstFrame(c.target, h.harness.root.path(), c.webp);
+        ASSERT_EQ(first.width, 33);
+        const auto bar = first.at(2, 10);
+        const auto beside = first.at(8, 10);
+        EXPECT_GT(bar[0], 180) << "the bar's red";
+        EXPECT_LT(bar[2], 80);
+        EXPECT_GT(beside[2], 160) << "the background's blue";
+        EXPECT_NEAR(beside[1], (10 + 3) * 2, 12) << "the background's green follows y from 3";
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "JournalFixtures.h"
+#include "journal/Crc32c.h"
 #include "journal/JournalReader.h"
 #include "support/TempDir.h"
 
@@ -29,7 +30,7 @@ std::filesystem::path writeEditedJournal(const std::filesystem::path& folder,
         writer->append(frame.record, frame.payload);
     }
     for (const Edits& list : edits) {
-        EXPECT_TRUE(writer->appendEdits(list));
+        EXPECT_TRUE(writer->appendEdits({list}));
         writer->waitUntilWritten();
     }
     std::filesystem::path path = writer->path();
@@ -100,8 +101,8 @@ void putU32(std::string& content, std::size_t at, std::uint32_t value) {
 
 TEST(EditRecord, ATornOrGarbledEditRecordLeavesTheFramesAndTheEditsBeforeIt) {
     // The second record starts where the first ends.
-    const std::size_t second = encodeEdits(kFirstEdits).size();
-    const std::size_t secondSize = encodeEdits(kSecondEdits).size();
+    const std::size_t second = encodeEditList({kFirstEdits}).size();
+    const std::size_t secondSize = encodeEditList({kSecondEdits}).size();
     using Damage = std::function<void(std::string & content, std::size_t start)>;
     struct Case {
         const char* name;
@@ -159,7 +160,7 @@ TEST(EditRecord, AnEditListWaitsForTheFramesItNames) {
         writer->append(frames[i].record, frames[i].payload);
     }
     // Frame 5 is still being packed when the edit list comes.
-    EXPECT_TRUE(writer->appendEdits(kFirstEdits));
+    EXPECT_TRUE(writer->appendEdits({kFirstEdits}));
     writer->waitUntilWritten();
     EXPECT_TRUE(scanJournalFile(writer->path()).edits.empty());
     for (std::size_t i = 3; i < frames.size(); ++i) {
@@ -171,7 +172,98 @@ TEST(EditRecord, AnEditListWaitsForTheFramesItNames) {
     EXPECT_EQ(scan.edits, kFirstEdits);
 
     writer->abandon("test");
-    EXPECT_FALSE(writer->appendEdits(kSecondEdits));
+    EXPECT_FALSE(writer->appendEdits({kSecondEdits}));
+}
+
+// The sample frames, then each edit list with its crop in turn.
+std::filesystem::path writeCroppedJournal(const std::filesystem::path& folder,
+                                          const std::vector<EditListRecord>& edits) {
+    auto writer = JournalWriter::create(folder, sampleHeader(), nullptr);
+    for (const SampleFrame& frame : sampleFrames()) {
+        writer->append(frame.record, frame.payload);
+    }
+    for (const EditListRecord& list : edits) {
+        EXPECT_TRUE(writer->appendEdits(list));
+        writer->waitUntilWritten();
+    }
+    std::filesystem::path path = writer->path();
+    writer->finish(Ending::Keep);
+    return path;
+}
+
+TEST(EditRecord, TheCropIsKeptWithTheEditList) {
+    const FrameArea crop{3, 0, 61, 47};
+    const FrameArea odd{1, 1, 1, 1};
+    struct Case {
+        const char* name;
+        std::vector<EditListRecord> written;
+        EditListRecord read;
+    };
+    const Case cases[] = {
+        {"a crop alone", {{{}, crop}}, {{}, crop}},
+        {"a crop with frames", {{kFirstEdits, crop}}, {kFirstEdits, crop}},
+        {"a later crop replaces it", {{{}, crop}, {kSecondEdits, odd}}, {kSecondEdits, odd}},
+        {"the crop removed", {{kFirstEdits, crop}, {kFirstEdits, std::nullopt}}, {kFirstEdits, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        const auto path = writeCroppedJournal(dir.path(), c.written);
+        const JournalScan scan = scanJournalFile(path);
+        EXPECT_EQ(scan.status, ScanStatus::Intact);
+        EXPECT_EQ((EditListRecord{scan.edits, scan.crop}), c.read);
+    }
+}
+
+TEST(EditRecord, AJournalWithoutCropsReadsAsItWasWritten) {
+    testsupport::TempDir dir;
+    JournalHeader older = sampleHeader();
+    older.version = 2;
+    const auto path = writeEditedJournal(dir.path(), {}, older);
+    const std::string content = testsupport::readFile(path);
+    testsupport::writeFile(path, content + bytesOf(encodeEdits(kFirstEdits)));
+    const JournalScan scan = scanJournalFile(path);
+    EXPECT_EQ(scan.status, ScanStatus::Intact);
+    EXPECT_EQ(scan.edits, kFirstEdits);
+    EXPECT_EQ(scan.crop, std::nullopt);
+
+    // That version knows no crop: a record with one is a damaged tail.
+    testsupport::writeFile(path, content + bytesOf(encodeEditList({kFirstEdits, {{0, 0, 8, 8}}})));
+    EXPECT_EQ(scanJournalFile(path).status, ScanStatus::TornTail);
+}
+
+TEST(EditRecord, ADamagedCropLeavesTheEditListBeforeIt) {
+    struct Case {
+        const char* name;
+        std::size_t at;
+        std::uint32_t value;
+    };
+    // Each field rewritten with its CRC made good again: the field itself is refused.
+    const Case cases[] = {
+        {"a flag that is neither 0 nor 1", 8, 2},
+        {"no width", 20, 0},
+        {"a negative height", 24, 0xFFFFFFFFu},
+        {"beyond the largest frame", 12, static_cast<std::uint32_t>(kMaxDimension)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        const auto path =
+            writeCroppedJournal(dir.path(), {{kFirstEdits, {}}, {kSecondEdits, {{1, 2, 3, 4}}}});
+        std::string content = testsupport::readFile(path);
+        const std::size_t start = content.size() - encodeEditList({kSecondEdits}).size();
+        putU32(content, start + c.at, c.value);
+        const auto crc =
+            crc32c(content.data() + start, content.size() - start - kEditsChecksumSize);
+        putU32(content, content.size() - kEditsChecksumSize, crc);
+        testsupport::writeFile(path, content);
+
+        const JournalScan scan = scanJournalFile(path);
+        EXPECT_EQ(scan.status, ScanStatus::TornTail);
+        EXPECT_EQ(scan.edits, kFirstEdits);
+        EXPECT_EQ(scan.crop, std::nullopt);
+        EXPECT_EQ(scan.validBytes, start);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 
 #include <chrono>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -139,3 +140,53 @@ TEST(Timeline, ARecordingStartsWithItsRecoveredEditsOrNone) {
 }
 
 }  // namespace
+
+TEST(Timeline, ACropIsAnEditOfItsOwnThatFrameEditsKeep) {
+    const trim::CropRect crop{3, 1, 5, 7};
+    struct Case {
+        const char* name;
+        std::function<void(Timeline&)> edit;
+        EditList after;
+        bool framesEdited;
+    };
+    const Case cases[] = {
+        {"a crop alone", [&](Timeline& t) { t.setCrop(crop); }, {{}, crop}, false},
+        {"a crop of frames as recorded",
+         [&](Timeline& t) {
+             t.setEditList({trim::recordedFrames(10, 10), crop});
+         },
+         {{}, crop},
+         false},
+        {"frames edited after the crop",
+         [&](Timeline& t) {
+             t.setCrop(crop);
+             t.removeFrames({1, 9});
+         },
+         {{{0, us(100'000)}, {9, us(100'000)}}, crop},
+         true},
+        {"the crop removed, the frames kept",
+         [&](Timeline& t) {
+             t.moveFrames({0, 1}, 10);
+             t.setCrop(crop);
+             t.setCrop(std::nullopt);
+         },
+         {trim::moveFrames(trim::recordedFrames(10, 10), {0, 1}, 10).frames, std::nullopt},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recording r;
+        c.edit(r.timeline);
+        EXPECT_EQ(r.timeline.editList(), c.after);
+        EXPECT_EQ(r.timeline.edited(), c.framesEdited);
+        EXPECT_EQ(r.timeline.frameCount(), c.framesEdited ? c.after.frames.size() : 10u);
+    }
+
+    Recording r;
+    QSignalSpy edits(&r.timeline, &Timeline::editListChanged);
+    r.timeline.setCrop(crop);
+    r.timeline.setCrop(crop);
+    EXPECT_EQ(edits.count(), 1);
+    r.timeline.startRecording();
+    EXPECT_TRUE(r.timeline.editList().empty()) << "a new recording starts uncropped";
+}

@@ -8,10 +8,12 @@
 #include "platform/qt/StripDrawing.h"
 #include "recording/BestFitFrame.h"
 #include "recording/CompressedFrameList.h"
+#include "trim/CropGeometry.h"
 #include "trim/CutController.h"
 #include "trim/FramePrefetcher.h"
 #include "trim/PlayStateMachine.h"
 #include "trim/SelectionFrames.h"
+#include "trim/ui/CropShade.h"
 
 View_Cut_Preview::View_Cut_Preview(QWidget* parent)
     : QWidget(parent), prefetcher_(std::make_unique<trim::FramePrefetcher>()) {
@@ -75,6 +77,7 @@ void View_Cut_Preview::drawRect(QPainter& painter) {
     platform::drawImageInStrips(painter, rect(), platform::topLeftRect(fit, height()),
                                 platform::wrapImage(frame));
     shownFrameIndex_ = recorded;
+    drawCrop(painter, frame);
 
     if (status == trim::PlayStatus::Playing) {
         const std::optional<trim::SelectionFrames> playable =
@@ -83,6 +86,26 @@ void View_Cut_Preview::drawRect(QPainter& painter) {
             controller_->recordedFrameAt(trim::frameAfter(*index, *playable));
         prefetcher_->prefetch(list, static_cast<std::size_t>(next));
     }
+}
+
+const platform::Image& View_Cut_Preview::shownFrame() const {
+    static const platform::Image none;
+    return shownFrameIndex_ ? frame_ : none;
+}
+
+void View_Cut_Preview::drawCrop(QPainter& painter, const platform::Image& frame) {
+    const std::optional<trim::CropRect> crop = shownCrop_ ? shownCrop_() : std::nullopt;
+    if (!crop) {
+        return;
+    }
+    const trim::FramePixels pixels{frame.pixelWidth(), frame.pixelHeight()};
+    const std::optional<trim::CropRect> on = trim::cropOnFrame(*crop, pixels);
+    const trim::PreviewMapping mapping = trim::previewMapping(
+        {static_cast<double>(width()), static_cast<double>(height())}, frame.size(), pixels);
+    auto qRect = [](const platform::RectF& r) { return QRectF(r.x, r.y, r.width, r.height); };
+    // A frame the crop misses (the screen changed size) shows all dimmed.
+    const QRectF kept = on ? qRect(trim::viewRect(mapping, *on)) : QRectF();
+    trim::drawCropShade(painter, qRect(mapping.shown), kept, false);
 }
 
 void View_Cut_Preview::drawNoVideo(QPainter& painter) {

@@ -4,10 +4,12 @@
 #include <QWidget>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "platform/Image.h"
+#include "trim/CropRect.h"
 
 class QPainter;
 
@@ -38,6 +40,12 @@ class View_Cut_Preview : public QWidget {
 
     // The recorded frame of the last drawing; none when it showed "No Video" or no frame.
     std::optional<std::uint64_t> shownFrameIndex() const { return shownFrameIndex_; }
+    // That frame's picture; empty when none was drawn.
+    const platform::Image& shownFrame() const;
+    // The crop drawn over the frame (the part left out dimmed); none draws the whole frame.
+    void setShownCrop(std::function<std::optional<trim::CropRect>()> crop) {
+        shownCrop_ = std::move(crop);
+    }
     const trim::FramePrefetcher& prefetcher() const { return *prefetcher_; }
 
     // "No Video": Verdana, or the closest family the system has.
@@ -49,6 +57,7 @@ class View_Cut_Preview : public QWidget {
 
   private:
     void drawNoVideo(QPainter& painter);
+    void drawCrop(QPainter& painter, const platform::Image& frame);
     const platform::Image& frameAt(const recording::CompressedFrameList& list, std::size_t index);
     void forgetFrames();
 
@@ -60,4 +69,5 @@ class View_Cut_Preview : public QWidget {
     std::size_t frameListSize_ = 0;
     std::size_t frameIndex_ = 0;
     std::optional<std::uint64_t> shownFrameIndex_;
+    std::function<std::optional<trim::CropRect>()> shownCrop_;
 };

@@ -1,0 +1,7 @@
+#include "trim/Log.h"
+
+namespace trim {
+
+Q_LOGGING_CATEGORY(lcTrim, "vantelo.trim")
+
+}  // namespace trim
