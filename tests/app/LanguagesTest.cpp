@@ -27,6 +27,7 @@
 #include "app/Translations.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Window_Progress.h"
+#include "platform/qt/ScreenReasonText.h"
 #include "region/ui/Window_Region_How_It_Works.h"
 #include "trim/TrimReadout.h"
 
@@ -128,8 +129,30 @@ void collectWidgetTexts(const std::string& prefix, QWidget* root, Texts& texts) 
     }
 }
 
+// Why the screen cannot be recorded, as the Record tab's preview and alerts say it.
+const platform::ScreenReason kScreenReasons[] = {
+    {"IDD_SCREEN_X11_NOT_IN_WAYLAND"},
+    {"IDD_SCREEN_X11_NOT_CONNECTED", {":1"}},
+    {"IDD_SCREEN_X11_DEPTH"},
+    {"IDD_SCREEN_X11_XWAYLAND"},
+    {"IDD_SCREEN_X11_LOST"},
+    {"IDD_SCREEN_SOURCE_OFF"},
+    {"IDD_SCREEN_SOURCE_UNKNOWN", {"vnc"}},
+    {"IDD_SCREEN_NO_DESKTOP"},
+    {"IDD_SCREEN_NO_PORTAL"},
+    {"IDD_SCREEN_PORTAL_WAITING"},
+    {"IDD_SCREEN_PORTAL_DECLINED"},
+    {"IDD_SCREEN_PORTAL_SESSION_FAILED"},
+    {"IDD_SCREEN_PORTAL_CHOOSE_FAILED"},
+    {"IDD_SCREEN_PORTAL_START_FAILED"},
+    {"IDD_SCREEN_PORTAL_STREAM_FAILED", {}, "Failed"},
+    {"IDD_SCREEN_PORTAL_ENDED"},
+    {"IDD_SCREEN_PIPEWIRE_FAILED"},
+};
+
 // What the user can read: the main window and its menus, the how-to and progress dialogs, the
-// alerts of the About and Keyboard Shortcuts items and of an export refused.
+// alerts of the About and Keyboard Shortcuts items and of an export refused, and why the screen
+// cannot be recorded.
 Texts shownTexts() {
     AppHarness harness;
     AppDelegate& app = harness.app();
@@ -150,6 +173,9 @@ Texts shownTexts() {
         add(texts, place + ".message", alerts[i].message);
         add(texts, place + ".informativeText", alerts[i].informativeText);
         add(texts, place + ".button", alerts[i].button);
+    }
+    for (std::size_t i = 0; i < std::size(kScreenReasons); ++i) {
+        add(texts, "screenReason" + std::to_string(i), screenReasonText(kScreenReasons[i]));
     }
     return texts;
 }
