@@ -683,5 +683,9 @@
         <source>%1 The desktop says: “%2”</source>
         <translation>%1 デスクトップからのメッセージ:「%2」</translation>
     </message>
+    <message id="IDD_FILE_TYPE_FOLDER">
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
 </context>
 </TS>

@@ -683,5 +683,9 @@
         <source>%1 The desktop says: “%2”</source>
         <translation>%1 A área de trabalho diz: “%2”</translation>
     </message>
+    <message id="IDD_FILE_TYPE_FOLDER">
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
 </context>
 </TS>

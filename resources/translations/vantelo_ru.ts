@@ -683,5 +683,9 @@
         <source>%1 The desktop says: “%2”</source>
         <translation>%1 Рабочий стол сообщает: «%2»</translation>
     </message>
+    <message id="IDD_FILE_TYPE_FOLDER">
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
 </context>
 </TS>

@@ -2,12 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
+#include <QTreeView>
+
+#include "app/Translations.h"
+#include "platform/desktop/FileDialogFit.h"
 
 namespace {
 
@@ -59,6 +69,7 @@ TEST(QtDialogs, TheSavePanelFiltersByTheFormatAndAddsItsExtension) {
     QStringList filters;
     QString suffix;
     QString title;
+    QString folderType;
     // Looked at, then cancelled: a cancelled panel leaves the settings file alone.
     std::function<void(int)> answer = [&](int turnsLeft) {
         QTimer::singleShot(1, [&, turnsLeft] {
@@ -72,6 +83,7 @@ TEST(QtDialogs, TheSavePanelFiltersByTheFormatAndAddsItsExtension) {
             filters = dialog->nameFilters();
             suffix = dialog->defaultSuffix();
             title = dialog->windowTitle();
+            folderType = dialog->iconProvider()->type(QFileInfo(QDir::tempPath()));
             dialog->reject();
         });
     };
@@ -81,6 +93,48 @@ TEST(QtDialogs, TheSavePanelFiltersByTheFormatAndAddsItsExtension) {
     EXPECT_EQ(filters, QStringList{QStringLiteral("GIF images (*.gif)")});
     EXPECT_EQ(suffix, "gif");
     EXPECT_EQ(title, request.title);
+    EXPECT_EQ(folderType, qtTrId("IDD_FILE_TYPE_FOLDER"));
+}
+
+// Qt sizes the list's columns by English samples (or as a dialog closed earlier left them) and
+// some languages' Qt texts lack "Folder": in each language the folders' type is its own word and
+// the headers and dates fit their columns.
+TEST(QtDialogs, TheFileDialogSpeaksTheLanguageAndFitsItsColumns) {
+    for (const char* locale : {"fr_FR", "ja_JP", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        QTranslator own;
+        QTranslator qt;
+        ASSERT_TRUE(installInterfaceTranslation(*QCoreApplication::instance(), own));
+        ASSERT_TRUE(installQtTranslation(*QCoreApplication::instance(), qt));
+
+        const QString folderType = platform::FolderTypeNames().type(QFileInfo(QDir::tempPath()));
+        EXPECT_EQ(folderType, qtTrId("IDD_FILE_TYPE_FOLDER"));
+        EXPECT_NE(folderType, QStringLiteral("Folder"));
+
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        QHeaderView* header = list->header();
+        ASSERT_EQ(header->count(), 4);
+        for (int section = 1; section < header->count(); ++section) {
+            header->resizeSection(section, 20);
+        }
+        platform::fitFileDialogColumns(dialog);
+        for (int section = 1; section < header->count(); ++section) {
+            EXPECT_GE(header->sectionSize(section), header->sectionSizeHint(section)) << section;
+        }
+        const QFontMetrics metrics(list->font());
+        EXPECT_GT(header->sectionSize(2), metrics.horizontalAdvance(folderType));
+        EXPECT_GT(header->sectionSize(3),
+                  metrics.horizontalAdvance(QLocale().toString(
+                      QDateTime(QDate(2027, 12, 28), QTime(23, 58)), QLocale::ShortFormat)));
+
+        QCoreApplication::removeTranslator(&qt);
+        QCoreApplication::removeTranslator(&own);
+        QLocale::setDefault(QLocale::c());
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/desktop/Dialogs.h"
+#include "platform/desktop/FileDialogFit.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -62,7 +63,9 @@ bool QtDialogs::ask(QWidget* parent, const QString& message, const QString& info
 }
 
 std::optional<QString> QtDialogs::savePanel(QWidget* parent, const SavePanelRequest& request) {
+    FolderTypeNames folderTypeNames;  // outlives the dialog that uses it
     QFileDialog dialog(parent, request.title);
+    dialog.setIconProvider(&folderTypeNames);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -85,6 +88,7 @@ std::optional<QString> QtDialogs::savePanel(QWidget* parent, const SavePanelRequ
     if (!request.canCreateDirectories) {
         dialog.setOption(QFileDialog::ReadOnly, true);
     }
+    fitFileDialogColumns(dialog);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     returnKeyboardTo(parent);
     if (!accepted || dialog.selectedFiles().isEmpty()) {
