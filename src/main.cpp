@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/AppDelegate.h"
+#include "app/QtTextGaps.h"
 #include "app/RemoteCommands.h"
 #include "app/Translations.h"
 #include "app/ui/MainWindow.h"
@@ -99,6 +100,7 @@ bool asksForTextKeys(int argc, char** argv) {
 
 struct Translators {
     QTranslator own;
+    QtTextGaps gaps{own};
     QTranslator qt;
 };
 
@@ -107,6 +109,7 @@ void translate(QCoreApplication& app, Translators& translators, bool showKeys) {
         return;
     }
     installInterfaceTranslation(app, translators.own);
+    app.installTranslator(&translators.gaps);
     installQtTranslation(app, translators.qt);
 }
 

@@ -687,5 +687,13 @@
         <source>Folder</source>
         <translation>Folder</translation>
     </message>
+    <message id="IDD_CLI_HELP">
+        <source>Displays help on commandline options.</source>
+        <translation>Displays help on commandline options.</translation>
+    </message>
+    <message id="IDD_CLI_HELP_ALL">
+        <source>Displays help including Qt specific options.</source>
+        <translation>Displays help including Qt specific options.</translation>
+    </message>
 </context>
 </TS>

@@ -687,5 +687,13 @@
         <source>Folder</source>
         <translation>Dossier</translation>
     </message>
+    <message id="IDD_CLI_HELP">
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message id="IDD_CLI_HELP_ALL">
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afficher l’aide, options propres à Qt comprises.</translation>
+    </message>
 </context>
 </TS>

@@ -687,5 +687,13 @@
         <source>Folder</source>
         <translation>Cartella</translation>
     </message>
+    <message id="IDD_CLI_HELP">
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra l’aiuto sulle opzioni della riga di comando.</translation>
+    </message>
+    <message id="IDD_CLI_HELP_ALL">
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra l’aiuto, comprese le opzioni specifiche di Qt.</translation>
+    </message>
 </context>
 </TS>

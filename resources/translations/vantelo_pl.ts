@@ -687,5 +687,13 @@
         <source>Folder</source>
         <translation>Katalog</translation>
     </message>
+    <message id="IDD_CLI_HELP">
+        <source>Displays help on commandline options.</source>
+        <translation>Wyświetla pomoc dotyczącą opcji wiersza poleceń.</translation>
+    </message>
+    <message id="IDD_CLI_HELP_ALL">
+        <source>Displays help including Qt specific options.</source>
+        <translation>Wyświetla pomoc wraz z opcjami właściwymi dla Qt.</translation>
+    </message>
 </context>
 </TS>

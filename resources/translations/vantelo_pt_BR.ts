@@ -687,5 +687,13 @@
         <source>Folder</source>
         <translation>Pasta</translation>
     </message>
+    <message id="IDD_CLI_HELP">
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra a ajuda sobre as opções da linha de comando.</translation>
+    </message>
+    <message id="IDD_CLI_HELP_ALL">
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra a ajuda, incluindo as opções específicas do Qt.</translation>
+    </message>
 </context>
 </TS>

@@ -687,5 +687,13 @@
         <source>Folder</source>
         <translation>Папка</translation>
     </message>
+    <message id="IDD_CLI_HELP">
+        <source>Displays help on commandline options.</source>
+        <translation>Показать справку по параметрам командной строки.</translation>
+    </message>
+    <message id="IDD_CLI_HELP_ALL">
+        <source>Displays help including Qt specific options.</source>
+        <translation>Показать справку, включая параметры Qt.</translation>
+    </message>
 </context>
 </TS>

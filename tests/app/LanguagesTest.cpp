@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -24,6 +25,7 @@
 
 #include "app/AppHarness.h"
 #include "app/Mnemonics.h"
+#include "app/QtTextGaps.h"
 #include "app/Translations.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Window_Progress.h"
@@ -61,14 +63,17 @@ class InstalledLanguage {
     explicit InstalledLanguage(const QString& locale) {
         QLocale::setDefault(QLocale(locale));
         ownLoaded = installInterfaceTranslation(*QCoreApplication::instance(), own);
+        QCoreApplication::installTranslator(&gaps);
         qtLoaded = installQtTranslation(*QCoreApplication::instance(), qt);
     }
     ~InstalledLanguage() {
         QCoreApplication::removeTranslator(&qt);
+        QCoreApplication::removeTranslator(&gaps);
         QCoreApplication::removeTranslator(&own);
         QLocale::setDefault(QLocale::c());
     }
     QTranslator own;
+    QtTextGaps gaps{own};
     QTranslator qt;
     bool ownLoaded = false;
     bool qtLoaded = false;
@@ -151,8 +156,8 @@ const platform::ScreenReason kScreenReasons[] = {
 };
 
 // What the user can read: the main window and its menus, the how-to and progress dialogs, the
-// alerts of the About and Keyboard Shortcuts items and of an export refused, and why the screen
-// cannot be recorded.
+// alerts of the About and Keyboard Shortcuts items and of an export refused, why the screen
+// cannot be recorded, and Qt's lines in --help.
 Texts shownTexts() {
     AppHarness harness;
     AppDelegate& app = harness.app();
@@ -176,6 +181,13 @@ Texts shownTexts() {
     }
     for (std::size_t i = 0; i < std::size(kScreenReasons); ++i) {
         add(texts, "screenReason" + std::to_string(i), screenReasonText(kScreenReasons[i]));
+    }
+    QCommandLineParser options;
+    options.addHelpOption();
+    options.addVersionOption();
+    const QStringList help = options.helpText().split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < help.size(); ++i) {
+        add(texts, "help" + std::to_string(i), help[i]);
     }
     return texts;
 }

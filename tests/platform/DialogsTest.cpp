@@ -16,6 +16,7 @@
 #include <QTranslator>
 #include <QTreeView>
 
+#include "app/QtTextGaps.h"
 #include "app/Translations.h"
 #include "platform/desktop/FileDialogFit.h"
 
@@ -69,7 +70,6 @@ TEST(QtDialogs, TheSavePanelFiltersByTheFormatAndAddsItsExtension) {
     QStringList filters;
     QString suffix;
     QString title;
-    QString folderType;
     // Looked at, then cancelled: a cancelled panel leaves the settings file alone.
     std::function<void(int)> answer = [&](int turnsLeft) {
         QTimer::singleShot(1, [&, turnsLeft] {
@@ -83,7 +83,6 @@ TEST(QtDialogs, TheSavePanelFiltersByTheFormatAndAddsItsExtension) {
             filters = dialog->nameFilters();
             suffix = dialog->defaultSuffix();
             title = dialog->windowTitle();
-            folderType = dialog->iconProvider()->type(QFileInfo(QDir::tempPath()));
             dialog->reject();
         });
     };
@@ -93,24 +92,21 @@ TEST(QtDialogs, TheSavePanelFiltersByTheFormatAndAddsItsExtension) {
     EXPECT_EQ(filters, QStringList{QStringLiteral("GIF images (*.gif)")});
     EXPECT_EQ(suffix, "gif");
     EXPECT_EQ(title, request.title);
-    EXPECT_EQ(folderType, qtTrId("IDD_FILE_TYPE_FOLDER"));
 }
 
 // Qt sizes the list's columns by English samples (or as a dialog closed earlier left them) and
-// some languages' Qt texts lack "Folder": in each language the folders' type is its own word and
-// the headers and dates fit their columns.
+// some languages' Qt texts lack "Folder": in each language the folders' type is the language's
+// word and the headers and dates fit their columns.
 TEST(QtDialogs, TheFileDialogSpeaksTheLanguageAndFitsItsColumns) {
     for (const char* locale : {"fr_FR", "ja_JP", "de_DE"}) {
         SCOPED_TRACE(locale);
         QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
         QTranslator own;
+        QtTextGaps gaps(own);
         QTranslator qt;
         ASSERT_TRUE(installInterfaceTranslation(*QCoreApplication::instance(), own));
+        QCoreApplication::installTranslator(&gaps);
         ASSERT_TRUE(installQtTranslation(*QCoreApplication::instance(), qt));
-
-        const QString folderType = platform::FolderTypeNames().type(QFileInfo(QDir::tempPath()));
-        EXPECT_EQ(folderType, qtTrId("IDD_FILE_TYPE_FOLDER"));
-        EXPECT_NE(folderType, QStringLiteral("Folder"));
 
         QFileDialog dialog;
         dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -122,6 +118,8 @@ TEST(QtDialogs, TheFileDialogSpeaksTheLanguageAndFitsItsColumns) {
             header->resizeSection(section, 20);
         }
         platform::fitFileDialogColumns(dialog);
+        const QString folderType = dialog.iconProvider()->type(QFileInfo(QDir::tempPath()));
+        EXPECT_NE(folderType, QStringLiteral("Folder"));
         for (int section = 1; section < header->count(); ++section) {
             EXPECT_GE(header->sectionSize(section), header->sectionSizeHint(section)) << section;
         }
@@ -132,6 +130,7 @@ TEST(QtDialogs, TheFileDialogSpeaksTheLanguageAndFitsItsColumns) {
                       QDateTime(QDate(2027, 12, 28), QTime(23, 58)), QLocale::ShortFormat)));
 
         QCoreApplication::removeTranslator(&qt);
+        QCoreApplication::removeTranslator(&gaps);
         QCoreApplication::removeTranslator(&own);
         QLocale::setDefault(QLocale::c());
     }

@@ -63,9 +63,7 @@ bool QtDialogs::ask(QWidget* parent, const QString& message, const QString& info
 }
 
 std::optional<QString> QtDialogs::savePanel(QWidget* parent, const SavePanelRequest& request) {
-    FolderTypeNames folderTypeNames;  // outlives the dialog that uses it
     QFileDialog dialog(parent, request.title);
-    dialog.setIconProvider(&folderTypeNames);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setWindowModality(Qt::ApplicationModal);

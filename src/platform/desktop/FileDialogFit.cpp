@@ -1,5 +1,6 @@
 #include "platform/desktop/FileDialogFit.h"
 
+#include <QAbstractFileIconProvider>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -43,6 +44,11 @@ void narrowName(QHeaderView* header, int widenedBy) {
     header->resizeSection(Name, std::max(before / 2, before - widenedBy));
 }
 
+QString folderType(const QFileDialog& dialog) {
+    const QAbstractFileIconProvider* names = dialog.iconProvider();
+    return names ? names->type(QFileInfo(dialog.directory().absolutePath())) : QString();
+}
+
 void fitSidebar(QFileDialog& dialog) {
     auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
     auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
@@ -61,10 +67,6 @@ void fitSidebar(QFileDialog& dialog) {
 
 }  // namespace
 
-QString FolderTypeNames::type(const QFileInfo& info) const {
-    return info.isDir() ? qtTrId("IDD_FILE_TYPE_FOLDER") : QFileIconProvider::type(info);
-}
-
 void fitFileDialogColumns(QFileDialog& dialog) {
     if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         const QFontMetrics metrics(list->font());
@@ -74,8 +76,7 @@ void fitFileDialogColumns(QFileDialog& dialog) {
         QHeaderView* header = list->header();
         const int widenedBy =
             widenSection(header, Size, 0) +
-            widenSection(header, Type,
-                         metrics.horizontalAdvance(qtTrId("IDD_FILE_TYPE_FOLDER")) + padding) +
+            widenSection(header, Type, metrics.horizontalAdvance(folderType(dialog)) + padding) +
             widenSection(header, Modified, widestDateWidth(metrics) + padding);
         narrowName(header, widenedBy);
     }
