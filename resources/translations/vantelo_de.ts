@@ -695,5 +695,17 @@
         <source>Displays help including Qt specific options.</source>
         <translation>Zeigt die Hilfe einschließlich der Qt-eigenen Optionen an.</translation>
     </message>
+    <message id="IDD_CLI_NOT_RUNNING">
+        <source>not running; %1 needs a running Vantelo.</source>
+        <translation>läuft nicht; %1 braucht ein laufendes Vantelo.</translation>
+    </message>
+    <message id="IDD_CLI_LOCK_FAILED">
+        <source>cannot take the one-instance lock: %1</source>
+        <translation>die Sperre für die einzige Instanz kann nicht gesetzt werden: %1</translation>
+    </message>
+    <message id="IDD_CLI_NOT_REACHED">
+        <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
+        <translation>das laufende Vantelo war nicht erreichbar (%1). Es hält %2; ist XDG_RUNTIME_DIR dasselbe wie seines?</translation>
+    </message>
 </context>
 </TS>

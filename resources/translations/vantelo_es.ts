@@ -695,5 +695,17 @@
         <source>Displays help including Qt specific options.</source>
         <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
     </message>
+    <message id="IDD_CLI_NOT_RUNNING">
+        <source>not running; %1 needs a running Vantelo.</source>
+        <translation>no está en ejecución; %1 necesita un Vantelo en ejecución.</translation>
+    </message>
+    <message id="IDD_CLI_LOCK_FAILED">
+        <source>cannot take the one-instance lock: %1</source>
+        <translation>no se puede tomar el bloqueo de instancia única: %1</translation>
+    </message>
+    <message id="IDD_CLI_NOT_REACHED">
+        <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
+        <translation>no se pudo contactar con el Vantelo en ejecución (%1). Tiene %2; ¿es XDG_RUNTIME_DIR el mismo que el suyo?</translation>
+    </message>
 </context>
 </TS>

@@ -695,5 +695,17 @@
         <source>Displays help including Qt specific options.</source>
         <translation>Afficher l’aide, options propres à Qt comprises.</translation>
     </message>
+    <message id="IDD_CLI_NOT_RUNNING">
+        <source>not running; %1 needs a running Vantelo.</source>
+        <translation>n’est pas lancé ; %1 a besoin d’un Vantelo en cours d’exécution.</translation>
+    </message>
+    <message id="IDD_CLI_LOCK_FAILED">
+        <source>cannot take the one-instance lock: %1</source>
+        <translation>impossible de prendre le verrou d’instance unique : %1</translation>
+    </message>
+    <message id="IDD_CLI_NOT_REACHED">
+        <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
+        <translation>le Vantelo en cours d’exécution n’a pas pu être joint (%1). Il détient %2 ; XDG_RUNTIME_DIR est-il le même que le sien ?</translation>
+    </message>
 </context>
 </TS>

@@ -695,5 +695,17 @@
         <source>Displays help including Qt specific options.</source>
         <translation>Mostra l’aiuto, comprese le opzioni specifiche di Qt.</translation>
     </message>
+    <message id="IDD_CLI_NOT_RUNNING">
+        <source>not running; %1 needs a running Vantelo.</source>
+        <translation>non è in esecuzione; %1 richiede un Vantelo in esecuzione.</translation>
+    </message>
+    <message id="IDD_CLI_LOCK_FAILED">
+        <source>cannot take the one-instance lock: %1</source>
+        <translation>impossibile prendere il blocco dell’istanza unica: %1</translation>
+    </message>
+    <message id="IDD_CLI_NOT_REACHED">
+        <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
+        <translation>impossibile raggiungere il Vantelo in esecuzione (%1). Tiene %2; XDG_RUNTIME_DIR è lo stesso del suo?</translation>
+    </message>
 </context>
 </TS>

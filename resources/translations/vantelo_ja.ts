@@ -695,5 +695,17 @@
         <source>Displays help including Qt specific options.</source>
         <translation>Qt 固有のオプションを含むヘルプを表示します。</translation>
     </message>
+    <message id="IDD_CLI_NOT_RUNNING">
+        <source>not running; %1 needs a running Vantelo.</source>
+        <translation>実行されていません。%1 には実行中の Vantelo が必要です。</translation>
+    </message>
+    <message id="IDD_CLI_LOCK_FAILED">
+        <source>cannot take the one-instance lock: %1</source>
+        <translation>単一インスタンスのロックを取得できません: %1</translation>
+    </message>
+    <message id="IDD_CLI_NOT_REACHED">
+        <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
+        <translation>実行中の Vantelo に接続できませんでした (%1)。%2 を保持しています。XDG_RUNTIME_DIR はそれと同じですか?</translation>
+    </message>
 </context>
 </TS>

@@ -695,5 +695,17 @@
         <source>Displays help including Qt specific options.</source>
         <translation>Wyświetla pomoc wraz z opcjami właściwymi dla Qt.</translation>
     </message>
+    <message id="IDD_CLI_NOT_RUNNING">
+        <source>not running; %1 needs a running Vantelo.</source>
+        <translation>nie działa; %1 wymaga działającego programu Vantelo.</translation>
+    </message>
+    <message id="IDD_CLI_LOCK_FAILED">
+        <source>cannot take the one-instance lock: %1</source>
+        <translation>nie można założyć blokady pojedynczej instancji: %1</translation>
+    </message>
+    <message id="IDD_CLI_NOT_REACHED">
+        <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
+        <translation>nie udało się połączyć z działającym programem Vantelo (%1). Trzyma on %2; czy XDG_RUNTIME_DIR jest taki sam jak jego?</translation>
+    </message>
 </context>
 </TS>

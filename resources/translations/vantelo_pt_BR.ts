@@ -695,5 +695,17 @@
         <source>Displays help including Qt specific options.</source>
         <translation>Mostra a ajuda, incluindo as opções específicas do Qt.</translation>
     </message>
+    <message id="IDD_CLI_NOT_RUNNING">
+        <source>not running; %1 needs a running Vantelo.</source>
+        <translation>não está em execução; %1 precisa de um Vantelo em execução.</translation>
+    </message>
+    <message id="IDD_CLI_LOCK_FAILED">
+        <source>cannot take the one-instance lock: %1</source>
+        <translation>não é possível obter o bloqueio de instância única: %1</translation>
+    </message>
+    <message id="IDD_CLI_NOT_REACHED">
+        <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
+        <translation>não foi possível contatar o Vantelo em execução (%1). Ele mantém %2; o XDG_RUNTIME_DIR é o mesmo que o dele?</translation>
+    </message>
 </context>
 </TS>

@@ -695,5 +695,17 @@
         <source>Displays help including Qt specific options.</source>
         <translation>Показать справку, включая параметры Qt.</translation>
     </message>
+    <message id="IDD_CLI_NOT_RUNNING">
+        <source>not running; %1 needs a running Vantelo.</source>
+        <translation>не запущен; для %1 нужен запущенный Vantelo.</translation>
+    </message>
+    <message id="IDD_CLI_LOCK_FAILED">
+        <source>cannot take the one-instance lock: %1</source>
+        <translation>не удаётся взять блокировку единственного экземпляра: %1</translation>
+    </message>
+    <message id="IDD_CLI_NOT_REACHED">
+        <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
+        <translation>не удалось связаться с запущенным Vantelo (%1). Он удерживает %2; совпадает ли XDG_RUNTIME_DIR с его собственным?</translation>
+    </message>
 </context>
 </TS>

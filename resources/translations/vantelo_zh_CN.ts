@@ -695,5 +695,17 @@
         <source>Displays help including Qt specific options.</source>
         <translation>显示帮助，包括 Qt 专用选项。</translation>
     </message>
+    <message id="IDD_CLI_NOT_RUNNING">
+        <source>not running; %1 needs a running Vantelo.</source>
+        <translation>未在运行；%1 需要一个正在运行的 Vantelo。</translation>
+    </message>
+    <message id="IDD_CLI_LOCK_FAILED">
+        <source>cannot take the one-instance lock: %1</source>
+        <translation>无法获取单实例锁：%1</translation>
+    </message>
+    <message id="IDD_CLI_NOT_REACHED">
+        <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
+        <translation>无法联系正在运行的 Vantelo（%1）。它持有 %2；XDG_RUNTIME_DIR 与它的相同吗？</translation>
+    </message>
 </context>
 </TS>
