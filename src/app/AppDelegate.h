@@ -304,6 +304,7 @@ class AppDelegate : public QObject {
     void connectActions();
     void lookUpInterfaceTexts();
     void placeInterfaceTexts();
+    void placeTextsWithoutMnemonics();
     void setUpIcons();
     bool createWorkingFolders();
     void fillFrameRateList();

@@ -212,6 +212,21 @@ void expectUniqueMnemonics(QMenuBar* bar) {
     }
 }
 
+// The mnemonic letters of the menu bar, then of each menu's items.
+std::vector<QChar> menuLetters(QMenuBar* bar) {
+    std::vector<QChar> letters;
+    QList<QAction*> actions = bar->actions();
+    for (QAction* entry : bar->actions()) {
+        actions << entry->menu()->actions();
+    }
+    for (const QAction* action : actions) {
+        if (!action->isSeparator()) {
+            letters.push_back(mnemonicOf(action->text()));
+        }
+    }
+    return letters;
+}
+
 // Names, figures and key names read the same in every language.
 bool hasWordsToTranslate(QString text) {
     for (const char* name : {"Vantelo", "WebP", "GIF", "ffmpeg", "https://", "vantelo.github.io",
@@ -247,10 +262,13 @@ TEST(Languages, EachTranslatesEveryKeyAndShowsNoEnglish) {
     const QStringList keys = keysInTheSources();
     ASSERT_GE(keys.size(), 100);
     Texts english;
+    std::vector<QChar> englishLetters;
     {
         InstalledLanguage language(QStringLiteral("en_US"));
         ASSERT_TRUE(language.ownLoaded);
         english = shownTexts();
+        AppHarness harness;
+        englishLetters = menuLetters(harness.app().window->menuBar());
     }
     ASSERT_GE(english.size(), 80u);
     for (const Language& l : kLanguages) {
@@ -272,6 +290,11 @@ TEST(Languages, EachTranslatesEveryKeyAndShowsNoEnglish) {
         {
             AppHarness harness;
             expectUniqueMnemonics(harness.app().window->menuBar());
+            // Chinese and Japanese menus show the English letters after their texts.
+            if (QLatin1String(l.locale).startsWith(QLatin1String("zh")) ||
+                QLatin1String(l.locale).startsWith(QLatin1String("ja"))) {
+                EXPECT_EQ(menuLetters(harness.app().window->menuBar()), englishLetters);
+            }
         }
 
         const Texts shown = shownTexts();
