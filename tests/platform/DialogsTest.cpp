@@ -94,6 +94,40 @@ TEST(QtDialogs, TheSavePanelFiltersByTheFormatAndAddsItsExtension) {
     EXPECT_EQ(title, request.title);
 }
 
+// An error says so with the warning icon in every language, other alerts with the information one.
+TEST(QtDialogs, AnErrorAlertShowsTheWarningIconInTheLanguage) {
+    for (const char* locale : {"en_US", "de_DE", "ja_JP"}) {
+        SCOPED_TRACE(locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        QTranslator own;
+        ASSERT_TRUE(installInterfaceTranslation(*QCoreApplication::instance(), own));
+        std::vector<QMessageBox::Icon> icons;
+        std::function<void(int)> close = [&](int turnsLeft) {
+            QTimer::singleShot(1, [&, turnsLeft] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) {
+                    if (turnsLeft > 0) {
+                        close(turnsLeft - 1);
+                    }
+                    return;
+                }
+                icons.push_back(box->icon());
+                box->buttons().constFirst()->click();
+            });
+        };
+        platform::QtDialogs dialogs;
+        close(1000);
+        dialogs.alert(nullptr, qtTrId("IDD_ERROR"), QStringLiteral("5 of 16 frames"),
+                      qtTrId("IDD_CLOSE"));
+        close(1000);
+        dialogs.alert(nullptr, qtTrId("IDD_SUCCESS"), QStringLiteral("Saved"), qtTrId("IDD_CLOSE"));
+        QCoreApplication::removeTranslator(&own);
+        QLocale::setDefault(QLocale::c());
+        EXPECT_EQ(icons,
+                  (std::vector<QMessageBox::Icon>{QMessageBox::Warning, QMessageBox::Information}));
+    }
+}
+
 // Qt sizes the list's columns by English samples (or as a dialog closed earlier left them) and
 // some languages' Qt texts lack "Folder": in each language the folders' type is the language's
 // word and the headers and dates fit their columns.

@@ -21,12 +21,11 @@ void returnKeyboardTo(QWidget* parent) {
     }
 }
 
-// The alert box both kinds of alert share.
+// The alert box both kinds of alert share; an error's title is in the interface's language.
 void setUpAlert(QMessageBox& box, const QString& message, const QString& informativeText) {
     box.setWindowTitle(QStringLiteral("Vantelo"));
     box.setWindowModality(Qt::ApplicationModal);
-    box.setIcon(message == QLatin1String("Error") ? QMessageBox::Warning
-                                                  : QMessageBox::Information);
+    box.setIcon(message == qtTrId("IDD_ERROR") ? QMessageBox::Warning : QMessageBox::Information);
     box.setText(message);
     box.setInformativeText(informativeText);
     // Without this the box wraps even a short sentence into a narrow column.

@@ -12,7 +12,7 @@ QString screenReasonText(const platform::ScreenReason& reason) {
     for (const std::string& detail : reason.details) {
         details << QString::fromStdString(detail);
     }
-    const QString sentence = filledInText(qtTrId(reason.key.c_str()), details);
+    QString sentence = filledInText(qtTrId(reason.key.c_str()), details);
     if (reason.systemMessage.empty()) {
         return sentence;
     }
