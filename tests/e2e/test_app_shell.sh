@@ -11,7 +11,8 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$VANTELO" --help-all | grep -q -- "--text-key
 # In French, --help has no English line of Qt's and a reply meant for a person is French; the
 # exit status a script reads stays.
 french() { LANGUAGE=fr LC_ALL=fr_FR.UTF-8 "$VANTELO" "$@"; }
-! french --help | grep -q "Displays help" || fail "--help in French keeps Qt's English lines"
+help="$(french --help)"
+if grep -q "Displays help" <<<"$help"; then fail "--help in French keeps Qt's English lines"; fi
 status=0
 reply="$(french --stop 2>&1)" || status=$?
 [ "$status" = 2 ] && grep -q "n’est pas lancé" <<<"$reply" || fail "--stop in French: $status $reply"
