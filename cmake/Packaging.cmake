@@ -68,5 +68,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beside the libraries the binary links: the tools it runs and the Qt plugin that draws its
 # SVG icons, which it loads at run time.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg, webp, libqt6svg6")
+# Qt's own texts (the file dialog, key names, --help) in the interface's languages.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/AppDelegate.h"
+#include "app/QtTextGaps.h"
 #include "app/RemoteCommands.h"
 #include "app/Translations.h"
 #include "app/ui/MainWindow.h"
@@ -20,6 +21,7 @@
 #include "platform/ScreenSourceLoader.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/SingleInstance.h"
+#include "platform/qt/FilledInText.h"
 
 namespace {
 
@@ -99,6 +101,7 @@ bool asksForTextKeys(int argc, char** argv) {
 
 struct Translators {
     QTranslator own;
+    QtTextGaps gaps{own};
     QTranslator qt;
 };
 
@@ -107,6 +110,7 @@ void translate(QCoreApplication& app, Translators& translators, bool showKeys) {
         return;
     }
     installInterfaceTranslation(app, translators.own);
+    app.installTranslator(&translators.gaps);
     installQtTranslation(app, translators.qt);
 }
 
@@ -136,23 +140,25 @@ platform::SingleInstance oneInstance() {
                                     QStringLiteral("vantelo"));
 }
 
+// A sentence for the person at the terminal, in the app's language; scripts read the exit code.
+void tellTerminal(const QString& sentence) {
+    std::fprintf(stderr, "Vantelo: %s\n", sentence.toLocal8Bit().constData());
+}
+
 // A start that must not run beside the one that holds the lock says why.
 void reportNotRunning(const platform::SingleInstance& instance,
                       platform::SingleInstance::Role role) {
     if (role == platform::SingleInstance::Role::Unusable) {
-        std::fprintf(stderr, "Vantelo: cannot take the one-instance lock: %s\n",
-                     qPrintable(instance.error()));
+        tellTerminal(filledInText(qtTrId("IDD_CLI_LOCK_FAILED"), {instance.error()}));
         return;
     }
-    std::fprintf(stderr,
-                 "Vantelo: the running Vantelo could not be reached (%s). It holds %s; is "
-                 "XDG_RUNTIME_DIR the same as its own?\n",
-                 qPrintable(instance.error()), qPrintable(instance.lockPath()));
+    tellTerminal(
+        filledInText(qtTrId("IDD_CLI_NOT_REACHED"), {instance.error(), instance.lockPath()}));
 }
 
 void reportRefusals(const platform::SingleInstance& instance) {
     for (const QString& refusal : instance.refusals()) {
-        std::fprintf(stderr, "Vantelo: %s\n", qPrintable(refusal));
+        tellTerminal(refusal);
     }
 }
 
@@ -173,8 +179,8 @@ int handToRunningInstance(const QStringList& commands) {
         case platform::SingleInstance::Role::Running:
             break;
     }
-    std::fprintf(stderr, "Vantelo is not running: --%s needs a running Vantelo.\n",
-                 qPrintable(commands.join(QStringLiteral(" --"))));
+    tellTerminal(filledInText(qtTrId("IDD_CLI_NOT_RUNNING"),
+                              {QStringLiteral("--") + commands.join(QStringLiteral(" --"))}));
     return 2;
 }
 

@@ -643,5 +643,101 @@
         <source>Apply</source>
         <translation>Übernehmen</translation>
     </message>
+    <message id="IDD_SCREEN_X11_NOT_IN_WAYLAND">
+        <source>This Wayland session offers no X11 access (XWayland), so Vantelo cannot see the screen through X11.</source>
+        <translation>Diese Wayland-Sitzung bietet keinen X11-Zugang (XWayland), daher kann Vantelo den Bildschirm über X11 nicht sehen.</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_NOT_CONNECTED">
+        <source>Vantelo cannot connect to the X server (DISPLAY “%1”), so it cannot see the screen.</source>
+        <translation>Vantelo kann keine Verbindung zum X-Server herstellen (DISPLAY „%1“) und sieht daher den Bildschirm nicht.</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_DEPTH">
+        <source>The X server's screen has a colour depth Vantelo cannot record (it needs 24 or 32 bits a pixel).</source>
+        <translation>Der Bildschirm des X-Servers hat eine Farbtiefe, die Vantelo nicht aufnehmen kann (nötig sind 24 oder 32 Bit pro Pixel).</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_XWAYLAND">
+        <source>This is a Wayland session: through XWayland Vantelo sees only X11 windows, not the desktop. To record the screen, log in to an X11 session.</source>
+        <translation>Dies ist eine Wayland-Sitzung: Über XWayland sieht Vantelo nur X11-Fenster, nicht den Desktop. Um den Bildschirm aufzunehmen, melden Sie sich in einer X11-Sitzung an.</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_LOST">
+        <source>The connection to the X server was lost, so Vantelo can no longer see the screen.</source>
+        <translation>Die Verbindung zum X-Server ist abgebrochen, daher sieht Vantelo den Bildschirm nicht mehr.</translation>
+    </message>
+    <message id="IDD_SCREEN_SOURCE_OFF">
+        <source>Screen capture is turned off (screen source “none” was asked for).</source>
+        <translation>Die Bildschirmaufnahme ist ausgeschaltet (die Bildschirmquelle „none“ wurde verlangt).</translation>
+    </message>
+    <message id="IDD_SCREEN_SOURCE_UNKNOWN">
+        <source>There is no screen source called “%1”; the known ones are x11, portal and none.</source>
+        <translation>Es gibt keine Bildschirmquelle namens „%1“; bekannt sind x11, portal und none.</translation>
+    </message>
+    <message id="IDD_SCREEN_NO_DESKTOP">
+        <source>Vantelo finds no desktop whose screen it can record.</source>
+        <translation>Vantelo findet keinen Desktop, dessen Bildschirm es aufnehmen kann.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_DECLINED">
+        <source>The screen was not shared: the desktop's sharing dialog was declined or closed. Vantelo cannot record until it may share the screen.</source>
+        <translation>Der Bildschirm wurde nicht freigegeben: Der Freigabedialog des Desktops wurde abgelehnt oder geschlossen. Vantelo kann erst aufnehmen, wenn es den Bildschirm teilen darf.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_SESSION_FAILED">
+        <source>The desktop could not open a screen-sharing session, so Vantelo cannot record the screen.</source>
+        <translation>Der Desktop konnte keine Bildschirmfreigabe-Sitzung öffnen, daher kann Vantelo den Bildschirm nicht aufnehmen.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_CHOOSE_FAILED">
+        <source>The desktop could not choose the screen, so Vantelo cannot record the screen.</source>
+        <translation>Der Desktop konnte den Bildschirm nicht auswählen, daher kann Vantelo den Bildschirm nicht aufnehmen.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_START_FAILED">
+        <source>The desktop could not start sharing the screen, so Vantelo cannot record the screen.</source>
+        <translation>Der Desktop konnte die Bildschirmfreigabe nicht starten, daher kann Vantelo den Bildschirm nicht aufnehmen.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_STREAM_FAILED">
+        <source>The desktop could not open the screen's video stream, so Vantelo cannot record the screen.</source>
+        <translation>Der Desktop konnte den Videostrom des Bildschirms nicht öffnen, daher kann Vantelo den Bildschirm nicht aufnehmen.</translation>
+    </message>
+    <message id="IDD_SCREEN_NO_PORTAL">
+        <source>This desktop offers no screen-sharing portal (xdg-desktop-portal with ScreenCast), so Vantelo cannot record the screen. Install the portal of your desktop and log in again.</source>
+        <translation>Dieser Desktop bietet kein Portal zur Bildschirmfreigabe (xdg-desktop-portal mit ScreenCast), daher kann Vantelo den Bildschirm nicht aufnehmen. Installieren Sie das Portal Ihres Desktops und melden Sie sich neu an.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_ENDED">
+        <source>Screen sharing was stopped from the desktop, so Vantelo can no longer record the screen.</source>
+        <translation>Die Bildschirmfreigabe wurde vom Desktop beendet, daher kann Vantelo den Bildschirm nicht mehr aufnehmen.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_WAITING">
+        <source>Waiting for the desktop to share the screen.</source>
+        <translation>Warten, bis der Desktop den Bildschirm freigibt.</translation>
+    </message>
+    <message id="IDD_SCREEN_PIPEWIRE_FAILED">
+        <source>Vantelo could not receive the shared screen from PipeWire.</source>
+        <translation>Vantelo konnte den freigegebenen Bildschirm nicht von PipeWire empfangen.</translation>
+    </message>
+    <message id="IDD_SCREEN_REASON_SYSTEM_MESSAGE">
+        <source>%1 The desktop says: “%2”</source>
+        <translation>%1 Der Desktop meldet: „%2“</translation>
+    </message>
+    <message id="IDD_FILE_TYPE_FOLDER">
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message id="IDD_CLI_HELP">
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
+    </message>
+    <message id="IDD_CLI_HELP_ALL">
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt die Hilfe einschließlich der Qt-eigenen Optionen an.</translation>
+    </message>
+    <message id="IDD_CLI_NOT_RUNNING">
+        <source>not running; %1 needs a running Vantelo.</source>
+        <translation>läuft nicht; %1 braucht ein laufendes Vantelo.</translation>
+    </message>
+    <message id="IDD_CLI_LOCK_FAILED">
+        <source>cannot take the one-instance lock: %1</source>
+        <translation>die Sperre für die einzige Instanz kann nicht gesetzt werden: %1</translation>
+    </message>
+    <message id="IDD_CLI_NOT_REACHED">
+        <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
+        <translation>das laufende Vantelo war nicht erreichbar (%1). Es hält %2; ist XDG_RUNTIME_DIR dasselbe wie seines?</translation>
+    </message>
 </context>
 </TS>

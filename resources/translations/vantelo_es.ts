@@ -643,5 +643,101 @@
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
+    <message id="IDD_SCREEN_X11_NOT_IN_WAYLAND">
+        <source>This Wayland session offers no X11 access (XWayland), so Vantelo cannot see the screen through X11.</source>
+        <translation>Esta sesión de Wayland no ofrece acceso a X11 (XWayland), así que Vantelo no puede ver la pantalla a través de X11.</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_NOT_CONNECTED">
+        <source>Vantelo cannot connect to the X server (DISPLAY “%1”), so it cannot see the screen.</source>
+        <translation>Vantelo no puede conectarse al servidor X (DISPLAY «%1»), así que no puede ver la pantalla.</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_DEPTH">
+        <source>The X server's screen has a colour depth Vantelo cannot record (it needs 24 or 32 bits a pixel).</source>
+        <translation>La pantalla del servidor X tiene una profundidad de color que Vantelo no puede grabar (necesita 24 o 32 bits por píxel).</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_XWAYLAND">
+        <source>This is a Wayland session: through XWayland Vantelo sees only X11 windows, not the desktop. To record the screen, log in to an X11 session.</source>
+        <translation>Esta es una sesión de Wayland: a través de XWayland, Vantelo solo ve ventanas X11, no el escritorio. Para grabar la pantalla, inicie una sesión X11.</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_LOST">
+        <source>The connection to the X server was lost, so Vantelo can no longer see the screen.</source>
+        <translation>Se perdió la conexión con el servidor X, así que Vantelo ya no puede ver la pantalla.</translation>
+    </message>
+    <message id="IDD_SCREEN_SOURCE_OFF">
+        <source>Screen capture is turned off (screen source “none” was asked for).</source>
+        <translation>La captura de pantalla está desactivada (se pidió la fuente de pantalla «none»).</translation>
+    </message>
+    <message id="IDD_SCREEN_SOURCE_UNKNOWN">
+        <source>There is no screen source called “%1”; the known ones are x11, portal and none.</source>
+        <translation>No hay ninguna fuente de pantalla llamada «%1»; las conocidas son x11, portal y none.</translation>
+    </message>
+    <message id="IDD_SCREEN_NO_DESKTOP">
+        <source>Vantelo finds no desktop whose screen it can record.</source>
+        <translation>Vantelo no encuentra ningún escritorio cuya pantalla pueda grabar.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_DECLINED">
+        <source>The screen was not shared: the desktop's sharing dialog was declined or closed. Vantelo cannot record until it may share the screen.</source>
+        <translation>No se compartió la pantalla: el diálogo de compartir del escritorio se rechazó o se cerró. Vantelo no puede grabar hasta que se le permita compartir la pantalla.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_SESSION_FAILED">
+        <source>The desktop could not open a screen-sharing session, so Vantelo cannot record the screen.</source>
+        <translation>El escritorio no pudo abrir una sesión para compartir la pantalla, así que Vantelo no puede grabarla.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_CHOOSE_FAILED">
+        <source>The desktop could not choose the screen, so Vantelo cannot record the screen.</source>
+        <translation>El escritorio no pudo elegir la pantalla, así que Vantelo no puede grabarla.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_START_FAILED">
+        <source>The desktop could not start sharing the screen, so Vantelo cannot record the screen.</source>
+        <translation>El escritorio no pudo empezar a compartir la pantalla, así que Vantelo no puede grabarla.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_STREAM_FAILED">
+        <source>The desktop could not open the screen's video stream, so Vantelo cannot record the screen.</source>
+        <translation>El escritorio no pudo abrir el flujo de vídeo de la pantalla, así que Vantelo no puede grabarla.</translation>
+    </message>
+    <message id="IDD_SCREEN_NO_PORTAL">
+        <source>This desktop offers no screen-sharing portal (xdg-desktop-portal with ScreenCast), so Vantelo cannot record the screen. Install the portal of your desktop and log in again.</source>
+        <translation>Este escritorio no ofrece ningún portal para compartir la pantalla (xdg-desktop-portal con ScreenCast), así que Vantelo no puede grabarla. Instale el portal de su escritorio e inicie sesión de nuevo.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_ENDED">
+        <source>Screen sharing was stopped from the desktop, so Vantelo can no longer record the screen.</source>
+        <translation>Se detuvo el uso compartido de la pantalla desde el escritorio, así que Vantelo ya no puede grabarla.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_WAITING">
+        <source>Waiting for the desktop to share the screen.</source>
+        <translation>Esperando a que el escritorio comparta la pantalla.</translation>
+    </message>
+    <message id="IDD_SCREEN_PIPEWIRE_FAILED">
+        <source>Vantelo could not receive the shared screen from PipeWire.</source>
+        <translation>Vantelo no pudo recibir la pantalla compartida desde PipeWire.</translation>
+    </message>
+    <message id="IDD_SCREEN_REASON_SYSTEM_MESSAGE">
+        <source>%1 The desktop says: “%2”</source>
+        <translation>%1 El escritorio dice: «%2»</translation>
+    </message>
+    <message id="IDD_FILE_TYPE_FOLDER">
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message id="IDD_CLI_HELP">
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message id="IDD_CLI_HELP_ALL">
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+    <message id="IDD_CLI_NOT_RUNNING">
+        <source>not running; %1 needs a running Vantelo.</source>
+        <translation>no está en ejecución; %1 necesita un Vantelo en ejecución.</translation>
+    </message>
+    <message id="IDD_CLI_LOCK_FAILED">
+        <source>cannot take the one-instance lock: %1</source>
+        <translation>no se puede tomar el bloqueo de instancia única: %1</translation>
+    </message>
+    <message id="IDD_CLI_NOT_REACHED">
+        <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
+        <translation>no se pudo contactar con el Vantelo en ejecución (%1). Tiene %2; ¿es XDG_RUNTIME_DIR el mismo que el suyo?</translation>
+    </message>
 </context>
 </TS>

@@ -643,5 +643,101 @@
         <source>Apply</source>
         <translation>Appliquer</translation>
     </message>
+    <message id="IDD_SCREEN_X11_NOT_IN_WAYLAND">
+        <source>This Wayland session offers no X11 access (XWayland), so Vantelo cannot see the screen through X11.</source>
+        <translation>Cette session Wayland n’offre aucun accès X11 (XWayland) : Vantelo ne peut donc pas voir l’écran par X11.</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_NOT_CONNECTED">
+        <source>Vantelo cannot connect to the X server (DISPLAY “%1”), so it cannot see the screen.</source>
+        <translation>Vantelo ne peut pas se connecter au serveur X (DISPLAY « %1 ») et ne voit donc pas l’écran.</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_DEPTH">
+        <source>The X server's screen has a colour depth Vantelo cannot record (it needs 24 or 32 bits a pixel).</source>
+        <translation>L’écran du serveur X a une profondeur de couleur que Vantelo ne sait pas enregistrer (il faut 24 ou 32 bits par pixel).</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_XWAYLAND">
+        <source>This is a Wayland session: through XWayland Vantelo sees only X11 windows, not the desktop. To record the screen, log in to an X11 session.</source>
+        <translation>Ceci est une session Wayland : par XWayland, Vantelo ne voit que les fenêtres X11, pas le bureau. Pour enregistrer l’écran, ouvrez une session X11.</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_LOST">
+        <source>The connection to the X server was lost, so Vantelo can no longer see the screen.</source>
+        <translation>La connexion au serveur X a été perdue : Vantelo ne voit plus l’écran.</translation>
+    </message>
+    <message id="IDD_SCREEN_SOURCE_OFF">
+        <source>Screen capture is turned off (screen source “none” was asked for).</source>
+        <translation>La capture d’écran est désactivée (la source d’écran « none » a été demandée).</translation>
+    </message>
+    <message id="IDD_SCREEN_SOURCE_UNKNOWN">
+        <source>There is no screen source called “%1”; the known ones are x11, portal and none.</source>
+        <translation>Aucune source d’écran ne s’appelle « %1 » ; les sources connues sont x11, portal et none.</translation>
+    </message>
+    <message id="IDD_SCREEN_NO_DESKTOP">
+        <source>Vantelo finds no desktop whose screen it can record.</source>
+        <translation>Vantelo ne trouve aucun bureau dont il puisse enregistrer l’écran.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_DECLINED">
+        <source>The screen was not shared: the desktop's sharing dialog was declined or closed. Vantelo cannot record until it may share the screen.</source>
+        <translation>L’écran n’a pas été partagé : la fenêtre de partage du bureau a été refusée ou fermée. Vantelo ne peut pas enregistrer tant qu’il n’est pas autorisé à partager l’écran.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_SESSION_FAILED">
+        <source>The desktop could not open a screen-sharing session, so Vantelo cannot record the screen.</source>
+        <translation>Le bureau n’a pas pu ouvrir de session de partage d’écran : Vantelo ne peut donc pas enregistrer l’écran.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_CHOOSE_FAILED">
+        <source>The desktop could not choose the screen, so Vantelo cannot record the screen.</source>
+        <translation>Le bureau n’a pas pu choisir l’écran : Vantelo ne peut donc pas enregistrer l’écran.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_START_FAILED">
+        <source>The desktop could not start sharing the screen, so Vantelo cannot record the screen.</source>
+        <translation>Le bureau n’a pas pu commencer à partager l’écran : Vantelo ne peut donc pas enregistrer l’écran.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_STREAM_FAILED">
+        <source>The desktop could not open the screen's video stream, so Vantelo cannot record the screen.</source>
+        <translation>Le bureau n’a pas pu ouvrir le flux vidéo de l’écran : Vantelo ne peut donc pas enregistrer l’écran.</translation>
+    </message>
+    <message id="IDD_SCREEN_NO_PORTAL">
+        <source>This desktop offers no screen-sharing portal (xdg-desktop-portal with ScreenCast), so Vantelo cannot record the screen. Install the portal of your desktop and log in again.</source>
+        <translation>Ce bureau n’offre aucun portail de partage d’écran (xdg-desktop-portal avec ScreenCast) : Vantelo ne peut donc pas enregistrer l’écran. Installez le portail de votre bureau et rouvrez votre session.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_ENDED">
+        <source>Screen sharing was stopped from the desktop, so Vantelo can no longer record the screen.</source>
+        <translation>Le partage d’écran a été arrêté depuis le bureau : Vantelo ne peut plus enregistrer l’écran.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_WAITING">
+        <source>Waiting for the desktop to share the screen.</source>
+        <translation>En attente du partage de l’écran par le bureau.</translation>
+    </message>
+    <message id="IDD_SCREEN_PIPEWIRE_FAILED">
+        <source>Vantelo could not receive the shared screen from PipeWire.</source>
+        <translation>Vantelo n’a pas pu recevoir l’écran partagé depuis PipeWire.</translation>
+    </message>
+    <message id="IDD_SCREEN_REASON_SYSTEM_MESSAGE">
+        <source>%1 The desktop says: “%2”</source>
+        <translation>%1 Le bureau indique : « %2 »</translation>
+    </message>
+    <message id="IDD_FILE_TYPE_FOLDER">
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message id="IDD_CLI_HELP">
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message id="IDD_CLI_HELP_ALL">
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afficher l’aide, options propres à Qt comprises.</translation>
+    </message>
+    <message id="IDD_CLI_NOT_RUNNING">
+        <source>not running; %1 needs a running Vantelo.</source>
+        <translation>n’est pas lancé ; %1 a besoin d’un Vantelo en cours d’exécution.</translation>
+    </message>
+    <message id="IDD_CLI_LOCK_FAILED">
+        <source>cannot take the one-instance lock: %1</source>
+        <translation>impossible de prendre le verrou d’instance unique : %1</translation>
+    </message>
+    <message id="IDD_CLI_NOT_REACHED">
+        <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
+        <translation>le Vantelo en cours d’exécution n’a pas pu être joint (%1). Il détient %2 ; XDG_RUNTIME_DIR est-il le même que le sien ?</translation>
+    </message>
 </context>
 </TS>

@@ -643,5 +643,101 @@
         <source>Apply</source>
         <translation>Applica</translation>
     </message>
+    <message id="IDD_SCREEN_X11_NOT_IN_WAYLAND">
+        <source>This Wayland session offers no X11 access (XWayland), so Vantelo cannot see the screen through X11.</source>
+        <translation>Questa sessione Wayland non offre accesso a X11 (XWayland), quindi Vantelo non può vedere lo schermo tramite X11.</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_NOT_CONNECTED">
+        <source>Vantelo cannot connect to the X server (DISPLAY “%1”), so it cannot see the screen.</source>
+        <translation>Vantelo non riesce a connettersi al server X (DISPLAY «%1»), quindi non può vedere lo schermo.</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_DEPTH">
+        <source>The X server's screen has a colour depth Vantelo cannot record (it needs 24 or 32 bits a pixel).</source>
+        <translation>Lo schermo del server X ha una profondità di colore che Vantelo non può registrare (servono 24 o 32 bit per pixel).</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_XWAYLAND">
+        <source>This is a Wayland session: through XWayland Vantelo sees only X11 windows, not the desktop. To record the screen, log in to an X11 session.</source>
+        <translation>Questa è una sessione Wayland: tramite XWayland Vantelo vede solo le finestre X11, non il desktop. Per registrare lo schermo, accedi a una sessione X11.</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_LOST">
+        <source>The connection to the X server was lost, so Vantelo can no longer see the screen.</source>
+        <translation>La connessione al server X si è interrotta, quindi Vantelo non può più vedere lo schermo.</translation>
+    </message>
+    <message id="IDD_SCREEN_SOURCE_OFF">
+        <source>Screen capture is turned off (screen source “none” was asked for).</source>
+        <translation>La cattura dello schermo è disattivata (è stata richiesta la sorgente «none»).</translation>
+    </message>
+    <message id="IDD_SCREEN_SOURCE_UNKNOWN">
+        <source>There is no screen source called “%1”; the known ones are x11, portal and none.</source>
+        <translation>Non esiste una sorgente dello schermo chiamata «%1»; quelle note sono x11, portal e none.</translation>
+    </message>
+    <message id="IDD_SCREEN_NO_DESKTOP">
+        <source>Vantelo finds no desktop whose screen it can record.</source>
+        <translation>Vantelo non trova alcun desktop di cui possa registrare lo schermo.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_DECLINED">
+        <source>The screen was not shared: the desktop's sharing dialog was declined or closed. Vantelo cannot record until it may share the screen.</source>
+        <translation>Lo schermo non è stato condiviso: la finestra di condivisione del desktop è stata rifiutata o chiusa. Vantelo non può registrare finché non gli è permesso condividere lo schermo.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_SESSION_FAILED">
+        <source>The desktop could not open a screen-sharing session, so Vantelo cannot record the screen.</source>
+        <translation>Il desktop non è riuscito ad aprire una sessione di condivisione dello schermo, quindi Vantelo non può registrarlo.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_CHOOSE_FAILED">
+        <source>The desktop could not choose the screen, so Vantelo cannot record the screen.</source>
+        <translation>Il desktop non è riuscito a scegliere lo schermo, quindi Vantelo non può registrarlo.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_START_FAILED">
+        <source>The desktop could not start sharing the screen, so Vantelo cannot record the screen.</source>
+        <translation>Il desktop non è riuscito ad avviare la condivisione dello schermo, quindi Vantelo non può registrarlo.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_STREAM_FAILED">
+        <source>The desktop could not open the screen's video stream, so Vantelo cannot record the screen.</source>
+        <translation>Il desktop non è riuscito ad aprire il flusso video dello schermo, quindi Vantelo non può registrarlo.</translation>
+    </message>
+    <message id="IDD_SCREEN_NO_PORTAL">
+        <source>This desktop offers no screen-sharing portal (xdg-desktop-portal with ScreenCast), so Vantelo cannot record the screen. Install the portal of your desktop and log in again.</source>
+        <translation>Questo desktop non offre alcun portale di condivisione dello schermo (xdg-desktop-portal con ScreenCast), quindi Vantelo non può registrarlo. Installa il portale del tuo desktop e accedi di nuovo.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_ENDED">
+        <source>Screen sharing was stopped from the desktop, so Vantelo can no longer record the screen.</source>
+        <translation>La condivisione dello schermo è stata interrotta dal desktop, quindi Vantelo non può più registrarlo.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_WAITING">
+        <source>Waiting for the desktop to share the screen.</source>
+        <translation>In attesa che il desktop condivida lo schermo.</translation>
+    </message>
+    <message id="IDD_SCREEN_PIPEWIRE_FAILED">
+        <source>Vantelo could not receive the shared screen from PipeWire.</source>
+        <translation>Vantelo non è riuscito a ricevere lo schermo condiviso da PipeWire.</translation>
+    </message>
+    <message id="IDD_SCREEN_REASON_SYSTEM_MESSAGE">
+        <source>%1 The desktop says: “%2”</source>
+        <translation>%1 Il desktop dice: «%2»</translation>
+    </message>
+    <message id="IDD_FILE_TYPE_FOLDER">
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message id="IDD_CLI_HELP">
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra l’aiuto sulle opzioni della riga di comando.</translation>
+    </message>
+    <message id="IDD_CLI_HELP_ALL">
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra l’aiuto, comprese le opzioni specifiche di Qt.</translation>
+    </message>
+    <message id="IDD_CLI_NOT_RUNNING">
+        <source>not running; %1 needs a running Vantelo.</source>
+        <translation>non è in esecuzione; %1 richiede un Vantelo in esecuzione.</translation>
+    </message>
+    <message id="IDD_CLI_LOCK_FAILED">
+        <source>cannot take the one-instance lock: %1</source>
+        <translation>impossibile prendere il blocco dell’istanza unica: %1</translation>
+    </message>
+    <message id="IDD_CLI_NOT_REACHED">
+        <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
+        <translation>impossibile raggiungere il Vantelo in esecuzione (%1). Tiene %2; XDG_RUNTIME_DIR è lo stesso del suo?</translation>
+    </message>
 </context>
 </TS>

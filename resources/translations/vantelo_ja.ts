@@ -643,5 +643,101 @@
         <source>Apply</source>
         <translation>適用</translation>
     </message>
+    <message id="IDD_SCREEN_X11_NOT_IN_WAYLAND">
+        <source>This Wayland session offers no X11 access (XWayland), so Vantelo cannot see the screen through X11.</source>
+        <translation>この Wayland セッションには X11 へのアクセス (XWayland) がないため、Vantelo は X11 経由で画面を見ることができません。</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_NOT_CONNECTED">
+        <source>Vantelo cannot connect to the X server (DISPLAY “%1”), so it cannot see the screen.</source>
+        <translation>Vantelo は X サーバー (DISPLAY「%1」) に接続できないため、画面を見ることができません。</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_DEPTH">
+        <source>The X server's screen has a colour depth Vantelo cannot record (it needs 24 or 32 bits a pixel).</source>
+        <translation>X サーバーの画面の色深度は Vantelo では録画できません (1 ピクセルあたり 24 または 32 ビットが必要です)。</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_XWAYLAND">
+        <source>This is a Wayland session: through XWayland Vantelo sees only X11 windows, not the desktop. To record the screen, log in to an X11 session.</source>
+        <translation>これは Wayland セッションです。XWayland 経由では Vantelo は X11 ウィンドウしか見えず、デスクトップは見えません。画面を録画するには X11 セッションにログインしてください。</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_LOST">
+        <source>The connection to the X server was lost, so Vantelo can no longer see the screen.</source>
+        <translation>X サーバーとの接続が切れたため、Vantelo は画面を見ることができなくなりました。</translation>
+    </message>
+    <message id="IDD_SCREEN_SOURCE_OFF">
+        <source>Screen capture is turned off (screen source “none” was asked for).</source>
+        <translation>画面キャプチャはオフです (画面ソース「none」が指定されました)。</translation>
+    </message>
+    <message id="IDD_SCREEN_SOURCE_UNKNOWN">
+        <source>There is no screen source called “%1”; the known ones are x11, portal and none.</source>
+        <translation>「%1」という画面ソースはありません。既知のものは x11、portal、none です。</translation>
+    </message>
+    <message id="IDD_SCREEN_NO_DESKTOP">
+        <source>Vantelo finds no desktop whose screen it can record.</source>
+        <translation>Vantelo は画面を録画できるデスクトップを見つけられません。</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_DECLINED">
+        <source>The screen was not shared: the desktop's sharing dialog was declined or closed. Vantelo cannot record until it may share the screen.</source>
+        <translation>画面は共有されませんでした。デスクトップの共有ダイアログが拒否されたか閉じられました。画面の共有が許可されるまで Vantelo は録画できません。</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_SESSION_FAILED">
+        <source>The desktop could not open a screen-sharing session, so Vantelo cannot record the screen.</source>
+        <translation>デスクトップが画面共有セッションを開けなかったため、Vantelo は画面を録画できません。</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_CHOOSE_FAILED">
+        <source>The desktop could not choose the screen, so Vantelo cannot record the screen.</source>
+        <translation>デスクトップが画面を選択できなかったため、Vantelo は画面を録画できません。</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_START_FAILED">
+        <source>The desktop could not start sharing the screen, so Vantelo cannot record the screen.</source>
+        <translation>デスクトップが画面の共有を開始できなかったため、Vantelo は画面を録画できません。</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_STREAM_FAILED">
+        <source>The desktop could not open the screen's video stream, so Vantelo cannot record the screen.</source>
+        <translation>デスクトップが画面のビデオストリームを開けなかったため、Vantelo は画面を録画できません。</translation>
+    </message>
+    <message id="IDD_SCREEN_NO_PORTAL">
+        <source>This desktop offers no screen-sharing portal (xdg-desktop-portal with ScreenCast), so Vantelo cannot record the screen. Install the portal of your desktop and log in again.</source>
+        <translation>このデスクトップには画面共有ポータル (ScreenCast 付きの xdg-desktop-portal) がないため、Vantelo は画面を録画できません。お使いのデスクトップのポータルをインストールして、ログインし直してください。</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_ENDED">
+        <source>Screen sharing was stopped from the desktop, so Vantelo can no longer record the screen.</source>
+        <translation>デスクトップ側で画面共有が停止されたため、Vantelo は画面を録画できなくなりました。</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_WAITING">
+        <source>Waiting for the desktop to share the screen.</source>
+        <translation>デスクトップが画面を共有するのを待っています。</translation>
+    </message>
+    <message id="IDD_SCREEN_PIPEWIRE_FAILED">
+        <source>Vantelo could not receive the shared screen from PipeWire.</source>
+        <translation>Vantelo は PipeWire から共有画面を受け取れませんでした。</translation>
+    </message>
+    <message id="IDD_SCREEN_REASON_SYSTEM_MESSAGE">
+        <source>%1 The desktop says: “%2”</source>
+        <translation>%1 デスクトップからのメッセージ:「%2」</translation>
+    </message>
+    <message id="IDD_FILE_TYPE_FOLDER">
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message id="IDD_CLI_HELP">
+        <source>Displays help on commandline options.</source>
+        <translation>コマンドラインオプションのヘルプを表示します。</translation>
+    </message>
+    <message id="IDD_CLI_HELP_ALL">
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 固有のオプションを含むヘルプを表示します。</translation>
+    </message>
+    <message id="IDD_CLI_NOT_RUNNING">
+        <source>not running; %1 needs a running Vantelo.</source>
+        <translation>実行されていません。%1 には実行中の Vantelo が必要です。</translation>
+    </message>
+    <message id="IDD_CLI_LOCK_FAILED">
+        <source>cannot take the one-instance lock: %1</source>
+        <translation>単一インスタンスのロックを取得できません: %1</translation>
+    </message>
+    <message id="IDD_CLI_NOT_REACHED">
+        <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
+        <translation>実行中の Vantelo に接続できませんでした (%1)。%2 を保持しています。XDG_RUNTIME_DIR はそれと同じですか?</translation>
+    </message>
 </context>
 </TS>

@@ -643,5 +643,101 @@
         <source>Apply</source>
         <translation>Zastosuj</translation>
     </message>
+    <message id="IDD_SCREEN_X11_NOT_IN_WAYLAND">
+        <source>This Wayland session offers no X11 access (XWayland), so Vantelo cannot see the screen through X11.</source>
+        <translation>Ta sesja Wayland nie daje dostępu do X11 (XWayland), więc Vantelo nie widzi ekranu przez X11.</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_NOT_CONNECTED">
+        <source>Vantelo cannot connect to the X server (DISPLAY “%1”), so it cannot see the screen.</source>
+        <translation>Vantelo nie może połączyć się z serwerem X (DISPLAY „%1”), więc nie widzi ekranu.</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_DEPTH">
+        <source>The X server's screen has a colour depth Vantelo cannot record (it needs 24 or 32 bits a pixel).</source>
+        <translation>Ekran serwera X ma głębię kolorów, której Vantelo nie potrafi nagrać (potrzeba 24 lub 32 bitów na piksel).</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_XWAYLAND">
+        <source>This is a Wayland session: through XWayland Vantelo sees only X11 windows, not the desktop. To record the screen, log in to an X11 session.</source>
+        <translation>To jest sesja Wayland: przez XWayland Vantelo widzi tylko okna X11, a nie pulpit. Aby nagrać ekran, zaloguj się do sesji X11.</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_LOST">
+        <source>The connection to the X server was lost, so Vantelo can no longer see the screen.</source>
+        <translation>Połączenie z serwerem X zostało utracone, więc Vantelo nie widzi już ekranu.</translation>
+    </message>
+    <message id="IDD_SCREEN_SOURCE_OFF">
+        <source>Screen capture is turned off (screen source “none” was asked for).</source>
+        <translation>Przechwytywanie ekranu jest wyłączone (wybrano źródło ekranu „none”).</translation>
+    </message>
+    <message id="IDD_SCREEN_SOURCE_UNKNOWN">
+        <source>There is no screen source called “%1”; the known ones are x11, portal and none.</source>
+        <translation>Nie ma źródła ekranu o nazwie „%1”; znane to x11, portal i none.</translation>
+    </message>
+    <message id="IDD_SCREEN_NO_DESKTOP">
+        <source>Vantelo finds no desktop whose screen it can record.</source>
+        <translation>Vantelo nie znajduje pulpitu, którego ekran mógłby nagrać.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_DECLINED">
+        <source>The screen was not shared: the desktop's sharing dialog was declined or closed. Vantelo cannot record until it may share the screen.</source>
+        <translation>Ekran nie został udostępniony: okno udostępniania pulpitu zostało odrzucone lub zamknięte. Vantelo nie może nagrywać, dopóki nie będzie mógł udostępnić ekranu.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_SESSION_FAILED">
+        <source>The desktop could not open a screen-sharing session, so Vantelo cannot record the screen.</source>
+        <translation>Pulpit nie mógł otworzyć sesji udostępniania ekranu, więc Vantelo nie może nagrać ekranu.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_CHOOSE_FAILED">
+        <source>The desktop could not choose the screen, so Vantelo cannot record the screen.</source>
+        <translation>Pulpit nie mógł wybrać ekranu, więc Vantelo nie może nagrać ekranu.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_START_FAILED">
+        <source>The desktop could not start sharing the screen, so Vantelo cannot record the screen.</source>
+        <translation>Pulpit nie mógł rozpocząć udostępniania ekranu, więc Vantelo nie może nagrać ekranu.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_STREAM_FAILED">
+        <source>The desktop could not open the screen's video stream, so Vantelo cannot record the screen.</source>
+        <translation>Pulpit nie mógł otworzyć strumienia wideo ekranu, więc Vantelo nie może nagrać ekranu.</translation>
+    </message>
+    <message id="IDD_SCREEN_NO_PORTAL">
+        <source>This desktop offers no screen-sharing portal (xdg-desktop-portal with ScreenCast), so Vantelo cannot record the screen. Install the portal of your desktop and log in again.</source>
+        <translation>Ten pulpit nie oferuje portalu udostępniania ekranu (xdg-desktop-portal z ScreenCast), więc Vantelo nie może nagrać ekranu. Zainstaluj portal swojego pulpitu i zaloguj się ponownie.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_ENDED">
+        <source>Screen sharing was stopped from the desktop, so Vantelo can no longer record the screen.</source>
+        <translation>Udostępnianie ekranu zostało zatrzymane z poziomu pulpitu, więc Vantelo nie może już nagrywać ekranu.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_WAITING">
+        <source>Waiting for the desktop to share the screen.</source>
+        <translation>Oczekiwanie, aż pulpit udostępni ekran.</translation>
+    </message>
+    <message id="IDD_SCREEN_PIPEWIRE_FAILED">
+        <source>Vantelo could not receive the shared screen from PipeWire.</source>
+        <translation>Vantelo nie mógł odebrać udostępnionego ekranu z PipeWire.</translation>
+    </message>
+    <message id="IDD_SCREEN_REASON_SYSTEM_MESSAGE">
+        <source>%1 The desktop says: “%2”</source>
+        <translation>%1 Pulpit zgłasza: „%2”</translation>
+    </message>
+    <message id="IDD_FILE_TYPE_FOLDER">
+        <source>Folder</source>
+        <translation>Katalog</translation>
+    </message>
+    <message id="IDD_CLI_HELP">
+        <source>Displays help on commandline options.</source>
+        <translation>Wyświetla pomoc dotyczącą opcji wiersza poleceń.</translation>
+    </message>
+    <message id="IDD_CLI_HELP_ALL">
+        <source>Displays help including Qt specific options.</source>
+        <translation>Wyświetla pomoc wraz z opcjami właściwymi dla Qt.</translation>
+    </message>
+    <message id="IDD_CLI_NOT_RUNNING">
+        <source>not running; %1 needs a running Vantelo.</source>
+        <translation>nie działa; %1 wymaga działającego programu Vantelo.</translation>
+    </message>
+    <message id="IDD_CLI_LOCK_FAILED">
+        <source>cannot take the one-instance lock: %1</source>
+        <translation>nie można założyć blokady pojedynczej instancji: %1</translation>
+    </message>
+    <message id="IDD_CLI_NOT_REACHED">
+        <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
+        <translation>nie udało się połączyć z działającym programem Vantelo (%1). Trzyma on %2; czy XDG_RUNTIME_DIR jest taki sam jak jego?</translation>
+    </message>
 </context>
 </TS>

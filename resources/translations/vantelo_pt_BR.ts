@@ -643,5 +643,101 @@
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
+    <message id="IDD_SCREEN_X11_NOT_IN_WAYLAND">
+        <source>This Wayland session offers no X11 access (XWayland), so Vantelo cannot see the screen through X11.</source>
+        <translation>Esta sessão Wayland não oferece acesso ao X11 (XWayland), então o Vantelo não consegue ver a tela pelo X11.</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_NOT_CONNECTED">
+        <source>Vantelo cannot connect to the X server (DISPLAY “%1”), so it cannot see the screen.</source>
+        <translation>O Vantelo não consegue se conectar ao servidor X (DISPLAY “%1”), então não consegue ver a tela.</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_DEPTH">
+        <source>The X server's screen has a colour depth Vantelo cannot record (it needs 24 or 32 bits a pixel).</source>
+        <translation>A tela do servidor X tem uma profundidade de cor que o Vantelo não consegue gravar (são necessários 24 ou 32 bits por pixel).</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_XWAYLAND">
+        <source>This is a Wayland session: through XWayland Vantelo sees only X11 windows, not the desktop. To record the screen, log in to an X11 session.</source>
+        <translation>Esta é uma sessão Wayland: pelo XWayland, o Vantelo vê apenas janelas X11, não a área de trabalho. Para gravar a tela, entre em uma sessão X11.</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_LOST">
+        <source>The connection to the X server was lost, so Vantelo can no longer see the screen.</source>
+        <translation>A conexão com o servidor X foi perdida, então o Vantelo não consegue mais ver a tela.</translation>
+    </message>
+    <message id="IDD_SCREEN_SOURCE_OFF">
+        <source>Screen capture is turned off (screen source “none” was asked for).</source>
+        <translation>A captura de tela está desligada (foi pedida a fonte de tela “none”).</translation>
+    </message>
+    <message id="IDD_SCREEN_SOURCE_UNKNOWN">
+        <source>There is no screen source called “%1”; the known ones are x11, portal and none.</source>
+        <translation>Não existe fonte de tela chamada “%1”; as conhecidas são x11, portal e none.</translation>
+    </message>
+    <message id="IDD_SCREEN_NO_DESKTOP">
+        <source>Vantelo finds no desktop whose screen it can record.</source>
+        <translation>O Vantelo não encontra nenhuma área de trabalho cuja tela possa gravar.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_DECLINED">
+        <source>The screen was not shared: the desktop's sharing dialog was declined or closed. Vantelo cannot record until it may share the screen.</source>
+        <translation>A tela não foi compartilhada: a janela de compartilhamento da área de trabalho foi recusada ou fechada. O Vantelo não pode gravar até poder compartilhar a tela.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_SESSION_FAILED">
+        <source>The desktop could not open a screen-sharing session, so Vantelo cannot record the screen.</source>
+        <translation>A área de trabalho não conseguiu abrir uma sessão de compartilhamento de tela, então o Vantelo não pode gravar a tela.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_CHOOSE_FAILED">
+        <source>The desktop could not choose the screen, so Vantelo cannot record the screen.</source>
+        <translation>A área de trabalho não conseguiu escolher a tela, então o Vantelo não pode gravar a tela.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_START_FAILED">
+        <source>The desktop could not start sharing the screen, so Vantelo cannot record the screen.</source>
+        <translation>A área de trabalho não conseguiu começar a compartilhar a tela, então o Vantelo não pode gravar a tela.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_STREAM_FAILED">
+        <source>The desktop could not open the screen's video stream, so Vantelo cannot record the screen.</source>
+        <translation>A área de trabalho não conseguiu abrir o fluxo de vídeo da tela, então o Vantelo não pode gravar a tela.</translation>
+    </message>
+    <message id="IDD_SCREEN_NO_PORTAL">
+        <source>This desktop offers no screen-sharing portal (xdg-desktop-portal with ScreenCast), so Vantelo cannot record the screen. Install the portal of your desktop and log in again.</source>
+        <translation>Esta área de trabalho não oferece um portal de compartilhamento de tela (xdg-desktop-portal com ScreenCast), então o Vantelo não pode gravar a tela. Instale o portal da sua área de trabalho e entre novamente.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_ENDED">
+        <source>Screen sharing was stopped from the desktop, so Vantelo can no longer record the screen.</source>
+        <translation>O compartilhamento de tela foi interrompido pela área de trabalho, então o Vantelo não pode mais gravar a tela.</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_WAITING">
+        <source>Waiting for the desktop to share the screen.</source>
+        <translation>Aguardando a área de trabalho compartilhar a tela.</translation>
+    </message>
+    <message id="IDD_SCREEN_PIPEWIRE_FAILED">
+        <source>Vantelo could not receive the shared screen from PipeWire.</source>
+        <translation>O Vantelo não conseguiu receber a tela compartilhada do PipeWire.</translation>
+    </message>
+    <message id="IDD_SCREEN_REASON_SYSTEM_MESSAGE">
+        <source>%1 The desktop says: “%2”</source>
+        <translation>%1 A área de trabalho diz: “%2”</translation>
+    </message>
+    <message id="IDD_FILE_TYPE_FOLDER">
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message id="IDD_CLI_HELP">
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra a ajuda sobre as opções da linha de comando.</translation>
+    </message>
+    <message id="IDD_CLI_HELP_ALL">
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra a ajuda, incluindo as opções específicas do Qt.</translation>
+    </message>
+    <message id="IDD_CLI_NOT_RUNNING">
+        <source>not running; %1 needs a running Vantelo.</source>
+        <translation>não está em execução; %1 precisa de um Vantelo em execução.</translation>
+    </message>
+    <message id="IDD_CLI_LOCK_FAILED">
+        <source>cannot take the one-instance lock: %1</source>
+        <translation>não é possível obter o bloqueio de instância única: %1</translation>
+    </message>
+    <message id="IDD_CLI_NOT_REACHED">
+        <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
+        <translation>não foi possível contatar o Vantelo em execução (%1). Ele mantém %2; o XDG_RUNTIME_DIR é o mesmo que o dele?</translation>
+    </message>
 </context>
 </TS>

@@ -643,5 +643,101 @@
         <source>Apply</source>
         <translation>应用</translation>
     </message>
+    <message id="IDD_SCREEN_X11_NOT_IN_WAYLAND">
+        <source>This Wayland session offers no X11 access (XWayland), so Vantelo cannot see the screen through X11.</source>
+        <translation>此 Wayland 会话不提供 X11 访问（XWayland），因此 Vantelo 无法通过 X11 看到屏幕。</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_NOT_CONNECTED">
+        <source>Vantelo cannot connect to the X server (DISPLAY “%1”), so it cannot see the screen.</source>
+        <translation>Vantelo 无法连接到 X 服务器（DISPLAY“%1”），因此看不到屏幕。</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_DEPTH">
+        <source>The X server's screen has a colour depth Vantelo cannot record (it needs 24 or 32 bits a pixel).</source>
+        <translation>X 服务器屏幕的色深 Vantelo 无法录制（需要每像素 24 或 32 位）。</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_XWAYLAND">
+        <source>This is a Wayland session: through XWayland Vantelo sees only X11 windows, not the desktop. To record the screen, log in to an X11 session.</source>
+        <translation>这是 Wayland 会话：通过 XWayland，Vantelo 只能看到 X11 窗口，看不到桌面。要录制屏幕，请登录 X11 会话。</translation>
+    </message>
+    <message id="IDD_SCREEN_X11_LOST">
+        <source>The connection to the X server was lost, so Vantelo can no longer see the screen.</source>
+        <translation>与 X 服务器的连接已断开，Vantelo 无法再看到屏幕。</translation>
+    </message>
+    <message id="IDD_SCREEN_SOURCE_OFF">
+        <source>Screen capture is turned off (screen source “none” was asked for).</source>
+        <translation>屏幕捕获已关闭（请求了屏幕来源“none”）。</translation>
+    </message>
+    <message id="IDD_SCREEN_SOURCE_UNKNOWN">
+        <source>There is no screen source called “%1”; the known ones are x11, portal and none.</source>
+        <translation>没有名为“%1”的屏幕来源；已知的有 x11、portal 和 none。</translation>
+    </message>
+    <message id="IDD_SCREEN_NO_DESKTOP">
+        <source>Vantelo finds no desktop whose screen it can record.</source>
+        <translation>Vantelo 找不到可以录制其屏幕的桌面。</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_DECLINED">
+        <source>The screen was not shared: the desktop's sharing dialog was declined or closed. Vantelo cannot record until it may share the screen.</source>
+        <translation>屏幕未共享：桌面的共享对话框被拒绝或关闭。在获准共享屏幕之前，Vantelo 无法录制。</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_SESSION_FAILED">
+        <source>The desktop could not open a screen-sharing session, so Vantelo cannot record the screen.</source>
+        <translation>桌面无法打开屏幕共享会话，因此 Vantelo 无法录制屏幕。</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_CHOOSE_FAILED">
+        <source>The desktop could not choose the screen, so Vantelo cannot record the screen.</source>
+        <translation>桌面无法选择屏幕，因此 Vantelo 无法录制屏幕。</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_START_FAILED">
+        <source>The desktop could not start sharing the screen, so Vantelo cannot record the screen.</source>
+        <translation>桌面无法开始共享屏幕，因此 Vantelo 无法录制屏幕。</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_STREAM_FAILED">
+        <source>The desktop could not open the screen's video stream, so Vantelo cannot record the screen.</source>
+        <translation>桌面无法打开屏幕的视频流，因此 Vantelo 无法录制屏幕。</translation>
+    </message>
+    <message id="IDD_SCREEN_NO_PORTAL">
+        <source>This desktop offers no screen-sharing portal (xdg-desktop-portal with ScreenCast), so Vantelo cannot record the screen. Install the portal of your desktop and log in again.</source>
+        <translation>此桌面不提供屏幕共享门户（带 ScreenCast 的 xdg-desktop-portal），因此 Vantelo 无法录制屏幕。请安装您桌面的门户并重新登录。</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_ENDED">
+        <source>Screen sharing was stopped from the desktop, so Vantelo can no longer record the screen.</source>
+        <translation>屏幕共享已在桌面上停止，Vantelo 无法再录制屏幕。</translation>
+    </message>
+    <message id="IDD_SCREEN_PORTAL_WAITING">
+        <source>Waiting for the desktop to share the screen.</source>
+        <translation>正在等待桌面共享屏幕。</translation>
+    </message>
+    <message id="IDD_SCREEN_PIPEWIRE_FAILED">
+        <source>Vantelo could not receive the shared screen from PipeWire.</source>
+        <translation>Vantelo 无法从 PipeWire 接收共享的屏幕。</translation>
+    </message>
+    <message id="IDD_SCREEN_REASON_SYSTEM_MESSAGE">
+        <source>%1 The desktop says: “%2”</source>
+        <translation>%1 桌面提示：“%2”</translation>
+    </message>
+    <message id="IDD_FILE_TYPE_FOLDER">
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message id="IDD_CLI_HELP">
+        <source>Displays help on commandline options.</source>
+        <translation>显示命令行选项的帮助。</translation>
+    </message>
+    <message id="IDD_CLI_HELP_ALL">
+        <source>Displays help including Qt specific options.</source>
+        <translation>显示帮助，包括 Qt 专用选项。</translation>
+    </message>
+    <message id="IDD_CLI_NOT_RUNNING">
+        <source>not running; %1 needs a running Vantelo.</source>
+        <translation>未在运行；%1 需要一个正在运行的 Vantelo。</translation>
+    </message>
+    <message id="IDD_CLI_LOCK_FAILED">
+        <source>cannot take the one-instance lock: %1</source>
+        <translation>无法获取单实例锁：%1</translation>
+    </message>
+    <message id="IDD_CLI_NOT_REACHED">
+        <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
+        <translation>无法联系正在运行的 Vantelo（%1）。它持有 %2；XDG_RUNTIME_DIR 与它的相同吗？</translation>
+    </message>
 </context>
 </TS>

@@ -306,6 +306,7 @@ class AppDelegate : public QObject {
     void connectActions();
     void lookUpInterfaceTexts();
     void placeInterfaceTexts();
+    void placeTextsWithoutMnemonics();
     void setUpIcons();
     bool createWorkingFolders();
     void fillFrameRateList();

@@ -1,20 +1,26 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTranslator>
+#include <algorithm>
 
 #include "app/AppDelegate.h"
 #include "app/InterfaceTexts.h"
 #include "app/Mnemonics.h"
+#include "app/Translations.h"
 #include "app/ui/GatedTabWidget.h"
 #include "app/ui/MainWindow.h"
 #include "platform/qt/FilledInText.h"
+#include "platform/qt/TextKeyProperty.h"
 #include "ui_MainWindow.h"
 
 namespace {
@@ -104,28 +110,64 @@ void setLabel(QLabel* label, const QString& text) {
     }
 }
 
-// Each menu's items, and the menus in the bar, get letters of their own in the language shown.
-void giveMnemonics(const QList<QAction*>& actions) {
+using MenuTexts = QHash<const QAction*, QString>;
+
+// The menus in the bar, then each menu's items.
+QList<QList<QAction*>> menusOf(QMenuBar* bar) {
+    QList<QList<QAction*>> menus{bar->actions()};
+    for (QAction* entry : bar->actions()) {
+        if (QMenu* menu = entry->menu()) {
+            menus << menu->actions();
+        }
+    }
+    return menus;
+}
+
+MenuTexts menuTexts(QMenuBar* bar) {
+    MenuTexts texts;
+    for (const QList<QAction*>& menu : menusOf(bar)) {
+        for (const QAction* action : menu) {
+            texts.insert(action, action->text());
+        }
+    }
+    return texts;
+}
+
+// The texts that changed from `shown` to `english`: those the interface texts place.
+MenuTexts placedInEnglish(const MenuTexts& shown, const MenuTexts& english) {
+    MenuTexts placed;
+    for (auto it = english.begin(); it != english.end(); ++it) {
+        if (shown.value(it.key()) != it.value()) {
+            placed.insert(it.key(), it.value());
+        }
+    }
+    return placed;
+}
+
+// True when a menu text has no letter of the keyboard to take (Chinese, Japanese).
+bool menusNeedLatinLetters(QMenuBar* bar) {
+    const MenuTexts texts = menuTexts(bar);
+    return std::any_of(texts.begin(), texts.end(), takesLetterAfter);
+}
+
+// Each menu's items, and the menus in the bar, get letters of their own in the language shown;
+// `english` gives the letters texts without one of their own take after them.
+void giveMnemonics(const QList<QAction*>& actions, const MenuTexts& english) {
     QList<QAction*> named;
     QStringList texts;
+    QStringList inEnglish;
     for (QAction* action : actions) {
         if (!action->isSeparator() && !action->text().isEmpty()) {
             named << action;
             texts << action->text();
+            inEnglish << english.value(
+                action,
+                englishInterfaceText(action->property(kTextKeyProperty).toByteArray().constData()));
         }
     }
-    const QStringList marked = withMnemonics(texts);
+    const QStringList marked = withMnemonics(texts, inEnglish);
     for (qsizetype i = 0; i < named.size(); ++i) {
         named[i]->setText(marked[i]);
-    }
-}
-
-void giveMenusMnemonics(QMenuBar* bar) {
-    giveMnemonics(bar->actions());
-    for (QAction* entry : bar->actions()) {
-        if (QMenu* menu = entry->menu()) {
-            giveMnemonics(menu->actions());
-        }
     }
 }
 
@@ -146,6 +188,28 @@ void AppDelegate::lookUpInterfaceTexts() {
 }
 
 void AppDelegate::placeInterfaceTexts() {
+    placeTextsWithoutMnemonics();
+    QMenuBar* bar = window->menuBar();
+    MenuTexts english;
+    // Chinese and Japanese menus take the letters of the English ones, as those desktops do:
+    // the English texts are placed once to learn them.
+    QTranslator inEnglish;
+    const MenuTexts shown = menuTexts(bar);
+    if (menusNeedLatinLetters(bar) && loadEnglishInterfaceTexts(inEnglish)) {
+        QCoreApplication::installTranslator(&inEnglish);
+        lookUpInterfaceTexts();
+        placeTextsWithoutMnemonics();
+        english = placedInEnglish(shown, menuTexts(bar));
+        QCoreApplication::removeTranslator(&inEnglish);
+        lookUpInterfaceTexts();
+        placeTextsWithoutMnemonics();
+    }
+    for (const QList<QAction*>& menu : menusOf(bar)) {
+        giveMnemonics(menu, english);
+    }
+}
+
+void AppDelegate::placeTextsWithoutMnemonics() {
     //: The application menu's About item; %1 is the app's name.
     menuitemAbout->setText(withAppName("IDD_ABOUT_APP", s_App_Name));
     //: The Help menu's first item; %1 is the app's name.
@@ -219,7 +283,6 @@ void AppDelegate::placeInterfaceTexts() {
         comboGIFEncoder->itemData(comboGIFEncoder->currentIndex(), Qt::ToolTipRole).toString());
     setTitle(checkGIFDither, s_IDD_GIF_DITHER);
     checkGIFDither->setToolTip(s_IDD_GIF_DITHER_TIP);
-    giveMenusMnemonics(window->menuBar());
 }
 
 void AppDelegate::setUpIcons() {

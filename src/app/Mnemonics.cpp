@@ -2,23 +2,26 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
-// Letters typed on the keyboard directly; ideographs and kana come through an input method.
-bool canBeTyped(QChar c) {
-    if (!c.isLetterOrNumber()) {
-        return false;
-    }
+// Ideographs, kana and hangul come through an input method, not from a key.
+bool comesThroughInputMethod(QChar c) {
     switch (c.script()) {
         case QChar::Script_Han:
         case QChar::Script_Hiragana:
         case QChar::Script_Katakana:
         case QChar::Script_Hangul:
-            return false;
-        default:
             return true;
+        default:
+            return false;
     }
+}
+
+// Letters typed on the keyboard directly.
+bool canBeTyped(QChar c) {
+    return c.isLetterOrNumber() && !comesThroughInputMethod(c);
 }
 
 // The position of the '&' that marks the mnemonic, -1 when there is none ("&&", and a '&' before
@@ -57,9 +60,15 @@ qsizetype freeLetter(const QString& text, const QSet<QChar>& taken, bool wordSta
     return -1;
 }
 
-QString withLetterAfter(const QString& text, const QSet<QChar>& taken) {
-    static const QString kCandidates = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
-    for (QChar candidate : kCandidates) {
+// The Latin letters a text without one may take, `preferred` first when it is one of them.
+QString latinCandidates(QChar preferred) {
+    static const QString kLatin = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    const QChar upper = preferred.toUpper();
+    return kLatin.contains(upper) ? QString(upper) + kLatin : kLatin;
+}
+
+QString withLetterAfter(const QString& text, const QSet<QChar>& taken, QChar preferred) {
+    for (QChar candidate : latinCandidates(preferred)) {
         if (taken.contains(candidate.toLower())) {
             continue;
         }
@@ -75,6 +84,10 @@ QString withLetterAfter(const QString& text, const QSet<QChar>& taken) {
 }
 
 }  // namespace
+
+bool takesLetterAfter(const QString& text) {
+    return std::any_of(text.begin(), text.end(), comesThroughInputMethod);
+}
 
 QChar mnemonicOf(const QString& text) {
     const qsizetype at = markerPosition(text);
@@ -92,7 +105,9 @@ QString withoutMnemonic(const QString& text) {
     return plain.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
-QStringList withMnemonics(const QStringList& texts) {
+QStringList withMnemonics(const QStringList& texts, const QStringList& english) {
+    const QStringList englishMarked =
+        english.size() == texts.size() ? withMnemonics(english) : QStringList(texts.size());
     QStringList result(texts.size());
     QSet<QChar> taken;
     // Mnemonics the texts bring come first, so that no other text takes their letter.
@@ -113,12 +128,13 @@ QStringList withMnemonics(const QStringList& texts) {
         }
         const QString plain =
             withoutMnemonic(texts[i]).replace(QLatin1Char('&'), QStringLiteral("&&"));
-        qsizetype at = freeLetter(plain, taken, true);
-        if (at < 0) {
+        const bool letterAfter = takesLetterAfter(plain);
+        qsizetype at = letterAfter ? -1 : freeLetter(plain, taken, true);
+        if (at < 0 && !letterAfter) {
             at = freeLetter(plain, taken, false);
         }
         if (at < 0) {
-            result[i] = withLetterAfter(plain, taken);
+            result[i] = withLetterAfter(plain, taken, mnemonicOf(englishMarked[i]));
             const QChar added = mnemonicOf(result[i]);
             if (!added.isNull()) {
                 taken.insert(added);

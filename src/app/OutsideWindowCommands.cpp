@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 #include "app/Log.h"
 #include "app/Mnemonics.h"
+#include "app/Translations.h"
 #include "app/ui/MainWindow.h"
 #include "recording/RecordPermission.h"
 #include "recording/RecordingModel.h"
@@ -83,10 +84,12 @@ void AppDelegate::setUpTrayIcon() {
         {QT_TRID_NOOP("IDD_TRAY_SHOW"), "activate"},
     };
     QStringList texts;
+    QStringList english;
     for (const auto& row : rows) {
         texts << qtTrId(row.textKey);
+        english << englishInterfaceText(row.textKey);
     }
-    texts = withMnemonics(texts);
+    texts = withMnemonics(texts, english);
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const QString command = QLatin1String(rows[i].command);
         menu->addAction(texts[i], this, [this, command] { runTrayCommand(command); });

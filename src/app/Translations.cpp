@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QStringList>
 #include <QTranslator>
+#include <algorithm>
 
 namespace {
 
@@ -33,12 +34,20 @@ bool installInterfaceTranslation(QCoreApplication& app, QTranslator& translator)
             return install(app, translator);
         }
     }
-    for (const QString& folder : folders) {
-        if (translator.load(QStringLiteral("vantelo_en"), folder)) {
-            return install(app, translator);
-        }
-    }
-    return false;
+    return loadEnglishInterfaceTexts(translator) && install(app, translator);
+}
+
+bool loadEnglishInterfaceTexts(QTranslator& translator) {
+    const QStringList folders = translationFolders();
+    return std::any_of(folders.begin(), folders.end(), [&](const QString& folder) {
+        return translator.load(QStringLiteral("vantelo_en"), folder);
+    });
+}
+
+QString englishInterfaceText(const char* key) {
+    static QTranslator english;
+    static const bool loaded = loadEnglishInterfaceTexts(english);
+    return loaded && key && *key ? english.translate(nullptr, key) : QString();
 }
 
 bool installQtTranslation(QCoreApplication& app, QTranslator& translator) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "platform/ScreenSource.h"
 
@@ -9,16 +9,16 @@ namespace platform {
 // The source when no desktop can be recorded: it lists nothing, grabs nothing and says why.
 class NullScreenSource : public ScreenSource {
   public:
-    explicit NullScreenSource(std::string reason) : reason_(std::move(reason)) {}
+    explicit NullScreenSource(ScreenReason reason) : reason_(std::move(reason)) {}
 
     std::vector<WindowInfo> windowList() override { return {}; }
     Image composedImage(const std::vector<std::uint64_t>&) override { return {}; }
     SizeF screenSize() const override { return {}; }
-    std::string unavailableReason() const override { return reason_; }
+    ScreenReason unavailableReason() const override { return reason_; }
     bool listsWindows() const override { return false; }
 
   private:
-    std::string reason_;
+    ScreenReason reason_;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/Image.h"
+#include "platform/ScreenReason.h"
 
 namespace platform {
 
@@ -28,9 +29,9 @@ class ScreenSourceListener {
     virtual ~ScreenSourceListener() = default;
     // Grabs now give pictures; unavailableReason() is empty.
     virtual void screenSourceBecameAvailable() = 0;
-    // Grabs give nothing new any more; `reason` is the sentence for the user (also what
+    // Grabs give nothing new any more; `reason` is what the user is told (also what
     // unavailableReason() says now).
-    virtual void screenSourceStopped(const std::string& reason) = 0;
+    virtual void screenSourceStopped(const ScreenReason& reason) = 0;
 };
 
 // Whether grabs give pictures now: Pending while the desktop is still asked (the user may be
@@ -65,9 +66,9 @@ class ScreenSource {
     // True when a compositing manager blends windows with what is beneath them. Main thread.
     virtual bool compositingManagerRuns() { return false; }
 
-    // Empty while capture works; otherwise a sentence for the user saying why it cannot.
+    // Empty while capture works; otherwise what the user is told of why it cannot.
     // Main thread only.
-    virtual std::string unavailableReason() const { return {}; }
+    virtual ScreenReason unavailableReason() const { return {}; }
 
     // Available exactly when unavailableReason() is empty, unless the source is still waiting
     // for the desktop (then the reason says so). Main thread only.

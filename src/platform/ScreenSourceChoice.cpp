@@ -23,11 +23,9 @@ ScreenSourceChoice requestedChoice(const std::string& requested) {
         return {ScreenSourceKind::Portal, {}};
     }
     if (name == "none") {
-        return {ScreenSourceKind::None,
-                "Screen capture is turned off (screen source \"none\" was asked for)."};
+        return {ScreenSourceKind::None, {"IDD_SCREEN_SOURCE_OFF"}};
     }
-    return {ScreenSourceKind::None, "There is no screen source called \"" + requested +
-                                        "\"; the known ones are x11, portal and none."};
+    return {ScreenSourceKind::None, {"IDD_SCREEN_SOURCE_UNKNOWN", {requested}}};
 }
 
 }  // namespace
@@ -42,9 +40,8 @@ ScreenSourceChoice chooseScreenSource(const ScreenSourceFacts& facts) {
     if (facts.waylandSession) {
         return {ScreenSourceKind::Portal, {}};
     }
-    return {ScreenSourceKind::None, facts.x11Reason.empty()
-                                        ? "Vantelo finds no desktop whose screen it can record."
-                                        : facts.x11Reason};
+    return {ScreenSourceKind::None,
+            facts.x11Reason.empty() ? ScreenReason{"IDD_SCREEN_NO_DESKTOP"} : facts.x11Reason};
 }
 
 std::string requestedScreenSource(const std::vector<std::string>& arguments,

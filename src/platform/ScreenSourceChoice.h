@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ScreenReason.h"
+
 namespace platform {
 
 enum class ScreenSourceKind { X11, Portal, None };
@@ -12,13 +14,13 @@ enum class ScreenSourceKind { X11, Portal, None };
 struct ScreenSourceFacts {
     std::string requested;        // from --screen-source or VANTELO_SCREEN_SOURCE; empty: pick
     bool x11SeesDesktop = false;  // an X server that is not XWayland answers on DISPLAY
-    std::string x11Reason;        // why X11 cannot record, when it cannot
+    ScreenReason x11Reason;       // why X11 cannot record, when it cannot
     bool waylandSession = false;  // WAYLAND_DISPLAY or XDG_SESSION_TYPE=wayland
 };
 
 struct ScreenSourceChoice {
     ScreenSourceKind kind = ScreenSourceKind::None;
-    std::string reason;  // for None: the sentence the user sees
+    ScreenReason reason;  // for None: what the user is told
     friend bool operator==(const ScreenSourceChoice&, const ScreenSourceChoice&) = default;
 };
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/ScreenSource.h"
+#include "platform/qt/ScreenReasonText.h"
 
 namespace platform {
 
@@ -15,8 +16,8 @@ class ScreenSourceSignals : public QObject, public ScreenSourceListener {
     using QObject::QObject;
 
     void screenSourceBecameAvailable() override { Q_EMIT becameAvailable(); }
-    void screenSourceStopped(const std::string& reason) override {
-        Q_EMIT stopped(QString::fromStdString(reason));
+    void screenSourceStopped(const ScreenReason& reason) override {
+        Q_EMIT stopped(screenReasonText(reason));
     }
 
   Q_SIGNALS:

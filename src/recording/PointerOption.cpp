@@ -8,6 +8,7 @@
 
 #include "platform/ScreenSource.h"
 #include "platform/ScreenSourceLoader.h"
+#include "platform/qt/TextKeyProperty.h"
 
 namespace recording {
 
@@ -33,6 +34,7 @@ void PointerOption::setShown(bool shown) {
 void PointerOption::addMenuItem(QMenu* menu) {
     menuItem_ = menu->addAction(qtTrId("IDD_SHOW_POINTER"));
     menuItem_->setObjectName(QStringLiteral("menuitemActionRecordShowPointer"));
+    menuItem_->setProperty(kTextKeyProperty, "IDD_SHOW_POINTER");
     menuItem_->setCheckable(true);
     connect(menuItem_, &QAction::toggled, this, &PointerOption::setShown);
     showChoice();

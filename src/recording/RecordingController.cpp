@@ -26,6 +26,7 @@
 #include "platform/qt/LocalNumbers.h"
 #include "platform/qt/OwnerThread.h"
 #include "platform/qt/ProgressSheet.h"
+#include "platform/qt/ScreenReasonText.h"
 #include "platform/wayland/StreamScale.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/DesktopGeometry.h"
@@ -316,8 +317,7 @@ void RecordingController::setOutputImage(const platform::Image& image) {
 
 void RecordingController::checkScreenSource() {
     auto* source = services_.screenSource;
-    captureUnavailableReason =
-        source ? QString::fromStdString(source->unavailableReason()) : QString();
+    captureUnavailableReason = source ? screenReasonText(source->unavailableReason()) : QString();
     controls_.viewRecordPreview->update();
     if (captureUnavailableReason.isEmpty()) {
         return;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/qt/TextKeyProperty.h"
+
 namespace recording {
 
 namespace {
@@ -44,6 +46,7 @@ void StartDelay::setSeconds(int seconds) {
 void StartDelay::addMenu(QMenu* menu) {
     QMenu* submenu = menu->addMenu(qtTrId("IDD_START_DELAY"));
     submenu->setObjectName(QStringLiteral("menuStartDelay"));
+    submenu->menuAction()->setProperty(kTextKeyProperty, "IDD_START_DELAY");
     auto* group = new QActionGroup(submenu);
     for (int choice : kStartDelayChoices) {
         QAction* action = submenu->addAction(choiceText(choice));

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -24,9 +25,11 @@
 
 #include "app/AppHarness.h"
 #include "app/Mnemonics.h"
+#include "app/QtTextGaps.h"
 #include "app/Translations.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Window_Progress.h"
+#include "platform/qt/ScreenReasonText.h"
 #include "region/ui/Window_Region_How_It_Works.h"
 #include "trim/TrimReadout.h"
 
@@ -60,14 +63,17 @@ class InstalledLanguage {
     explicit InstalledLanguage(const QString& locale) {
         QLocale::setDefault(QLocale(locale));
         ownLoaded = installInterfaceTranslation(*QCoreApplication::instance(), own);
+        QCoreApplication::installTranslator(&gaps);
         qtLoaded = installQtTranslation(*QCoreApplication::instance(), qt);
     }
     ~InstalledLanguage() {
         QCoreApplication::removeTranslator(&qt);
+        QCoreApplication::removeTranslator(&gaps);
         QCoreApplication::removeTranslator(&own);
         QLocale::setDefault(QLocale::c());
     }
     QTranslator own;
+    QtTextGaps gaps{own};
     QTranslator qt;
     bool ownLoaded = false;
     bool qtLoaded = false;
@@ -128,8 +134,30 @@ void collectWidgetTexts(const std::string& prefix, QWidget* root, Texts& texts) 
     }
 }
 
+// Why the screen cannot be recorded, as the Record tab's preview and alerts say it.
+const platform::ScreenReason kScreenReasons[] = {
+    {"IDD_SCREEN_X11_NOT_IN_WAYLAND"},
+    {"IDD_SCREEN_X11_NOT_CONNECTED", {":1"}},
+    {"IDD_SCREEN_X11_DEPTH"},
+    {"IDD_SCREEN_X11_XWAYLAND"},
+    {"IDD_SCREEN_X11_LOST"},
+    {"IDD_SCREEN_SOURCE_OFF"},
+    {"IDD_SCREEN_SOURCE_UNKNOWN", {"vnc"}},
+    {"IDD_SCREEN_NO_DESKTOP"},
+    {"IDD_SCREEN_NO_PORTAL"},
+    {"IDD_SCREEN_PORTAL_WAITING"},
+    {"IDD_SCREEN_PORTAL_DECLINED"},
+    {"IDD_SCREEN_PORTAL_SESSION_FAILED"},
+    {"IDD_SCREEN_PORTAL_CHOOSE_FAILED"},
+    {"IDD_SCREEN_PORTAL_START_FAILED"},
+    {"IDD_SCREEN_PORTAL_STREAM_FAILED", {}, "Failed"},
+    {"IDD_SCREEN_PORTAL_ENDED"},
+    {"IDD_SCREEN_PIPEWIRE_FAILED"},
+};
+
 // What the user can read: the main window and its menus, the how-to and progress dialogs, the
-// alerts of the About and Keyboard Shortcuts items and of an export refused.
+// alerts of the About and Keyboard Shortcuts items and of an export refused, why the screen
+// cannot be recorded, and Qt's lines in --help.
 Texts shownTexts() {
     AppHarness harness;
     AppDelegate& app = harness.app();
@@ -150,6 +178,16 @@ Texts shownTexts() {
         add(texts, place + ".message", alerts[i].message);
         add(texts, place + ".informativeText", alerts[i].informativeText);
         add(texts, place + ".button", alerts[i].button);
+    }
+    for (std::size_t i = 0; i < std::size(kScreenReasons); ++i) {
+        add(texts, "screenReason" + std::to_string(i), screenReasonText(kScreenReasons[i]));
+    }
+    QCommandLineParser options;
+    options.addHelpOption();
+    options.addVersionOption();
+    const QStringList help = options.helpText().split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < help.size(); ++i) {
+        add(texts, "help" + std::to_string(i), help[i]);
     }
     return texts;
 }
@@ -172,6 +210,21 @@ void expectUniqueMnemonics(QMenuBar* bar) {
             letters.insert(letter);
         }
     }
+}
+
+// The mnemonic letters of the menu bar, then of each menu's items.
+std::vector<QChar> menuLetters(QMenuBar* bar) {
+    std::vector<QChar> letters;
+    QList<QAction*> actions = bar->actions();
+    for (QAction* entry : bar->actions()) {
+        actions << entry->menu()->actions();
+    }
+    for (const QAction* action : actions) {
+        if (!action->isSeparator()) {
+            letters.push_back(mnemonicOf(action->text()));
+        }
+    }
+    return letters;
 }
 
 // Names, figures and key names read the same in every language.
@@ -209,10 +262,13 @@ TEST(Languages, EachTranslatesEveryKeyAndShowsNoEnglish) {
     const QStringList keys = keysInTheSources();
     ASSERT_GE(keys.size(), 100);
     Texts english;
+    std::vector<QChar> englishLetters;
     {
         InstalledLanguage language(QStringLiteral("en_US"));
         ASSERT_TRUE(language.ownLoaded);
         english = shownTexts();
+        AppHarness harness;
+        englishLetters = menuLetters(harness.app().window->menuBar());
     }
     ASSERT_GE(english.size(), 80u);
     for (const Language& l : kLanguages) {
@@ -234,6 +290,11 @@ TEST(Languages, EachTranslatesEveryKeyAndShowsNoEnglish) {
         {
             AppHarness harness;
             expectUniqueMnemonics(harness.app().window->menuBar());
+            // Chinese and Japanese menus show the English letters after their texts.
+            if (QLatin1String(l.locale).startsWith(QLatin1String("zh")) ||
+                QLatin1String(l.locale).startsWith(QLatin1String("ja"))) {
+                EXPECT_EQ(menuLetters(harness.app().window->menuBar()), englishLetters);
+            }
         }
 
         const Texts shown = shownTexts();

@@ -34,6 +34,43 @@ TEST(Mnemonics, EachTextOfAMenuGetsALetterOfItsOwn) {
     }
 }
 
+// Chinese and Japanese menus show the letter their English item takes, as those desktops do; a
+// letter the English menu gives twice over (a text brings its own) falls back to a free one.
+TEST(Mnemonics, IdeographsTakeTheLetterOfTheirEnglishText) {
+    struct Case {
+        const char* what;
+        QStringList texts;
+        QStringList english;
+        QStringList expected;
+    } cases[] = {
+        {"the English letters",
+         {"录制", "剪切", "保存", "帮助"},
+         {"Record", "Cut", "Save", "Help"},
+         {"录制(&R)", "剪切(&C)", "保存(&S)", "帮助(&H)"}},
+        {"the English word's letter, not always its first",
+         {"录制", "暂停", "播放…"},
+         {"Record", "Pause", "Play…"},
+         {"录制(&R)", "暂停(&P)", "播放(&L)…"}},
+        {"the letter English gives beside a Latin text",
+         {"Vantelo", "视图"},
+         {"Vantelo", "View"},
+         {"&Vantelo", "视图(&I)"}},
+        {"a letter a text brings is left to it",
+         {"&Vantelo", "视图"},
+         {"Vantelo", "&View"},
+         {"&Vantelo", "视图(&A)"}},
+        {"a name in the text does not give the letter",
+         {"关于 Vantelo", "退出 Vantelo"},
+         {"About Vantelo", "Quit Vantelo"},
+         {"关于 Vantelo(&A)", "退出 Vantelo(&Q)"}},
+        {"no English list: the first free letters", {"录制", "剪切"}, {}, {"录制(&A)", "剪切(&B)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(withMnemonics(c.texts, c.english), c.expected);
+    }
+}
+
 TEST(Mnemonics, TheTextReadsTheSameWithoutItsMnemonic) {
     for (const char* text : {"Record", "Frames per second", "録画", "画面をもう一度共有…"}) {
         SCOPED_TRACE(text);

@@ -132,10 +132,10 @@ TEST(RecordFromAnywhere, ARefusedRecordSaysWhyAndChangesNothing) {
          [](RecordedApp&) { return qtTrId(recording::kRecordRefusedExportingKey); }},
         {"the source is gone",
          [](RecordedApp& r) {
-             r.h.screen().setUnavailableReason("The connection to the X server broke.");
+             r.h.screen().setUnavailableReason({"IDD_SCREEN_X11_LOST"});
              r.app().recording().checkScreenSource();
          },
-         [](RecordedApp&) { return QStringLiteral("The connection to the X server broke."); }},
+         [](RecordedApp&) { return qtTrId("IDD_SCREEN_X11_LOST"); }},
         {"the region is empty",
          [](RecordedApp& r) {
              r.app().captureChoice().set_i_Type_Screen_Capture(1);

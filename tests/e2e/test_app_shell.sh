@@ -8,6 +8,15 @@ source "$(dirname "$0")/lib.sh"
 "$VANTELO" --help | grep -q -- "--text-keys" || fail "--help"
 env -u DISPLAY -u WAYLAND_DISPLAY "$VANTELO" --help-all | grep -q -- "--text-keys" || fail "--help-all without a display"
 
+# In French, --help has no English line of Qt's and a reply meant for a person is French; the
+# exit status a script reads stays.
+french() { LANGUAGE=fr LC_ALL=fr_FR.UTF-8 "$VANTELO" "$@"; }
+help="$(french --help)"
+if grep -q "Displays help" <<<"$help"; then fail "--help in French keeps Qt's English lines"; fi
+status=0
+reply="$(french --stop 2>&1)" || status=$?
+[ "$status" = 2 ] && grep -q "n’est pas lancé" <<<"$reply" || fail "--stop in French: $status $reply"
+
 # A normal start: window shown, working folders made, English texts.
 start_app
 wait_for 20 has_app_window Vantelo || fail "no main window"

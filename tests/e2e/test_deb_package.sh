@@ -33,6 +33,9 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for needed in ffmpeg webp libqt6svg6 libqt6gui6 libc6; do
     grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+grep -Eq "(^|, )qt6-translations-l10n( |,|$)" <<<"$recommends" ||
+    fail "Recommends lacks qt6-translations-l10n (Qt's own texts in the languages): $recommends"
 
 dpkg-deb -x "$deb" "$root"
 for file in \

@@ -44,22 +44,21 @@ TEST(PortalRequests, CursorModeFollowsTheSettingWhereOffered) {
 // Response 0 is success, 1 the user saying no, anything else a failure of that step; calls the
 // portal does not answer tell a missing portal apart from one that failed.
 TEST(PortalRequests, ProblemsSayWhatWentWrong) {
-    EXPECT_EQ(portal::responseProblem(portal::Step::Start, 0), "");
-    EXPECT_NE(portal::responseProblem(portal::Step::Start, 1).find("declined"), std::string::npos);
-    EXPECT_NE(portal::responseProblem(portal::Step::SelectSources, 2).find("choose the screen"),
-              std::string::npos);
+    EXPECT_TRUE(portal::responseProblem(portal::Step::Start, 0).empty());
+    EXPECT_EQ(portal::responseProblem(portal::Step::Start, 1).key, "IDD_SCREEN_PORTAL_DECLINED");
+    EXPECT_EQ(portal::responseProblem(portal::Step::SelectSources, 2).key,
+              "IDD_SCREEN_PORTAL_CHOOSE_FAILED");
     for (const char* missing : {"org.freedesktop.DBus.Error.ServiceUnknown",
                                 "org.freedesktop.DBus.Error.UnknownInterface",
                                 "org.freedesktop.DBus.Error.UnknownMethod"}) {
         SCOPED_TRACE(missing);
-        EXPECT_NE(portal::callProblem(portal::Step::CreateSession, missing, "x")
-                      .find("no screen-sharing portal"),
-                  std::string::npos);
+        EXPECT_EQ(portal::callProblem(portal::Step::CreateSession, missing, "x"),
+                  platform::ScreenReason{"IDD_SCREEN_NO_PORTAL"});
     }
-    const std::string failed =
+    const platform::ScreenReason failed =
         portal::callProblem(portal::Step::OpenRemote, "org.freedesktop.DBus.Error.Failed", "boom");
-    EXPECT_NE(failed.find("open the screen's video stream"), std::string::npos);
-    EXPECT_NE(failed.find("(boom)"), std::string::npos);
+    EXPECT_EQ(failed.key, "IDD_SCREEN_PORTAL_STREAM_FAILED");
+    EXPECT_EQ(failed.systemMessage, "boom");
 }
 
 }  // namespace

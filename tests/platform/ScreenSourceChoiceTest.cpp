@@ -11,31 +11,38 @@ TEST(ScreenSourceChoice, PicksBySessionUnlessOneIsAskedFor) {
         const char* name;
         platform::ScreenSourceFacts facts;
         ScreenSourceKind kind;
-        const char* reasonHas;
+        platform::ScreenReason reason;
     };
+    const platform::ScreenReason xwayland{"IDD_SCREEN_X11_XWAYLAND"};
+    const platform::ScreenReason noConnection{"IDD_SCREEN_X11_NOT_CONNECTED", {":1"}};
     const Case cases[] = {
-        {"X11 desktop", {"", true, "", false}, ScreenSourceKind::X11, ""},
-        {"X11 seen from a Wayland session", {"", true, "", true}, ScreenSourceKind::X11, ""},
+        {"X11 desktop", {"", true, {}, false}, ScreenSourceKind::X11, {}},
+        {"X11 seen from a Wayland session", {"", true, {}, true}, ScreenSourceKind::X11, {}},
         {"Wayland session, XWayland only",
-         {"", false, "XWayland", true},
+         {"", false, xwayland, true},
          ScreenSourceKind::Portal,
-         ""},
+         {}},
         {"neither: X11's reason",
-         {"", false, "cannot connect", false},
+         {"", false, noConnection, false},
          ScreenSourceKind::None,
-         "cannot connect"},
-        {"neither and no reason", {"", false, "", false}, ScreenSourceKind::None, "no desktop"},
-        {"portal asked on X11", {"portal", true, "", false}, ScreenSourceKind::Portal, ""},
-        {"x11 asked on Wayland", {"X11", false, "XWayland", true}, ScreenSourceKind::X11, ""},
-        {"none asked", {"none", true, "", true}, ScreenSourceKind::None, "turned off"},
-        {"unknown name", {"vnc", true, "", true}, ScreenSourceKind::None, "\"vnc\""},
+         noConnection},
+        {"neither and no reason",
+         {"", false, {}, false},
+         ScreenSourceKind::None,
+         {"IDD_SCREEN_NO_DESKTOP"}},
+        {"portal asked on X11", {"portal", true, {}, false}, ScreenSourceKind::Portal, {}},
+        {"x11 asked on Wayland", {"X11", false, xwayland, true}, ScreenSourceKind::X11, {}},
+        {"none asked", {"none", true, {}, true}, ScreenSourceKind::None, {"IDD_SCREEN_SOURCE_OFF"}},
+        {"unknown name",
+         {"vnc", true, {}, true},
+         ScreenSourceKind::None,
+         {"IDD_SCREEN_SOURCE_UNKNOWN", {"vnc"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const platform::ScreenSourceChoice choice = platform::chooseScreenSource(c.facts);
         EXPECT_EQ(choice.kind, c.kind);
-        EXPECT_NE(choice.reason.find(c.reasonHas), std::string::npos) << choice.reason;
-        EXPECT_EQ(choice.reason.empty(), c.kind != ScreenSourceKind::None);
+        EXPECT_EQ(choice.reason, c.reason) << choice.reason.key;
     }
 }
 
@@ -74,7 +81,7 @@ TEST(ScreenSourceLoader, NoneGivesASourceThatSaysWhy) {
     EXPECT_EQ(loader.choice().kind, ScreenSourceKind::None);
     std::unique_ptr<platform::ScreenSource> source = loader.load({});
     ASSERT_NE(source, nullptr);
-    EXPECT_NE(source->unavailableReason().find("turned off"), std::string::npos);
+    EXPECT_EQ(source->unavailableReason().key, "IDD_SCREEN_SOURCE_OFF");
     EXPECT_EQ(source->availability(), platform::SourceAvailability::Unavailable);
     EXPECT_FALSE(source->availabilityCanChange());
     EXPECT_FALSE(source->listsWindows());

@@ -96,13 +96,13 @@ TEST(CaptureTick, GrabDensityComesFromTheDesktopAndAFailedGrabKeepsThePrevious) 
 
 TEST(CaptureTick, UnavailableSourceSaysSoOnceAndTheAppStaysUsable) {
     RecordingHarness h;
-    h.screen().setUnavailableReason("X11 cannot see this screen.");
+    h.screen().setUnavailableReason({"IDD_SCREEN_X11_XWAYLAND"});
     h.screen().queueImage(solidImage(32, 32, {0, 0, 255, 255}));
     h.launch();
     ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
     EXPECT_EQ(h.harness.dialogs.alerts[0].message, "IDD_ERROR");
-    EXPECT_EQ(h.harness.dialogs.alerts[0].informativeText, "X11 cannot see this screen.");
-    EXPECT_EQ(h.app().recording().captureUnavailableReason, "X11 cannot see this screen.");
+    EXPECT_EQ(h.harness.dialogs.alerts[0].informativeText, "IDD_SCREEN_X11_XWAYLAND");
+    EXPECT_EQ(h.app().recording().captureUnavailableReason, "IDD_SCREEN_X11_XWAYLAND");
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(h.tick());
     }

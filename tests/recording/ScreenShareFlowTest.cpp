@@ -5,6 +5,7 @@
 
 #include "app/RemoteCommands.h"
 #include "app/ui/MainWindow.h"
+#include "platform/qt/ScreenReasonText.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordingFixtures.h"
 #include "recording/RecordingModel.h"
@@ -16,7 +17,12 @@
 namespace {
 
 using namespace testsupport;
+using platform::ScreenReason;
 using platform::SourceAvailability;
+
+const ScreenReason kWaiting{"IDD_SCREEN_PORTAL_WAITING"};
+const ScreenReason kDeclined{"IDD_SCREEN_PORTAL_DECLINED"};
+const ScreenReason kEnded{"IDD_SCREEN_PORTAL_ENDED"};
 
 // A share as the desktop gives it: availability changes, the listener hears of it, and every
 // picture shows every window.
@@ -24,18 +30,18 @@ class SharedScreen : public platform::ScriptedScreenSource {
   public:
     SharedScreen() : ScriptedScreenSource({320, 200}) { setPhase(SourceAvailability::Pending); }
 
-    void setPhase(SourceAvailability phase, std::string reason = {}) {
+    void setPhase(SourceAvailability phase, ScreenReason reason = {}) {
         phase_ = phase;
         if (phase == SourceAvailability::Pending) {
-            reason = "Waiting for the desktop to share the screen.";
+            reason = kWaiting;
         }
-        setUnavailableReason(phase == SourceAvailability::Available ? std::string() : reason);
+        setUnavailableReason(phase == SourceAvailability::Available ? ScreenReason() : reason);
     }
     void grant() {
         setPhase(SourceAvailability::Available);
         listener_->screenSourceBecameAvailable();
     }
-    void end(const std::string& reason) {
+    void end(const ScreenReason& reason) {
         setPhase(SourceAvailability::Unavailable, reason);
         listener_->screenSourceStopped(reason);
     }
@@ -92,8 +98,7 @@ struct ShareHarness {
 TEST(ScreenShareFlow, WhileTheDesktopIsAskedThePreviewSaysSoAndRecordWaitsWithoutAnAlert) {
     ShareHarness h;
     EXPECT_TRUE(h.harness.dialogs.alerts.empty());
-    EXPECT_EQ(h.app().recording().captureUnavailableReason,
-              QStringLiteral("Waiting for the desktop to share the screen."));
+    EXPECT_EQ(h.app().recording().captureUnavailableReason, screenReasonText(kWaiting));
     EXPECT_FALSE(h.app().btnRecordRecord->isEnabled());
     EXPECT_FALSE(h.askAgainOffered());
 
@@ -105,9 +110,8 @@ TEST(ScreenShareFlow, WhileTheDesktopIsAskedThePreviewSaysSoAndRecordWaitsWithou
 
 TEST(ScreenShareFlow, ARefusedShareOffersToAskAgainAndRecordStaysOff) {
     ShareHarness h;
-    h.screen.end("The screen was not shared.");
-    EXPECT_EQ(h.app().recording().captureUnavailableReason,
-              QStringLiteral("The screen was not shared."));
+    h.screen.end(kDeclined);
+    EXPECT_EQ(h.app().recording().captureUnavailableReason, screenReasonText(kDeclined));
     EXPECT_FALSE(h.app().btnRecordRecord->isEnabled());
     ASSERT_TRUE(h.askAgainOffered());
     EXPECT_TRUE(h.harness.dialogs.alerts.empty()) << "not recording: the preview says it";
@@ -171,7 +175,7 @@ TEST(ScreenShareFlow, TheShareEndingMidRecordingStopsKeepingEveryFrameAndSaysWhy
     const std::size_t frames = h.app().recordingModel().array_Images().size();
     ASSERT_GE(frames, 4U);
 
-    h.screen.end("Screen sharing was stopped from the desktop.");
+    h.screen.end(kEnded);
     EXPECT_EQ(h.status(), recording::RecordStatus::Stopped);
     ASSERT_TRUE(
         waitUntil([&] { return !h.app().recordingModel().recordState().savePassRunning(); }));
@@ -180,8 +184,7 @@ TEST(ScreenShareFlow, TheShareEndingMidRecordingStopsKeepingEveryFrameAndSaysWhy
         EXPECT_TRUE(std::filesystem::exists(h.app().framePath(n).toStdString())) << n;
     }
     ASSERT_EQ(h.harness.dialogs.alerts.size(), 1U);
-    EXPECT_TRUE(h.harness.dialogs.alerts[0].informativeText.contains(
-        QStringLiteral("Screen sharing was stopped from the desktop.")));
+    EXPECT_TRUE(h.harness.dialogs.alerts[0].informativeText.contains(screenReasonText(kEnded)));
     EXPECT_TRUE(h.app().window->isVisible());
     EXPECT_FALSE(h.app().btnRecordRecord->isEnabled());
     EXPECT_TRUE(h.askAgainOffered());

@@ -15,7 +15,7 @@ class ScriptedScreenSource : public ScreenSource {
     // Queue the answer of a later windowList() / composedImage() call.
     void queueWindowList(std::vector<WindowInfo> windows);
     void queueImage(Image image);
-    void setUnavailableReason(std::string reason) { reason_ = std::move(reason); }
+    void setUnavailableReason(ScreenReason reason) { reason_ = std::move(reason); }
     void setScreenSize(SizeF size) { screenSize_ = size; }
     // What changedInLastGrab() answers from now on.
     void setChangedInLastGrab(std::optional<RectF> changed) { changed_ = changed; }
@@ -23,7 +23,7 @@ class ScriptedScreenSource : public ScreenSource {
     std::vector<WindowInfo> windowList() override;
     Image composedImage(const std::vector<std::uint64_t>& windowNumbers) override;
     SizeF screenSize() const override { return screenSize_; }
-    std::string unavailableReason() const override { return reason_; }
+    ScreenReason unavailableReason() const override { return reason_; }
     std::optional<RectF> changedInLastGrab() const override { return changed_; }
 
     // The calls made so far.
@@ -32,7 +32,7 @@ class ScriptedScreenSource : public ScreenSource {
 
   private:
     SizeF screenSize_;
-    std::string reason_;
+    ScreenReason reason_;
     std::optional<RectF> changed_;
     std::deque<std::vector<WindowInfo>> lists_;
     std::deque<Image> images_;

@@ -49,8 +49,8 @@ TEST(PortalSession, FramesShowTheTerminalAndChangeOnlyWhenTheScreenDoes) {
     EXPECT_EQ(source.availability(), platform::SourceAvailability::Pending);
     EXPECT_TRUE(source.composedImage({}).isEmpty());
     ASSERT_TRUE(waitForShare(listener));
-    ASSERT_EQ(listener.stopped, 0) << listener.reason;
-    EXPECT_EQ(source.unavailableReason(), "");
+    ASSERT_EQ(listener.stopped, 0) << listener.reason.key;
+    EXPECT_TRUE(source.unavailableReason().empty());
     EXPECT_EQ(source.availability(), platform::SourceAvailability::Available);
 
     const Image first = source.composedImage({});
@@ -123,7 +123,7 @@ TEST(PortalSession, TheLoaderPicksThePortalAndKeepsTheRestoreTokenInTheSettings)
         EXPECT_FALSE(source->canLeaveOwnWindowsOut());
         EXPECT_TRUE(source->deliversChangeRegions());
         ASSERT_TRUE(waitForShare(listener));
-        ASSERT_EQ(listener.stopped, 0) << listener.reason;
+        ASSERT_EQ(listener.stopped, 0) << listener.reason.key;
         EXPECT_FALSE(source->composedImage({}).isEmpty());
         EXPECT_FALSE(QSettings(settingsFile, QSettings::IniFormat)
                          .value(QLatin1String(platform::kRestoreTokenKey))
@@ -143,7 +143,7 @@ TEST(PortalShareEnd, AnEndedShareStopsTheSourceAndKeepsThePicturesTaken) {
     platform::PortalScreenSource source({});
     source.setListener(&listener);
     ASSERT_TRUE(waitForShare(listener));
-    ASSERT_EQ(listener.stopped, 0) << listener.reason;
+    ASSERT_EQ(listener.stopped, 0) << listener.reason.key;
     const Image taken = source.composedImage({});
     ASSERT_FALSE(taken.isEmpty());
     const int brightBefore = brightPixels(taken);
@@ -155,8 +155,7 @@ TEST(PortalShareEnd, AnEndedShareStopsTheSourceAndKeepsThePicturesTaken) {
 
     ASSERT_TRUE(waitUntil([&] { return listener.stopped > 0; }, 10000));
     EXPECT_EQ(listener.stopped, 1);
-    EXPECT_NE(listener.reason.find("stopped from the desktop"), std::string::npos)
-        << listener.reason;
+    EXPECT_EQ(listener.reason.key, "IDD_SCREEN_PORTAL_ENDED");
     EXPECT_EQ(source.unavailableReason(), listener.reason);
     EXPECT_EQ(source.availability(), platform::SourceAvailability::Unavailable);
     EXPECT_TRUE(source.composedImage({}).isEmpty());

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/ScreenSource.h"
 
 namespace testsupport {
@@ -10,9 +8,9 @@ namespace testsupport {
 struct RecordingListener : platform::ScreenSourceListener {
     int available = 0;
     int stopped = 0;
-    std::string reason;
+    platform::ScreenReason reason;
     void screenSourceBecameAvailable() override { ++available; }
-    void screenSourceStopped(const std::string& why) override {
+    void screenSourceStopped(const platform::ScreenReason& why) override {
         ++stopped;
         reason = why;
     }

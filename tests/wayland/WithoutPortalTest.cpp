@@ -21,8 +21,7 @@ TEST(WithoutPortal, TheSourceSaysThereIsNoPortalEachTimeItIsAsked) {
     platform::PortalScreenSource source({});
     source.setListener(&listener);
     ASSERT_TRUE(waitUntil([&] { return listener.stopped == 1; }));
-    EXPECT_NE(listener.reason.find("no screen-sharing portal"), std::string::npos)
-        << listener.reason;
+    EXPECT_EQ(listener.reason.key, "IDD_SCREEN_NO_PORTAL");
     EXPECT_EQ(source.unavailableReason(), listener.reason);
     EXPECT_EQ(source.availability(), platform::SourceAvailability::Unavailable);
     EXPECT_TRUE(source.composedImage({}).isEmpty());
@@ -114,7 +113,7 @@ TEST_F(FakePortalFixture, ADeclinedShareSaysSoAndAskingAgainStartsAnew) {
     platform::PortalScreenSource source({false, "earlier-token", {}});
     source.setListener(&listener);
     ASSERT_TRUE(waitUntil([&] { return listener.stopped == 1; }));
-    EXPECT_NE(listener.reason.find("declined"), std::string::npos) << listener.reason;
+    EXPECT_EQ(listener.reason.key, "IDD_SCREEN_PORTAL_DECLINED");
     EXPECT_EQ(source.unavailableReason(), listener.reason);
     EXPECT_EQ(listener.available, 0);
 
@@ -138,8 +137,7 @@ TEST_F(FakePortalFixture, AStartWithoutAStreamIsAFailure) {
     platform::PortalScreenSource source({});
     source.setListener(&listener);
     ASSERT_TRUE(waitUntil([&] { return listener.stopped == 1; }));
-    EXPECT_NE(listener.reason.find("could not start sharing"), std::string::npos)
-        << listener.reason;
+    EXPECT_EQ(listener.reason.key, "IDD_SCREEN_PORTAL_START_FAILED");
 }
 
 }  // namespace

@@ -39,9 +39,9 @@ TEST(ScriptedScreenSource, HandsOutItsScriptThenRepeatsTheLastAnswerAndRecordsCa
               (std::vector<std::vector<std::uint64_t>>{{}, {2, 1}, {1}, {}}));
 
     EXPECT_EQ(source.screenSize(), (platform::SizeF{800, 600}));
-    EXPECT_EQ(source.unavailableReason(), "");
-    source.setUnavailableReason("no screen");
-    EXPECT_EQ(source.unavailableReason(), "no screen");
+    EXPECT_TRUE(source.unavailableReason().empty());
+    source.setUnavailableReason({"IDD_SCREEN_NO_DESKTOP"});
+    EXPECT_EQ(source.unavailableReason().key, "IDD_SCREEN_NO_DESKTOP");
 }
 
 }  // namespace

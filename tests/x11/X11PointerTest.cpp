@@ -29,7 +29,7 @@ class X11PointerTest : public ::testing::TestWithParam<X11ScreenSource::FrameMem
         client_ = std::make_unique<x11test::TestClient>(server_->display());
         ASSERT_TRUE(client_->ok());
         source_ = std::make_unique<X11ScreenSource>(server_->display(), GetParam());
-        ASSERT_EQ(source_->unavailableReason(), "");
+        ASSERT_TRUE(source_->unavailableReason().empty()) << source_->unavailableReason().key;
         ASSERT_TRUE(source_->canShowPointer());
         backdrop_ =
             client_->create({.x = 0, .y = 0, .width = 640, .height = 480, .colour = 0x3070b0});

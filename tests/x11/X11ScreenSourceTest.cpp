@@ -78,7 +78,7 @@ class X11ScreenSourceTest : public ::testing::Test {
         client_ = std::make_unique<TestClient>(display);
         source_ = std::make_unique<X11ScreenSource>(display, memory_);
         ASSERT_TRUE(client_->ok());
-        ASSERT_EQ(source_->unavailableReason(), "");
+        ASSERT_TRUE(source_->unavailableReason().empty()) << source_->unavailableReason().key;
     }
 
     xcb_window_t show(const WindowSpec& wanted) {
@@ -788,10 +788,10 @@ TEST(X11ScreenSourceUnavailable, SaysWhyWhenThereIsNoXServer) {
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
     qunsetenv("DISPLAY");
     qputenv("WAYLAND_DISPLAY", "wayland-0");
-    const std::string waylandReason = X11ScreenSource().unavailableReason();
+    const platform::ScreenReason waylandReason = X11ScreenSource().unavailableReason();
     qputenv("DISPLAY", ":4711");
     X11ScreenSource missing;
-    const std::string missingReason = missing.unavailableReason();
+    const platform::ScreenReason missingReason = missing.unavailableReason();
     EXPECT_TRUE(missing.windowList().empty());
     EXPECT_TRUE(missing.composedImage({1, 2}).isEmpty());
     const auto restore = [](const char* name, const QByteArray& value) {
@@ -803,8 +803,8 @@ TEST(X11ScreenSourceUnavailable, SaysWhyWhenThereIsNoXServer) {
     };
     restore("DISPLAY", display);
     restore("WAYLAND_DISPLAY", wayland);
-    EXPECT_NE(waylandReason.find("Wayland"), std::string::npos) << waylandReason;
-    EXPECT_NE(missingReason.find(":4711"), std::string::npos) << missingReason;
+    EXPECT_EQ(waylandReason.key, "IDD_SCREEN_X11_NOT_IN_WAYLAND");
+    EXPECT_EQ(missingReason, (platform::ScreenReason{"IDD_SCREEN_X11_NOT_CONNECTED", {":4711"}}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/desktop/Dialogs.h"
+#include "platform/desktop/FileDialogFit.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -20,12 +21,11 @@ void returnKeyboardTo(QWidget* parent) {
     }
 }
 
-// The alert box both kinds of alert share.
+// The alert box both kinds of alert share; an error's title is in the interface's language.
 void setUpAlert(QMessageBox& box, const QString& message, const QString& informativeText) {
     box.setWindowTitle(QStringLiteral("Vantelo"));
     box.setWindowModality(Qt::ApplicationModal);
-    box.setIcon(message == QLatin1String("Error") ? QMessageBox::Warning
-                                                  : QMessageBox::Information);
+    box.setIcon(message == qtTrId("IDD_ERROR") ? QMessageBox::Warning : QMessageBox::Information);
     box.setText(message);
     box.setInformativeText(informativeText);
     // Without this the box wraps even a short sentence into a narrow column.
@@ -85,6 +85,7 @@ std::optional<QString> QtDialogs::savePanel(QWidget* parent, const SavePanelRequ
     if (!request.canCreateDirectories) {
         dialog.setOption(QFileDialog::ReadOnly, true);
     }
+    fitFileDialogColumns(dialog);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     returnKeyboardTo(parent);
     if (!accepted || dialog.selectedFiles().isEmpty()) {

@@ -4,18 +4,18 @@ namespace platform::portal {
 
 namespace {
 
-const char* stepName(Step step) {
+const char* stepFailedKey(Step step) {
     switch (step) {
         case Step::CreateSession:
-            return "open a screen-sharing session";
+            return "IDD_SCREEN_PORTAL_SESSION_FAILED";
         case Step::SelectSources:
-            return "choose the screen";
+            return "IDD_SCREEN_PORTAL_CHOOSE_FAILED";
         case Step::Start:
-            return "start sharing the screen";
+            return "IDD_SCREEN_PORTAL_START_FAILED";
         case Step::OpenRemote:
-            return "open the screen's video stream";
+            return "IDD_SCREEN_PORTAL_STREAM_FAILED";
     }
-    return "share the screen";
+    return "IDD_SCREEN_PORTAL_START_FAILED";
 }
 
 }  // namespace
@@ -44,39 +44,29 @@ std::uint32_t cursorModeToAsk(std::uint32_t available, bool recordPointer) {
     return (available & other) ? other : 0;
 }
 
-std::string responseProblem(Step step, std::uint32_t response) {
+ScreenReason responseProblem(Step step, std::uint32_t response) {
     if (response == 0) {
         return {};
     }
     if (response == 1) {
-        return "The screen was not shared: the desktop's sharing dialog was declined or "
-               "closed. Vantelo cannot record until it may share the screen.";
+        return {"IDD_SCREEN_PORTAL_DECLINED"};
     }
-    return std::string("The desktop could not ") + stepName(step) +
-           ", so Vantelo cannot record the screen.";
+    return {stepFailedKey(step)};
 }
 
-std::string callProblem(Step step, std::string_view errorName, std::string_view errorMessage) {
+ScreenReason callProblem(Step step, std::string_view errorName, std::string_view errorMessage) {
     if (errorName == "org.freedesktop.DBus.Error.ServiceUnknown" ||
         errorName == "org.freedesktop.DBus.Error.UnknownInterface" ||
         errorName == "org.freedesktop.DBus.Error.UnknownMethod" ||
         errorName == "org.freedesktop.DBus.Error.UnknownObject" ||
         errorName == "org.freedesktop.DBus.Error.NoServer") {
-        return "This desktop offers no screen-sharing portal (xdg-desktop-portal with "
-               "ScreenCast), so Vantelo cannot record the screen. Install the portal of "
-               "your desktop and log in again.";
+        return {"IDD_SCREEN_NO_PORTAL"};
     }
-    std::string sentence = std::string("The desktop could not ") + stepName(step) +
-                           ", so Vantelo cannot record the screen";
-    if (!errorMessage.empty()) {
-        sentence += " (" + std::string(errorMessage) + ")";
-    }
-    return sentence + ".";
+    return {stepFailedKey(step), {}, std::string(errorMessage)};
 }
 
-std::string endedProblem() {
-    return "Screen sharing was stopped from the desktop, so Vantelo can no longer record the "
-           "screen.";
+ScreenReason endedProblem() {
+    return {"IDD_SCREEN_PORTAL_ENDED"};
 }
 
 }  // namespace platform::portal

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ScreenReason.h"
+
 // Plain rules of the desktop portal's ScreenCast conversation, apart from D-Bus.
 namespace platform::portal {
 
@@ -29,14 +31,15 @@ std::uint32_t cursorModeToAsk(std::uint32_t available, bool recordPointer);
 // The steps of the conversation, for the user's sentence when one fails.
 enum class Step { CreateSession, SelectSources, Start, OpenRemote };
 
-// What a Request's Response code means: empty for success (0), else the sentence for the user;
+// What a Request's Response code means: empty for success (0), else what the user is told;
 // 1 is the user saying no in the desktop's dialog.
-std::string responseProblem(Step step, std::uint32_t response);
+ScreenReason responseProblem(Step step, std::uint32_t response);
 
-// The sentence for a call the portal did not answer at all (no portal, no ScreenCast, an error).
-std::string callProblem(Step step, std::string_view errorName, std::string_view errorMessage);
+// What the user is told of a call the portal did not answer at all (no portal, no ScreenCast,
+// an error, whose message goes with it).
+ScreenReason callProblem(Step step, std::string_view errorName, std::string_view errorMessage);
 
-// The sentence when the share ends while it ran (the user stopped it from the desktop).
-std::string endedProblem();
+// What the user is told when the share ends while it ran (stopped from the desktop).
+ScreenReason endedProblem();
 
 }  // namespace platform::portal

@@ -1,4 +1,5 @@
 #include "platform/wayland/PortalScreenCast.h"
+#include "platform/Log.h"
 #include "platform/qt/OwnerThread.h"
 
 #include <fcntl.h>
@@ -96,8 +97,8 @@ void PortalScreenCast::start(const Options& options) {
     assertOwnerThread(this);
     options_ = options;
     if (!bus_.isConnected()) {
-        fail(QString::fromStdString(portal::callProblem(
-            portal::Step::CreateSession, "org.freedesktop.DBus.Error.NoServer", {})));
+        fail(portal::callProblem(portal::Step::CreateSession, "org.freedesktop.DBus.Error.NoServer",
+                                 {}));
         return;
     }
     readProperties();
@@ -113,15 +114,15 @@ void PortalScreenCast::readProperties() {
         w->deleteLater();
         QDBusPendingReply<QVariantMap> reply = *w;
         if (reply.isError()) {
-            fail(QString::fromStdString(
-                portal::callProblem(portal::Step::CreateSession, reply.error().name().toStdString(),
-                                    reply.error().message().toStdString())));
+            fail(portal::callProblem(portal::Step::CreateSession,
+                                     reply.error().name().toStdString(),
+                                     reply.error().message().toStdString()));
             return;
         }
         const QVariantMap properties = reply.value();
         if (properties.isEmpty()) {
-            fail(QString::fromStdString(portal::callProblem(
-                portal::Step::CreateSession, "org.freedesktop.DBus.Error.UnknownInterface", {})));
+            fail(portal::callProblem(portal::Step::CreateSession,
+                                     "org.freedesktop.DBus.Error.UnknownInterface", {}));
             return;
         }
         version_ = properties.value(QStringLiteral("version")).toUInt();
@@ -175,16 +176,15 @@ void PortalScreenCast::openRemote() {
         w->deleteLater();
         QDBusPendingReply<QDBusUnixFileDescriptor> reply = *w;
         if (reply.isError() || !reply.value().isValid()) {
-            fail(QString::fromStdString(
-                portal::callProblem(portal::Step::OpenRemote, reply.error().name().toStdString(),
-                                    reply.error().message().toStdString())));
+            fail(portal::callProblem(portal::Step::OpenRemote, reply.error().name().toStdString(),
+                                     reply.error().message().toStdString()));
             return;
         }
         // The descriptor object closes its copy: keep one of our own.
         const int fd = ::fcntl(reply.value().fileDescriptor(), F_DUPFD_CLOEXEC, 3);
         if (fd < 0) {
-            fail(QString::fromStdString(
-                portal::callProblem(portal::Step::OpenRemote, {}, "no file descriptor")));
+            qCWarning(lcPlatform, "screen sharing: the portal's PipeWire descriptor is unusable");
+            fail(portal::callProblem(portal::Step::OpenRemote, {}, {}));
             return;
         }
         finished_ = true;
@@ -208,9 +208,8 @@ void PortalScreenCast::request(portal::Step step, const QString& method, QList<Q
                 w->deleteLater();
                 QDBusPendingReply<QDBusObjectPath> reply = *w;
                 if (reply.isError()) {
-                    fail(QString::fromStdString(
-                        portal::callProblem(step, reply.error().name().toStdString(),
-                                            reply.error().message().toStdString())));
+                    fail(portal::callProblem(step, reply.error().name().toStdString(),
+                                             reply.error().message().toStdString()));
                     return;
                 }
                 // Portals older than 0.9 make the request under a path of their own.
@@ -241,15 +240,15 @@ void PortalScreenCast::onResponse(uint response, const QVariantMap& results) {
     if (finished_) {
         return;
     }
-    if (const std::string problem = portal::responseProblem(step_, response); !problem.empty()) {
-        fail(QString::fromStdString(problem));
+    if (const ScreenReason problem = portal::responseProblem(step_, response); !problem.empty()) {
+        fail(problem);
         return;
     }
     switch (step_) {
         case portal::Step::CreateSession:
             sessionPath_ = objectPathText(results.value(QStringLiteral("session_handle")));
             if (sessionPath_.isEmpty()) {
-                fail(QString::fromStdString(portal::responseProblem(step_, 2)));
+                fail(portal::responseProblem(step_, 2));
                 return;
             }
             bus_.connect(kService, sessionPath_, kSession, QStringLiteral("Closed"), this,
@@ -263,7 +262,7 @@ void PortalScreenCast::onResponse(uint response, const QVariantMap& results) {
             const std::optional<PortalStream> stream =
                 firstStream(results.value(QStringLiteral("streams")));
             if (!stream) {
-                fail(QString::fromStdString(portal::responseProblem(step_, 2)));
+                fail(portal::responseProblem(step_, 2));
                 return;
             }
             stream_ = *stream;
@@ -282,11 +281,11 @@ void PortalScreenCast::onSessionClosed(const QVariantMap&) {
     if (wasShared) {
         Q_EMIT closed();
     } else {
-        fail(QString::fromStdString(portal::responseProblem(step_, 2)));
+        fail(portal::responseProblem(step_, 2));
     }
 }
 
-void PortalScreenCast::fail(const QString& reason) {
+void PortalScreenCast::fail(const ScreenReason& reason) {
     if (finished_) {
         return;
     }

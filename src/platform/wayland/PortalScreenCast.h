@@ -39,7 +39,7 @@ class PortalScreenCast : public QObject {
   Q_SIGNALS:
     // The share runs: `remoteFd` (ours to close) reaches PipeWire, where `stream` is the node.
     void shared(int remoteFd, const platform::PortalStream& stream, const QString& restoreToken);
-    void failed(const QString& reason);
+    void failed(const platform::ScreenReason& reason);
     void closed();
 
   private Q_SLOTS:
@@ -57,7 +57,7 @@ class PortalScreenCast : public QObject {
                  QVariantMap options);
     void listenForResponse(const QString& path);
     void stopListening();
-    void fail(const QString& reason);
+    void fail(const ScreenReason& reason);
     void closeSession();
 
     QDBusConnection bus_;

@@ -1,6 +1,7 @@
 #include "platform/wayland/PortalScreenSource.h"
 
 #include "platform/Log.h"
+#include "platform/qt/ScreenReasonText.h"
 #include "platform/wayland/PipeWireStream.h"
 #include "platform/wayland/PortalScreenCast.h"
 
@@ -31,7 +32,7 @@ void PortalScreenSource::ask() {
     connect(cast_.get(), &PortalScreenCast::failed, this, &PortalScreenSource::onFailed);
     connect(cast_.get(), &PortalScreenCast::closed, this, &PortalScreenSource::onEnded);
     phase_ = Phase::Asking;
-    reason_.clear();
+    reason_ = {};
     PortalScreenCast::Options options;
     options.recordPointer = settings_.recordPointer;
     options.restoreToken = QString::fromStdString(settings_.restoreToken);
@@ -82,12 +83,13 @@ void PortalScreenSource::onShared(int remoteFd, const PortalStream& stream,
     stream_ = std::make_unique<PipeWireStream>(remoteFd, stream.nodeId, stream.logicalSize,
                                                std::move(callbacks));
     if (const std::string problem = stream_->startProblem(); !problem.empty()) {
-        becomeUnavailable("Vantelo could not receive the shared screen: " + problem + ".");
+        qCWarning(lcPlatform, "screen sharing: %s", problem.c_str());
+        becomeUnavailable({"IDD_SCREEN_PIPEWIRE_FAILED"});
     }
 }
 
-void PortalScreenSource::onFailed(const QString& reason) {
-    becomeUnavailable(reason.toStdString());
+void PortalScreenSource::onFailed(const ScreenReason& reason) {
+    becomeUnavailable(reason);
 }
 
 void PortalScreenSource::onFirstFrame() {
@@ -106,7 +108,7 @@ void PortalScreenSource::onEnded() {
     }
 }
 
-void PortalScreenSource::becomeUnavailable(const std::string& reason) {
+void PortalScreenSource::becomeUnavailable(const ScreenReason& reason) {
     phase_ = Phase::Unavailable;
     reason_ = reason;
     // The last pictures stay with whoever took them; the stream itself goes now.
@@ -116,7 +118,7 @@ void PortalScreenSource::becomeUnavailable(const std::string& reason) {
     }
     stream_.reset();
     dropCast();
-    qCWarning(lcPlatform, "screen sharing: %s", reason_.c_str());
+    qCWarning(lcPlatform, "screen sharing: %s", qPrintable(screenReasonText(reason_)));
     if (listener_) {
         listener_->screenSourceStopped(reason_);
     }
@@ -153,11 +155,11 @@ SizeF PortalScreenSource::screenSizeInPoints() const {
     return logicalSize_.width > 0 ? logicalSize_ : screenSize();
 }
 
-std::string PortalScreenSource::unavailableReason() const {
+ScreenReason PortalScreenSource::unavailableReason() const {
     switch (phase_) {
         case Phase::Asking:
         case Phase::Starting:
-            return "Waiting for the desktop to share the screen.";
+            return {"IDD_SCREEN_PORTAL_WAITING"};
         case Phase::Running:
             return {};
         case Phase::Unavailable:

@@ -40,7 +40,7 @@ class PortalScreenSource : public QObject, public ScreenSource {
     std::optional<RectF> changedInLastGrab() const override { return lastChange_; }
     SizeF screenSize() const override;
     SizeF screenSizeInPoints() const override;
-    std::string unavailableReason() const override;
+    ScreenReason unavailableReason() const override;
     SourceAvailability availability() const override;
 
     bool canLeaveOwnWindowsOut() const override { return false; }
@@ -62,16 +62,16 @@ class PortalScreenSource : public QObject, public ScreenSource {
 
     void ask();
     void onShared(int remoteFd, const PortalStream& stream, const QString& restoreToken);
-    void onFailed(const QString& reason);
+    void onFailed(const ScreenReason& reason);
     void onFirstFrame();
     void onEnded();
-    void becomeUnavailable(const std::string& reason);
+    void becomeUnavailable(const ScreenReason& reason);
     void dropCast();
 
     Settings settings_;
     QDBusConnection bus_;
     Phase phase_ = Phase::Asking;
-    std::string reason_;
+    ScreenReason reason_;
     std::unique_ptr<PortalScreenCast> cast_;
     std::unique_ptr<PipeWireStream> stream_;
     SizeF logicalSize_;

@@ -40,15 +40,13 @@ bool hasExtension(xcb_connection_t* connection, const char* name) {
     return reply && reply->present;
 }
 
-std::string connectFailure() {
+ScreenReason connectFailure() {
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (wayland && qEnvironmentVariableIsEmpty("DISPLAY")) {
-        return "This Wayland session offers no X11 access (XWayland), so Vantelo cannot see the "
-               "screen. Screen recording on Wayland without X11 is not supported yet.";
+        return {"IDD_SCREEN_X11_NOT_IN_WAYLAND"};
     }
     const char* display = std::getenv("DISPLAY");
-    return std::string("Vantelo cannot connect to the X server (DISPLAY \"") +
-           (display ? display : "") + "\"), so it cannot see the screen.";
+    return {"IDD_SCREEN_X11_NOT_CONNECTED", {display ? display : ""}};
 }
 
 // The grab reads 32 bits a pixel: the root must be 24 or 32 deep, stored in 32 bits.
@@ -96,7 +94,7 @@ struct X11ScreenSource::State {
     xcb_screen_t* screen = nullptr;
     X11Atoms atoms;
     std::string hostName = localHostName();
-    std::string reason;
+    ScreenReason reason;
     int width = 0;
     int height = 0;
     std::unique_ptr<X11ImageReader> reader;
@@ -173,15 +171,11 @@ void X11ScreenSource::State::open(const std::string& displayName, FrameMemory me
     const xcb_setup_t* setup = xcb_get_setup(connection);
     screen = screenOfNumber(setup, screenNumber);
     if (!screen || !rootHas32BitPixels(setup, screen)) {
-        reason =
-            "The X server's screen has a colour depth Vantelo cannot record (it needs 24 "
-            "or 32 bits a pixel).";
+        reason = {"IDD_SCREEN_X11_DEPTH"};
         return;
     }
     if (hasExtension(connection, "XWAYLAND")) {
-        reason =
-            "This is a Wayland session: through XWayland Vantelo sees only X11 windows, not "
-            "the desktop. To record the screen, log in to an X11 session.";
+        reason = {"IDD_SCREEN_X11_XWAYLAND"};
         return;
     }
     width = screen->width_in_pixels;
@@ -634,12 +628,12 @@ SizeF X11ScreenSource::screenSize() const {
     return {static_cast<double>(d_->width), static_cast<double>(d_->height)};
 }
 
-std::string X11ScreenSource::unavailableReason() const {
+ScreenReason X11ScreenSource::unavailableReason() const {
     if (!d_->reason.empty()) {
         return d_->reason;
     }
     if (xcb_connection_has_error(d_->connection)) {
-        return "The connection to the X server was lost, so Vantelo can no longer see the screen.";
+        return {"IDD_SCREEN_X11_LOST"};
     }
     return {};
 }

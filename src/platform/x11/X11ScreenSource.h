@@ -39,7 +39,7 @@ class X11ScreenSource : public ScreenSource {
     SizeF screenSize() const override;
     std::optional<RectF> changedInLastGrab() const override;
     bool compositingManagerRuns() override;
-    std::string unavailableReason() const override;
+    ScreenReason unavailableReason() const override;
     bool canLeaveOwnWindowsOut() const override { return canLeaveWindowsOut(); }
     bool deliversChangeRegions() const override;
     void setShowsPointer(bool show) override;
