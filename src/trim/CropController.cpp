@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QShortcut>
 
+#include "platform/qt/TextKeyProperty.h"
 #include "trim/Log.h"
 #include "trim/Timeline.h"
 #include "trim/ui/CropBar.h"
@@ -66,9 +67,11 @@ CropController::CropController(Timeline& timeline, CropControls controls, QObjec
 
     //: The Cut menu's command that starts choosing the part of the frames to keep.
     cropAction_ = new QAction(qtTrId("IDD_CROP"), this);
+    cropAction_->setProperty(kTextKeyProperty, "IDD_CROP");
     cropAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     //: The Cut menu's command that keeps the whole frames again.
     removeAction_ = new QAction(qtTrId("IDD_REMOVE_CROP"), this);
+    removeAction_->setProperty(kTextKeyProperty, "IDD_REMOVE_CROP");
     if (QMenu* menu = controls_.cutMenu) {
         menu->addSeparator();
         menu->addAction(cropAction_);
