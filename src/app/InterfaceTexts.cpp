@@ -15,6 +15,7 @@
 #include "app/ui/GatedTabWidget.h"
 #include "app/ui/MainWindow.h"
 #include "platform/qt/FilledInText.h"
+#include "trim/ui/CutEditBar.h"
 #include "ui_MainWindow.h"
 
 namespace {
@@ -219,6 +220,7 @@ void AppDelegate::placeInterfaceTexts() {
         comboGIFEncoder->itemData(comboGIFEncoder->currentIndex(), Qt::ToolTipRole).toString());
     setTitle(checkGIFDither, s_IDD_GIF_DITHER);
     checkGIFDither->setToolTip(s_IDD_GIF_DITHER_TIP);
+    cutEditBar_->placeTexts();
     giveMenusMnemonics(window->menuBar());
 }
 

@@ -52,6 +52,15 @@ CutController::CutController(Timeline& timeline, const recording::CompressedFram
         readout->setMinimumHeight(2 * readout->fontMetrics().lineSpacing());
     }
     controls_.viewCutRange->setController(this);
+    // An edit or its undo: what plays and the handles changed.
+    connect(&timeline_, &Timeline::editListChanged, this, &CutController::showEdits);
+    connect(&timeline_, &Timeline::historyChanged, this, &CutController::showEdits);
+}
+
+void CutController::showEdits() {
+    controls_.viewCutPreview->update();
+    controls_.viewCutRange->update();
+    showReadout();
 }
 
 void CutController::setCutControls(const CutControlStates& states) {

@@ -39,22 +39,64 @@ void Timeline::setEditList(EditList edits) {
     Q_EMIT editListChanged(edits_);
 }
 
+void Timeline::edit(EditList after, const QString& commandName,
+                    std::optional<CutPercents> selection) {
+    const EditState before{sharedEditList(), percents_};
+    setEditList(std::move(after));
+    if (selection) {
+        setPercents(*selection);
+    }
+    if (*before.edits == edits_) {
+        return;
+    }
+    history_.record({before, {sharedEditList(), percents_}, commandName});
+    Q_EMIT historyChanged();
+}
+
+std::shared_ptr<const EditList> Timeline::sharedEditList() {
+    if (*sharedEdits_ != edits_) {
+        sharedEdits_ = std::make_shared<const EditList>(edits_);
+    }
+    return sharedEdits_;
+}
+
+void Timeline::restore(const EditState& state) {
+    sharedEdits_ = state.edits;
+    setEditList(*state.edits);
+    setPercents(state.selection);
+    Q_EMIT historyChanged();
+}
+
+void Timeline::undo() {
+    if (const std::optional<EditState> state = history_.undo()) {
+        restore(*state);
+    }
+}
+
+void Timeline::redo() {
+    if (const std::optional<EditState> state = history_.redo()) {
+        restore(*state);
+    }
+}
+
 void Timeline::removeFrames(TimelineRange range) {
-    setEditList(trim::removeFrames(frames(), range));
+    edit(trim::removeFrames(frames(), range), {});
 }
 
 void Timeline::setDurations(TimelineRange range, std::chrono::microseconds duration) {
-    setEditList(trim::setDurations(frames(), range, duration));
+    edit(trim::setDurations(frames(), range, duration), {});
 }
 
 void Timeline::moveFrames(TimelineRange range, std::uint64_t before) {
-    setEditList(trim::moveFrames(frames(), range, before));
+    edit(trim::moveFrames(frames(), range, before), {});
 }
 
 void Timeline::startRecording(RecoveredTimeline recovered) {
     setCaptureTimes(std::move(recovered.captureTimes));
     setEditList(std::move(recovered.edits));
     setPercents(CutPercents{});
+    history_.clear();
+    Q_EMIT historyChanged();
 }
 
 TimelineFrames Timeline::frames() const {
