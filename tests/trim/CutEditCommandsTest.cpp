@@ -135,12 +135,13 @@ TEST_F(CutEditCommands, StillFramesAreComparedOffTheMainThreadAndGo) {
     app.cut().selectWholeRecording();
 
     runWithValue(EditCommand::RemoveDuplicates, 0);
-    EXPECT_FALSE(action(EditCommand::Undo)->isEnabled()) << "no command while frames are compared";
+    EXPECT_NE(app.windowProgress, nullptr) << "the progress sheet is open";
+    EXPECT_FALSE(action(EditCommand::Reverse)->isEnabled()) << "no edit while frames are compared";
     ASSERT_TRUE(testsupport::waitUntil([&] { return app.timeline().edited(); }));
     EXPECT_EQ(app.timeline().frames(),
               (trim::TimelineFrames{
                   {0, us(3'000'000)}, {3, us(1'000'000)}, {4, us(2'000'000)}, {6, us(4'000'000)}}));
-    EXPECT_FALSE(app.windowProgress->isVisible()) << "the progress sheet closed";
+    EXPECT_EQ(app.windowProgress, nullptr) << "the progress sheet closed";
 
     action(EditCommand::Undo)->trigger();
     action(EditCommand::TrimStillEnds)->trigger();

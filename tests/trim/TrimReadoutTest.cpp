@@ -130,9 +130,10 @@ TEST_F(TrimReadoutTab, CountsAndTimesWhatAnEditedRecordingPlays) {
     EXPECT_EQ(readout(),
               "Frames 1–3 (00:00.00 to 00:02.25) · 3 frames · 2.35 s of 3 frames · 2.35 s");
     // The selection, and the whole edited recording beside it.
-    app.cut().setPercents({50.0f, 100.0f});
+    app.cut().setPercents({30.0f, 100.0f});
     EXPECT_EQ(readout(),
               "Frames 2–3 (00:02.00 to 00:02.25) · 2 frames · 0.35 s of 3 frames · 2.35 s");
+    app.cut().selectWholeRecording();
     app.OnCutPlay(nullptr);
     app.TimerRefreshPlayRoutine();
     EXPECT_TRUE(QString::fromStdString(readout()).endsWith("\nPlaying frame 2 · 00:02.00"))
