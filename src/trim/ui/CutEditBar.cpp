@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <chrono>
 
 #include "platform/qt/FilledInText.h"
@@ -30,30 +31,39 @@ QString withoutEllipsis(QString text) {
 CutEditBar::CutEditBar(EditCommands& commands, QWidget* parent)
     : QWidget(parent), commands_(commands) {
     setObjectName(QStringLiteral("cutEditBar"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addStretch();
-    addCommand(EditCommand::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    addCommand(EditCommand::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                                   QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    addSeparator();
-    addCommand(EditCommand::DeleteFrames, {QKeySequence(Qt::Key_Delete)});
-    addCommand(EditCommand::Duplicate, {QKeySequence(Qt::CTRL | Qt::Key_D)});
-    addCommand(EditCommand::Reverse, {});
-    addCommand(EditCommand::Bounce, {});
-    addSeparator();
-    addCommand(EditCommand::Speed, {});
-    addCommand(EditCommand::FrameDuration, {});
-    addSeparator();
-    addCommand(EditCommand::RemoveDuplicates, {});
-    addCommand(EditCommand::TrimStillEnds, {});
-    layout->addStretch();
+    // Two rows, so that the buttons keep their texts in a window of the smallest width.
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    for (QHBoxLayout*& row : rows_) {
+        row = new QHBoxLayout;
+        row->addStretch();
+        rows->addLayout(row);
+    }
+    addCommand(EditCommand::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}, 0);
+    addCommand(EditCommand::Redo,
+               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+               0);
+    addSeparator(0);
+    // Speed… before Delete Frames in the menu, so that each item finds a letter of its own.
+    addCommand(EditCommand::Speed, {}, 1);
+    addCommand(EditCommand::FrameDuration, {}, 1);
+    addSeparator(1);
+    addCommand(EditCommand::DeleteFrames, {QKeySequence(Qt::Key_Delete)}, 0);
+    addCommand(EditCommand::Duplicate, {QKeySequence(Qt::CTRL | Qt::Key_D)}, 0);
+    addCommand(EditCommand::Reverse, {}, 0);
+    addCommand(EditCommand::Bounce, {}, 0);
+    addSeparator(std::nullopt);
+    addCommand(EditCommand::RemoveDuplicates, {}, 1);
+    addCommand(EditCommand::TrimStillEnds, {}, 1);
+    for (QHBoxLayout* row : rows_) {
+        row->addStretch();
+    }
     connect(&commands_, &EditCommands::statesChanged, this, &CutEditBar::updateStates);
     placeTexts();
     updateStates();
 }
 
-void CutEditBar::addCommand(EditCommand command, const QList<QKeySequence>& keys) {
+void CutEditBar::addCommand(EditCommand command, const QList<QKeySequence>& keys, int row) {
     auto* action = new QAction(this);
     action->setShortcuts(keys);
     connect(action, &QAction::triggered, this, [this, command] { run(command); });
@@ -63,14 +73,16 @@ void CutEditBar::addCommand(EditCommand command, const QList<QKeySequence>& keys
     button->setDefaultAction(action);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setFocusPolicy(Qt::StrongFocus);
-    layout()->addWidget(button);
+    rows_.at(static_cast<std::size_t>(row))->addWidget(button);
 }
 
-void CutEditBar::addSeparator() {
+void CutEditBar::addSeparator(std::optional<int> row) {
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     menuActions_ << separator;
-    static_cast<QHBoxLayout*>(layout())->addSpacing(12);
+    if (row) {
+        rows_.at(static_cast<std::size_t>(*row))->addSpacing(12);
+    }
 }
 
 void CutEditBar::placeTexts() {

@@ -2,15 +2,18 @@
 
 #include <QList>
 #include <QWidget>
+#include <array>
 #include <map>
+#include <optional>
 
 #include "trim/EditCommands.h"
 
 class QAction;
+class QHBoxLayout;
 
 namespace trim {
 
-// The editor's commands as a row of buttons on the Cut tab, and as actions (with their keys)
+// The editor's commands as two rows of buttons on the Cut tab, and as actions (with their keys)
 // for the Cut menu: Undo, Redo, Delete Frames, Duplicate, Reverse, Bounce, Speed…, Frame
 // Duration…, Remove Duplicates…, Trim Still Ends. Each is enabled while its command can act.
 // The commands that need a figure ask for it first.
@@ -29,11 +32,14 @@ class CutEditBar : public QWidget {
     void run(EditCommand command);
 
   private:
-    void addCommand(EditCommand command, const QList<QKeySequence>& keys);
-    void addSeparator();
+    // A button in row 0 or 1, and its action at the end of the menu's.
+    void addCommand(EditCommand command, const QList<QKeySequence>& keys, int row);
+    // A separator in the menu, and a gap in `row` when one is given.
+    void addSeparator(std::optional<int> row);
     void updateStates();
 
     EditCommands& commands_;
+    std::array<QHBoxLayout*, 2> rows_{};
     std::map<EditCommand, QAction*> actions_;
     QList<QAction*> menuActions_;
 };
