@@ -141,10 +141,12 @@ void CutController::OnCutStop() {
 
 void CutController::TimerRefreshPlayRoutine() {
     apply(timeline_.TimerRefreshPlayRoutine(framesInMemory()));
-    // Edited frames each last their own time: the next tick comes when this frame is over.
+    // Edited frames each last their own time: the next tick comes when this frame is over,
+    // counted from when this tick was due so that the late ticks do not add up.
     if (timeline_.edited() && playStatus() == PlayStatus::Playing) {
-        controls_.timerPlayRefresh->invalidate();
-        controls_.timerPlayRefresh->startSeconds(playIntervalSeconds());
+        controls_.timerPlayRefresh->setIntervalFromLastDeadline(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(
+                std::chrono::duration<double>(playIntervalSeconds())));
     }
 }
 

@@ -75,17 +75,24 @@ void EditCommands::refresh() {
     Q_EMIT statesChanged();
 }
 
+SelectionFrames EditCommands::currentSelection() const {
+    const std::uint64_t count = timeline_.frameCount();
+    const CutPercents percents = timeline_.percents();
+    return selectedFrames(
+        selectionFrames(percents.f_Cut_Percent_Menor, percents.f_Cut_Percent_Maior, count), count);
+}
+
 bool EditCommands::canEditSelection() const {
     if (scanning() || !services_.recordingStored() || services_.exportRunning()) {
         return false;
     }
-    const SelectionFrames selected = selectedFrames(timeline_.selection(), timeline_.frameCount());
+    const SelectionFrames selected = currentSelection();
     return selected.uFirstFrame < selected.uLastFrame;
 }
 
 bool EditCommands::enabled(EditCommand command) const {
     const bool idle = !scanning() && services_.recordingStored() && !services_.exportRunning();
-    const SelectionFrames selected = selectedFrames(timeline_.selection(), timeline_.frameCount());
+    const SelectionFrames selected = currentSelection();
     const std::uint64_t count = selected.uLastFrame - selected.uFirstFrame;
     switch (command) {
         case EditCommand::Undo:
@@ -115,7 +122,7 @@ TimelineRange EditCommands::selectedRange() {
 }
 
 std::chrono::microseconds EditCommands::firstSelectedDuration() const {
-    const SelectionFrames selected = selectedFrames(timeline_.selection(), timeline_.frameCount());
+    const SelectionFrames selected = currentSelection();
     const std::optional<TimelineFrame> frame = timeline_.frameAt(selected.uFirstFrame);
     return frame ? frame->duration : std::chrono::microseconds(0);
 }

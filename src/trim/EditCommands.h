@@ -96,6 +96,8 @@ class EditCommands : public QObject {
     using ScanWork = std::function<Flags(const TimelineFrames&, TimelineRange, const ScanControl&)>;
 
     TimelineRange selectedRange();
+    // The play positions the handles hold now.
+    SelectionFrames currentSelection() const;
     bool canEditSelection() const;
     // The edit of `after` as command `command`, the selection then `first` up to `end`.
     void apply(EditCommand command, EditList after, std::optional<TimelineRange> selection);
