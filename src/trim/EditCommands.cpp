@@ -133,7 +133,7 @@ void EditCommands::apply(EditCommand command, EditList after,
     if (selection) {
         percents = percentsFor(*selection, after.frames.size());
     }
-    timeline_.edit(std::move(after), commandName(command), percents);
+    timeline_.edit(timeline_.withFrames(std::move(after.frames)), commandName(command), percents);
 }
 
 void EditCommands::undo() {

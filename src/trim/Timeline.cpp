@@ -79,16 +79,22 @@ void Timeline::redo() {
     }
 }
 
+EditList Timeline::withFrames(TimelineFrames frames) const {
+    EditList edits = edits_;
+    edits.frames = std::move(frames);
+    return edits;
+}
+
 void Timeline::removeFrames(TimelineRange range) {
-    edit(trim::removeFrames(frames(), range), {});
+    edit(withFrames(trim::removeFrames(frames(), range).frames), {});
 }
 
 void Timeline::setDurations(TimelineRange range, std::chrono::microseconds duration) {
-    edit(trim::setDurations(frames(), range, duration), {});
+    edit(withFrames(trim::setDurations(frames(), range, duration).frames), {});
 }
 
 void Timeline::moveFrames(TimelineRange range, std::uint64_t before) {
-    edit(trim::moveFrames(frames(), range, before), {});
+    edit(withFrames(trim::moveFrames(frames(), range, before).frames), {});
 }
 
 void Timeline::startRecording(RecoveredTimeline recovered) {

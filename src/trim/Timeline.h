@@ -53,6 +53,9 @@ class Timeline : public QObject {
     // nothing is no step.
     void edit(EditList after, const QString& commandName,
               std::optional<CutPercents> selection = std::nullopt);
+    // The edit list as it is with `frames` as its frames: what a command on the frames gives
+    // Timeline::edit, so that the rest of the edits stays.
+    EditList withFrames(TimelineFrames frames) const;
     // The editor's operations on what plays now (see EditList.h), as edits.
     void removeFrames(TimelineRange range);
     void setDurations(TimelineRange range, std::chrono::microseconds duration);

@@ -152,8 +152,11 @@ xdotool type --delay 20 2
 xdotool key Return
 wait_for 20 window_gone "$speed" || fail "the Speed dialog stayed"
 export_gif "$saved/speed.gif"
-expect_gif "$saved/speed.gif" "$(gif_frames "$saved/speed.gif")" $(((length + 1) / 2))
-[ "$(gif_frames "$saved/speed.gif")" -lt "$n" ] || fail "twice the speed kept all $n frames"
+# At the recording's rate, every other frame is due: about half of them, in half the time.
+fast="$(gif_frames "$saved/speed.gif")"
+[ "$fast" -ge $((n / 2)) ] && [ "$fast" -le $(((n + 1) / 2 + 1)) ] ||
+    fail "speed.gif: $fast frames for $n at twice the speed"
+expect_gif "$saved/speed.gif" "$fast" $(((length + 1) / 2))
 
 # Undo, then the middle selected with the keys: the lower handle a quarter in, the upper one too.
 press ctrl+2
