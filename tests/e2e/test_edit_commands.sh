@@ -141,7 +141,6 @@ echo "recorded $n frames at $rate fps ($length hundredths)"
 wait_for 60 find_range || fail "the Cut tab with its range did not open after Stop"
 
 # Speed… ×2 on the whole recording (the Cut menu's Speed…; its figure is 2 unless changed).
-known="$(known_windows)"
 press alt+c e
 speed="$(wait_window "Speed" 20)"
 [ -n "$speed" ] || fail "the Speed dialog did not open"
