@@ -364,8 +364,8 @@
         <translation>Vantelo nimmt gerade nicht auf.</translation>
     </message>
     <message id="IDD_TRIM_SELECTION">
-        <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</source>
-        <translation>Bilder %1–%2 (%3 bis %4) · %5 Bilder · %6 s</translation>
+        <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s of %7 frames · %8 s</source>
+        <translation>Bilder %1–%2 (%3 bis %4) · %5 Bilder · %6 s von %7 Bildern · %8 s</translation>
     </message>
     <message id="IDD_TRIM_NO_FRAME">
         <source>No frame selected</source>
@@ -738,6 +738,70 @@
     <message id="IDD_CLI_NOT_REACHED">
         <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
         <translation>das laufende Vantelo war nicht erreichbar (%1). Es hält %2; ist XDG_RUNTIME_DIR dasselbe wie seines?</translation>
+    </message>
+    <message id="IDD_EDIT_UNDO">
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message id="IDD_EDIT_REDO">
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message id="IDD_EDIT_DELETE_FRAMES">
+        <source>Delete Frames</source>
+        <translation>Bilder löschen</translation>
+    </message>
+    <message id="IDD_EDIT_DUPLICATE">
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message id="IDD_EDIT_REVERSE">
+        <source>Reverse</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message id="IDD_EDIT_BOUNCE">
+        <source>Bounce</source>
+        <translation>Hin und zurück</translation>
+    </message>
+    <message id="IDD_EDIT_SPEED">
+        <source>Speed…</source>
+        <translation>Tempo…</translation>
+    </message>
+    <message id="IDD_EDIT_FRAME_DURATION">
+        <source>Frame Duration…</source>
+        <translation>Bilddauer…</translation>
+    </message>
+    <message id="IDD_EDIT_REMOVE_DUPLICATES">
+        <source>Remove Duplicates…</source>
+        <translation>Doppelte entfernen…</translation>
+    </message>
+    <message id="IDD_EDIT_TRIM_STILL_ENDS">
+        <source>Trim Still Ends</source>
+        <translation>Stillstand an den Enden kürzen</translation>
+    </message>
+    <message id="IDD_EDIT_UNDO_NAMED">
+        <source>Undo %1</source>
+        <translation>%1 rückgängig machen</translation>
+    </message>
+    <message id="IDD_EDIT_REDO_NAMED">
+        <source>Redo %1</source>
+        <translation>%1 wiederholen</translation>
+    </message>
+    <message id="IDD_EDIT_SPEED_PROMPT">
+        <source>The selected frames play this many times as fast:</source>
+        <translation>Die ausgewählten Bilder laufen so viel Mal so schnell:</translation>
+    </message>
+    <message id="IDD_EDIT_DURATION_PROMPT">
+        <source>Each selected frame shows for:</source>
+        <translation>Jedes ausgewählte Bild wird so lange gezeigt:</translation>
+    </message>
+    <message id="IDD_EDIT_DUPLICATES_PROMPT">
+        <source>Drop the frames that differ from the frame kept before them by at most this share of their pixels (0 % drops only identical frames):</source>
+        <translation>Bilder entfernen, die sich vom zuletzt behaltenen Bild um höchstens diesen Anteil ihrer Pixel unterscheiden (0 % entfernt nur gleiche Bilder):</translation>
+    </message>
+    <message id="IDD_EDIT_COMPARING_FRAMES">
+        <source>Comparing frames…</source>
+        <translation>Bilder werden verglichen…</translation>
     </message>
 </context>
 </TS>

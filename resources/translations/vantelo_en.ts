@@ -364,8 +364,8 @@
         <translation>Vantelo is not recording.</translation>
     </message>
     <message id="IDD_TRIM_SELECTION">
-        <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</source>
-        <translation>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</translation>
+        <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s of %7 frames · %8 s</source>
+        <translation>Frames %1–%2 (%3 to %4) · %5 frames · %6 s of %7 frames · %8 s</translation>
     </message>
     <message id="IDD_TRIM_NO_FRAME">
         <source>No frame selected</source>
@@ -738,6 +738,70 @@
     <message id="IDD_CLI_NOT_REACHED">
         <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
         <translation>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</translation>
+    </message>
+    <message id="IDD_EDIT_UNDO">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="IDD_EDIT_REDO">
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message id="IDD_EDIT_DELETE_FRAMES">
+        <source>Delete Frames</source>
+        <translation>Delete Frames</translation>
+    </message>
+    <message id="IDD_EDIT_DUPLICATE">
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message id="IDD_EDIT_REVERSE">
+        <source>Reverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message id="IDD_EDIT_BOUNCE">
+        <source>Bounce</source>
+        <translation>Bounce</translation>
+    </message>
+    <message id="IDD_EDIT_SPEED">
+        <source>Speed…</source>
+        <translation>Speed…</translation>
+    </message>
+    <message id="IDD_EDIT_FRAME_DURATION">
+        <source>Frame Duration…</source>
+        <translation>Frame Duration…</translation>
+    </message>
+    <message id="IDD_EDIT_REMOVE_DUPLICATES">
+        <source>Remove Duplicates…</source>
+        <translation>Remove Duplicates…</translation>
+    </message>
+    <message id="IDD_EDIT_TRIM_STILL_ENDS">
+        <source>Trim Still Ends</source>
+        <translation>Trim Still Ends</translation>
+    </message>
+    <message id="IDD_EDIT_UNDO_NAMED">
+        <source>Undo %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message id="IDD_EDIT_REDO_NAMED">
+        <source>Redo %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message id="IDD_EDIT_SPEED_PROMPT">
+        <source>The selected frames play this many times as fast:</source>
+        <translation>The selected frames play this many times as fast:</translation>
+    </message>
+    <message id="IDD_EDIT_DURATION_PROMPT">
+        <source>Each selected frame shows for:</source>
+        <translation>Each selected frame shows for:</translation>
+    </message>
+    <message id="IDD_EDIT_DUPLICATES_PROMPT">
+        <source>Drop the frames that differ from the frame kept before them by at most this share of their pixels (0 % drops only identical frames):</source>
+        <translation>Drop the frames that differ from the frame kept before them by at most this share of their pixels (0 % drops only identical frames):</translation>
+    </message>
+    <message id="IDD_EDIT_COMPARING_FRAMES">
+        <source>Comparing frames…</source>
+        <translation>Comparing frames…</translation>
     </message>
 </context>
 </TS>

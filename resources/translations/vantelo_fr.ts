@@ -364,8 +364,8 @@
         <translation>Vantelo n’enregistre pas.</translation>
     </message>
     <message id="IDD_TRIM_SELECTION">
-        <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</source>
-        <translation>Images %1 à %2 (%3 à %4) · %5 images · %6 s</translation>
+        <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s of %7 frames · %8 s</source>
+        <translation>Images %1 à %2 (%3 à %4) · %5 images · %6 s sur %7 images · %8 s</translation>
     </message>
     <message id="IDD_TRIM_NO_FRAME">
         <source>No frame selected</source>
@@ -738,6 +738,70 @@
     <message id="IDD_CLI_NOT_REACHED">
         <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
         <translation>le Vantelo en cours d’exécution n’a pas pu être joint (%1). Il détient %2 ; XDG_RUNTIME_DIR est-il le même que le sien ?</translation>
+    </message>
+    <message id="IDD_EDIT_UNDO">
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="IDD_EDIT_REDO">
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message id="IDD_EDIT_DELETE_FRAMES">
+        <source>Delete Frames</source>
+        <translation>Supprimer les images</translation>
+    </message>
+    <message id="IDD_EDIT_DUPLICATE">
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message id="IDD_EDIT_REVERSE">
+        <source>Reverse</source>
+        <translation>Inverser</translation>
+    </message>
+    <message id="IDD_EDIT_BOUNCE">
+        <source>Bounce</source>
+        <translation>Aller-retour</translation>
+    </message>
+    <message id="IDD_EDIT_SPEED">
+        <source>Speed…</source>
+        <translation>Vitesse…</translation>
+    </message>
+    <message id="IDD_EDIT_FRAME_DURATION">
+        <source>Frame Duration…</source>
+        <translation>Durée des images…</translation>
+    </message>
+    <message id="IDD_EDIT_REMOVE_DUPLICATES">
+        <source>Remove Duplicates…</source>
+        <translation>Supprimer les doublons…</translation>
+    </message>
+    <message id="IDD_EDIT_TRIM_STILL_ENDS">
+        <source>Trim Still Ends</source>
+        <translation>Couper les extrémités fixes</translation>
+    </message>
+    <message id="IDD_EDIT_UNDO_NAMED">
+        <source>Undo %1</source>
+        <translation>Annuler « %1 »</translation>
+    </message>
+    <message id="IDD_EDIT_REDO_NAMED">
+        <source>Redo %1</source>
+        <translation>Rétablir « %1 »</translation>
+    </message>
+    <message id="IDD_EDIT_SPEED_PROMPT">
+        <source>The selected frames play this many times as fast:</source>
+        <translation>Les images sélectionnées défilent autant de fois plus vite :</translation>
+    </message>
+    <message id="IDD_EDIT_DURATION_PROMPT">
+        <source>Each selected frame shows for:</source>
+        <translation>Chaque image sélectionnée s’affiche pendant :</translation>
+    </message>
+    <message id="IDD_EDIT_DUPLICATES_PROMPT">
+        <source>Drop the frames that differ from the frame kept before them by at most this share of their pixels (0 % drops only identical frames):</source>
+        <translation>Retirer les images qui diffèrent de l’image gardée avant elles d’au plus cette part de leurs pixels (0 % ne retire que les images identiques) :</translation>
+    </message>
+    <message id="IDD_EDIT_COMPARING_FRAMES">
+        <source>Comparing frames…</source>
+        <translation>Comparaison des images…</translation>
     </message>
 </context>
 </TS>

@@ -364,8 +364,8 @@
         <translation>Vantelo non sta registrando.</translation>
     </message>
     <message id="IDD_TRIM_SELECTION">
-        <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</source>
-        <translation>Fotogrammi %1–%2 (da %3 a %4) · %5 fotogrammi · %6 s</translation>
+        <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s of %7 frames · %8 s</source>
+        <translation>Fotogrammi %1–%2 (da %3 a %4) · %5 fotogrammi · %6 s su %7 fotogrammi · %8 s</translation>
     </message>
     <message id="IDD_TRIM_NO_FRAME">
         <source>No frame selected</source>
@@ -738,6 +738,70 @@
     <message id="IDD_CLI_NOT_REACHED">
         <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
         <translation>impossibile raggiungere il Vantelo in esecuzione (%1). Tiene %2; XDG_RUNTIME_DIR è lo stesso del suo?</translation>
+    </message>
+    <message id="IDD_EDIT_UNDO">
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="IDD_EDIT_REDO">
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message id="IDD_EDIT_DELETE_FRAMES">
+        <source>Delete Frames</source>
+        <translation>Elimina fotogrammi</translation>
+    </message>
+    <message id="IDD_EDIT_DUPLICATE">
+        <source>Duplicate</source>
+        <translation>Duplica</translation>
+    </message>
+    <message id="IDD_EDIT_REVERSE">
+        <source>Reverse</source>
+        <translation>Inverti</translation>
+    </message>
+    <message id="IDD_EDIT_BOUNCE">
+        <source>Bounce</source>
+        <translation>Avanti e indietro</translation>
+    </message>
+    <message id="IDD_EDIT_SPEED">
+        <source>Speed…</source>
+        <translation>Velocità…</translation>
+    </message>
+    <message id="IDD_EDIT_FRAME_DURATION">
+        <source>Frame Duration…</source>
+        <translation>Durata dei fotogrammi…</translation>
+    </message>
+    <message id="IDD_EDIT_REMOVE_DUPLICATES">
+        <source>Remove Duplicates…</source>
+        <translation>Rimuovi duplicati…</translation>
+    </message>
+    <message id="IDD_EDIT_TRIM_STILL_ENDS">
+        <source>Trim Still Ends</source>
+        <translation>Taglia le estremità ferme</translation>
+    </message>
+    <message id="IDD_EDIT_UNDO_NAMED">
+        <source>Undo %1</source>
+        <translation>Annulla %1</translation>
+    </message>
+    <message id="IDD_EDIT_REDO_NAMED">
+        <source>Redo %1</source>
+        <translation>Ripeti %1</translation>
+    </message>
+    <message id="IDD_EDIT_SPEED_PROMPT">
+        <source>The selected frames play this many times as fast:</source>
+        <translation>I fotogrammi selezionati scorrono questo numero di volte più veloci:</translation>
+    </message>
+    <message id="IDD_EDIT_DURATION_PROMPT">
+        <source>Each selected frame shows for:</source>
+        <translation>Ogni fotogramma selezionato resta visibile per:</translation>
+    </message>
+    <message id="IDD_EDIT_DUPLICATES_PROMPT">
+        <source>Drop the frames that differ from the frame kept before them by at most this share of their pixels (0 % drops only identical frames):</source>
+        <translation>Rimuovi i fotogrammi che differiscono dall’ultimo tenuto al massimo per questa quota dei loro pixel (0 % rimuove solo quelli identici):</translation>
+    </message>
+    <message id="IDD_EDIT_COMPARING_FRAMES">
+        <source>Comparing frames…</source>
+        <translation>Confronto dei fotogrammi…</translation>
     </message>
 </context>
 </TS>

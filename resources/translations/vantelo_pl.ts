@@ -364,8 +364,8 @@
         <translation>Vantelo nie nagrywa.</translation>
     </message>
     <message id="IDD_TRIM_SELECTION">
-        <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s</source>
-        <translation>Klatki %1–%2 (%3 do %4) · klatki: %5 · %6 s</translation>
+        <source>Frames %1–%2 (%3 to %4) · %5 frames · %6 s of %7 frames · %8 s</source>
+        <translation>Klatki %1–%2 (%3 do %4) · klatki: %5 · %6 s z %7 klatek · %8 s</translation>
     </message>
     <message id="IDD_TRIM_NO_FRAME">
         <source>No frame selected</source>
@@ -738,6 +738,70 @@
     <message id="IDD_CLI_NOT_REACHED">
         <source>the running Vantelo could not be reached (%1). It holds %2; is XDG_RUNTIME_DIR the same as its own?</source>
         <translation>nie udało się połączyć z działającym programem Vantelo (%1). Trzyma on %2; czy XDG_RUNTIME_DIR jest taki sam jak jego?</translation>
+    </message>
+    <message id="IDD_EDIT_UNDO">
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message id="IDD_EDIT_REDO">
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message id="IDD_EDIT_DELETE_FRAMES">
+        <source>Delete Frames</source>
+        <translation>Usuń klatki</translation>
+    </message>
+    <message id="IDD_EDIT_DUPLICATE">
+        <source>Duplicate</source>
+        <translation>Powiel</translation>
+    </message>
+    <message id="IDD_EDIT_REVERSE">
+        <source>Reverse</source>
+        <translation>Odwróć</translation>
+    </message>
+    <message id="IDD_EDIT_BOUNCE">
+        <source>Bounce</source>
+        <translation>Tam i z powrotem</translation>
+    </message>
+    <message id="IDD_EDIT_SPEED">
+        <source>Speed…</source>
+        <translation>Prędkość…</translation>
+    </message>
+    <message id="IDD_EDIT_FRAME_DURATION">
+        <source>Frame Duration…</source>
+        <translation>Czas klatek…</translation>
+    </message>
+    <message id="IDD_EDIT_REMOVE_DUPLICATES">
+        <source>Remove Duplicates…</source>
+        <translation>Usuń duplikaty…</translation>
+    </message>
+    <message id="IDD_EDIT_TRIM_STILL_ENDS">
+        <source>Trim Still Ends</source>
+        <translation>Przytnij nieruchome końce</translation>
+    </message>
+    <message id="IDD_EDIT_UNDO_NAMED">
+        <source>Undo %1</source>
+        <translation>Cofnij: %1</translation>
+    </message>
+    <message id="IDD_EDIT_REDO_NAMED">
+        <source>Redo %1</source>
+        <translation>Ponów: %1</translation>
+    </message>
+    <message id="IDD_EDIT_SPEED_PROMPT">
+        <source>The selected frames play this many times as fast:</source>
+        <translation>Zaznaczone klatki odtwarzają się tyle razy szybciej:</translation>
+    </message>
+    <message id="IDD_EDIT_DURATION_PROMPT">
+        <source>Each selected frame shows for:</source>
+        <translation>Każda zaznaczona klatka jest widoczna przez:</translation>
+    </message>
+    <message id="IDD_EDIT_DUPLICATES_PROMPT">
+        <source>Drop the frames that differ from the frame kept before them by at most this share of their pixels (0 % drops only identical frames):</source>
+        <translation>Usuń klatki, które różnią się od ostatniej zachowanej co najwyżej tą częścią pikseli (0 % usuwa tylko identyczne):</translation>
+    </message>
+    <message id="IDD_EDIT_COMPARING_FRAMES">
+        <source>Comparing frames…</source>
+        <translation>Porównywanie klatek…</translation>
     </message>
 </context>
 </TS>

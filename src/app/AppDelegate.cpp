@@ -33,8 +33,10 @@
 #include "region/CaptureModeController.h"
 #include "trim/CropController.h"
 #include "trim/CutController.h"
+#include "trim/EditCommands.h"
 #include "trim/JournalEdits.h"
 #include "trim/Timeline.h"
+#include "trim/ui/CutEditBar.h"
 #include "ui_MainWindow.h"
 
 namespace {
@@ -303,6 +305,38 @@ void AppDelegate::createParts() {
             },
     });
     createShareFlow();
+    createEditCommands();
+}
+
+void AppDelegate::createEditCommands() {
+    const recording::CompressedFrameList& frames = recordingModel_->array_Images();
+    editCommands_ = std::make_unique<trim::EditCommands>(
+        *timeline_,
+        trim::EditServices{
+            .image = [&frames](std::uint64_t recorded) { return frames.frame(recorded); },
+            .recordingStored = [this] { return frameZeroExists(); },
+            .exportRunning = [this] { return b_Export_In_Progress(); },
+            .stopPlayback =
+                [this] {
+                    if (timeline_->playStatus() != trim::PlayStatus::Stopped) {
+                        cut_->OnCutStop();
+                    }
+                },
+            .progress = progressSheet_.get(),
+            .quit = [this] { OnMenuQuit(this); },
+        });
+    connect(exportSettings_.get(), &exporting::ExportSettings::b_Export_In_ProgressChanged,
+            editCommands_.get(), &trim::EditCommands::refresh);
+    Ui::MainWindow& ui = window->ui();
+    cutEditBar_ = new trim::CutEditBar(*editCommands_, ui.tabCut);
+    ui.layoutCut->insertWidget(ui.layoutCut->indexOf(ui.labelTrimReadout) + 1, cutEditBar_);
+    ui.menuCut->addSeparator();
+    for (QAction* action : cutEditBar_->menuActions()) {
+        ui.menuCut->addAction(action);
+        if (!action->isSeparator()) {
+            commandsCut->addAction(action);
+        }
+    }
 }
 
 void AppDelegate::connectControls() {

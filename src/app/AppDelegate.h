@@ -60,6 +60,8 @@ class CaptureModeController;
 namespace trim {
 class CropController;
 class CutController;
+class CutEditBar;
+class EditCommands;
 class Timeline;
 }  // namespace trim
 
@@ -87,6 +89,7 @@ class AppDelegate : public QObject {
     region::CaptureModeController& captureMode() const { return *captureMode_; }
     trim::CutController& cut() const { return *cut_; }
     trim::CropController& crop() const { return *crop_; }
+    trim::CutEditBar& cutEditBar() const { return *cutEditBar_; }
     exporting::ExportController& exporter() const { return *exporter_; }
     exporting::ExportSettings& exportSettings() const { return *exportSettings_; }
 
@@ -303,6 +306,8 @@ class AppDelegate : public QObject {
   private:
     void createParts();
     void connectControls();
+    // The editor's commands: the button row on the Cut tab and the Cut menu's items.
+    void createEditCommands();
     void connectActions();
     void lookUpInterfaceTexts();
     void placeInterfaceTexts();
@@ -339,6 +344,8 @@ class AppDelegate : public QObject {
     std::unique_ptr<region::CaptureModeController> captureMode_;
     std::unique_ptr<trim::CutController> cut_;
     std::unique_ptr<trim::CropController> crop_;
+    std::unique_ptr<trim::EditCommands> editCommands_;
+    trim::CutEditBar* cutEditBar_ = nullptr;
     std::unique_ptr<exporting::ExportController> exporter_;
     std::unique_ptr<recording::ScreenShareFlow> shareFlow_;
     class QSystemTrayIcon* trayIcon_ = nullptr;

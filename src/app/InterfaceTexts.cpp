@@ -21,6 +21,7 @@
 #include "app/ui/MainWindow.h"
 #include "platform/qt/FilledInText.h"
 #include "platform/qt/TextKeyProperty.h"
+#include "trim/ui/CutEditBar.h"
 #include "ui_MainWindow.h"
 
 namespace {
@@ -283,6 +284,7 @@ void AppDelegate::placeTextsWithoutMnemonics() {
         comboGIFEncoder->itemData(comboGIFEncoder->currentIndex(), Qt::ToolTipRole).toString());
     setTitle(checkGIFDither, s_IDD_GIF_DITHER);
     checkGIFDither->setToolTip(s_IDD_GIF_DITHER_TIP);
+    cutEditBar_->placeTexts();
 }
 
 void AppDelegate::setUpIcons() {

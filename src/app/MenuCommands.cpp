@@ -60,9 +60,14 @@ std::vector<ShortcutRow> menuShortcuts(const QMenuBar* bar) {
         }
         for (const QAction* action : menu->actions()) {
             if (!action->shortcut().isEmpty()) {
+                // Redo has two: Ctrl+Shift+Z and Ctrl+Y.
+                QStringList keys;
+                for (const QKeySequence& key : action->shortcuts()) {
+                    keys << key.toString(QKeySequence::NativeText);
+                }
                 rows.push_back({withoutMnemonic(entry->text()) + QStringLiteral(" ▸ ") +
                                     withoutMnemonic(action->text()),
-                                action->shortcut().toString(QKeySequence::NativeText)});
+                                keys.join(QStringLiteral(", "))});
             }
         }
     }

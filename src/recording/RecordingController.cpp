@@ -664,7 +664,7 @@ bool RecordingController::recoverRecording(const std::shared_ptr<journal::Journa
         model_.finishSavePass();
         return false;
     }
-    model_.journal().adoptRecovered(path);
+    model_.journal().adoptRecovered(path, scan.validBytes, scan.header.version);
     choice_.set_u_FPS(recoveredRate(scan, choice_.u_FPS()));
     model_.set_u_Record_Current_FPS(choice_.u_FPS());
     // Until now the frame folder held what the last run wrote, in case the journal failed.

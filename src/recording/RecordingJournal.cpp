@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include "journal/JournalEditAppender.h"
 #include "journal/JournalFolder.h"
 #include "journal/JournalWriter.h"
 #include "platform/qt/FilledInText.h"
@@ -56,14 +57,23 @@ void RecordingJournal::start(const journal::JournalHeader& header,
     frames_.setJournal(writer_);
 }
 
-void RecordingJournal::adoptRecovered(const std::filesystem::path& path) {
+void RecordingJournal::adoptRecovered(const std::filesystem::path& path, std::uint64_t validBytes,
+                                      std::uint32_t version) {
     platform::assertOwnerThread(this);
     recovered_ = path;
+    std::string error;
+    recoveredEdits_ = journal::JournalEditAppender::open(path, validBytes, version, &error);
+    if (!recoveredEdits_) {
+        qCWarning(lcJournal, "edits of the recovered recording are not journalled: %s",
+                  error.c_str());
+    }
 }
 
 void RecordingJournal::appendEdits(journal::EditListRecord edits) {
     if (writer_) {
         writer_->appendEdits(std::move(edits));
+    } else if (recoveredEdits_) {
+        recoveredEdits_->append(std::move(edits));
     }
 }
 
@@ -74,6 +84,7 @@ void RecordingJournal::remove() {
         writer_->finish(journal::JournalWriter::Ending::Remove);
         writer_.reset();
     }
+    recoveredEdits_.reset();
     if (!recovered_.empty()) {
         std::error_code ignored;
         std::filesystem::remove(recovered_, ignored);

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace journal {
+class JournalEditAppender;
 class JournalWriter;
 struct JournalHeader;
 struct EditListRecord;
@@ -41,10 +42,12 @@ class RecordingJournal : public QObject {
     // A new recording into the (cleared) frame list: the last journal goes, a new one is made
     // in `folder` (none when empty) and attached to the list.
     void start(const journal::JournalHeader& header, const std::filesystem::path& folder);
-    // The frame list now reads a recovered journal: it goes like a journal of ours.
-    void adoptRecovered(const std::filesystem::path& path);
-    // The recording's edit list changed: the journal being written keeps it (a recovered one is
-    // only read).
+    // The frame list now reads a recovered journal (whose whole records end at `validBytes`):
+    // it goes like a journal of ours, and keeps the edits made from now on.
+    void adoptRecovered(const std::filesystem::path& path, std::uint64_t validBytes,
+                        std::uint32_t version);
+    // The recording's edit list changed: the journal being written, or the recovered one, keeps
+    // it.
     void appendEdits(journal::EditListRecord edits);
     // The app ends normally: the journal is not needed any more.
     void remove();
@@ -59,6 +62,7 @@ class RecordingJournal : public QObject {
     std::function<void(const QString&)> alert_;
     std::shared_ptr<journal::JournalWriter> writer_;
     std::filesystem::path recovered_;
+    std::unique_ptr<journal::JournalEditAppender> recoveredEdits_;
     std::uint64_t generation_ = 0;  // so a late report of an old journal says nothing
 };
 

@@ -144,7 +144,7 @@ void CropController::applyCrop() {
     } else {
         qCInfo(lcTrim, "crop of the whole frame");
     }
-    timeline_.setCrop(kept);
+    timeline_.setCrop(kept, qtTrId("IDD_CROP"));
 }
 
 void CropController::cancelCropping() {
@@ -154,7 +154,7 @@ void CropController::cancelCropping() {
 void CropController::removeCrop() {
     endCropping();
     qCInfo(lcTrim, "crop removed");
-    timeline_.setCrop(std::nullopt);
+    timeline_.setCrop(std::nullopt, qtTrId("IDD_REMOVE_CROP"));
 }
 
 void CropController::endCropping() {

@@ -52,6 +52,15 @@ CutController::CutController(Timeline& timeline, const recording::CompressedFram
         readout->setMinimumHeight(2 * readout->fontMetrics().lineSpacing());
     }
     controls_.viewCutRange->setController(this);
+    // An edit or its undo: what plays and the handles changed.
+    connect(&timeline_, &Timeline::editListChanged, this, &CutController::showEdits);
+    connect(&timeline_, &Timeline::historyChanged, this, &CutController::showEdits);
+}
+
+void CutController::showEdits() {
+    controls_.viewCutPreview->update();
+    controls_.viewCutRange->update();
+    showReadout();
 }
 
 void CutController::setCutControls(const CutControlStates& states) {
@@ -132,10 +141,12 @@ void CutController::OnCutStop() {
 
 void CutController::TimerRefreshPlayRoutine() {
     apply(timeline_.TimerRefreshPlayRoutine(framesInMemory()));
-    // Edited frames each last their own time: the next tick comes when this frame is over.
+    // Edited frames each last their own time: the next tick comes when this frame is over,
+    // counted from when this tick was due so that the late ticks do not add up.
     if (timeline_.edited() && playStatus() == PlayStatus::Playing) {
-        controls_.timerPlayRefresh->invalidate();
-        controls_.timerPlayRefresh->startSeconds(playIntervalSeconds());
+        controls_.timerPlayRefresh->setIntervalFromLastDeadline(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(
+                std::chrono::duration<double>(playIntervalSeconds())));
     }
 }
 

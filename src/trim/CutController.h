@@ -108,6 +108,7 @@ class CutController : public QObject {
     void apply(const PlayEffects& effects);
     void setCutControls(const CutControlStates& states);
     void showReadout();
+    void showEdits();
     // Until the next play tick: the current frame's duration, or 1 / the recording's rate.
     double playIntervalSeconds() const;
 

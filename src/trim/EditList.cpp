@@ -1,6 +1,8 @@
 #include "trim/EditList.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace trim {
 
@@ -20,6 +22,10 @@ TimelineRange within(TimelineRange range, std::uint64_t size) {
 }
 
 auto at(const TimelineFrames& frames, std::uint64_t position) {
+    return frames.begin() + static_cast<std::ptrdiff_t>(position);
+}
+
+auto at(TimelineFrames& frames, std::uint64_t position) {
     return frames.begin() + static_cast<std::ptrdiff_t>(position);
 }
 
@@ -92,6 +98,69 @@ EditList moveFrames(const TimelineFrames& played, TimelineRange range, std::uint
                     begin + static_cast<std::ptrdiff_t>(end),
                     begin + static_cast<std::ptrdiff_t>(before));
     }
+    return {std::move(frames)};
+}
+
+EditList duplicateFrames(const TimelineFrames& played, TimelineRange range) {
+    const auto [first, end] = within(range, played.size());
+    TimelineFrames frames = played;
+    frames.insert(at(frames, end), at(played, first), at(played, end));
+    return {std::move(frames)};
+}
+
+EditList reverseFrames(const TimelineFrames& played, TimelineRange range) {
+    const auto [first, end] = within(range, played.size());
+    TimelineFrames frames = played;
+    std::reverse(at(frames, first), at(frames, end));
+    return {std::move(frames)};
+}
+
+EditList bounceFrames(const TimelineFrames& played, TimelineRange range) {
+    const auto [first, end] = within(range, played.size());
+    TimelineFrames frames = played;
+    const TimelineFrames backwards(std::make_reverse_iterator(at(played, end)),
+                                   std::make_reverse_iterator(at(played, first)));
+    frames.insert(at(frames, end), backwards.begin(), backwards.end());
+    return {std::move(frames)};
+}
+
+EditList changeSpeed(const TimelineFrames& played, TimelineRange range, double speed) {
+    const auto [first, end] = within(range, played.size());
+    const double factor = std::clamp(speed, kSlowestSpeed, kFastestSpeed);
+    TimelineFrames frames = played;
+    // Frame starts are scaled, not durations, so the rounding does not add up.
+    std::int64_t start = 0;
+    std::int64_t scaledStart = 0;
+    for (std::uint64_t position = first; position < end; ++position) {
+        start += played[position].duration.count();
+        const auto scaledEnd =
+            std::max(static_cast<std::int64_t>(std::llround(static_cast<double>(start) / factor)),
+                     scaledStart + 1);
+        frames[position].duration = std::chrono::microseconds(scaledEnd - scaledStart);
+        scaledStart = scaledEnd;
+    }
+    return {std::move(frames)};
+}
+
+EditList dropFrames(const TimelineFrames& played, TimelineRange range,
+                    const std::vector<bool>& drop, bool keepTime) {
+    const auto [first, end] = within(range, played.size());
+    TimelineFrames frames(played.begin(), at(played, first));
+    frames.reserve(played.size());
+    for (std::uint64_t position = first; position < end; ++position) {
+        const std::uint64_t k = position - first;
+        const bool dropped = k < drop.size() && drop[k];
+        if (!dropped || (keepTime && position == first)) {
+            frames.push_back(played[position]);
+        } else if (keepTime) {
+            frames.back().duration += played[position].duration;
+        }
+    }
+    if (frames.size() == first) {
+        // A recording keeps one frame.
+        return {played};
+    }
+    frames.insert(frames.end(), at(played, end), played.end());
     return {std::move(frames)};
 }
 

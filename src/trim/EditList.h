@@ -62,6 +62,25 @@ EditList setDurations(const TimelineFrames& played, TimelineRange range,
 // The frames of `range` move, in their order, to stand before the frame now at `before`
 // (`played.size()` for the end); a place inside the range changes nothing.
 EditList moveFrames(const TimelineFrames& played, TimelineRange range, std::uint64_t before);
+// A copy of the frames of `range` follows them.
+EditList duplicateFrames(const TimelineFrames& played, TimelineRange range);
+// The frames of `range` play backwards.
+EditList reverseFrames(const TimelineFrames& played, TimelineRange range);
+// The frames of `range` play forwards, then backwards: a reversed copy follows them.
+EditList bounceFrames(const TimelineFrames& played, TimelineRange range);
+
+// The speeds the editor offers: a quarter of the speed up to four times it.
+inline constexpr double kSlowestSpeed = 0.25;
+inline constexpr double kFastestSpeed = 4.0;
+// The frames of `range` play `speed` times as fast (kept within the speeds offered): each lasts
+// its duration divided by it, the rounding carried so the range lasts its length divided by it;
+// every frame lasts at least 1 microsecond.
+EditList changeSpeed(const TimelineFrames& played, TimelineRange range, double speed);
+// The frames of `range` flagged in `drop` (one flag per frame of the range) leave. With
+// `keepTime`, each one's time goes to the frame before it that stays (the range's first frame
+// always stays then).
+EditList dropFrames(const TimelineFrames& played, TimelineRange range,
+                    const std::vector<bool>& drop, bool keepTime);
 
 // The total length of `frames`.
 std::chrono::microseconds totalDuration(const TimelineFrames& frames);

@@ -40,33 +40,76 @@ void Timeline::setEditList(EditList edits) {
     Q_EMIT editListChanged(edits_);
 }
 
-void Timeline::setCrop(std::optional<CropRect> crop) {
+void Timeline::setCrop(std::optional<CropRect> crop, const QString& commandName) {
     EditList edits = edits_;
     edits.crop = crop;
-    setEditList(std::move(edits));
+    edit(std::move(edits), commandName);
 }
 
-void Timeline::setFrames(EditList framesEdited) {
-    framesEdited.crop = edits_.crop;
-    setEditList(std::move(framesEdited));
+void Timeline::edit(EditList after, const QString& commandName,
+                    std::optional<CutPercents> selection) {
+    const EditState before{sharedEditList(), percents_};
+    setEditList(std::move(after));
+    if (selection) {
+        setPercents(*selection);
+    }
+    if (*before.edits == edits_) {
+        return;
+    }
+    history_.record({before, {sharedEditList(), percents_}, commandName});
+    Q_EMIT historyChanged();
+}
+
+std::shared_ptr<const EditList> Timeline::sharedEditList() {
+    if (*sharedEdits_ != edits_) {
+        sharedEdits_ = std::make_shared<const EditList>(edits_);
+    }
+    return sharedEdits_;
+}
+
+void Timeline::restore(const EditState& state) {
+    sharedEdits_ = state.edits;
+    setEditList(*state.edits);
+    setPercents(state.selection);
+    Q_EMIT historyChanged();
+}
+
+void Timeline::undo() {
+    if (const std::optional<EditState> state = history_.undo()) {
+        restore(*state);
+    }
+}
+
+void Timeline::redo() {
+    if (const std::optional<EditState> state = history_.redo()) {
+        restore(*state);
+    }
+}
+
+EditList Timeline::withFrames(TimelineFrames frames) const {
+    EditList edits = edits_;
+    edits.frames = std::move(frames);
+    return edits;
 }
 
 void Timeline::removeFrames(TimelineRange range) {
-    setFrames(trim::removeFrames(frames(), range));
+    edit(withFrames(trim::removeFrames(frames(), range).frames), {});
 }
 
 void Timeline::setDurations(TimelineRange range, std::chrono::microseconds duration) {
-    setFrames(trim::setDurations(frames(), range, duration));
+    edit(withFrames(trim::setDurations(frames(), range, duration).frames), {});
 }
 
 void Timeline::moveFrames(TimelineRange range, std::uint64_t before) {
-    setFrames(trim::moveFrames(frames(), range, before));
+    edit(withFrames(trim::moveFrames(frames(), range, before).frames), {});
 }
 
 void Timeline::startRecording(RecoveredTimeline recovered) {
     setCaptureTimes(std::move(recovered.captureTimes));
     setEditList(std::move(recovered.edits));
     setPercents(CutPercents{});
+    history_.clear();
+    Q_EMIT historyChanged();
 }
 
 TimelineFrames Timeline::frames() const {

@@ -4,9 +4,11 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "trim/EditHistory.h"
 #include "trim/EditList.h"
 #include "trim/PlayStateMachine.h"
 #include "trim/RangeGeometry.h"
@@ -47,14 +49,31 @@ class Timeline : public QObject {
     // Keeps the frames the recording holds; frames that play the recording as it was made are
     // no frame edit, and the crop stays.
     void setEditList(EditList edits);
-    // The part of every frame that is kept; none: all of it. The frames stay as they are.
-    void setCrop(std::optional<CropRect> crop);
-    // The editor's operations on what plays now (see EditList.h).
+    // The part of every frame that is kept; none: all of it. The frames stay as they are. An
+    // edit Undo takes back under `commandName`.
+    void setCrop(std::optional<CropRect> crop, const QString& commandName = {});
+    // An edit by the user: the edit list becomes `after` and the selection `selection` (kept
+    // when none), as one step that Undo takes back under `commandName`. An edit that changes
+    // nothing is no step.
+    void edit(EditList after, const QString& commandName,
+              std::optional<CutPercents> selection = std::nullopt);
+    // The edit list as it is with `frames` as its frames: what a command on the frames gives
+    // Timeline::edit, so that the rest of the edits stays.
+    EditList withFrames(TimelineFrames frames) const;
+    // The editor's operations on what plays now (see EditList.h), as edits.
     void removeFrames(TimelineRange range);
     void setDurations(TimelineRange range, std::chrono::microseconds duration);
     void moveFrames(TimelineRange range, std::uint64_t before);
+    // The edits of this recording, taken back and done again with their selections.
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+    QString undoName() const { return history_.undoName(); }
+    QString redoName() const { return history_.redoName(); }
+    void undo();
+    void redo();
     // A new or recovered recording is stored: its edit list and capture times are the
-    // recovered ones (none for a new recording), and the selection takes all of it.
+    // recovered ones (none for a new recording), the selection takes all of it, and its edits
+    // start a history of their own.
     void startRecording(RecoveredTimeline recovered = {});
 
     // What plays, in order, and how many play positions there are.
@@ -101,15 +120,21 @@ class Timeline : public QObject {
     void editListChanged(const trim::EditList& edits);
     void selectionChanged();
     void playStateChanged();
+    // What Undo and Redo can do changed.
+    void historyChanged();
 
   private:
     PlayEffects playEvent(PlayEffects effects, PlayStateMachine before);
-    // The frames of `framesEdited` with today's crop.
-    void setFrames(EditList framesEdited);
+    void restore(const EditState& state);
+    // The edit list now, as the history keeps it.
+    std::shared_ptr<const EditList> sharedEditList();
 
     TimelineRecording recording_;
     std::vector<std::chrono::microseconds> captureTimes_;
     EditList edits_;
+    // Shared with the history, so that a step costs no copy of the list it ends with.
+    std::shared_ptr<const EditList> sharedEdits_ = std::make_shared<const EditList>();
+    EditHistory history_;
     CutPercents percents_;
     SelectionFrames selection_;
     PlayStateMachine playState_;

@@ -14,17 +14,6 @@ QString secondsText(std::uint64_t hundredths) {
     return platform::localDecimal(static_cast<double>(hundredths) / 100.0, 2);
 }
 
-QString selectionLine(const std::optional<ReadoutFigures>& figures) {
-    if (!figures) {
-        return qtTrId("IDD_TRIM_NO_FRAME");
-    }
-    return qtTrId("IDD_TRIM_SELECTION")
-        .arg(platform::localNumber(figures->firstFrame), platform::localNumber(figures->lastFrame),
-             platform::durationTextHundredths(figures->firstHundredths),
-             platform::durationTextHundredths(figures->lastHundredths),
-             platform::localNumber(figures->frames), secondsText(figures->lengthHundredths));
-}
-
 // The hundredth nearest to the start of play position `position`.
 std::uint64_t startHundredths(const TimelineFrames& played, std::uint64_t position) {
     std::int64_t us = 0;
@@ -32,6 +21,20 @@ std::uint64_t startHundredths(const TimelineFrames& played, std::uint64_t positi
         us += played[k].duration.count();
     }
     return static_cast<std::uint64_t>(std::max<std::int64_t>(us + 5'000, 0) / 10'000);
+}
+
+// The selection, and the whole recording as it plays: its frames and its length.
+QString selectionLine(const std::optional<ReadoutFigures>& figures, std::uint64_t wholeFrames,
+                      std::uint64_t wholeHundredths) {
+    if (!figures) {
+        return qtTrId("IDD_TRIM_NO_FRAME");
+    }
+    return qtTrId("IDD_TRIM_SELECTION")
+        .arg(platform::localNumber(figures->firstFrame), platform::localNumber(figures->lastFrame),
+             platform::durationTextHundredths(figures->firstHundredths),
+             platform::durationTextHundredths(figures->lastHundredths),
+             platform::localNumber(figures->frames), secondsText(figures->lengthHundredths),
+             platform::localNumber(wholeFrames), secondsText(wholeHundredths));
 }
 
 }  // namespace
@@ -72,8 +75,11 @@ std::optional<ReadoutFigures> readoutFigures(SelectionFrames selection, std::uin
 QString TrimReadout::text(const State& state) const {
     const bool edited = !state.played.empty();
     QString text =
-        selectionLine(edited ? readoutFigures(state.selection, state.played)
-                             : readoutFigures(state.selection, state.frameCount, state.fps));
+        edited ? selectionLine(readoutFigures(state.selection, state.played), state.played.size(),
+                               startHundredths(state.played, state.played.size()))
+               : selectionLine(readoutFigures(state.selection, state.frameCount, state.fps),
+                               state.frameCount,
+                               platform::frameHundredths(state.frameCount, state.fps));
     if (state.status != PlayStatus::Stopped) {
         const std::uint64_t at = edited ? startHundredths(state.played, state.currentFrame)
                                         : platform::frameHundredths(state.currentFrame, state.fps);

@@ -229,8 +229,9 @@ std::vector<QChar> menuLetters(QMenuBar* bar) {
 
 // Names, figures and key names read the same in every language.
 bool hasWordsToTranslate(QString text) {
-    for (const char* name : {"Vantelo", "WebP", "GIF", "ffmpeg", "https://", "vantelo.github.io",
-                             "GPL-3.0-or-later", "GNU", "Ctrl", "Shift", "Alt", "Return", "Esc"}) {
+    for (const char* name :
+         {"Vantelo", "WebP", "GIF", "ffmpeg", "https://", "vantelo.github.io", "GPL-3.0-or-later",
+          "GNU", "Ctrl", "Shift", "Alt", "Return", "Esc", "Del"}) {
         text.remove(QLatin1String(name));
     }
     text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));

@@ -109,18 +109,31 @@ TEST(KeyboardShortcuts, ListEveryMenuShortcutInTheLanguagesKeyNames) {
                         continue;
                     }
                     ++listed;
+                    // Every key of an item (Redo has two).
+                    QStringList keys;
+                    for (const QKeySequence& key : item->shortcuts()) {
+                        keys << key.toString(QKeySequence::NativeText);
+                    }
                     const QString row =
                         QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
                             .arg((withoutMnemonic(entry->text()) + QStringLiteral(" ▸ ") +
                                   withoutMnemonic(item->text()))
                                      .toHtmlEscaped(),
-                                 item->shortcut().toString(QKeySequence::NativeText));
+                                 keys.join(QStringLiteral(", ")));
                     EXPECT_TRUE(table.contains(row)) << row.toStdString();
                 }
             }
             EXPECT_GE(listed, 15);
             EXPECT_TRUE(table.contains(QLatin1String(c.saveKeys)));
             EXPECT_TRUE(table.contains(qtTrId("IDD_SHORTCUT_PLAY_PAUSE")));
+            // The editor's keys.
+            for (const QKeySequence& keys :
+                 {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                  QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::Key_D)}) {
+                const QString text = keys.toString(QKeySequence::NativeText);
+                EXPECT_TRUE(table.contains(text)) << text.toStdString();
+            }
         }
         QCoreApplication::removeTranslator(&qt);
         QCoreApplication::removeTranslator(&own);

@@ -31,6 +31,7 @@
 #include "support/Tools.h"
 #include "support/Wait.h"
 #include "trim/CutController.h"
+#include "trim/JournalEdits.h"
 #include "trim/Timeline.h"
 
 namespace fs = std::filesystem;
@@ -256,6 +257,20 @@ TEST(Recovery, AnEditedRecordingComesBackEdited) {
     EXPECT_EQ(app.timeline().editList(), edited);
     EXPECT_EQ(app.timeline().updateSelectionFrames(), (trim::SelectionFrames{0, 4}));
     EXPECT_EQ(app.timeline().selectedFrames(), edited.frames);
+
+    // Edits after the recovery reach the recovered journal too, so the next crash keeps them.
+    const auto journals = filesIn(second.stateFolder());
+    ASSERT_EQ(journals.size(), 1u);
+    const auto journalled = [&] { return journal::scanJournalFile(journals[0]).edits; };
+    app.timeline().removeFrames({0, 1});
+    const std::vector<journal::EditedFrame> again = trim::journalEdits(app.timeline().editList());
+    ASSERT_EQ(again.size(), 3u);
+    EXPECT_TRUE(waitUntil([&] { return journalled() == again; }));
+    EXPECT_EQ(journal::scanJournalFile(journals[0]).frames.size(), 6u);
+    app.timeline().undo();
+    app.timeline().undo();
+    EXPECT_EQ(app.timeline().editList(), edited) << "the recovered edits, where the history starts";
+    EXPECT_TRUE(waitUntil([&] { return journalled() == trim::journalEdits(edited); }));
 }
 
 // A crop alone is an edit too: the recording comes back cropped, its frames as recorded.

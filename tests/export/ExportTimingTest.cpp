@@ -135,7 +135,8 @@ class ExportTiming : public ::testing::Test {
 };
 
 TEST_F(ExportTiming, EveryExportHoldsTheFramesTheCutTabCounts) {
-    EXPECT_EQ(readout.toStdString(), "Frames 1–34 (00:00.00 to 00:03.30) · 34 frames · 3.40 s");
+    EXPECT_EQ(readout.toStdString(),
+              "Frames 1–34 (00:00.00 to 00:03.30) · 34 frames · 3.40 s of 40 frames · 4.00 s");
     for (Exporter exporter : kAllExporters) {
         SCOPED_TRACE(nameOf(exporter));
         const std::string path = exportWith(exporter);
@@ -177,7 +178,8 @@ TEST_F(ExportTiming, ACustomRateKeepsTheClipsRealTimeLength) {
 
 TEST_F(ExportTiming, TheWebpTakesTheSaveTabsSizeAndSpreadsItsDurations) {
     recordedAt(60);
-    EXPECT_EQ(readout.toStdString(), "Frames 1–34 (00:00.00 to 00:00.55) · 34 frames · 0.57 s");
+    EXPECT_EQ(readout.toStdString(),
+              "Frames 1–34 (00:00.00 to 00:00.55) · 34 frames · 0.57 s of 40 frames · 0.67 s");
     customSize("128", "24");
     struct Case {
         int rate;

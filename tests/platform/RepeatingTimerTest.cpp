@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <QDialog>
 #include <QTimer>
+#include <iterator>
+#include <vector>
 
 #include "support/Wait.h"
 
@@ -47,6 +49,29 @@ TEST(RepeatingTimer, KeepsTheExactIntervalAndStopsWhenInvalidated) {
     ASSERT_TRUE(testsupport::waitUntil([&] { return later; }));
     EXPECT_EQ(fired, atStop);
     timer.invalidate();  // a second invalidate does nothing
+}
+
+// Frames of their own durations: each next firing counts from when the last one was due, so
+// however late a firing is handled, the deadlines keep the durations' sum.
+TEST(RepeatingTimer, ANewIntervalCountsFromTheDeadlineJustPassed) {
+    platform::RepeatingTimer timer;
+    std::vector<platform::RepeatingTimer::Clock::time_point> due;
+    const std::chrono::nanoseconds intervals[] = {7ms, 3ms, 11ms};
+    QObject::connect(&timer, &platform::RepeatingTimer::fired, [&] {
+        due.push_back(timer.lastDeadline());
+        if (due.size() <= std::size(intervals)) {
+            timer.setIntervalFromLastDeadline(intervals[due.size() - 1]);
+            EXPECT_EQ(timer.nextDeadline(), due.back() + intervals[due.size() - 1]);
+        }
+    });
+    const auto started = platform::RepeatingTimer::Clock::now();
+    timer.start(5ms);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return due.size() == 4; }));
+    timer.invalidate();
+    EXPECT_GE(due[0], started + 5ms);
+    EXPECT_EQ(due[1] - due[0], 7ms);
+    EXPECT_EQ(due[2] - due[1], 3ms);
+    EXPECT_EQ(due[3] - due[2], 11ms);
 }
 
 TEST(RepeatingTimer, FiresInsideAModalLoop) {

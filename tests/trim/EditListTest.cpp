@@ -139,6 +139,72 @@ TEST(EditList, OperationsOnWhatPlays) {
          },
          {0, 1, 2, 3, 4, 5},
          {d, d, d, d, d, d}},
+        {"duplicate a range: the copy follows it",
+         [](auto& f) {
+             return trim::duplicateFrames(f, {1, 3});
+         },
+         {0, 1, 2, 1, 2, 3, 4, 5},
+         {d, d, d, d, d, d, d, d}},
+        {"duplicate the last frame",
+         [](auto& f) {
+             return trim::duplicateFrames(f, {5, 9});
+         },
+         {0, 1, 2, 3, 4, 5, 5},
+         {d, d, d, d, d, d, d}},
+        {"reverse a range",
+         [](auto& f) {
+             return trim::reverseFrames(f, {2, 5});
+         },
+         {0, 1, 4, 3, 2, 5},
+         {d, d, d, d, d, d}},
+        {"bounce a range: a reversed copy follows it",
+         [](auto& f) {
+             return trim::bounceFrames(f, {3, 6});
+         },
+         {0, 1, 2, 3, 4, 5, 5, 4, 3},
+         {d, d, d, d, d, d, d, d, d}},
+        {"twice the speed halves the range's durations",
+         [](auto& f) {
+             return trim::changeSpeed(f, {0, 2}, 2.0);
+         },
+         {0, 1, 2, 3, 4, 5},
+         {d / 2, d / 2, d, d, d, d}},
+        {"a quarter of the speed is the slowest",
+         [](auto& f) {
+             return trim::changeSpeed(f, {4, 6}, 0.1);
+         },
+         {0, 1, 2, 3, 4, 5},
+         {d, d, d, d, 4 * d, 4 * d}},
+        {"four times the speed is the fastest",
+         [](auto& f) {
+             return trim::changeSpeed(f, {0, 1}, 10.0);
+         },
+         {0, 1, 2, 3, 4, 5},
+         {d / 4, d, d, d, d, d}},
+        {"dropped frames give their time to the frame before that stays",
+         [](auto& f) {
+             return trim::dropFrames(f, {1, 5}, {false, true, true, false}, true);
+         },
+         {0, 1, 4, 5},
+         {d, 3 * d, d, d}},
+        {"the first frame of the range stays when its time is kept",
+         [](auto& f) {
+             return trim::dropFrames(f, {2, 4}, {true, true}, true);
+         },
+         {0, 1, 2, 4, 5},
+         {d, d, 2 * d, d, d}},
+        {"dropped frames without their time",
+         [](auto& f) {
+             return trim::dropFrames(f, {0, 6}, {true, true, false, false, true, true}, false);
+         },
+         {2, 3},
+         {d, d}},
+        {"dropping every frame keeps everything",
+         [](auto& f) {
+             return trim::dropFrames(f, {0, 6}, std::vector<bool>(6, true), false);
+         },
+         {0, 1, 2, 3, 4, 5},
+         {d, d, d, d, d, d}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,6 +223,43 @@ TEST(EditList, OperationsFollowOneAnother) {
     EXPECT_EQ(played,
               (TimelineFrames{
                   {4, us(250'000)}, {0, us(1'000'000)}, {1, us(1'000'000)}, {3, us(250'000)}}));
+}
+
+TEST(EditList, SpeedCarriesItsRoundingSoTheRangeLastsItsLengthDividedByTheSpeed) {
+    // Thirds of a second at 3 fps, three times as fast: 111111.1 µs each, never 0 µs.
+    const TimelineFrames thirds = trim::recordedFrames(9, 3);
+    const TimelineFrames fast = trim::changeSpeed(thirds, {0, 9}, 3.0).frames;
+    EXPECT_EQ(trim::totalDuration(fast), us(1'000'000));
+    for (const TimelineFrame& frame : fast) {
+        EXPECT_NEAR(static_cast<double>(frame.duration.count()), 111'111.1, 1.0);
+    }
+    const TimelineFrames tiny{{0, us(1)}, {1, us(1)}, {2, us(3)}};
+    EXPECT_EQ(durationsOf(trim::changeSpeed(tiny, {0, 3}, 4.0).frames),
+              (std::vector<long>{1, 1, 1}));
+}
+
+TEST(EditList, DurationsAddUpThroughEveryOperation) {
+    const TimelineFrames played = trim::recordedFrames(10, 25);  // 40 ms each, 400 ms
+    const auto ms = [](long n) { return us(n * 1000); };
+    struct Case {
+        const char* name;
+        EditList edits;
+        us total;
+    };
+    const Case cases[] = {
+        {"delete three", trim::removeFrames(played, {2, 5}), ms(280)},
+        {"duplicate four", trim::duplicateFrames(played, {0, 4}), ms(560)},
+        {"reverse all", trim::reverseFrames(played, {0, 10}), ms(400)},
+        {"bounce five", trim::bounceFrames(played, {5, 10}), ms(600)},
+        {"half the speed of two", trim::changeSpeed(played, {0, 2}, 0.5), ms(480)},
+        {"a second for one", trim::setDurations(played, {9, 10}, ms(1000)), ms(1360)},
+        {"merged frames keep the time",
+         trim::dropFrames(played, {0, 10}, std::vector<bool>(10, true), true), ms(400)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(trim::totalDuration(c.edits.frames), c.total);
+    }
 }
 
 }  // namespace

@@ -15,6 +15,14 @@ using trim::Timeline;
 using trim::TimelineFrames;
 using us = std::chrono::microseconds;
 
+std::vector<std::uint64_t> recordedOf(const TimelineFrames& frames) {
+    std::vector<std::uint64_t> numbers;
+    for (const trim::TimelineFrame& frame : frames) {
+        numbers.push_back(frame.recorded);
+    }
+    return numbers;
+}
+
 // A timeline over a recording whose length and rate the test sets.
 struct Recording {
     std::uint64_t frames = 10;
@@ -137,6 +145,57 @@ TEST(Timeline, ARecordingStartsWithItsRecoveredEditsOrNone) {
                                .captureTimes = {us(0), us(90'000), us(250'000), us(260'000)}});
     EXPECT_EQ(r.timeline.frames(), (TimelineFrames{{2, us(50)}, {0, us(60)}}));
     EXPECT_EQ(r.timeline.captureTime(2), us(250'000));
+}
+
+TEST(TimelineHistory, UndoAndRedoWalkTheEditsWithTheirSelections) {
+    Recording r;
+    QSignalSpy history(&r.timeline, &Timeline::historyChanged);
+    EXPECT_FALSE(r.timeline.canUndo());
+    r.timeline.setPercents({20.0f, 50.0f});
+    r.timeline.edit(trim::removeFrames(r.timeline.frames(), {2, 5}), QStringLiteral("Delete"),
+                    trim::CutPercents{});
+    const EditList deleted = r.timeline.editList();
+    r.timeline.edit(trim::reverseFrames(r.timeline.frames(), {0, 7}), QStringLiteral("Reverse"));
+    r.timeline.edit(r.timeline.editList(), QStringLiteral("Nothing"));  // no step
+    EXPECT_EQ(history.count(), 2);
+    EXPECT_EQ(r.timeline.undoName(), QStringLiteral("Reverse"));
+
+    r.timeline.undo();
+    EXPECT_EQ(r.timeline.editList(), deleted);
+    EXPECT_EQ(r.timeline.redoName(), QStringLiteral("Reverse"));
+    r.timeline.undo();
+    EXPECT_FALSE(r.timeline.edited());
+    EXPECT_EQ(r.timeline.percents(), (trim::CutPercents{20.0f, 50.0f})) << "the handles as before";
+    EXPECT_FALSE(r.timeline.canUndo());
+    r.timeline.undo();  // nothing left: no change
+    EXPECT_FALSE(r.timeline.edited());
+
+    r.timeline.redo();
+    EXPECT_EQ(r.timeline.editList(), deleted);
+    EXPECT_EQ(r.timeline.percents(), trim::CutPercents{}) << "the handles as the edit left them";
+    r.timeline.redo();
+    EXPECT_EQ(recordedOf(r.timeline.frames()), (std::vector<std::uint64_t>{9, 8, 7, 6, 5, 1, 0}));
+    EXPECT_FALSE(r.timeline.canRedo());
+
+    // A new edit after Undo: what could be redone is gone.
+    r.timeline.undo();
+    r.timeline.edit(trim::duplicateFrames(r.timeline.frames(), {0, 1}), QStringLiteral("Dup"));
+    EXPECT_FALSE(r.timeline.canRedo());
+    EXPECT_EQ(r.timeline.frameCount(), 8u);
+    r.timeline.undo();
+    EXPECT_EQ(r.timeline.editList(), deleted);
+}
+
+TEST(TimelineHistory, ANewRecordingStartsANewHistory) {
+    Recording r;
+    r.timeline.edit(trim::removeFrames(r.timeline.frames(), {0, 3}), QStringLiteral("Delete"));
+    ASSERT_TRUE(r.timeline.canUndo());
+    r.timeline.startRecording({.edits = {{{2, us(50)}, {0, us(60)}}}, .captureTimes = {}});
+    EXPECT_FALSE(r.timeline.canUndo());
+    EXPECT_FALSE(r.timeline.canRedo());
+    r.timeline.undo();
+    EXPECT_EQ(r.timeline.frames(), (TimelineFrames{{2, us(50)}, {0, us(60)}}))
+        << "the recovered edits are where the new history starts";
 }
 
 }  // namespace

@@ -79,20 +79,24 @@ class TrimReadoutTab : public CutTabTest {
 };
 
 TEST_F(TrimReadoutTab, FollowsTheHandlesAsTheyAreDraggedAndMovedWithKeys) {
-    EXPECT_EQ(readout(), "Frames 1–10 (00:00.00 to 00:00.90) · 10 frames · 1.00 s");
+    EXPECT_EQ(readout(),
+              "Frames 1–10 (00:00.00 to 00:00.90) · 10 frames · 1.00 s of 10 frames · 1.00 s");
 
     drag({2, app.viewCutRange->height() / 2}, {rangePointAt(10), rangePointAt(25)});
-    EXPECT_EQ(readout(), "Frames 4–10 (00:00.30 to 00:00.90) · 7 frames · 0.70 s");
+    EXPECT_EQ(readout(),
+              "Frames 4–10 (00:00.30 to 00:00.90) · 7 frames · 0.70 s of 10 frames · 1.00 s");
     drag({app.viewCutRange->width() - 2, app.viewCutRange->height() / 2},
          {rangePointAt(90), rangePointAt(75)});
-    EXPECT_EQ(readout(), "Frames 4–8 (00:00.30 to 00:00.70) · 5 frames · 0.50 s");
+    EXPECT_EQ(readout(),
+              "Frames 4–8 (00:00.30 to 00:00.70) · 5 frames · 0.50 s of 10 frames · 1.00 s");
 
     View_Cut_Range* range = app.viewCutRange;
     range->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(range->hasFocus());
     range->setFocusedHandle(trim::CutHandle::Maior);
     QTest::keyClick(range, Qt::Key_Left);
-    EXPECT_EQ(readout(), "Frames 4–7 (00:00.30 to 00:00.60) · 4 frames · 0.40 s");
+    EXPECT_EQ(readout(),
+              "Frames 4–7 (00:00.30 to 00:00.60) · 4 frames · 0.40 s of 10 frames · 1.00 s");
 }
 
 TEST_F(TrimReadoutTab, ShowsThePlayingFrameAndItsTime) {
@@ -115,14 +119,21 @@ TEST_F(TrimReadoutTab, ShowsThePlayingFrameAndItsTime) {
                                                        .arg(paused * 10, 2, 10, QLatin1Char('0'))))
         << readout();
     app.OnCutStop(nullptr);
-    EXPECT_EQ(readout(), "Frames 1–10 (00:00.00 to 00:00.90) · 10 frames · 1.00 s");
+    EXPECT_EQ(readout(),
+              "Frames 1–10 (00:00.00 to 00:00.90) · 10 frames · 1.00 s of 10 frames · 1.00 s");
 }
 
 TEST_F(TrimReadoutTab, CountsAndTimesWhatAnEditedRecordingPlays) {
     using ms = std::chrono::milliseconds;
     app.timeline().setEditList({{{9, ms(2000)}, {4, ms(250)}, {6, ms(100)}}});
     app.cut().selectWholeRecording();
-    EXPECT_EQ(readout(), "Frames 1–3 (00:00.00 to 00:02.25) · 3 frames · 2.35 s");
+    EXPECT_EQ(readout(),
+              "Frames 1–3 (00:00.00 to 00:02.25) · 3 frames · 2.35 s of 3 frames · 2.35 s");
+    // The selection, and the whole edited recording beside it.
+    app.cut().setPercents({30.0f, 100.0f});
+    EXPECT_EQ(readout(),
+              "Frames 2–3 (00:02.00 to 00:02.25) · 2 frames · 0.35 s of 3 frames · 2.35 s");
+    app.cut().selectWholeRecording();
     app.OnCutPlay(nullptr);
     app.TimerRefreshPlayRoutine();
     EXPECT_TRUE(QString::fromStdString(readout()).endsWith("\nPlaying frame 2 · 00:02.00"))

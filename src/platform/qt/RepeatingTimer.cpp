@@ -30,7 +30,8 @@ void RepeatingTimer::start(std::chrono::nanoseconds interval) {
     }
     interval_ = interval;
     active_ = true;
-    nextDeadline_ = Clock::now() + interval;
+    lastDeadline_ = Clock::now();
+    nextDeadline_ = lastDeadline_ + interval;
     armFor(nextDeadline_);
 }
 
@@ -40,6 +41,17 @@ void RepeatingTimer::startSeconds(double seconds) {
         return;
     }
     start(std::chrono::nanoseconds(static_cast<std::int64_t>(std::llround(seconds * 1e9))));
+}
+
+void RepeatingTimer::setIntervalFromLastDeadline(std::chrono::nanoseconds interval) {
+    assertOwnerThread(this);
+    if (!active_ || interval.count() <= 0) {
+        start(interval);
+        return;
+    }
+    interval_ = interval;
+    nextDeadline_ = lastDeadline_ + interval;
+    armFor(nextDeadline_);
 }
 
 void RepeatingTimer::invalidate() {
@@ -66,6 +78,7 @@ void RepeatingTimer::onTimeout() {
         armFor(nextDeadline_);
         return;
     }
+    lastDeadline_ = nextDeadline_;
     auto origin = nextDeadline_.time_since_epoch();
     auto next = nextDeadlineAfter(origin + interval_, now.time_since_epoch(), interval_);
     skipped_ += next.skipped;

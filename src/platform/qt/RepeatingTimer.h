@@ -25,11 +25,18 @@ class RepeatingTimer : public QObject {
     void startSeconds(double seconds);
     // Stops the timer; stopping a stopped timer does nothing.
     void invalidate();
+    // From the firing now being handled on, the interval is `interval`: the next firing is due
+    // that long after this one was due, not after now, so a run of intervals of their own
+    // (frames of different durations) keeps its total. Starts from now when not running.
+    void setIntervalFromLastDeadline(std::chrono::nanoseconds interval);
 
     bool isActive() const { return active_; }
     std::chrono::nanoseconds interval() const { return interval_; }
     std::uint64_t firings() const { return firings_; }
     std::uint64_t skippedFirings() const { return skipped_; }
+    // When the last firing was due, and when the next one is.
+    Clock::time_point lastDeadline() const { return lastDeadline_; }
+    Clock::time_point nextDeadline() const { return nextDeadline_; }
 
   Q_SIGNALS:
     void fired();
@@ -41,6 +48,7 @@ class RepeatingTimer : public QObject {
     QTimer timer_;
     std::chrono::nanoseconds interval_{0};
     Clock::time_point nextDeadline_{};
+    Clock::time_point lastDeadline_{};
     std::uint64_t generation_ = 0;
     std::uint64_t firings_ = 0;
     std::uint64_t skipped_ = 0;
