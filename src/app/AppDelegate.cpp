@@ -260,11 +260,6 @@ void AppDelegate::createParts() {
             return framestore::frameFilePath(folder, recorded);
         };
     });
-    crop_ = std::make_unique<trim::CropController>(
-        *timeline_, trim::CropControls{.preview = viewCutPreview,
-                                       .cutMenu = menuOf(menuitemActionCutPlay),
-                                       .showCutTab = [this] { selectTab(MainTab::Cut); },
-                                       .recordingExists = [this] { return frameZeroExists(); }});
 
     exportSettings_ = std::make_unique<exporting::ExportSettings>();
     exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportParts{
@@ -306,6 +301,12 @@ void AppDelegate::createParts() {
     });
     createShareFlow();
     createEditCommands();
+    // After the editor's commands, so that the Cut menu lists Crop… below them.
+    crop_ = std::make_unique<trim::CropController>(
+        *timeline_, trim::CropControls{.preview = viewCutPreview,
+                                       .cutMenu = menuOf(menuitemActionCutPlay),
+                                       .showCutTab = [this] { selectTab(MainTab::Cut); },
+                                       .recordingExists = [this] { return frameZeroExists(); }});
 }
 
 void AppDelegate::createEditCommands() {

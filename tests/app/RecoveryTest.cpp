@@ -263,14 +263,15 @@ TEST(Recovery, AnEditedRecordingComesBackEdited) {
     ASSERT_EQ(journals.size(), 1u);
     const auto journalled = [&] { return journal::scanJournalFile(journals[0]).edits; };
     app.timeline().removeFrames({0, 1});
-    const std::vector<journal::EditedFrame> again = trim::journalEdits(app.timeline().editList());
+    const std::vector<journal::EditedFrame> again =
+        trim::journalEdits(app.timeline().editList()).frames;
     ASSERT_EQ(again.size(), 3u);
     EXPECT_TRUE(waitUntil([&] { return journalled() == again; }));
     EXPECT_EQ(journal::scanJournalFile(journals[0]).frames.size(), 6u);
     app.timeline().undo();
     app.timeline().undo();
     EXPECT_EQ(app.timeline().editList(), edited) << "the recovered edits, where the history starts";
-    EXPECT_TRUE(waitUntil([&] { return journalled() == trim::journalEdits(edited); }));
+    EXPECT_TRUE(waitUntil([&] { return journalled() == trim::journalEdits(edited).frames; }));
 }
 
 // A crop alone is an edit too: the recording comes back cropped, its frames as recorded.
