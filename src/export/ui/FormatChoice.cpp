@@ -23,6 +23,8 @@ FormatChoice::FormatChoice(QWidget* parent)
     //: The label of the list of file formats.
     label_->setText(qtTrId("IDD_FORMAT"));
     label_->setBuddy(list_);
+    // A format without options takes no room below the choice.
+    pages_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     list_->setAccessibleName(qtTrId("IDD_FORMAT").remove(QLatin1Char(':')));
     //: The button that exports the selection in the chosen format.
     export_->setText(qtTrId("IDD_FORMAT_EXPORT"));
@@ -42,6 +44,7 @@ FormatChoice::FormatChoice(QWidget* parent)
             return;
         }
         pages_->setCurrentIndex(index);
+        list_->setToolTip(list_->itemData(index, Qt::ToolTipRole).toString());
         Q_EMIT formatChosen(formats_[static_cast<std::size_t>(index)].extension);
     });
     connect(export_, &QPushButton::clicked, this, [this] {
@@ -56,13 +59,15 @@ void FormatChoice::addFormat(const QString& extension, const QString& name,
     auto* page = new QWidget(pages_);
     auto* options = new QVBoxLayout(page);
     options->setContentsMargins(0, 0, 0, 0);
-    auto* about = new QLabel(description, page);
-    about->setWordWrap(true);
-    options->addWidget(about);
     options->addStretch(1);
     formats_.push_back({extension, options});
     pages_->addWidget(page);
+    // What a format is good for shows on the pointer, as the GIF encoder's list does it.
     list_->addItem(name, extension);
+    list_->setItemData(list_->count() - 1, description, Qt::ToolTipRole);
+    if (list_->count() == 1) {
+        list_->setToolTip(description);
+    }
 }
 
 void FormatChoice::addFormatOptions(const QString& extension, QWidget* options) {

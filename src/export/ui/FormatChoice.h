@@ -21,7 +21,7 @@ class FormatChoice : public QGroupBox {
     explicit FormatChoice(QWidget* parent = nullptr);
 
     // A format at the end of the list: its extension (the key of everything here), its name in
-    // the list and a line about it.
+    // the list and a line about it, its tooltip.
     void addFormat(const QString& extension, const QString& name, const QString& description);
     // Widgets a format's options are set with, shown below the choice while it is chosen, after
     // those given before; nothing happens for an unknown format.

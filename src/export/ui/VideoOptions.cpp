@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 
 #include "export/ExportSettings.h"
@@ -13,13 +13,14 @@ namespace exporting {
 namespace {
 
 // A list and its label, read out with the label's words.
-QComboBox* addList(QFormLayout* layout, const QString& labelText, QWidget* parent) {
+QComboBox* addList(QHBoxLayout* layout, const QString& labelText, QWidget* parent) {
     auto* list = new QComboBox(parent);
     auto* label = new QLabel(labelText, parent);
     label->setBuddy(list);
     QString name = labelText;
     list->setAccessibleName(name.remove(QLatin1Char(':')));
-    layout->addRow(label, list);
+    layout->addWidget(label);
+    layout->addWidget(list);
     return list;
 }
 
@@ -27,7 +28,8 @@ QComboBox* addList(QFormLayout* layout, const QString& labelText, QWidget* paren
 
 VideoOptions::VideoOptions(VideoContainer container, ExportSettings& settings, QWidget* parent)
     : QWidget(parent), settings_(settings) {
-    auto* layout = new QFormLayout(this);
+    // One row: the Save tab has little height to spare.
+    auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (container == VideoContainer::WebM) {
         //: The label of the WebM's codec list (VP9, AV1).
@@ -56,10 +58,11 @@ VideoOptions::VideoOptions(VideoContainer container, ExportSettings& settings, Q
         });
         //: The check box that lets a VA-API graphics card encode the video; software otherwise.
         hardware_ = new QCheckBox(qtTrId("IDD_VIDEO_HARDWARE"), this);
-        layout->addRow(hardware_);
+        layout->addWidget(hardware_);
         connect(hardware_, &QCheckBox::toggled, this,
                 [this](bool on) { settings_.set_checkVideoHardware(on); });
     }
+    layout->addStretch(1);
     connect(&settings_, &ExportSettings::comboVideoQualityChanged, this,
             &VideoOptions::showSettings);
     connect(&settings_, &ExportSettings::comboWebMCodecChanged, this, &VideoOptions::showSettings);
