@@ -18,7 +18,7 @@ std::string vaapiDevicePath(const std::string& requested) {
     }
     // Render nodes count up from 128; the first one is the usual graphics card.
     for (int node = 128; node < 136; ++node) {
-        const std::string path = "/dev/dri/renderD" + std::to_string(node);
+        std::string path = "/dev/dri/renderD" + std::to_string(node);
         std::error_code error;
         if (std::filesystem::exists(path, error)) {
             return path;

@@ -1,6 +1,7 @@
 #include "export/VideoEncoder.h"
 
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <optional>
 
@@ -31,13 +32,21 @@ VideoEncodeResult encodeWith(const gifencoder::FrameSource& source,
         return writer.result();
     }
     const std::size_t total = source.frameCount();
+    // The next frame is read (unpacked from memory or a file) while this one is encoded.
+    auto read = [&source](std::size_t k) {
+        return std::async(std::launch::async, [&source, k] { return source.frame(k); });
+    };
+    std::future<platform::Image> next = read(0);
     for (std::size_t k = 0; k < total; ++k) {
+        const platform::Image image = next.get();
+        if (k + 1 < total) {
+            next = read(k + 1);
+        }
         if (cancelled && cancelled->load()) {
             VideoEncodeResult stopped = writer.result();
             stopped.status = VideoEncodeResult::Status::Cancelled;
             return stopped;
         }
-        const platform::Image image = source.frame(k);
         if (image.isEmpty()) {
             VideoEncodeResult unreadable = writer.result();
             unreadable.status = VideoEncodeResult::Status::UnreadableFrame;

@@ -2,6 +2,7 @@
 // and an APNG exported through the format choice, read back with ffprobe.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "app/ui/Window_Progress.h"
 #include "export/ExportController.h"
 #include "export/ExportHarness.h"
+#include "export/ExportSettings.h"
 #include "export/VideoExporter.h"
 #include "export/ui/FormatChoice.h"
 #include "export/ui/VideoOptions.h"
@@ -100,6 +102,56 @@ TEST_F(VideoExportFlow, EachVideoFormatHasItsExporterFileTypeAndMenuItem) {
     EXPECT_TRUE(h.app().btnWebPExport->isVisibleTo(h.app().window));
     EXPECT_NE(formats().formatList()->focusPolicy() & Qt::TabFocus, 0);
     EXPECT_NE(formats().exportButton()->focusPolicy() & Qt::TabFocus, 0);
+}
+
+// The MP4's and the WebM's options show the settings, write them back, and the export takes them.
+TEST_F(VideoExportFlow, TheOptionsAndTheSettingsAgreeAndTheExportTakesThem) {
+    const QList<exporting::VideoOptions*> options =
+        formats().findChildren<exporting::VideoOptions*>();
+    ASSERT_EQ(options.size(), 2u);
+    exporting::VideoOptions* mp4 = options[0]->codecList() ? options[1] : options[0];
+    exporting::VideoOptions* webm = options[0]->codecList() ? options[0] : options[1];
+    ASSERT_EQ(mp4->codecList(), nullptr);
+    exporting::ExportSettings& settings = h.app().exportSettings();
+    EXPECT_EQ(mp4->qualityList()->currentText(), "IDD_VIDEO_QUALITY_MEDIUM");
+    EXPECT_TRUE(mp4->hardwareCheck()->isChecked());
+
+    mp4->qualityList()->setCurrentIndex(2);
+    Q_EMIT mp4->qualityList()->activated(2);
+    mp4->hardwareCheck()->click();
+    EXPECT_EQ(settings.comboVideoQuality(), exporting::VideoQuality::Small);
+    EXPECT_FALSE(settings.checkVideoHardware());
+    EXPECT_EQ(webm->qualityList()->currentText(), "IDD_VIDEO_QUALITY_SMALL") << "one quality";
+    EXPECT_FALSE(webm->hardwareCheck()->isChecked());
+    if (webm->codecList()->count() == 2) {
+        webm->codecList()->setCurrentIndex(1);
+        Q_EMIT webm->codecList()->activated(1);
+        EXPECT_EQ(settings.comboWebMCodec(), exporting::VideoCodec::Av1);
+    }
+    settings.set_comboVideoQuality(exporting::VideoQuality::High);
+    EXPECT_EQ(mp4->qualityList()->currentText(), "IDD_VIDEO_QUALITY_HIGH");
+
+    auto* webmExporter =
+        dynamic_cast<exporting::VideoExporter*>(h.app().exporter().registry().chosen("webm", 0));
+    ASSERT_NE(webmExporter, nullptr);
+    AppDelegate& a = h.app();
+    a.radioGIFCustomDimension->click();
+    a.textGIFWidth->setText("41");
+    a.textGIFHeigth->setText("31");
+    const exporting::ExportJob job{
+        a.timeline().selectedFrames(),
+        8,
+        {a.s_Output_Folder, a.s_Export_Folder, a.s_Pallete_Folder, a.sffmpegPath, a.simg2webpPath},
+        a.exportTexts(),
+        std::nullopt};
+    ASSERT_EQ(webmExporter->prepare(job), std::nullopt);
+    const exporting::VideoEncodeOptions& planned = webmExporter->plannedOptions();
+    EXPECT_EQ(planned.quality, exporting::VideoQuality::High);
+    EXPECT_FALSE(planned.hardware);
+    EXPECT_EQ(planned.webmCodec, webm->codecList()->count() == 2 ? exporting::VideoCodec::Av1
+                                                                 : exporting::VideoCodec::Vp9);
+    EXPECT_EQ(planned.width, 41);
+    EXPECT_EQ(planned.nominalRate, 10);
 }
 
 // Chosen in the list, exported with its button at a custom odd size: the MP4 is made even,
