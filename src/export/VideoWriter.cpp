@@ -82,6 +82,8 @@ bool VideoWriter::openEncoder(const AVCodec* codec, AVBufferRef* hardwareDevice)
     c.framerate = {std::max(options_.nominalRate, 1), 1};
     c.sample_aspect_ratio = {1, 1};
     c.pix_fmt = softwareFormat_;
+    // The encoder's own threads, as many as the usable cores (libavcodec's default is one).
+    c.thread_count = 0;
     if (codec_ != VideoCodec::Apng) {
         // Screen pictures are sRGB; players take HD video untagged as BT.709 too.
         c.colorspace = AVCOL_SPC_BT709;

@@ -16,6 +16,7 @@
 #include "export/VideoExporter.h"
 #include "export/ui/FormatChoice.h"
 #include "export/ui/VideoOptions.h"
+#include "platform/qt/FilledInText.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordingModel.h"
 #include "region/CaptureChoice.h"
@@ -187,6 +188,28 @@ TEST_F(VideoExportFlow, TheChosenFormatIsExportedAtTheTabsSizeAndSaved) {
         EXPECT_EQ(probeVideo(path), c.probed);
         EXPECT_TRUE(h.tools.calls().empty()) << "no ffmpeg process";
     }
+}
+
+// Read from the frame files when memory holds no recording: a missing frame is left out and
+// the success alert says so.
+TEST_F(VideoExportFlow, AMissingFrameFileIsLeftOutAndNamedInTheAlert) {
+    if (systemTool("ffprobe").empty()) {
+        GTEST_SKIP() << "ffprobe not installed";
+    }
+    AppDelegate& a = h.app();
+    a.recordingModel().array_Images().clear();
+    fs::remove(a.framePath(4).toStdString());
+    ASSERT_TRUE(formats().chooseFormat("mp4"));
+    const std::string path = target("from files.mp4");
+    h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(path));
+    formats().exportButton()->click();
+    ASSERT_TRUE(h.waitForTheEnd());
+    ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
+    EXPECT_EQ(h.harness.dialogs.alerts[0].message, "IDD_SUCCESS");
+    EXPECT_TRUE(h.harness.dialogs.alerts[0].informativeText.endsWith(
+        filledInText(qtTrId("IDD_FRAMES_LEFT_OUT"), {"1", "5"})))
+        << h.harness.dialogs.alerts[0].informativeText.toStdString();
+    EXPECT_EQ(probeVideo(path), "64x48x4");
 }
 
 TEST_F(VideoExportFlow, CancelLeavesNoFile) {
