@@ -32,28 +32,41 @@ VideoEncodeResult encodeWith(const gifencoder::FrameSource& source,
         return writer.result();
     }
     const std::size_t total = source.frameCount();
-    // The next frame is read (unpacked from memory or a file) while this one is encoded.
-    auto read = [&source](std::size_t k) {
-        return std::async(std::launch::async, [&source, k] { return source.frame(k); });
+    // The next frame is read (unpacked from memory or a file) and converted while this one is
+    // encoded.
+    struct Prepared {
+        bool readable = false;
+        libav::Frame picture;
     };
-    std::future<platform::Image> next = read(0);
+    auto prepare = [&source, &writer](std::size_t k) {
+        return std::async(std::launch::async, [&source, &writer, k] {
+            Prepared prepared;
+            const platform::Image image = source.frame(k);
+            prepared.readable = !image.isEmpty();
+            if (prepared.readable) {
+                prepared.picture = writer.picture(image);
+            }
+            return prepared;
+        });
+    };
+    std::future<Prepared> next = prepare(0);
     for (std::size_t k = 0; k < total; ++k) {
-        const platform::Image image = next.get();
+        Prepared frame = next.get();
         if (k + 1 < total) {
-            next = read(k + 1);
+            next = prepare(k + 1);
         }
         if (cancelled && cancelled->load()) {
             VideoEncodeResult stopped = writer.result();
             stopped.status = VideoEncodeResult::Status::Cancelled;
             return stopped;
         }
-        if (image.isEmpty()) {
+        if (!frame.readable) {
             VideoEncodeResult unreadable = writer.result();
             unreadable.status = VideoEncodeResult::Status::UnreadableFrame;
             unreadable.frameIndex = k;
             return unreadable;
         }
-        if (!writer.write(image, source.duration(k))) {
+        if (!writer.write(std::move(frame.picture), source.duration(k))) {
             return writer.result();
         }
         if (progress) {

@@ -71,8 +71,7 @@ bool VideoWriter::open(AVBufferRef* hardwareDevice) {
 bool VideoWriter::openEncoder(const AVCodec* codec, AVBufferRef* hardwareDevice) {
     context_.reset(avcodec_alloc_context3(codec));
     packet_.reset(av_packet_alloc());
-    picture_.reset(av_frame_alloc());
-    if (!context_ || !packet_ || !picture_) {
+    if (!context_ || !packet_) {
         return fail(VideoEncodeResult::Status::EncodeFailed, AVERROR(ENOMEM), "allocation");
     }
     AVCodecContext& c = *context_;
@@ -140,12 +139,6 @@ bool VideoWriter::openEncoder(const AVCodec* codec, AVBufferRef* hardwareDevice)
         copied < 0) {
         return fail(VideoEncodeResult::Status::EncodeFailed, copied, "stream parameters");
     }
-    picture_->format = softwareFormat_;
-    picture_->width = size_.width;
-    picture_->height = size_.height;
-    if (const int got = av_frame_get_buffer(picture_.get(), 0); got < 0) {
-        return fail(VideoEncodeResult::Status::EncodeFailed, got, "frame buffer");
-    }
     return true;
 }
 
@@ -173,7 +166,7 @@ bool VideoWriter::openFile() {
     return true;
 }
 
-bool VideoWriter::convert(const platform::Image& image) {
+libav::Frame VideoWriter::picture(const platform::Image& image) {
     const int flags = image.pixelWidth() == size_.width && image.pixelHeight() == size_.height
                           ? SWS_POINT
                           : SWS_LANCZOS;
@@ -183,35 +176,38 @@ bool VideoWriter::convert(const platform::Image& image) {
         size_.height, softwareFormat_, flags | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr,
         nullptr, nullptr);
     scaler_.reset(scaler);
-    if (!scaler) {
-        return fail(VideoEncodeResult::Status::EncodeFailed, AVERROR(EINVAL), "conversion");
+    libav::Frame converted(av_frame_alloc());
+    if (!scaler || !converted) {
+        return nullptr;
     }
     if (codec_ != VideoCodec::Apng) {
         sws_setColorspaceDetails(scaler, sws_getCoefficients(SWS_CS_DEFAULT), 1,
                                  sws_getCoefficients(SWS_CS_ITU709), 0, 0, 1 << 16, 1 << 16);
     }
-    // The encoder may still hold the last picture; it then gets a buffer of its own.
-    if (const int writable = av_frame_make_writable(picture_.get()); writable < 0) {
-        return fail(VideoEncodeResult::Status::EncodeFailed, writable, "frame buffer");
+    converted->format = softwareFormat_;
+    converted->width = size_.width;
+    converted->height = size_.height;
+    if (av_frame_get_buffer(converted.get(), 0) < 0) {
+        return nullptr;
     }
     const std::uint8_t* const source[4] = {image.bits(), nullptr, nullptr, nullptr};
     const int sourceStride[4] = {image.stride(), 0, 0, 0};
-    sws_scale(scaler, source, sourceStride, 0, image.pixelHeight(), picture_->data,
-              picture_->linesize);
-    return true;
+    sws_scale(scaler, source, sourceStride, 0, image.pixelHeight(), converted->data,
+              converted->linesize);
+    return converted;
 }
 
-bool VideoWriter::write(const platform::Image& image, std::chrono::microseconds duration) {
-    if (!convert(image)) {
-        return false;
+bool VideoWriter::write(libav::Frame picture, std::chrono::microseconds duration) {
+    if (!picture) {
+        return fail(VideoEncodeResult::Status::EncodeFailed, AVERROR(ENOMEM), "conversion");
     }
     const std::int64_t start = ticksOf(elapsed_);
     elapsed_ += duration;
     lastDuration_ = duration;
-    picture_->pts = start;
+    picture->pts = start;
     durations_[start] = std::max<std::int64_t>(ticksOf(elapsed_) - start, 1);
     if (!encoder_.hardware) {
-        return sendFrame(picture_.get());
+        return sendFrame(picture.get());
     }
     libav::Frame onCard(av_frame_alloc());
     if (!onCard) {
@@ -220,7 +216,7 @@ bool VideoWriter::write(const platform::Image& image, std::chrono::microseconds 
     if (const int got = av_hwframe_get_buffer(context_->hw_frames_ctx, onCard.get(), 0); got < 0) {
         return fail(VideoEncodeResult::Status::EncodeFailed, got, "hardware frame");
     }
-    if (const int moved = av_hwframe_transfer_data(onCard.get(), picture_.get(), 0); moved < 0) {
+    if (const int moved = av_hwframe_transfer_data(onCard.get(), picture.get(), 0); moved < 0) {
         return fail(VideoEncodeResult::Status::EncodeFailed, moved, "upload");
     }
     onCard->pts = start;

@@ -22,14 +22,17 @@ class VideoWriter {
     // do) from a failure of the file.
     bool open(AVBufferRef* hardwareDevice);
     bool opened() const { return encoderOpened_; }
-    bool write(const platform::Image& image, std::chrono::microseconds duration);
+    // The image scaled and converted for the encoder; null when that fails. May run on another
+    // thread than the rest, one call at a time, while write() sends the frame before it.
+    libav::Frame picture(const platform::Image& image);
+    // Encodes a picture for its duration; a null one fails the encode.
+    bool write(libav::Frame picture, std::chrono::microseconds duration);
     bool finish();
     const VideoEncodeResult& result() const { return result_; }
 
   private:
     bool openEncoder(const AVCodec* codec, AVBufferRef* hardwareDevice);
     bool openFile();
-    bool convert(const platform::Image& image);
     bool sendFrame(AVFrame* frame);
     bool drainPackets();
     bool fail(VideoEncodeResult::Status status, int code, const std::string& what);
@@ -43,7 +46,6 @@ class VideoWriter {
     libav::CodecContext context_;
     AVStream* stream_ = nullptr;
     libav::Scaler scaler_;
-    libav::Frame picture_;
     libav::Packet packet_;
     bool encoderOpened_ = false;
     // The next frame's start, and each frame's duration by its start, in the codec's ticks: an
