@@ -16,6 +16,7 @@ run_packages=(
     libxcb-shape0-dev libxcb-damage0-dev libxcb-image0-dev libxcb-icccm4-dev libxcb-ewmh-dev
     libpng-dev libzstd-dev liblz4-dev libdeflate-dev libimagequant-dev libgif-dev
     libpipewire-0.3-dev qt6-wayland
+    libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
     ffmpeg webp
     xvfb xauth
     fonts-dejavu-core adwaita-icon-theme

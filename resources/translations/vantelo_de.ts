@@ -803,5 +803,125 @@
         <source>Comparing frames…</source>
         <translation>Bilder werden verglichen…</translation>
     </message>
+    <message id="IDD_MP4_VIDEOS">
+        <source>MP4 videos</source>
+        <translation>MP4-Videos</translation>
+    </message>
+    <message id="IDD_SAVE_MP4_TITLE">
+        <source>Select a folder to save the MP4 video</source>
+        <translation>Ordner zum Speichern des MP4-Videos wählen</translation>
+    </message>
+    <message id="IDD_MP4_SAVED_OK">
+        <source>The MP4 video was saved as “%1”.</source>
+        <translation>Das MP4-Video wurde als „%1“ gespeichert.</translation>
+    </message>
+    <message id="IDD_MP4_EXPORT">
+        <source>Export MP4</source>
+        <translation>MP4 exportieren</translation>
+    </message>
+    <message id="IDD_WEBM_VIDEOS">
+        <source>WebM videos</source>
+        <translation>WebM-Videos</translation>
+    </message>
+    <message id="IDD_SAVE_WEBM_TITLE">
+        <source>Select a folder to save the WebM video</source>
+        <translation>Ordner zum Speichern des WebM-Videos wählen</translation>
+    </message>
+    <message id="IDD_WEBM_SAVED_OK">
+        <source>The WebM video was saved as “%1”.</source>
+        <translation>Das WebM-Video wurde als „%1“ gespeichert.</translation>
+    </message>
+    <message id="IDD_WEBM_EXPORT">
+        <source>Export WebM</source>
+        <translation>WebM exportieren</translation>
+    </message>
+    <message id="IDD_APNG_IMAGES">
+        <source>APNG animations</source>
+        <translation>APNG-Animationen</translation>
+    </message>
+    <message id="IDD_SAVE_APNG_TITLE">
+        <source>Select a folder to save the APNG animation</source>
+        <translation>Ordner zum Speichern der APNG-Animation wählen</translation>
+    </message>
+    <message id="IDD_APNG_SAVED_OK">
+        <source>The APNG animation was saved as “%1”.</source>
+        <translation>Die APNG-Animation wurde als „%1“ gespeichert.</translation>
+    </message>
+    <message id="IDD_APNG_EXPORT">
+        <source>Export APNG</source>
+        <translation>APNG exportieren</translation>
+    </message>
+    <message id="IDD_PROGRESS_VIDEO_FRAMES">
+        <source>Encoding: %1 of %2 frames…</source>
+        <translation>Kodieren: %1 von %2 Bildern …</translation>
+    </message>
+    <message id="IDD_VIDEO_ENCODER_MISSING">
+        <source>This system’s libavcodec has no encoder for %1. Install one (for example the full libavcodec package) and export again.</source>
+        <translation>Die libavcodec dieses Systems hat keinen Encoder für %1. Installieren Sie einen (zum Beispiel das vollständige libavcodec-Paket) und exportieren Sie erneut.</translation>
+    </message>
+    <message id="IDD_VIDEO_WRITE_FAILED">
+        <source>The file cannot be written: %1</source>
+        <translation>Die Datei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message id="IDD_VIDEO_ENCODE_FAILED">
+        <source>The video cannot be encoded: %1</source>
+        <translation>Das Video kann nicht kodiert werden: %1</translation>
+    </message>
+    <message id="IDD_FORMAT_GROUP">
+        <source>Export as</source>
+        <translation>Exportieren als</translation>
+    </message>
+    <message id="IDD_FORMAT">
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message id="IDD_FORMAT_EXPORT">
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message id="IDD_FORMAT_GIF_NOTE">
+        <source>Plays everywhere, up to 256 colours a frame. Its encoder and dithering are set above.</source>
+        <translation>Läuft überall, bis zu 256 Farben je Bild. Encoder und Dithering stellen Sie oben ein.</translation>
+    </message>
+    <message id="IDD_FORMAT_WEBP_NOTE">
+        <source>Full colour and smaller than a GIF; plays in browsers. Its loop count is set above.</source>
+        <translation>Volle Farben und kleiner als ein GIF; läuft in Browsern. Die Wiederholungen stellen Sie oben ein.</translation>
+    </message>
+    <message id="IDD_FORMAT_MP4_NOTE">
+        <source>H.264 video: the smallest file; plays in browsers and chat apps.</source>
+        <translation>H.264-Video: die kleinste Datei; läuft in Browsern und Chat-Apps.</translation>
+    </message>
+    <message id="IDD_FORMAT_WEBM_NOTE">
+        <source>VP9 or AV1 video for web pages.</source>
+        <translation>VP9- oder AV1-Video für Webseiten.</translation>
+    </message>
+    <message id="IDD_FORMAT_APNG_NOTE">
+        <source>Lossless full-colour animation; plays in browsers.</source>
+        <translation>Verlustfreie Animation in vollen Farben; läuft in Browsern.</translation>
+    </message>
+    <message id="IDD_VIDEO_CODEC">
+        <source>Codec:</source>
+        <translation>Codec:</translation>
+    </message>
+    <message id="IDD_VIDEO_QUALITY">
+        <source>Quality:</source>
+        <translation>Qualität:</translation>
+    </message>
+    <message id="IDD_VIDEO_QUALITY_HIGH">
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message id="IDD_VIDEO_QUALITY_MEDIUM">
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message id="IDD_VIDEO_QUALITY_SMALL">
+        <source>Small file</source>
+        <translation>Kleine Datei</translation>
+    </message>
+    <message id="IDD_VIDEO_HARDWARE">
+        <source>Encode on the graphics card when it can</source>
+        <translation>Auf der Grafikkarte kodieren, wenn möglich</translation>
+    </message>
 </context>
 </TS>

@@ -803,5 +803,125 @@
         <source>Comparing frames…</source>
         <translation>Comparing frames…</translation>
     </message>
+    <message id="IDD_MP4_VIDEOS">
+        <source>MP4 videos</source>
+        <translation>MP4 videos</translation>
+    </message>
+    <message id="IDD_SAVE_MP4_TITLE">
+        <source>Select a folder to save the MP4 video</source>
+        <translation>Select a folder to save the MP4 video</translation>
+    </message>
+    <message id="IDD_MP4_SAVED_OK">
+        <source>The MP4 video was saved as “%1”.</source>
+        <translation>The MP4 video was saved as “%1”.</translation>
+    </message>
+    <message id="IDD_MP4_EXPORT">
+        <source>Export MP4</source>
+        <translation>Export MP4</translation>
+    </message>
+    <message id="IDD_WEBM_VIDEOS">
+        <source>WebM videos</source>
+        <translation>WebM videos</translation>
+    </message>
+    <message id="IDD_SAVE_WEBM_TITLE">
+        <source>Select a folder to save the WebM video</source>
+        <translation>Select a folder to save the WebM video</translation>
+    </message>
+    <message id="IDD_WEBM_SAVED_OK">
+        <source>The WebM video was saved as “%1”.</source>
+        <translation>The WebM video was saved as “%1”.</translation>
+    </message>
+    <message id="IDD_WEBM_EXPORT">
+        <source>Export WebM</source>
+        <translation>Export WebM</translation>
+    </message>
+    <message id="IDD_APNG_IMAGES">
+        <source>APNG animations</source>
+        <translation>APNG animations</translation>
+    </message>
+    <message id="IDD_SAVE_APNG_TITLE">
+        <source>Select a folder to save the APNG animation</source>
+        <translation>Select a folder to save the APNG animation</translation>
+    </message>
+    <message id="IDD_APNG_SAVED_OK">
+        <source>The APNG animation was saved as “%1”.</source>
+        <translation>The APNG animation was saved as “%1”.</translation>
+    </message>
+    <message id="IDD_APNG_EXPORT">
+        <source>Export APNG</source>
+        <translation>Export APNG</translation>
+    </message>
+    <message id="IDD_PROGRESS_VIDEO_FRAMES">
+        <source>Encoding: %1 of %2 frames…</source>
+        <translation>Encoding: %1 of %2 frames…</translation>
+    </message>
+    <message id="IDD_VIDEO_ENCODER_MISSING">
+        <source>This system’s libavcodec has no encoder for %1. Install one (for example the full libavcodec package) and export again.</source>
+        <translation>This system’s libavcodec has no encoder for %1. Install one (for example the full libavcodec package) and export again.</translation>
+    </message>
+    <message id="IDD_VIDEO_WRITE_FAILED">
+        <source>The file cannot be written: %1</source>
+        <translation>The file cannot be written: %1</translation>
+    </message>
+    <message id="IDD_VIDEO_ENCODE_FAILED">
+        <source>The video cannot be encoded: %1</source>
+        <translation>The video cannot be encoded: %1</translation>
+    </message>
+    <message id="IDD_FORMAT_GROUP">
+        <source>Export as</source>
+        <translation>Export as</translation>
+    </message>
+    <message id="IDD_FORMAT">
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message id="IDD_FORMAT_EXPORT">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message id="IDD_FORMAT_GIF_NOTE">
+        <source>Plays everywhere, up to 256 colours a frame. Its encoder and dithering are set above.</source>
+        <translation>Plays everywhere, up to 256 colours a frame. Its encoder and dithering are set above.</translation>
+    </message>
+    <message id="IDD_FORMAT_WEBP_NOTE">
+        <source>Full colour and smaller than a GIF; plays in browsers. Its loop count is set above.</source>
+        <translation>Full colour and smaller than a GIF; plays in browsers. Its loop count is set above.</translation>
+    </message>
+    <message id="IDD_FORMAT_MP4_NOTE">
+        <source>H.264 video: the smallest file; plays in browsers and chat apps.</source>
+        <translation>H.264 video: the smallest file; plays in browsers and chat apps.</translation>
+    </message>
+    <message id="IDD_FORMAT_WEBM_NOTE">
+        <source>VP9 or AV1 video for web pages.</source>
+        <translation>VP9 or AV1 video for web pages.</translation>
+    </message>
+    <message id="IDD_FORMAT_APNG_NOTE">
+        <source>Lossless full-colour animation; plays in browsers.</source>
+        <translation>Lossless full-colour animation; plays in browsers.</translation>
+    </message>
+    <message id="IDD_VIDEO_CODEC">
+        <source>Codec:</source>
+        <translation>Codec:</translation>
+    </message>
+    <message id="IDD_VIDEO_QUALITY">
+        <source>Quality:</source>
+        <translation>Quality:</translation>
+    </message>
+    <message id="IDD_VIDEO_QUALITY_HIGH">
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message id="IDD_VIDEO_QUALITY_MEDIUM">
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message id="IDD_VIDEO_QUALITY_SMALL">
+        <source>Small file</source>
+        <translation>Small file</translation>
+    </message>
+    <message id="IDD_VIDEO_HARDWARE">
+        <source>Encode on the graphics card when it can</source>
+        <translation>Encode on the graphics card when it can</translation>
+    </message>
 </context>
 </TS>

@@ -803,5 +803,125 @@
         <source>Comparing frames…</source>
         <translation>Comparando fotogramas…</translation>
     </message>
+    <message id="IDD_MP4_VIDEOS">
+        <source>MP4 videos</source>
+        <translation>Vídeos MP4</translation>
+    </message>
+    <message id="IDD_SAVE_MP4_TITLE">
+        <source>Select a folder to save the MP4 video</source>
+        <translation>Seleccione una carpeta para guardar el vídeo MP4</translation>
+    </message>
+    <message id="IDD_MP4_SAVED_OK">
+        <source>The MP4 video was saved as “%1”.</source>
+        <translation>El vídeo MP4 se guardó como «%1».</translation>
+    </message>
+    <message id="IDD_MP4_EXPORT">
+        <source>Export MP4</source>
+        <translation>Exportar MP4</translation>
+    </message>
+    <message id="IDD_WEBM_VIDEOS">
+        <source>WebM videos</source>
+        <translation>Vídeos WebM</translation>
+    </message>
+    <message id="IDD_SAVE_WEBM_TITLE">
+        <source>Select a folder to save the WebM video</source>
+        <translation>Seleccione una carpeta para guardar el vídeo WebM</translation>
+    </message>
+    <message id="IDD_WEBM_SAVED_OK">
+        <source>The WebM video was saved as “%1”.</source>
+        <translation>El vídeo WebM se guardó como «%1».</translation>
+    </message>
+    <message id="IDD_WEBM_EXPORT">
+        <source>Export WebM</source>
+        <translation>Exportar WebM</translation>
+    </message>
+    <message id="IDD_APNG_IMAGES">
+        <source>APNG animations</source>
+        <translation>Animaciones APNG</translation>
+    </message>
+    <message id="IDD_SAVE_APNG_TITLE">
+        <source>Select a folder to save the APNG animation</source>
+        <translation>Seleccione una carpeta para guardar la animación APNG</translation>
+    </message>
+    <message id="IDD_APNG_SAVED_OK">
+        <source>The APNG animation was saved as “%1”.</source>
+        <translation>La animación APNG se guardó como «%1».</translation>
+    </message>
+    <message id="IDD_APNG_EXPORT">
+        <source>Export APNG</source>
+        <translation>Exportar APNG</translation>
+    </message>
+    <message id="IDD_PROGRESS_VIDEO_FRAMES">
+        <source>Encoding: %1 of %2 frames…</source>
+        <translation>Codificando: %1 de %2 fotogramas…</translation>
+    </message>
+    <message id="IDD_VIDEO_ENCODER_MISSING">
+        <source>This system’s libavcodec has no encoder for %1. Install one (for example the full libavcodec package) and export again.</source>
+        <translation>La libavcodec de este sistema no tiene codificador para %1. Instale uno (por ejemplo, el paquete libavcodec completo) y vuelva a exportar.</translation>
+    </message>
+    <message id="IDD_VIDEO_WRITE_FAILED">
+        <source>The file cannot be written: %1</source>
+        <translation>No se puede escribir el archivo: %1</translation>
+    </message>
+    <message id="IDD_VIDEO_ENCODE_FAILED">
+        <source>The video cannot be encoded: %1</source>
+        <translation>No se puede codificar el vídeo: %1</translation>
+    </message>
+    <message id="IDD_FORMAT_GROUP">
+        <source>Export as</source>
+        <translation>Exportar como</translation>
+    </message>
+    <message id="IDD_FORMAT">
+        <source>Format:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message id="IDD_FORMAT_EXPORT">
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message id="IDD_FORMAT_GIF_NOTE">
+        <source>Plays everywhere, up to 256 colours a frame. Its encoder and dithering are set above.</source>
+        <translation>Se reproduce en todas partes, hasta 256 colores por fotograma. Su codificador y el tramado se ajustan arriba.</translation>
+    </message>
+    <message id="IDD_FORMAT_WEBP_NOTE">
+        <source>Full colour and smaller than a GIF; plays in browsers. Its loop count is set above.</source>
+        <translation>A todo color y más pequeño que un GIF; se reproduce en navegadores. El número de bucles se ajusta arriba.</translation>
+    </message>
+    <message id="IDD_FORMAT_MP4_NOTE">
+        <source>H.264 video: the smallest file; plays in browsers and chat apps.</source>
+        <translation>Vídeo H.264: el archivo más pequeño; se reproduce en navegadores y apps de chat.</translation>
+    </message>
+    <message id="IDD_FORMAT_WEBM_NOTE">
+        <source>VP9 or AV1 video for web pages.</source>
+        <translation>Vídeo VP9 o AV1 para páginas web.</translation>
+    </message>
+    <message id="IDD_FORMAT_APNG_NOTE">
+        <source>Lossless full-colour animation; plays in browsers.</source>
+        <translation>Animación sin pérdida a todo color; se reproduce en navegadores.</translation>
+    </message>
+    <message id="IDD_VIDEO_CODEC">
+        <source>Codec:</source>
+        <translation>Códec:</translation>
+    </message>
+    <message id="IDD_VIDEO_QUALITY">
+        <source>Quality:</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message id="IDD_VIDEO_QUALITY_HIGH">
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message id="IDD_VIDEO_QUALITY_MEDIUM">
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message id="IDD_VIDEO_QUALITY_SMALL">
+        <source>Small file</source>
+        <translation>Archivo pequeño</translation>
+    </message>
+    <message id="IDD_VIDEO_HARDWARE">
+        <source>Encode on the graphics card when it can</source>
+        <translation>Codificar en la tarjeta gráfica cuando se pueda</translation>
+    </message>
 </context>
 </TS>

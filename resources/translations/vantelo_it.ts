@@ -803,5 +803,125 @@
         <source>Comparing frames…</source>
         <translation>Confronto dei fotogrammi…</translation>
     </message>
+    <message id="IDD_MP4_VIDEOS">
+        <source>MP4 videos</source>
+        <translation>Video MP4</translation>
+    </message>
+    <message id="IDD_SAVE_MP4_TITLE">
+        <source>Select a folder to save the MP4 video</source>
+        <translation>Seleziona una cartella in cui salvare il video MP4</translation>
+    </message>
+    <message id="IDD_MP4_SAVED_OK">
+        <source>The MP4 video was saved as “%1”.</source>
+        <translation>Il video MP4 è stato salvato come «%1».</translation>
+    </message>
+    <message id="IDD_MP4_EXPORT">
+        <source>Export MP4</source>
+        <translation>Esporta MP4</translation>
+    </message>
+    <message id="IDD_WEBM_VIDEOS">
+        <source>WebM videos</source>
+        <translation>Video WebM</translation>
+    </message>
+    <message id="IDD_SAVE_WEBM_TITLE">
+        <source>Select a folder to save the WebM video</source>
+        <translation>Seleziona una cartella in cui salvare il video WebM</translation>
+    </message>
+    <message id="IDD_WEBM_SAVED_OK">
+        <source>The WebM video was saved as “%1”.</source>
+        <translation>Il video WebM è stato salvato come «%1».</translation>
+    </message>
+    <message id="IDD_WEBM_EXPORT">
+        <source>Export WebM</source>
+        <translation>Esporta WebM</translation>
+    </message>
+    <message id="IDD_APNG_IMAGES">
+        <source>APNG animations</source>
+        <translation>Animazioni APNG</translation>
+    </message>
+    <message id="IDD_SAVE_APNG_TITLE">
+        <source>Select a folder to save the APNG animation</source>
+        <translation>Seleziona una cartella in cui salvare l’animazione APNG</translation>
+    </message>
+    <message id="IDD_APNG_SAVED_OK">
+        <source>The APNG animation was saved as “%1”.</source>
+        <translation>L’animazione APNG è stata salvata come «%1».</translation>
+    </message>
+    <message id="IDD_APNG_EXPORT">
+        <source>Export APNG</source>
+        <translation>Esporta APNG</translation>
+    </message>
+    <message id="IDD_PROGRESS_VIDEO_FRAMES">
+        <source>Encoding: %1 of %2 frames…</source>
+        <translation>Codifica: %1 di %2 fotogrammi…</translation>
+    </message>
+    <message id="IDD_VIDEO_ENCODER_MISSING">
+        <source>This system’s libavcodec has no encoder for %1. Install one (for example the full libavcodec package) and export again.</source>
+        <translation>La libavcodec di questo sistema non ha un codificatore per %1. Installane uno (ad esempio il pacchetto libavcodec completo) ed esporta di nuovo.</translation>
+    </message>
+    <message id="IDD_VIDEO_WRITE_FAILED">
+        <source>The file cannot be written: %1</source>
+        <translation>Impossibile scrivere il file: %1</translation>
+    </message>
+    <message id="IDD_VIDEO_ENCODE_FAILED">
+        <source>The video cannot be encoded: %1</source>
+        <translation>Impossibile codificare il video: %1</translation>
+    </message>
+    <message id="IDD_FORMAT_GROUP">
+        <source>Export as</source>
+        <translation>Esporta come</translation>
+    </message>
+    <message id="IDD_FORMAT">
+        <source>Format:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message id="IDD_FORMAT_EXPORT">
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message id="IDD_FORMAT_GIF_NOTE">
+        <source>Plays everywhere, up to 256 colours a frame. Its encoder and dithering are set above.</source>
+        <translation>Si riproduce ovunque, fino a 256 colori per fotogramma. Codificatore e retinatura si impostano sopra.</translation>
+    </message>
+    <message id="IDD_FORMAT_WEBP_NOTE">
+        <source>Full colour and smaller than a GIF; plays in browsers. Its loop count is set above.</source>
+        <translation>A colori pieni e più leggero di una GIF; si riproduce nei browser. Il numero di ripetizioni si imposta sopra.</translation>
+    </message>
+    <message id="IDD_FORMAT_MP4_NOTE">
+        <source>H.264 video: the smallest file; plays in browsers and chat apps.</source>
+        <translation>Video H.264: il file più piccolo; si riproduce nei browser e nelle app di chat.</translation>
+    </message>
+    <message id="IDD_FORMAT_WEBM_NOTE">
+        <source>VP9 or AV1 video for web pages.</source>
+        <translation>Video VP9 o AV1 per le pagine web.</translation>
+    </message>
+    <message id="IDD_FORMAT_APNG_NOTE">
+        <source>Lossless full-colour animation; plays in browsers.</source>
+        <translation>Animazione senza perdita a colori pieni; si riproduce nei browser.</translation>
+    </message>
+    <message id="IDD_VIDEO_CODEC">
+        <source>Codec:</source>
+        <translation>Codec:</translation>
+    </message>
+    <message id="IDD_VIDEO_QUALITY">
+        <source>Quality:</source>
+        <translation>Qualità:</translation>
+    </message>
+    <message id="IDD_VIDEO_QUALITY_HIGH">
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message id="IDD_VIDEO_QUALITY_MEDIUM">
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message id="IDD_VIDEO_QUALITY_SMALL">
+        <source>Small file</source>
+        <translation>File piccolo</translation>
+    </message>
+    <message id="IDD_VIDEO_HARDWARE">
+        <source>Encode on the graphics card when it can</source>
+        <translation>Codifica sulla scheda grafica quando possibile</translation>
+    </message>
 </context>
 </TS>

@@ -803,5 +803,125 @@
         <source>Comparing frames…</source>
         <translation>Сравнение кадров…</translation>
     </message>
+    <message id="IDD_MP4_VIDEOS">
+        <source>MP4 videos</source>
+        <translation>Видео MP4</translation>
+    </message>
+    <message id="IDD_SAVE_MP4_TITLE">
+        <source>Select a folder to save the MP4 video</source>
+        <translation>Выберите папку для сохранения видео MP4</translation>
+    </message>
+    <message id="IDD_MP4_SAVED_OK">
+        <source>The MP4 video was saved as “%1”.</source>
+        <translation>Видео MP4 сохранено как «%1».</translation>
+    </message>
+    <message id="IDD_MP4_EXPORT">
+        <source>Export MP4</source>
+        <translation>Экспорт в MP4</translation>
+    </message>
+    <message id="IDD_WEBM_VIDEOS">
+        <source>WebM videos</source>
+        <translation>Видео WebM</translation>
+    </message>
+    <message id="IDD_SAVE_WEBM_TITLE">
+        <source>Select a folder to save the WebM video</source>
+        <translation>Выберите папку для сохранения видео WebM</translation>
+    </message>
+    <message id="IDD_WEBM_SAVED_OK">
+        <source>The WebM video was saved as “%1”.</source>
+        <translation>Видео WebM сохранено как «%1».</translation>
+    </message>
+    <message id="IDD_WEBM_EXPORT">
+        <source>Export WebM</source>
+        <translation>Экспорт в WebM</translation>
+    </message>
+    <message id="IDD_APNG_IMAGES">
+        <source>APNG animations</source>
+        <translation>Анимации APNG</translation>
+    </message>
+    <message id="IDD_SAVE_APNG_TITLE">
+        <source>Select a folder to save the APNG animation</source>
+        <translation>Выберите папку для сохранения анимации APNG</translation>
+    </message>
+    <message id="IDD_APNG_SAVED_OK">
+        <source>The APNG animation was saved as “%1”.</source>
+        <translation>Анимация APNG сохранена как «%1».</translation>
+    </message>
+    <message id="IDD_APNG_EXPORT">
+        <source>Export APNG</source>
+        <translation>Экспорт в APNG</translation>
+    </message>
+    <message id="IDD_PROGRESS_VIDEO_FRAMES">
+        <source>Encoding: %1 of %2 frames…</source>
+        <translation>Кодирование: %1 из %2 кадров…</translation>
+    </message>
+    <message id="IDD_VIDEO_ENCODER_MISSING">
+        <source>This system’s libavcodec has no encoder for %1. Install one (for example the full libavcodec package) and export again.</source>
+        <translation>В libavcodec этой системы нет кодировщика для %1. Установите его (например, полный пакет libavcodec) и повторите экспорт.</translation>
+    </message>
+    <message id="IDD_VIDEO_WRITE_FAILED">
+        <source>The file cannot be written: %1</source>
+        <translation>Не удаётся записать файл: %1</translation>
+    </message>
+    <message id="IDD_VIDEO_ENCODE_FAILED">
+        <source>The video cannot be encoded: %1</source>
+        <translation>Не удаётся закодировать видео: %1</translation>
+    </message>
+    <message id="IDD_FORMAT_GROUP">
+        <source>Export as</source>
+        <translation>Экспортировать как</translation>
+    </message>
+    <message id="IDD_FORMAT">
+        <source>Format:</source>
+        <translation>Формат:</translation>
+    </message>
+    <message id="IDD_FORMAT_EXPORT">
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message id="IDD_FORMAT_GIF_NOTE">
+        <source>Plays everywhere, up to 256 colours a frame. Its encoder and dithering are set above.</source>
+        <translation>Воспроизводится везде, до 256 цветов на кадр. Кодировщик и дизеринг задаются выше.</translation>
+    </message>
+    <message id="IDD_FORMAT_WEBP_NOTE">
+        <source>Full colour and smaller than a GIF; plays in browsers. Its loop count is set above.</source>
+        <translation>Полноцветный и меньше GIF; воспроизводится в браузерах. Число повторов задаётся выше.</translation>
+    </message>
+    <message id="IDD_FORMAT_MP4_NOTE">
+        <source>H.264 video: the smallest file; plays in browsers and chat apps.</source>
+        <translation>Видео H.264: самый маленький файл; воспроизводится в браузерах и мессенджерах.</translation>
+    </message>
+    <message id="IDD_FORMAT_WEBM_NOTE">
+        <source>VP9 or AV1 video for web pages.</source>
+        <translation>Видео VP9 или AV1 для веб-страниц.</translation>
+    </message>
+    <message id="IDD_FORMAT_APNG_NOTE">
+        <source>Lossless full-colour animation; plays in browsers.</source>
+        <translation>Анимация без потерь в полном цвете; воспроизводится в браузерах.</translation>
+    </message>
+    <message id="IDD_VIDEO_CODEC">
+        <source>Codec:</source>
+        <translation>Кодек:</translation>
+    </message>
+    <message id="IDD_VIDEO_QUALITY">
+        <source>Quality:</source>
+        <translation>Качество:</translation>
+    </message>
+    <message id="IDD_VIDEO_QUALITY_HIGH">
+        <source>High</source>
+        <translation>Высокое</translation>
+    </message>
+    <message id="IDD_VIDEO_QUALITY_MEDIUM">
+        <source>Medium</source>
+        <translation>Среднее</translation>
+    </message>
+    <message id="IDD_VIDEO_QUALITY_SMALL">
+        <source>Small file</source>
+        <translation>Маленький файл</translation>
+    </message>
+    <message id="IDD_VIDEO_HARDWARE">
+        <source>Encode on the graphics card when it can</source>
+        <translation>Кодировать на видеокарте, когда возможно</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "export/ExportController.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLayout>
@@ -14,6 +15,8 @@
 #include "export/Log.h"
 #include "export/SaveNaming.h"
 #include "export/SaveTabSettings.h"
+#include "export/ui/FormatChoice.h"
+#include "export/ui/SaveTabFormats.h"
 #include "framestore/FolderCreation.h"
 #include "framestore/FolderEmptying.h"
 #include "framestore/FrameFiles.h"
@@ -21,6 +24,7 @@
 #include "platform/qt/FilledInText.h"
 #include "platform/qt/OwnerThread.h"
 #include "platform/qt/ProgressSheet.h"
+#include "platform/qt/TextKeyProperty.h"
 
 namespace exporting {
 
@@ -41,6 +45,7 @@ ExportController::ExportController(ExportParts parts, QObject* parent)
     commands_[QStringLiteral("webp")] = {parts_.controls.btnWebPExport,
                                          parts_.controls.menuitemActionWebPExport};
     addStandardExporters(registry_, services_);
+    addFormatChoice();
     saveTab_ = new SaveTabSettings(
         {.settings = parts_.settings,
          .settingsFile = parts_.settingsFile,
@@ -56,6 +61,9 @@ void ExportController::setUpForTab(bool recordingExists) {
     saveTab_->setUpForTab(recordingExists);
     // Every file type's export command.
     controlsEnabled_ = recordingExists;
+    if (formatChoice_) {
+        formatChoice_->exportButton()->setEnabled(recordingExists);
+    }
     for (const auto& [extension, command] : commands_) {
         if (command.button) {
             command.button->setEnabled(recordingExists);
@@ -76,6 +84,27 @@ void ExportController::addExporter(std::unique_ptr<Exporter> exporter) {
     }
 }
 
+// The format choice goes below the WebP's group; the formats the window has no button for are
+// exported from it and from a menu item of their own.
+void ExportController::addFormatChoice() {
+    QWidget* webpGroup =
+        parts_.controls.btnWebPExport ? parts_.controls.btnWebPExport->parentWidget() : nullptr;
+    QWidget* column = webpGroup ? webpGroup->parentWidget() : nullptr;
+    auto* layout = column ? qobject_cast<QBoxLayout*>(column->layout()) : nullptr;
+    if (!layout) {
+        return;
+    }
+    formatChoice_ =
+        exporting::addFormatChoice(layout, layout->indexOf(webpGroup) + 1, parts_.settings);
+    connect(formatChoice_, &FormatChoice::exportRequested, this,
+            [this](const QString& extension) { exportFileType(extension); });
+    for (const FileType& type : registry_.fileTypes()) {
+        if (commands_.count(type.extension) == 0) {
+            commands_[type.extension] = {nullptr, addMenuItem(type)};
+        }
+    }
+}
+
 // The button goes after the Save tab's last export button, the menu item after its last one.
 void ExportController::addCommand(const FileType& type) {
     Command command;
@@ -88,18 +117,26 @@ void ExportController::addCommand(const FileType& type) {
     const QString extension = type.extension;
     connect(command.button, &QPushButton::clicked, this,
             [this, extension] { exportFileType(extension); });
-    if (QAction* lastAction = parts_.controls.menuitemActionWebPExport) {
-        command.action = new QAction(type.commandText, lastAction->parent());
-        for (QObject* owner : lastAction->associatedObjects()) {
-            if (auto* menu = qobject_cast<QMenu*>(owner)) {
-                menu->addAction(command.action);
-            }
-        }
-        command.action->setEnabled(controlsEnabled_);
-        connect(command.action, &QAction::triggered, this,
-                [this, extension] { exportFileType(extension); });
-    }
+    command.action = addMenuItem(type);
     commands_[extension] = command;
+}
+
+QAction* ExportController::addMenuItem(const FileType& type) {
+    QAction* lastAction = parts_.controls.menuitemActionWebPExport;
+    if (!lastAction) {
+        return nullptr;
+    }
+    auto* action = new QAction(type.commandText, lastAction->parent());
+    action->setProperty(kTextKeyProperty, type.commandKey);
+    for (QObject* owner : lastAction->associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(owner)) {
+            menu->addAction(action);
+        }
+    }
+    action->setEnabled(controlsEnabled_);
+    const QString extension = type.extension;
+    connect(action, &QAction::triggered, this, [this, extension] { exportFileType(extension); });
+    return action;
 }
 
 void ExportController::exportFileType(const QString& extension) {
@@ -253,6 +290,9 @@ ExportRecipe ExportController::currentRecipe(const FileType& type, const ExportJ
                        on(s.rateChoice() == OutputChoice::Original),
                        std::to_string(s.comboGIFFPS()),
                        s.txtWebPLoops().toStdString(),
+                       std::to_string(static_cast<int>(s.comboVideoQuality())),
+                       std::to_string(static_cast<int>(s.comboWebMCodec())),
+                       on(s.checkVideoHardware()),
                        std::to_string(job.recordedFrames)};
     if (const std::optional<trim::CropRect>& crop = job.crop) {
         recipe.settings.push_back("crop " + std::to_string(crop->x) + "," +

@@ -29,6 +29,7 @@ struct SavePanelRequest;
 namespace exporting {
 
 class ExportSettings;
+class FormatChoice;
 class SaveTabSettings;
 
 // What the export flow works with: the settings model, the recording held in memory, the Save
@@ -85,6 +86,8 @@ class ExportController : public QObject {
     // The GIF tab is shown: its controls follow whether a recording is stored, and start at the
     // recording's own size and rate.
     void setUpForTab(bool recordingExists);
+    // The Save tab's choice of format with each one's options; null without a Save tab.
+    FormatChoice* formatChoice() const { return formatChoice_; }
     // The Save tab's size and rate editing.
     SaveTabSettings& saveTab() const { return *saveTab_; }
     void OnGIFOriginalResolution() { saveTab_->OnGIFOriginalResolution(); }
@@ -114,6 +117,8 @@ class ExportController : public QObject {
     void exportEnded(Exporter& exporter, const ExportResult& result);
     ExportJob currentJob() const;
     void addCommand(const FileType& type);
+    QAction* addMenuItem(const FileType& type);
+    void addFormatChoice();
     void endExport();
     bool exportCanStart() const;
     // The save dialog for the image at `producedPath`, the move and the success alert, which
@@ -132,6 +137,7 @@ class ExportController : public QObject {
     ExporterRegistry registry_;
     ExportTexts texts_;
     SaveTabSettings* saveTab_ = nullptr;
+    FormatChoice* formatChoice_ = nullptr;
     // The export command of each file type; those the window has none for are made here.
     std::map<QString, Command> commands_;
     bool controlsEnabled_ = true;

@@ -70,6 +70,24 @@ void ExportSettings::set_checkGIFDither(bool on) {
     }
 }
 
+void ExportSettings::set_comboVideoQuality(VideoQuality quality) {
+    if (assign(videoQuality_, quality)) {
+        Q_EMIT comboVideoQualityChanged(quality);
+    }
+}
+
+void ExportSettings::set_comboWebMCodec(VideoCodec codec) {
+    if (assign(webmCodec_, codec)) {
+        Q_EMIT comboWebMCodecChanged(codec);
+    }
+}
+
+void ExportSettings::set_checkVideoHardware(bool on) {
+    if (assign(videoHardware_, on)) {
+        Q_EMIT checkVideoHardwareChanged(on);
+    }
+}
+
 void ExportSettings::set_b_Export_In_Progress(bool running) {
     if (assign(exportInProgress_, running)) {
         Q_EMIT b_Export_In_ProgressChanged(running);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "export/GifEncoderChoice.h"
+#include "export/VideoFormat.h"
 
 namespace exporting {
 
@@ -44,6 +45,14 @@ class ExportSettings : public QObject {
     bool checkGIFDither() const { return dither_; }
     void set_checkGIFDither(bool on);
 
+    // The MP4's and WebM's quality, the WebM's codec, and whether the graphics card may encode.
+    VideoQuality comboVideoQuality() const { return videoQuality_; }
+    void set_comboVideoQuality(VideoQuality quality);
+    VideoCodec comboWebMCodec() const { return webmCodec_; }
+    void set_comboWebMCodec(VideoCodec codec);
+    bool checkVideoHardware() const { return videoHardware_; }
+    void set_checkVideoHardware(bool on);
+
     // True from the first check of an export to its last alert; a second export waits for it.
     bool b_Export_In_Progress() const { return exportInProgress_; }
     void set_b_Export_In_Progress(bool running);
@@ -61,6 +70,9 @@ class ExportSettings : public QObject {
     void txtWebPLoopsChanged(const QString& text);
     void comboGIFEncoderChanged(exporting::GifEncoderKind encoder);
     void checkGIFDitherChanged(bool on);
+    void comboVideoQualityChanged(exporting::VideoQuality quality);
+    void comboWebMCodecChanged(exporting::VideoCodec codec);
+    void checkVideoHardwareChanged(bool on);
     void b_Export_In_ProgressChanged(bool running);
     void i_Orig_Duration_in_SecondsChanged(std::uint64_t seconds);
 
@@ -74,6 +86,9 @@ class ExportSettings : public QObject {
     QString loops_;
     GifEncoderKind encoder_ = GifEncoderKind::Ffmpeg;
     bool dither_ = true;
+    VideoQuality videoQuality_ = VideoQuality::Medium;
+    VideoCodec webmCodec_ = VideoCodec::Vp9;
+    bool videoHardware_ = true;
     bool exportInProgress_ = false;
     std::uint64_t expectedSeconds_ = 0;
 };

@@ -30,6 +30,8 @@ struct FileType {
     QString dialogTitle;  // the save dialog's
     QString savedText;    // the success alert; %1 is the saved file's path
     QString commandText;  // the button and the menu item, for a type the window has none for
+    // The text key of `commandText`, from which the menus learn its English letter.
+    const char* commandKey = nullptr;
 };
 
 // What an export is made from, read when it starts.

@@ -4,6 +4,7 @@
 
 #include "export/BuiltInGifFlow.h"
 #include "export/FfmpegGifExporter.h"
+#include "export/VideoExporter.h"
 #include "export/WebpExporter.h"
 
 namespace exporting {
@@ -51,6 +52,9 @@ void addStandardExporters(ExporterRegistry& registry, const ExporterServices& se
     registry.add(std::make_unique<FfmpegGifExporter>(services));
     registry.add(std::make_unique<BuiltInGifFlow>(services));
     registry.add(std::make_unique<WebpExporter>(services));
+    registry.add(std::make_unique<VideoExporter>(services, VideoContainer::Mp4));
+    registry.add(std::make_unique<VideoExporter>(services, VideoContainer::WebM));
+    registry.add(std::make_unique<VideoExporter>(services, VideoContainer::Apng));
 }
 
 }  // namespace exporting

@@ -230,8 +230,8 @@ std::vector<QChar> menuLetters(QMenuBar* bar) {
 // Names, figures and key names read the same in every language.
 bool hasWordsToTranslate(QString text) {
     for (const char* name :
-         {"Vantelo", "WebP", "GIF", "ffmpeg", "https://", "vantelo.github.io", "GPL-3.0-or-later",
-          "GNU", "Ctrl", "Shift", "Alt", "Return", "Esc", "Del"}) {
+         {"Vantelo", "WebP", "WebM", "APNG", "GIF", "ffmpeg", "https://", "vantelo.github.io",
+          "GPL-3.0-or-later", "GNU", "Ctrl", "Shift", "Alt", "Return", "Esc", "Del"}) {
         text.remove(QLatin1String(name));
     }
     text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
@@ -248,12 +248,14 @@ struct Language {
 };
 
 const Language kLanguages[] = {
-    {"de_DE", {"OK", "Pause", "Version %1", "Encoder:", "Encoder"}, "Strg"},
+    {"de_DE",
+     {"OK", "Pause", "Version %1", "Encoder:", "Encoder", "Format:", "Format", "Codec:", "Codec"},
+     "Strg"},
     {"fr_FR", {"OK", "Pause", "Version %1"}, "Ctrl"},
     {"es_ES", {"Error"}, "Control"},
-    {"it_IT", {"OK"}, "Ctrl"},
-    {"pt_BR", {"OK"}, "Ctrl"},
-    {"pl_PL", {"OK", "Dithering"}, "Ctrl"},
+    {"it_IT", {"OK", "Codec:", "Codec"}, "Ctrl"},
+    {"pt_BR", {"OK", "Codec:", "Codec"}, "Ctrl"},
+    {"pl_PL", {"OK", "Dithering", "Format:", "Format"}, "Ctrl"},
     {"ru_RU", {}, "Ctrl"},
     {"zh_CN", {}, "Ctrl"},
     {"ja_JP", {"OK"}, "Ctrl"},

@@ -30,7 +30,8 @@ lintian_output="$(lintian --fail-on error,warning "$deb" 2>&1)" || { echo "$lint
 step "lintian: no error, no warning"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-for needed in ffmpeg webp libqt6svg6 libqt6gui6 libc6; do
+# The video exports link libavcodec and libavformat; the package names them through shlibdeps.
+for needed in ffmpeg webp libqt6svg6 libqt6gui6 libc6 libavcodec59 libavformat59 libswscale6; do
     grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 recommends="$(dpkg-deb -f "$deb" Recommends)"
