@@ -21,6 +21,8 @@
 #include "export/ExportController.h"
 #include "export/ExportSettings.h"
 #include "export/ToolRunner.h"
+#include "export/WebpOptionsMemory.h"
+#include "export/ui/WebpOptionsWidget.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/qt/ProgressSheet.h"
 #include "platform/qt/RepeatingTimer.h"
@@ -243,6 +245,12 @@ void AppDelegate::createParts() {
                                                  cutControls, [this] { return frameZeroExists(); });
 
     exportSettings_ = std::make_unique<exporting::ExportSettings>();
+    // The WebP's encoder options, beside its loop count.
+    Ui::MainWindow& ui = window->ui();
+    auto* webpOptions = new exporting::WebpOptionsWidget(*exportSettings_, ui.groupWebP);
+    ui.layoutWebP->insertWidget(ui.layoutWebP->indexOf(txtWebPLoops) + 1, webpOptions);
+    webpOptions->placeInTabOrder(txtWebPLoops, btnWebPExport);
+    exporting::rememberWebpOptions(*exportSettings_, *settings_, webpOptions);
     exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportParts{
         .settings = *exportSettings_,
         .array_Images = recordingModel_->array_Images(),
@@ -251,7 +259,7 @@ void AppDelegate::createParts() {
                      radioGIFCustomFPS, textGIFWidth, textGIFHeigth, checkGIFKeepAspectRatio,
                      comboGIFFPS, btnGIFExport, menuitemActionGIFExport, txtWebPLoops,
                      btnWebPExport, labelGIFRateNote, menuitemActionWebPExport, comboGIFEncoder,
-                     checkGIFDither},
+                     checkGIFDither, webpOptions},
         .window = window,
         .dialogs = environment_.dialogs,
         .progress = *progressSheet_,

@@ -102,8 +102,12 @@ void ExportController::addCommand(const FileType& type) {
 }
 
 void ExportController::exportFileType(const QString& extension) {
-    const int choice =
-        extension == QLatin1String("gif") ? static_cast<int>(parts_.settings.comboGIFEncoder()) : 0;
+    int choice = 0;
+    if (extension == QLatin1String("gif")) {
+        choice = static_cast<int>(parts_.settings.comboGIFEncoder());
+    } else if (extension == QLatin1String("webp")) {
+        choice = static_cast<int>(parts_.settings.comboWebPEncoder());
+    }
     if (Exporter* exporter = registry_.chosen(extension, choice)) {
         exportWith(*exporter);
     }
@@ -252,6 +256,9 @@ ExportRecipe ExportController::currentRecipe(const FileType& type, const ExportJ
                        on(s.rateChoice() == OutputChoice::Original),
                        std::to_string(s.comboGIFFPS()),
                        s.txtWebPLoops().toStdString(),
+                       std::to_string(static_cast<int>(s.comboWebPEncoder())),
+                       on(s.checkWebPLossless()),
+                       std::to_string(s.spinWebPQuality()),
                        std::to_string(job.recordedFrames)};
     const std::string folder = job.paths.s_Output_Folder.toStdString();
     for (const trim::TimelineFrame& frame : job.frames) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "export/GifEncoderChoice.h"
+#include "export/WebpEncoderChoice.h"
 
 namespace exporting {
 
@@ -44,6 +45,14 @@ class ExportSettings : public QObject {
     bool checkGIFDither() const { return dither_; }
     void set_checkGIFDither(bool on);
 
+    // The WebP's encoder, and the built-in encoder's mode and lossy quality (0 .. 100).
+    WebpEncoderKind comboWebPEncoder() const { return webpEncoder_; }
+    void set_comboWebPEncoder(WebpEncoderKind encoder);
+    bool checkWebPLossless() const { return webpLossless_; }
+    void set_checkWebPLossless(bool on);
+    int spinWebPQuality() const { return webpQuality_; }
+    void set_spinWebPQuality(int quality);
+
     // True from the first check of an export to its last alert; a second export waits for it.
     bool b_Export_In_Progress() const { return exportInProgress_; }
     void set_b_Export_In_Progress(bool running);
@@ -61,6 +70,9 @@ class ExportSettings : public QObject {
     void txtWebPLoopsChanged(const QString& text);
     void comboGIFEncoderChanged(exporting::GifEncoderKind encoder);
     void checkGIFDitherChanged(bool on);
+    void comboWebPEncoderChanged(exporting::WebpEncoderKind encoder);
+    void checkWebPLosslessChanged(bool on);
+    void spinWebPQualityChanged(int quality);
     void b_Export_In_ProgressChanged(bool running);
     void i_Orig_Duration_in_SecondsChanged(std::uint64_t seconds);
 
@@ -74,6 +86,9 @@ class ExportSettings : public QObject {
     QString loops_;
     GifEncoderKind encoder_ = GifEncoderKind::Ffmpeg;
     bool dither_ = true;
+    WebpEncoderKind webpEncoder_ = WebpEncoderKind::Img2webp;
+    bool webpLossless_ = true;
+    int webpQuality_ = kDefaultWebpQuality;
     bool exportInProgress_ = false;
     std::uint64_t expectedSeconds_ = 0;
 };

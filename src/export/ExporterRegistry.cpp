@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "export/BuiltInGifFlow.h"
+#include "export/BuiltInWebpFlow.h"
 #include "export/FfmpegGifExporter.h"
 #include "export/WebpExporter.h"
 
@@ -50,7 +51,9 @@ void addStandardExporters(ExporterRegistry& registry, const ExporterServices& se
     // The GIF's two exporters in the order of the encoder list.
     registry.add(std::make_unique<FfmpegGifExporter>(services));
     registry.add(std::make_unique<BuiltInGifFlow>(services));
+    // The WebP's two in the order of its encoder list.
     registry.add(std::make_unique<WebpExporter>(services));
+    registry.add(std::make_unique<BuiltInWebpFlow>(services));
 }
 
 }  // namespace exporting

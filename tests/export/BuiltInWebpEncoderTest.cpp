@@ -1,0 +1,369 @@
+// The built-in WebP encoder on plain frames: real encodes read back with libwebp's demuxer and
+// animation decoder, its durations, and the ways a run ends early.
+#include <gtest/gtest.h>
+#include <webp/decode.h>
+#include <webp/demux.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "gifencoder/FrameScaling.h"
+#include "support/SyntheticFrames.h"
+#include "support/TempDir.h"
+#include "webpencoder/WebpDurations.h"
+#include "webpencoder/WebpEncoder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::movingBarFrame;
+using testsupport::TempDir;
+using webpencoder::WebpEncodeStatus;
+namespace fs = std::filesystem;
+
+// Frames held in memory; an empty image where a frame cannot be read.
+class HeldFrames final : public gifencoder::FrameSource {
+  public:
+    HeldFrames(std::vector<platform::Image> images,
+               std::vector<std::chrono::microseconds> durations)
+        : images_(std::move(images)), durations_(std::move(durations)) {}
+    std::size_t frameCount() const override { return images_.size(); }
+    platform::Image frame(std::size_t index) const override { return images_[index]; }
+    std::chrono::microseconds duration(std::size_t index) const override {
+        return durations_[index];
+    }
+
+  private:
+    std::vector<platform::Image> images_;
+    std::vector<std::chrono::microseconds> durations_;
+};
+
+// Frame n of a small screencast with a noisy square that changes colour with the frame, so that
+// each frame differs in two places.
+platform::Image screencastFrame(int width, int height, int n) {
+    const platform::Image bar = movingBarFrame(width, height, n);
+    std::vector<std::uint8_t> pixels(bar.bits(), bar.bits() + bar.stride() * height);
+    for (int y = height / 2; y < height / 2 + 8 && y < height; ++y) {
+        for (int x = width - 12; x < width - 3; ++x) {
+            std::uint8_t* p = &pixels[static_cast<std::size_t>(y) * bar.stride() + x * 4];
+            p[0] = static_cast<std::uint8_t>(x * 37 + y * 11 + n * 53);
+            p[1] = static_cast<std::uint8_t>(x * y + n * 7);
+        }
+    }
+    return platform::Image::fromBgra(width, height, bar.stride(), std::move(pixels));
+}
+
+// What a WebP file holds, as libwebp reads it back.
+struct ReadBack {
+    bool valid = false;
+    bool animated = false;
+    int width = 0;
+    int height = 0;
+    int loopCount = -1;
+    std::vector<int> durations;
+    std::vector<std::vector<std::uint8_t>> canvases;  // BGRA after each frame
+};
+
+ReadBack readBack(const std::vector<std::uint8_t>& file) {
+    ReadBack read;
+    WebPData data{file.data(), file.size()};
+    WebPDemuxer* demux = WebPDemux(&data);
+    if (!demux) {
+        return read;
+    }
+    read.animated = (WebPDemuxGetI(demux, WEBP_FF_FORMAT_FLAGS) & ANIMATION_FLAG) != 0;
+    read.width = static_cast<int>(WebPDemuxGetI(demux, WEBP_FF_CANVAS_WIDTH));
+    read.height = static_cast<int>(WebPDemuxGetI(demux, WEBP_FF_CANVAS_HEIGHT));
+    read.loopCount = static_cast<int>(WebPDemuxGetI(demux, WEBP_FF_LOOP_COUNT));
+    WebPIterator frame;
+    if (WebPDemuxGetFrame(demux, 1, &frame)) {
+        do {
+            read.durations.push_back(frame.duration);
+        } while (WebPDemuxNextFrame(&frame));
+        WebPDemuxReleaseIterator(&frame);
+    }
+    WebPDemuxDelete(demux);
+
+    WebPAnimDecoderOptions options;
+    WebPAnimDecoderOptionsInit(&options);
+    options.color_mode = MODE_BGRA;
+    WebPAnimDecoder* decoder = WebPAnimDecoderNew(&data, &options);
+    if (!decoder) {
+        return read;
+    }
+    std::uint8_t* canvas = nullptr;
+    int timestamp = 0;
+    const std::size_t bytes = static_cast<std::size_t>(read.width) * read.height * 4;
+    while (WebPAnimDecoderGetNext(decoder, &canvas, &timestamp)) {
+        read.canvases.emplace_back(canvas, canvas + bytes);
+    }
+    read.valid = read.canvases.size() == read.durations.size();
+    WebPAnimDecoderDelete(decoder);
+    return read;
+}
+
+std::vector<std::uint8_t> bgraOf(const platform::Image& image) {
+    std::vector<std::uint8_t> packed;
+    for (int y = 0; y < image.pixelHeight(); ++y) {
+        packed.insert(packed.end(), image.row(y), image.row(y) + image.pixelWidth() * 4);
+    }
+    return packed;
+}
+
+std::vector<std::uint8_t> bgraOf(const gifencoder::RgbaFrame& frame) {
+    std::vector<std::uint8_t> bgra(frame.rgba.size());
+    for (std::size_t i = 0; i < bgra.size(); i += 4) {
+        bgra[i] = frame.rgba[i + 2];
+        bgra[i + 1] = frame.rgba[i + 1];
+        bgra[i + 2] = frame.rgba[i];
+        bgra[i + 3] = frame.rgba[i + 3];
+    }
+    return bgra;
+}
+
+double psnr(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    double squared = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const double d = double(a[i]) - double(b[i]);
+        squared += d * d;
+    }
+    return squared == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 * a.size() / squared);
+}
+
+TEST(WebpDurations, RoundToMillisecondsKeepingTheWholeLength) {
+    struct Case {
+        const char* name;
+        std::vector<std::chrono::microseconds> durations;
+        std::optional<std::vector<int>> expected;
+    } const cases[] = {
+        {"30 fps: the rounding carried", {33333us, 33333us, 33334us}, std::vector{33, 34, 33}},
+        {"whole milliseconds as they are", {100ms, 500ms, 60ms}, std::vector{100, 500, 60}},
+        {"shorter than a millisecond: 1", {200us, 200us, 5ms}, std::vector{1, 1, 3}},
+        {"zero", {100ms, 0us}, std::nullopt},
+        {"negative", {-1ms}, std::nullopt},
+        {"longer than 24 bits of ms", {16777216ms}, std::nullopt},
+        {"the longest", {16777215ms}, std::vector{16777215}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(webpencoder::webpDurationsMs(c.durations), c.expected);
+    }
+}
+
+// Real encodes read back: the container, the frames and their durations, the loop count, the
+// canvas size, and the pixels (lossless: exactly the source's).
+TEST(BuiltInWebpEncoder, WritesAnAnimationThatPlaysTheFrames) {
+    struct Case {
+        const char* name;
+        std::vector<int> frames;  // screencastFrame numbers, in order
+        std::vector<std::chrono::microseconds> durations;
+        int width, height;  // the output; the source is 64 x 48
+        bool lossless;
+        int loopCount;
+        int threads;
+        std::vector<int> expectedDurations;  // a repeated frame lengthens the one before
+    } const cases[] = {
+        {"lossless, own durations",
+         {0, 1, 2, 3},
+         {100ms, 40ms, 500ms, 33333us},
+         64,
+         48,
+         true,
+         0,
+         2,
+         {100, 40, 500, 33}},
+        {"lossless, a repeated frame merged",
+         {0, 1, 1, 1, 2},
+         {50ms, 50ms, 50ms, 50ms, 50ms},
+         64,
+         48,
+         true,
+         3,
+         3,
+         {50, 150, 50}},
+        {"lossless, one thread",
+         {0, 1, 2},
+         {100ms, 100ms, 100ms},
+         64,
+         48,
+         true,
+         1,
+         1,
+         {100, 100, 100}},
+        {"lossless, scaled down, odd size",
+         {0, 1, 2},
+         {100ms, 100ms, 100ms},
+         33,
+         25,
+         true,
+         0,
+         2,
+         {100, 100, 100}},
+        {"lossy",
+         {0, 1, 2, 3},
+         {100ms, 100ms, 100ms, 100ms},
+         64,
+         48,
+         false,
+         65535,
+         2,
+         {100, 100, 100, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<platform::Image> images;
+        for (int n : c.frames) {
+            images.push_back(screencastFrame(64, 48, n));
+        }
+        const HeldFrames source(images, c.durations);
+        webpencoder::WebpEncodeOptions options;
+        options.width = c.width;
+        options.height = c.height;
+        options.lossless = c.lossless;
+        options.quality = 90;
+        options.loopCount = c.loopCount;
+        options.threads = c.threads;
+        std::vector<std::size_t> progress;
+        std::vector<std::uint8_t> webp;
+        const webpencoder::WebpEncodeResult result = webpencoder::encodeWebp(
+            source, options, webp,
+            [&](std::size_t done, std::size_t total) {
+                EXPECT_EQ(total, images.size());
+                progress.push_back(done);
+            },
+            nullptr);
+        ASSERT_TRUE(result.written()) << result.detail;
+        ASSERT_GE(webp.size(), 12u);
+        EXPECT_EQ(std::string(webp.begin(), webp.begin() + 4), "RIFF");
+        EXPECT_EQ(std::string(webp.begin() + 8, webp.begin() + 12), "WEBP");
+
+        const ReadBack read = readBack(webp);
+        ASSERT_TRUE(read.valid);
+        EXPECT_TRUE(read.animated);
+        EXPECT_EQ(read.width, c.width);
+        EXPECT_EQ(read.height, c.height);
+        EXPECT_EQ(read.loopCount, c.loopCount);
+        EXPECT_EQ(read.durations, c.expectedDurations);
+        EXPECT_EQ(progress.back(), images.size());
+
+        // A run of equal frames shows once.
+        std::vector<int> shown(c.frames.begin(), c.frames.end());
+        shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+        ASSERT_EQ(read.canvases.size(), shown.size());
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            SCOPED_TRACE(k);
+            const platform::Image source = screencastFrame(64, 48, shown[k]);
+            const std::vector<std::uint8_t> expected =
+                c.width == 64 ? bgraOf(source)
+                              : bgraOf(gifencoder::scaleToOutput(source, c.width, c.height));
+            if (c.lossless) {
+                EXPECT_TRUE(read.canvases[k] == expected) << "lossless shows the source's pixels";
+            } else {
+                EXPECT_GT(psnr(read.canvases[k], expected), 28.0) << "lossy stays close";
+            }
+        }
+    }
+}
+
+// However many threads encode, the file is the same.
+TEST(BuiltInWebpEncoder, TheFileDoesNotDependOnTheThreads) {
+    std::vector<platform::Image> images;
+    std::vector<std::chrono::microseconds> durations;
+    for (int n = 0; n < 40; ++n) {
+        images.push_back(screencastFrame(96, 64, n % 13));
+        durations.push_back(100ms);
+    }
+    const HeldFrames source(images, durations);
+    webpencoder::WebpEncodeOptions options;
+    options.width = 96;
+    options.height = 64;
+    std::vector<std::uint8_t> one, four;
+    options.threads = 1;
+    ASSERT_TRUE(webpencoder::encodeWebp(source, options, one, {}, nullptr).written());
+    options.threads = 4;
+    ASSERT_TRUE(webpencoder::encodeWebp(source, options, four, {}, nullptr).written());
+    EXPECT_TRUE(one == four);
+}
+
+TEST(BuiltInWebpEncoder, EndsEarlyWithTheReasonAndLeavesTheTargetAsItWas) {
+    TempDir dir;
+    const std::string target = (dir / "out.webp").string();
+    testsupport::writeFile(target, "earlier");
+    std::vector<platform::Image> images;
+    for (int n = 0; n < 6; ++n) {
+        images.push_back(screencastFrame(64, 48, n));
+    }
+    std::vector<platform::Image> withHole = images;
+    withHole[4] = platform::Image();
+    const std::vector<std::chrono::microseconds> durations(6, 100ms);
+    std::vector<std::chrono::microseconds> withZero = durations;
+    withZero[2] = 0us;
+    std::atomic<bool> cancelled{true};
+
+    struct Case {
+        const char* name;
+        std::vector<platform::Image> images;
+        std::vector<std::chrono::microseconds> durations;
+        int width, height, quality, loopCount;
+        const std::atomic<bool>* cancel;
+        std::string path;
+        WebpEncodeStatus status;
+        std::size_t frameIndex;
+        int errorNumber;
+    } const cases[] = {
+        {"no frames",
+         {},
+         {},
+         64,
+         48,
+         75,
+         0,
+         nullptr,
+         target,
+         WebpEncodeStatus::InvalidRequest,
+         0,
+         0},
+        {"width 0", images, durations, 0, 48, 75, 0, nullptr, target,
+         WebpEncodeStatus::InvalidRequest, 0, 0},
+        {"height over 16383", images, durations, 64, 16384, 75, 0, nullptr, target,
+         WebpEncodeStatus::InvalidRequest, 0, 0},
+        {"quality 101", images, durations, 64, 48, 101, 0, nullptr, target,
+         WebpEncodeStatus::InvalidRequest, 0, 0},
+        {"loop count 65536", images, durations, 64, 48, 75, 65536, nullptr, target,
+         WebpEncodeStatus::InvalidRequest, 0, 0},
+        {"a frame of no duration", images, withZero, 64, 48, 75, 0, nullptr, target,
+         WebpEncodeStatus::InvalidRequest, 0, 0},
+        {"frame 4 unreadable", withHole, durations, 64, 48, 75, 0, nullptr, target,
+         WebpEncodeStatus::UnreadableFrame, 4, 0},
+        {"cancelled", images, durations, 64, 48, 75, 0, &cancelled, target,
+         WebpEncodeStatus::Cancelled, 0, 0},
+        {"no such folder", images, durations, 64, 48, 75, 0, nullptr,
+         (dir / "gone" / "out.webp").string(), WebpEncodeStatus::WriteFailed, 0, ENOENT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HeldFrames source(c.images, c.durations);
+        webpencoder::WebpEncodeOptions options;
+        options.width = c.width;
+        options.height = c.height;
+        options.quality = c.quality;
+        options.loopCount = c.loopCount;
+        options.threads = 3;
+        const webpencoder::WebpEncodeResult result =
+            webpencoder::writeWebp(source, options, c.path, {}, c.cancel);
+        EXPECT_EQ(result.status, c.status) << result.detail;
+        EXPECT_EQ(result.frameIndex, c.frameIndex);
+        EXPECT_EQ(result.errorNumber, c.errorNumber);
+        EXPECT_EQ(testsupport::readFile(target), "earlier");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
+            << "no partial file left beside it";
+    }
+}
+
+}  // namespace
