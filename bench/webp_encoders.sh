@@ -6,4 +6,5 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 work=${2:-${TMPDIR:-/tmp}/vantelo-webp-bench}
 cmake --build "$build" -j3 --target bench_webp_encoders >/dev/null
-QT_QPA_PLATFORM=offscreen taskset -c 0,1 "$build/bench/bench_webp_encoders" "$work" "${@:3}"
+# BENCH_CPUS picks two other cores when 0 and 1 are busy.
+QT_QPA_PLATFORM=offscreen taskset -c "${BENCH_CPUS:-0,1}" "$build/bench/bench_webp_encoders" "$work" "${@:3}"

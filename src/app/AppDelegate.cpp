@@ -245,10 +245,10 @@ void AppDelegate::createParts() {
                                                  cutControls, [this] { return frameZeroExists(); });
 
     exportSettings_ = std::make_unique<exporting::ExportSettings>();
-    // The WebP's encoder options, beside its loop count.
+    // The WebP's encoder options, a row under its loop count and button.
     Ui::MainWindow& ui = window->ui();
-    auto* webpOptions = new exporting::WebpOptionsWidget(*exportSettings_, ui.groupWebP);
-    ui.layoutWebP->insertWidget(ui.layoutWebP->indexOf(txtWebPLoops) + 1, webpOptions);
+    auto* webpOptions = new exporting::WebpOptionsWidget(*exportSettings_, ui.tabGIF);
+    ui.layoutGIF->insertWidget(ui.layoutGIF->indexOf(ui.groupWebP) + 1, webpOptions);
     webpOptions->placeInTabOrder(txtWebPLoops, btnWebPExport);
     exporting::rememberWebpOptions(*exportSettings_, *settings_, webpOptions);
     exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportParts{

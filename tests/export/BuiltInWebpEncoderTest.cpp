@@ -1,8 +1,6 @@
 // The built-in WebP encoder on plain frames: real encodes read back with libwebp's demuxer and
 // animation decoder, its durations, and the ways a run ends early.
 #include <gtest/gtest.h>
-#include <webp/decode.h>
-#include <webp/demux.h>
 
 #include <algorithm>
 #include <atomic>
@@ -13,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "export/WebpReadBack.h"
 #include "gifencoder/FrameScaling.h"
 #include "support/SyntheticFrames.h"
 #include "support/TempDir.h"
@@ -22,7 +21,10 @@
 namespace {
 
 using namespace std::chrono_literals;
+using testsupport::bgraOf;
 using testsupport::movingBarFrame;
+using testsupport::readBack;
+using testsupport::ReadBack;
 using testsupport::TempDir;
 using webpencoder::WebpEncodeStatus;
 namespace fs = std::filesystem;
@@ -57,74 +59,6 @@ platform::Image screencastFrame(int width, int height, int n) {
         }
     }
     return platform::Image::fromBgra(width, height, bar.stride(), std::move(pixels));
-}
-
-// What a WebP file holds, as libwebp reads it back.
-struct ReadBack {
-    bool valid = false;
-    bool animated = false;
-    int width = 0;
-    int height = 0;
-    int loopCount = -1;
-    std::vector<int> durations;
-    std::vector<std::vector<std::uint8_t>> canvases;  // BGRA after each frame
-};
-
-ReadBack readBack(const std::vector<std::uint8_t>& file) {
-    ReadBack read;
-    WebPData data{file.data(), file.size()};
-    WebPDemuxer* demux = WebPDemux(&data);
-    if (!demux) {
-        return read;
-    }
-    read.animated = (WebPDemuxGetI(demux, WEBP_FF_FORMAT_FLAGS) & ANIMATION_FLAG) != 0;
-    read.width = static_cast<int>(WebPDemuxGetI(demux, WEBP_FF_CANVAS_WIDTH));
-    read.height = static_cast<int>(WebPDemuxGetI(demux, WEBP_FF_CANVAS_HEIGHT));
-    read.loopCount = static_cast<int>(WebPDemuxGetI(demux, WEBP_FF_LOOP_COUNT));
-    WebPIterator frame;
-    if (WebPDemuxGetFrame(demux, 1, &frame)) {
-        do {
-            read.durations.push_back(frame.duration);
-        } while (WebPDemuxNextFrame(&frame));
-        WebPDemuxReleaseIterator(&frame);
-    }
-    WebPDemuxDelete(demux);
-
-    WebPAnimDecoderOptions options;
-    WebPAnimDecoderOptionsInit(&options);
-    options.color_mode = MODE_BGRA;
-    WebPAnimDecoder* decoder = WebPAnimDecoderNew(&data, &options);
-    if (!decoder) {
-        return read;
-    }
-    std::uint8_t* canvas = nullptr;
-    int timestamp = 0;
-    const std::size_t bytes = static_cast<std::size_t>(read.width) * read.height * 4;
-    while (WebPAnimDecoderGetNext(decoder, &canvas, &timestamp)) {
-        read.canvases.emplace_back(canvas, canvas + bytes);
-    }
-    read.valid = read.canvases.size() == read.durations.size();
-    WebPAnimDecoderDelete(decoder);
-    return read;
-}
-
-std::vector<std::uint8_t> bgraOf(const platform::Image& image) {
-    std::vector<std::uint8_t> packed;
-    for (int y = 0; y < image.pixelHeight(); ++y) {
-        packed.insert(packed.end(), image.row(y), image.row(y) + image.pixelWidth() * 4);
-    }
-    return packed;
-}
-
-std::vector<std::uint8_t> bgraOf(const gifencoder::RgbaFrame& frame) {
-    std::vector<std::uint8_t> bgra(frame.rgba.size());
-    for (std::size_t i = 0; i < bgra.size(); i += 4) {
-        bgra[i] = frame.rgba[i + 2];
-        bgra[i + 1] = frame.rgba[i + 1];
-        bgra[i + 2] = frame.rgba[i];
-        bgra[i + 3] = frame.rgba[i + 3];
-    }
-    return bgra;
 }
 
 double psnr(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {

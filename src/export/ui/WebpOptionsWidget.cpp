@@ -46,6 +46,7 @@ WebpOptionsWidget::WebpOptionsWidget(ExportSettings& settings, QWidget* parent)
     layout->addWidget(mode_);
     layout->addWidget(qualityLabel_);
     layout->addWidget(quality_);
+    layout->addStretch();
     showSettings();
 
     connect(encoder_, &QComboBox::currentIndexChanged, this, [this](int index) {
