@@ -1,5 +1,6 @@
 #include "webpencoder/SubFrame.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "gifencoder/ChangedArea.h"
@@ -30,6 +31,42 @@ gifencoder::PixelArea evenOrigin(gifencoder::PixelArea area) {
     return {area.x - dx, area.y - dy, area.width + dx, area.height + dy};
 }
 
+constexpr int kBlock = 8;
+
+bool blockUnchanged(const gifencoder::RgbaFrame& previous, const gifencoder::RgbaFrame& current,
+                    const gifencoder::PixelArea& block) {
+    for (int y = block.y; y < block.y + block.height; ++y) {
+        const std::size_t at =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(current.width) +
+             static_cast<std::size_t>(block.x)) *
+            4;
+        if (std::memcmp(&previous.rgba[at], &current.rgba[at],
+                        static_cast<std::size_t>(block.width) * 4) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each block of the rectangle (from its top-left corner) that no pixel changed in.
+void clearUnchangedBlocks(const gifencoder::RgbaFrame& previous,
+                          const gifencoder::RgbaFrame& current, SubFrame& sub) {
+    const gifencoder::PixelArea& a = sub.area;
+    for (int by = 0; by < a.height; by += kBlock) {
+        for (int bx = 0; bx < a.width; bx += kBlock) {
+            const gifencoder::PixelArea block{a.x + bx, a.y + by, std::min(kBlock, a.width - bx),
+                                              std::min(kBlock, a.height - by)};
+            if (!blockUnchanged(previous, current, block)) {
+                continue;
+            }
+            for (int y = by; y < by + block.height; ++y) {
+                std::fill_n(sub.argb.begin() + static_cast<std::ptrdiff_t>(y) * a.width + bx,
+                            block.width, 0u);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<SubFrame> subFrameOf(const gifencoder::RgbaFrame* previous,
@@ -42,17 +79,21 @@ std::optional<SubFrame> subFrameOf(const gifencoder::RgbaFrame* previous,
             return std::nullopt;
         }
         sub.area = evenOrigin(*changed);
-        sub.blend = unchanged == Unchanged::Transparent;
+        sub.blend = unchanged != Unchanged::Kept;
     } else {
         sub.area = {0, 0, current.width, current.height};
     }
     const gifencoder::PixelArea& a = sub.area;
     sub.argb.resize(static_cast<std::size_t>(a.width) * static_cast<std::size_t>(a.height));
     std::uint32_t* out = sub.argb.data();
+    const bool perPixel = unchanged == Unchanged::Transparent && previous;
     for (int y = a.y; y < a.y + a.height; ++y) {
         for (int x = a.x; x < a.x + a.width; ++x) {
-            *out++ = sub.blend && samePixel(*previous, current, x, y) ? 0u : argbAt(current, x, y);
+            *out++ = perPixel && samePixel(*previous, current, x, y) ? 0u : argbAt(current, x, y);
         }
+    }
+    if (unchanged == Unchanged::TransparentBlocks && previous) {
+        clearUnchangedBlocks(*previous, current, sub);
     }
     return sub;
 }

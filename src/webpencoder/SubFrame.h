@@ -20,6 +20,9 @@ struct SubFrame {
 enum class Unchanged {
     Kept,         // the rectangle holds every pixel as it is (lossy: fewer edges to code)
     Transparent,  // pixels equal to the frame before's are transparent (lossless: they pack well)
+    // Blocks of 8 x 8 pixels equal to the frame before's are transparent (lossy: the encoder
+    // flattens them, and the transparency stays a few plain rectangles).
+    TransparentBlocks,
 };
 
 // `current` as a frame of the animation after `previous` (same size; null for the first frame,

@@ -140,7 +140,8 @@ class Work {
         if (first > 0 && !(previous = scaled(first - 1, scaler))) {
             return;
         }
-        const Unchanged unchanged = options_.lossless ? Unchanged::Transparent : Unchanged::Kept;
+        const Unchanged unchanged =
+            options_.lossless ? Unchanged::Transparent : Unchanged::TransparentBlocks;
         for (std::size_t index = first; index < end; ++index) {
             std::optional<gifencoder::RgbaFrame> current = scaled(index, scaler);
             if (!current || cancelled()) {

@@ -15,6 +15,7 @@
 #include "gifencoder/FrameScaling.h"
 #include "support/SyntheticFrames.h"
 #include "support/TempDir.h"
+#include "webpencoder/SubFrame.h"
 #include "webpencoder/WebpDurations.h"
 #include "webpencoder/WebpEncoder.h"
 
@@ -298,6 +299,87 @@ TEST(BuiltInWebpEncoder, EndsEarlyWithTheReasonAndLeavesTheTargetAsItWas) {
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
             << "no partial file left beside it";
     }
+}
+
+}  // namespace
+
+namespace {
+
+gifencoder::RgbaFrame flatFrame(int width, int height) {
+    return {width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4, 255)};
+}
+
+void paint(gifencoder::RgbaFrame& frame, int x, int y) {
+    frame.rgba[(std::size_t(y) * frame.width + x) * 4] = 7;
+}
+
+// What a frame stores over the one before: the changed rectangle from an even corner, and which
+// of its pixels are left transparent.
+TEST(WebpSubFrame, CoversTheChangeFromAnEvenCorner) {
+    const gifencoder::RgbaFrame before = flatFrame(40, 20);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> changed;
+        webpencoder::Unchanged unchanged;
+        std::optional<gifencoder::PixelArea> area;
+        bool blend;
+        int transparent;  // pixels of the rectangle left transparent
+    } const cases[] = {
+        {"nothing changed", {}, webpencoder::Unchanged::Transparent, std::nullopt, false, 0},
+        {"one pixel at an odd place",
+         {{5, 3}},
+         webpencoder::Unchanged::Transparent,
+         gifencoder::PixelArea{4, 2, 2, 2},
+         true,
+         3},
+        {"two corners, kept",
+         {{3, 1}, {30, 12}},
+         webpencoder::Unchanged::Kept,
+         gifencoder::PixelArea{2, 0, 29, 13},
+         false,
+         0},
+        {"two corners, per pixel",
+         {{3, 1}, {30, 12}},
+         webpencoder::Unchanged::Transparent,
+         gifencoder::PixelArea{2, 0, 29, 13},
+         true,
+         29 * 13 - 2},
+        // Blocks of 8 from the rectangle's corner (2, 0): the two holding a change stay.
+        {"two corners, by blocks",
+         {{3, 1}, {30, 12}},
+         webpencoder::Unchanged::TransparentBlocks,
+         gifencoder::PixelArea{2, 0, 29, 13},
+         true,
+         29 * 13 - 8 * 8 - 5 * 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gifencoder::RgbaFrame after = before;
+        for (auto [x, y] : c.changed) {
+            paint(after, x, y);
+        }
+        const std::optional<webpencoder::SubFrame> sub =
+            webpencoder::subFrameOf(&before, after, c.unchanged);
+        ASSERT_EQ(sub.has_value(), c.area.has_value());
+        if (!sub) {
+            continue;
+        }
+        EXPECT_EQ(sub->area, *c.area);
+        EXPECT_EQ(sub->blend, c.blend);
+        EXPECT_EQ(std::count(sub->argb.begin(), sub->argb.end(), 0u), c.transparent);
+        for (auto [x, y] : c.changed) {
+            EXPECT_EQ(sub->argb[std::size_t(y - c.area->y) * c.area->width + (x - c.area->x)] >> 24,
+                      255u)
+                << "a changed pixel is opaque";
+        }
+    }
+    // The first frame covers the canvas, opaque.
+    const std::optional<webpencoder::SubFrame> first =
+        webpencoder::subFrameOf(nullptr, before, webpencoder::Unchanged::Transparent);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->area, (gifencoder::PixelArea{0, 0, 40, 20}));
+    EXPECT_FALSE(first->blend);
+    EXPECT_EQ(std::count(first->argb.begin(), first->argb.end(), 0xFFFFFFFFu), 40 * 20);
 }
 
 }  // namespace
