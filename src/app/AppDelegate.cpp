@@ -249,7 +249,7 @@ void AppDelegate::createParts() {
     Ui::MainWindow& ui = window->ui();
     auto* webpOptions = new exporting::WebpOptionsWidget(*exportSettings_, ui.tabGIF);
     ui.layoutGIF->insertWidget(ui.layoutGIF->indexOf(ui.groupWebP) + 1, webpOptions);
-    webpOptions->placeInTabOrder(txtWebPLoops, btnWebPExport);
+    webpOptions->placeInTabOrder(btnWebPExport);
     exporting::rememberWebpOptions(*exportSettings_, *settings_, webpOptions);
     exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportParts{
         .settings = *exportSettings_,

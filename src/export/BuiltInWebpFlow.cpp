@@ -21,6 +21,21 @@ namespace exporting {
 
 static_assert(kMaxWebpDimension == webpencoder::kLargestWebpSide);
 
+std::optional<webpencoder::WebpEncodeOptions> builtInWebpOptions(const ExportSettings& settings) {
+    const std::optional<GifDimensions> size = outputSize(settings);
+    const std::optional<std::int32_t> loops = webpLoopCount(settings.txtWebPLoops().toStdString());
+    if (!size || size->width > kMaxWebpDimension || size->height > kMaxWebpDimension || !loops) {
+        return std::nullopt;
+    }
+    webpencoder::WebpEncodeOptions options;
+    options.width = static_cast<int>(size->width);
+    options.height = static_cast<int>(size->height);
+    options.lossless = settings.checkWebPLossless();
+    options.quality = settings.spinWebPQuality();
+    options.loopCount = *loops;
+    return options;
+}
+
 BuiltInWebpFlow::BuiltInWebpFlow(const ExporterServices& services, QObject* parent)
     : QObject(parent), services_(services) {}
 
@@ -57,12 +72,7 @@ std::optional<QString> BuiltInWebpFlow::prepare(const ExportJob& job) {
     }
     job_ = job;
     leftOut_ = checked.check;
-    options_ = {};
-    options_.width = static_cast<int>(size->width);
-    options_.height = static_cast<int>(size->height);
-    options_.lossless = settings.checkWebPLossless();
-    options_.quality = settings.spinWebPQuality();
-    options_.loopCount = *loops;
+    options_ = *builtInWebpOptions(settings);
     // A custom rate picks the frames; each keeps its share of the clip's real-time length.
     const std::int64_t chosen =
         gifFrameRate(settings.comboGIFFPS(), uniformRate(job.frames).value_or(0));

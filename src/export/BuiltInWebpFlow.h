@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "export/Exporter.h"
 #include "export/GifExportPlan.h"
@@ -12,6 +13,11 @@
 #include "webpencoder/WebpEncoder.h"
 
 namespace exporting {
+
+// The built-in encoder's options from the Save tab's settings (size, loop count, mode and
+// quality); nothing when the size or the loop count is not one a WebP can have. For the export
+// and for anything else that encodes as it would, such as a size estimate.
+std::optional<webpencoder::WebpEncodeOptions> builtInWebpOptions(const ExportSettings& settings);
 
 // The animated WebP through the built-in encoder, the other choice beside img2webp: the same
 // checks, size, rate, loop count and save, lossless or lossy at the chosen quality, with the

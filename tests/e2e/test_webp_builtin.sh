@@ -104,16 +104,16 @@ clip_ms=$(((frames * 2000 / rate + 1) / 2))
 save_tab_open() { press ctrl+3; field_disabled; }
 wait_for 60 save_tab_open || fail "the Save tab did not open with the original size"
 
-# Loops 2; Tab to the WebP encoder list, End picks the built-in encoder; Tab to its mode
-# (lossless, the first), Tab past the quality (off while lossless) to Export WebP, Space.
+# Loops 2; Tab past Export WebP to the WebP encoder list, End picks the built-in encoder; Tab to
+# its mode, Home for lossless; Ctrl+Shift+S exports the WebP.
 click_at $loops_field
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 2
-xdotool key Tab End Tab Home Tab
+xdotool key Tab Tab End Tab Home
 shoot_main
 cp "$E2E_ROOT/main.png" "$shots/webp-builtin-save-tab.png"
 echo "screenshot: $shots/webp-builtin-save-tab.png"
-xdotool key space
+xdotool key ctrl+shift+s
 save_as "Select a folder to save the WebP image" "$saved/lossless.webp"
 grep -q "built-in WebP export of $frames frames at 1440x900, lossless" "$E2E_ROOT/app.log" ||
     fail "the built-in lossless export did not run"
@@ -141,7 +141,8 @@ xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 720
 xdotool key Return
 click_at $loops_field
-xdotool key Tab Tab End Tab Tab space
+xdotool key Tab Tab Tab End
+xdotool key ctrl+shift+s
 save_as "Select a folder to save the WebP image" "$saved/lossy.webp"
 grep -q "built-in WebP export of $frames frames at 720x450, lossy (quality 75)" "$E2E_ROOT/app.log" ||
     fail "the built-in lossy export did not run"

@@ -63,11 +63,10 @@ WebpOptionsWidget::WebpOptionsWidget(ExportSettings& settings, QWidget* parent)
     connect(&settings_, &ExportSettings::spinWebPQualityChanged, this, [this] { showSettings(); });
 }
 
-void WebpOptionsWidget::placeInTabOrder(QWidget* before, QWidget* after) {
+void WebpOptionsWidget::placeInTabOrder(QWidget* before) {
     QWidget::setTabOrder(before, encoder_);
     QWidget::setTabOrder(encoder_, mode_);
     QWidget::setTabOrder(mode_, quality_);
-    QWidget::setTabOrder(quality_, after);
 }
 
 void WebpOptionsWidget::showSettings() {

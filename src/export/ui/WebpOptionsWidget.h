@@ -19,8 +19,9 @@ class WebpOptionsWidget : public QWidget {
   public:
     explicit WebpOptionsWidget(ExportSettings& settings, QWidget* parent = nullptr);
 
-    // Keyboard focus goes from `before` through these controls to `after`.
-    void placeInTabOrder(QWidget* before, QWidget* after);
+    // Keyboard focus goes from `before` through these controls, then on as it went from
+    // `before`.
+    void placeInTabOrder(QWidget* before);
 
     QComboBox* encoderBox() const { return encoder_; }
     QComboBox* modeBox() const { return mode_; }
