@@ -226,6 +226,27 @@ TEST(BuiltInWebpEncoder, TheFileDoesNotDependOnTheThreads) {
     EXPECT_TRUE(one == four);
 }
 
+// A repeated frame lengthens the one before only as far as a duration reaches; then an empty
+// frame, which changes nothing, carries the time on.
+TEST(BuiltInWebpEncoder, AStillLongerThanADurationHoldsGoesOnInAnEmptyFrame) {
+    const platform::Image still = screencastFrame(64, 48, 0);
+    const std::chrono::milliseconds tenThousandSeconds{10'000'000};
+    const HeldFrames source({still, still, screencastFrame(64, 48, 1)},
+                            {tenThousandSeconds, tenThousandSeconds, 100ms});
+    webpencoder::WebpEncodeOptions options;
+    options.width = 64;
+    options.height = 48;
+    std::vector<std::uint8_t> webp;
+    ASSERT_TRUE(webpencoder::encodeWebp(source, options, webp, {}, nullptr).written());
+    const ReadBack read = readBack(webp);
+    ASSERT_TRUE(read.valid);
+    EXPECT_EQ(read.durations, (std::vector<int>{10'000'000, 10'000'000, 100}));
+    ASSERT_EQ(read.canvases.size(), 3u);
+    EXPECT_TRUE(read.canvases[0] == bgraOf(still));
+    EXPECT_TRUE(read.canvases[1] == bgraOf(still));
+    EXPECT_TRUE(read.canvases[2] == bgraOf(screencastFrame(64, 48, 1)));
+}
+
 TEST(BuiltInWebpEncoder, EndsEarlyWithTheReasonAndLeavesTheTargetAsItWas) {
     TempDir dir;
     const std::string target = (dir / "out.webp").string();
