@@ -162,27 +162,48 @@ TEST(WebpOptions, AreRememberedAcrossARestart) {
     }
 }
 
-// Through the Save tab's button: the file holds the selection at the chosen size and loop
-// count, lossless with the source's pixels or lossy, and no img2webp runs.
+// Through the Save tab's button: the file holds the selection at the chosen size, rate and
+// loop count, lossless with the source's pixels or lossy, and no img2webp runs.
 TEST_F(BuiltInWebpFlow, ExportsTheSelectionFromMemoryAtTheChosenSizeAndLoops) {
     struct Case {
         const char* name;
         bool lossless;
         const char *width, *height, *loops;
         int loopCount;
+        int rate;                // the Save tab's frames per second
+        std::vector<int> shown;  // the recorded frames the file shows
+        std::vector<int> durations;
     } const cases[] = {
-        {"lossless, own size", true, "64", "48", "3", 3},
-        {"lossy, smaller", false, "40", "30", "0", 0},
+        {"lossless, own size",
+         true,
+         "64",
+         "48",
+         "3",
+         3,
+         10,
+         {2, 3, 4, 5, 6},
+         {100, 100, 100, 100, 100}},
+        {"lossy, smaller",
+         false,
+         "40",
+         "30",
+         "0",
+         0,
+         10,
+         {2, 3, 4, 5, 6},
+         {100, 100, 100, 100, 100}},
+        {"lossless, 5 fps", true, "64", "48", "0", 0, 5, {2, 4, 6}, {200, 200, 100}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         alerts().clear();
         webpOptions(h.app())->modeBox()->setCurrentIndex(c.lossless ? 0 : 1);
+        h.app().comboGIFFPS->setCurrentIndex(c.rate - 1);
         const std::string path = target(std::string(c.name) + ".webp");
         exportTo(path, c.width, c.height, c.loops);
         // The encoder runs on its own threads: the progress window is up and counts frames.
         ASSERT_NE(h.app().windowProgress, nullptr);
-        EXPECT_EQ(h.app().windowProgress->maxValue(), 5.0);
+        EXPECT_EQ(h.app().windowProgress->maxValue(), double(c.shown.size()));
         EXPECT_TRUE(h.app().windowProgress->isCancellable());
         ASSERT_TRUE(waitUntil([&] { return exportEnded(); }, kEncodeLimitMs));
         ASSERT_EQ(alerts().size(), 1u);
@@ -195,10 +216,11 @@ TEST_F(BuiltInWebpFlow, ExportsTheSelectionFromMemoryAtTheChosenSizeAndLoops) {
         EXPECT_EQ(read.width, std::atoi(c.width));
         EXPECT_EQ(read.height, std::atoi(c.height));
         EXPECT_EQ(read.loopCount, c.loopCount);
-        EXPECT_EQ(read.durations, (std::vector<int>{100, 100, 100, 100, 100}));
+        EXPECT_EQ(read.durations, c.durations);
         if (c.lossless) {
-            for (int k = 0; k < 5; ++k) {
-                EXPECT_TRUE(read.canvases[k] == bgraOf(movingBarFrame(64, 48, 2 + k))) << k;
+            ASSERT_EQ(read.canvases.size(), c.shown.size());
+            for (std::size_t k = 0; k < c.shown.size(); ++k) {
+                EXPECT_TRUE(read.canvases[k] == bgraOf(movingBarFrame(64, 48, c.shown[k]))) << k;
             }
         }
     }
