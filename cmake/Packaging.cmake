@@ -65,9 +65,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Beside the libraries the binary links: the tools it runs and the Qt plugin that draws its
-# SVG icons, which it loads at run time.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg, webp, libqt6svg6")
+# Beside the libraries the binary links (named too, as the built-in WebP needs them): the tools
+# it runs and the Qt plugin that draws its SVG icons, which it loads at run time.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg, webp, libqt6svg6, libwebp7, libwebpmux3")
 # Qt's own texts (the file dialog, key names, --help) in the interface's languages.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -923,5 +923,41 @@
         <source>Encode on the graphics card when it can</source>
         <translation>Auf der Grafikkarte kodieren, wenn möglich</translation>
     </message>
+    <message id="IDD_WEBP_ENCODER">
+        <source>Encoder:</source>
+        <translation>Encoder:</translation>
+    </message>
+    <message id="IDD_WEBP_ENCODER_IMG2WEBP">
+        <source>img2webp (default)</source>
+        <translation>img2webp (Standard)</translation>
+    </message>
+    <message id="IDD_WEBP_ENCODER_BUILT_IN">
+        <source>Built-in</source>
+        <translation>Eingebaut</translation>
+    </message>
+    <message id="IDD_WEBP_ENCODER_BUILT_IN_TIP">
+        <source>Faster on every core, lossless or lossy</source>
+        <translation>Schneller auf allen Kernen, verlustfrei oder verlustbehaftet</translation>
+    </message>
+    <message id="IDD_WEBP_LOSSLESS">
+        <source>Lossless</source>
+        <translation>Verlustfrei</translation>
+    </message>
+    <message id="IDD_WEBP_LOSSY">
+        <source>Lossy</source>
+        <translation>Verlustbehaftet</translation>
+    </message>
+    <message id="IDD_WEBP_QUALITY">
+        <source>Quality:</source>
+        <translation>Qualität:</translation>
+    </message>
+    <message id="IDD_PROGRESS_WEBP_FRAMES">
+        <source>Encoding the WebP: %1 of %2 frames…</source>
+        <translation>WebP wird kodiert: %1 von %2 Bildern…</translation>
+    </message>
+    <message id="IDD_WEBP_WRITE_FAILED">
+        <source>The WebP cannot be written: %1</source>
+        <translation>Das WebP kann nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 </TS>

@@ -923,5 +923,41 @@
         <source>Encode on the graphics card when it can</source>
         <translation>Codificar en la tarjeta gráfica cuando se pueda</translation>
     </message>
+    <message id="IDD_WEBP_ENCODER">
+        <source>Encoder:</source>
+        <translation>Codificador:</translation>
+    </message>
+    <message id="IDD_WEBP_ENCODER_IMG2WEBP">
+        <source>img2webp (default)</source>
+        <translation>img2webp (predeterminado)</translation>
+    </message>
+    <message id="IDD_WEBP_ENCODER_BUILT_IN">
+        <source>Built-in</source>
+        <translation>Integrado</translation>
+    </message>
+    <message id="IDD_WEBP_ENCODER_BUILT_IN_TIP">
+        <source>Faster on every core, lossless or lossy</source>
+        <translation>Más rápido en todos los núcleos, sin pérdida o con pérdida</translation>
+    </message>
+    <message id="IDD_WEBP_LOSSLESS">
+        <source>Lossless</source>
+        <translation>Sin pérdida</translation>
+    </message>
+    <message id="IDD_WEBP_LOSSY">
+        <source>Lossy</source>
+        <translation>Con pérdida</translation>
+    </message>
+    <message id="IDD_WEBP_QUALITY">
+        <source>Quality:</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message id="IDD_PROGRESS_WEBP_FRAMES">
+        <source>Encoding the WebP: %1 of %2 frames…</source>
+        <translation>Codificando el WebP: %1 de %2 fotogramas…</translation>
+    </message>
+    <message id="IDD_WEBP_WRITE_FAILED">
+        <source>The WebP cannot be written: %1</source>
+        <translation>No se puede escribir el WebP: %1</translation>
+    </message>
 </context>
 </TS>

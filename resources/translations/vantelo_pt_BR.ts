@@ -923,5 +923,41 @@
         <source>Encode on the graphics card when it can</source>
         <translation>Codificar na placa de vídeo quando possível</translation>
     </message>
+    <message id="IDD_WEBP_ENCODER">
+        <source>Encoder:</source>
+        <translation>Codificador:</translation>
+    </message>
+    <message id="IDD_WEBP_ENCODER_IMG2WEBP">
+        <source>img2webp (default)</source>
+        <translation>img2webp (padrão)</translation>
+    </message>
+    <message id="IDD_WEBP_ENCODER_BUILT_IN">
+        <source>Built-in</source>
+        <translation>Integrado</translation>
+    </message>
+    <message id="IDD_WEBP_ENCODER_BUILT_IN_TIP">
+        <source>Faster on every core, lossless or lossy</source>
+        <translation>Mais rápido em todos os núcleos, sem perda ou com perda</translation>
+    </message>
+    <message id="IDD_WEBP_LOSSLESS">
+        <source>Lossless</source>
+        <translation>Sem perda</translation>
+    </message>
+    <message id="IDD_WEBP_LOSSY">
+        <source>Lossy</source>
+        <translation>Com perda</translation>
+    </message>
+    <message id="IDD_WEBP_QUALITY">
+        <source>Quality:</source>
+        <translation>Qualidade:</translation>
+    </message>
+    <message id="IDD_PROGRESS_WEBP_FRAMES">
+        <source>Encoding the WebP: %1 of %2 frames…</source>
+        <translation>Codificando o WebP: %1 de %2 quadros…</translation>
+    </message>
+    <message id="IDD_WEBP_WRITE_FAILED">
+        <source>The WebP cannot be written: %1</source>
+        <translation>Não é possível gravar o WebP: %1</translation>
+    </message>
 </context>
 </TS>

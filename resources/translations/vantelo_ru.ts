@@ -923,5 +923,41 @@
         <source>Encode on the graphics card when it can</source>
         <translation>Кодировать на видеокарте, когда возможно</translation>
     </message>
+    <message id="IDD_WEBP_ENCODER">
+        <source>Encoder:</source>
+        <translation>Кодировщик:</translation>
+    </message>
+    <message id="IDD_WEBP_ENCODER_IMG2WEBP">
+        <source>img2webp (default)</source>
+        <translation>img2webp (по умолчанию)</translation>
+    </message>
+    <message id="IDD_WEBP_ENCODER_BUILT_IN">
+        <source>Built-in</source>
+        <translation>Встроенный</translation>
+    </message>
+    <message id="IDD_WEBP_ENCODER_BUILT_IN_TIP">
+        <source>Faster on every core, lossless or lossy</source>
+        <translation>Быстрее на всех ядрах, без потерь или с потерями</translation>
+    </message>
+    <message id="IDD_WEBP_LOSSLESS">
+        <source>Lossless</source>
+        <translation>Без потерь</translation>
+    </message>
+    <message id="IDD_WEBP_LOSSY">
+        <source>Lossy</source>
+        <translation>С потерями</translation>
+    </message>
+    <message id="IDD_WEBP_QUALITY">
+        <source>Quality:</source>
+        <translation>Качество:</translation>
+    </message>
+    <message id="IDD_PROGRESS_WEBP_FRAMES">
+        <source>Encoding the WebP: %1 of %2 frames…</source>
+        <translation>Кодирование WebP: %1 из %2 кадров…</translation>
+    </message>
+    <message id="IDD_WEBP_WRITE_FAILED">
+        <source>The WebP cannot be written: %1</source>
+        <translation>Не удаётся записать WebP: %1</translation>
+    </message>
 </context>
 </TS>

@@ -923,5 +923,41 @@
         <source>Encode on the graphics card when it can</source>
         <translation>可用时使用显卡编码</translation>
     </message>
+    <message id="IDD_WEBP_ENCODER">
+        <source>Encoder:</source>
+        <translation>编码器：</translation>
+    </message>
+    <message id="IDD_WEBP_ENCODER_IMG2WEBP">
+        <source>img2webp (default)</source>
+        <translation>img2webp（默认）</translation>
+    </message>
+    <message id="IDD_WEBP_ENCODER_BUILT_IN">
+        <source>Built-in</source>
+        <translation>内置</translation>
+    </message>
+    <message id="IDD_WEBP_ENCODER_BUILT_IN_TIP">
+        <source>Faster on every core, lossless or lossy</source>
+        <translation>在所有核心上更快，无损或有损</translation>
+    </message>
+    <message id="IDD_WEBP_LOSSLESS">
+        <source>Lossless</source>
+        <translation>无损</translation>
+    </message>
+    <message id="IDD_WEBP_LOSSY">
+        <source>Lossy</source>
+        <translation>有损</translation>
+    </message>
+    <message id="IDD_WEBP_QUALITY">
+        <source>Quality:</source>
+        <translation>质量：</translation>
+    </message>
+    <message id="IDD_PROGRESS_WEBP_FRAMES">
+        <source>Encoding the WebP: %1 of %2 frames…</source>
+        <translation>正在编码 WebP：第 %1 帧，共 %2 帧…</translation>
+    </message>
+    <message id="IDD_WEBP_WRITE_FAILED">
+        <source>The WebP cannot be written: %1</source>
+        <translation>无法写入 WebP：%1</translation>
+    </message>
 </context>
 </TS>

@@ -21,6 +21,8 @@
 #include "export/ExportController.h"
 #include "export/ExportSettings.h"
 #include "export/ToolRunner.h"
+#include "export/WebpOptionsMemory.h"
+#include "export/ui/WebpOptionsWidget.h"
 #include "framestore/FrameFiles.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/qt/ProgressSheet.h"
@@ -262,6 +264,12 @@ void AppDelegate::createParts() {
     });
 
     exportSettings_ = std::make_unique<exporting::ExportSettings>();
+    // The WebP's encoder options, a row under its loop count and button.
+    Ui::MainWindow& ui = window->ui();
+    auto* webpOptions = new exporting::WebpOptionsWidget(*exportSettings_, ui.tabGIF);
+    ui.layoutGIF->insertWidget(ui.layoutGIF->indexOf(ui.groupWebP) + 1, webpOptions);
+    webpOptions->placeInTabOrder(btnWebPExport);
+    exporting::rememberWebpOptions(*exportSettings_, *settings_, webpOptions);
     exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportParts{
         .settings = *exportSettings_,
         .array_Images = recordingModel_->array_Images(),
@@ -270,7 +278,7 @@ void AppDelegate::createParts() {
                      radioGIFCustomFPS, textGIFWidth, textGIFHeigth, checkGIFKeepAspectRatio,
                      comboGIFFPS, btnGIFExport, menuitemActionGIFExport, txtWebPLoops,
                      btnWebPExport, labelGIFRateNote, menuitemActionWebPExport, comboGIFEncoder,
-                     checkGIFDither},
+                     checkGIFDither, webpOptions},
         .window = window,
         .dialogs = environment_.dialogs,
         .progress = *progressSheet_,

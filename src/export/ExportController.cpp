@@ -140,8 +140,12 @@ QAction* ExportController::addMenuItem(const FileType& type) {
 }
 
 void ExportController::exportFileType(const QString& extension) {
-    const int choice =
-        extension == QLatin1String("gif") ? static_cast<int>(parts_.settings.comboGIFEncoder()) : 0;
+    int choice = 0;
+    if (extension == QLatin1String("gif")) {
+        choice = static_cast<int>(parts_.settings.comboGIFEncoder());
+    } else if (extension == QLatin1String("webp")) {
+        choice = static_cast<int>(parts_.settings.comboWebPEncoder());
+    }
     if (Exporter* exporter = registry_.chosen(extension, choice)) {
         exportWith(*exporter);
     }
@@ -293,6 +297,9 @@ ExportRecipe ExportController::currentRecipe(const FileType& type, const ExportJ
                        std::to_string(static_cast<int>(s.comboVideoQuality())),
                        std::to_string(static_cast<int>(s.comboWebMCodec())),
                        on(s.checkVideoHardware()),
+                       std::to_string(static_cast<int>(s.comboWebPEncoder())),
+                       on(s.checkWebPLossless()),
+                       std::to_string(s.spinWebPQuality()),
                        std::to_string(job.recordedFrames)};
     if (const std::optional<trim::CropRect>& crop = job.crop) {
         recipe.settings.push_back("crop " + std::to_string(crop->x) + "," +

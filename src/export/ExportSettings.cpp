@@ -1,5 +1,7 @@
 #include "export/ExportSettings.h"
 
+#include <algorithm>
+
 namespace exporting {
 
 namespace {
@@ -85,6 +87,25 @@ void ExportSettings::set_comboWebMCodec(VideoCodec codec) {
 void ExportSettings::set_checkVideoHardware(bool on) {
     if (assign(videoHardware_, on)) {
         Q_EMIT checkVideoHardwareChanged(on);
+    }
+}
+
+void ExportSettings::set_comboWebPEncoder(WebpEncoderKind encoder) {
+    if (assign(webpEncoder_, encoder)) {
+        Q_EMIT comboWebPEncoderChanged(encoder);
+    }
+}
+
+void ExportSettings::set_checkWebPLossless(bool on) {
+    if (assign(webpLossless_, on)) {
+        Q_EMIT checkWebPLosslessChanged(on);
+    }
+}
+
+void ExportSettings::set_spinWebPQuality(int quality) {
+    quality = std::clamp(quality, 0, 100);
+    if (assign(webpQuality_, quality)) {
+        Q_EMIT spinWebPQualityChanged(quality);
     }
 }
 

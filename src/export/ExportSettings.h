@@ -6,6 +6,7 @@
 
 #include "export/GifEncoderChoice.h"
 #include "export/VideoFormat.h"
+#include "export/WebpEncoderChoice.h"
 
 namespace exporting {
 
@@ -52,6 +53,13 @@ class ExportSettings : public QObject {
     void set_comboWebMCodec(VideoCodec codec);
     bool checkVideoHardware() const { return videoHardware_; }
     void set_checkVideoHardware(bool on);
+    // The WebP's encoder, and the built-in encoder's mode and lossy quality (0 .. 100).
+    WebpEncoderKind comboWebPEncoder() const { return webpEncoder_; }
+    void set_comboWebPEncoder(WebpEncoderKind encoder);
+    bool checkWebPLossless() const { return webpLossless_; }
+    void set_checkWebPLossless(bool on);
+    int spinWebPQuality() const { return webpQuality_; }
+    void set_spinWebPQuality(int quality);
 
     // True from the first check of an export to its last alert; a second export waits for it.
     bool b_Export_In_Progress() const { return exportInProgress_; }
@@ -73,6 +81,9 @@ class ExportSettings : public QObject {
     void comboVideoQualityChanged(exporting::VideoQuality quality);
     void comboWebMCodecChanged(exporting::VideoCodec codec);
     void checkVideoHardwareChanged(bool on);
+    void comboWebPEncoderChanged(exporting::WebpEncoderKind encoder);
+    void checkWebPLosslessChanged(bool on);
+    void spinWebPQualityChanged(int quality);
     void b_Export_In_ProgressChanged(bool running);
     void i_Orig_Duration_in_SecondsChanged(std::uint64_t seconds);
 
@@ -89,6 +100,9 @@ class ExportSettings : public QObject {
     VideoQuality videoQuality_ = VideoQuality::Medium;
     VideoCodec webmCodec_ = VideoCodec::Vp9;
     bool videoHardware_ = true;
+    WebpEncoderKind webpEncoder_ = WebpEncoderKind::Img2webp;
+    bool webpLossless_ = true;
+    int webpQuality_ = kDefaultWebpQuality;
     bool exportInProgress_ = false;
     std::uint64_t expectedSeconds_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "export/BuiltInGifFlow.h"
+#include "export/BuiltInWebpFlow.h"
 #include "export/FfmpegGifExporter.h"
 #include "export/VideoExporter.h"
 #include "export/WebpExporter.h"
@@ -51,7 +52,9 @@ void addStandardExporters(ExporterRegistry& registry, const ExporterServices& se
     // The GIF's two exporters in the order of the encoder list.
     registry.add(std::make_unique<FfmpegGifExporter>(services));
     registry.add(std::make_unique<BuiltInGifFlow>(services));
+    // The WebP's two in the order of its encoder list.
     registry.add(std::make_unique<WebpExporter>(services));
+    registry.add(std::make_unique<BuiltInWebpFlow>(services));
     registry.add(std::make_unique<VideoExporter>(services, VideoContainer::Mp4));
     registry.add(std::make_unique<VideoExporter>(services, VideoContainer::WebM));
     registry.add(std::make_unique<VideoExporter>(services, VideoContainer::Apng));

@@ -7,6 +7,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QWidget;
 
 namespace exporting {
 
@@ -28,6 +29,7 @@ struct GifControls {
     QAction* menuitemActionWebPExport = nullptr;
     QComboBox* comboGIFEncoder = nullptr;
     QCheckBox* checkGIFDither = nullptr;
+    QWidget* webpOptions = nullptr;  // the WebP's encoder options
 };
 
 }  // namespace exporting

@@ -238,9 +238,11 @@ void SaveTabSettings::setGIFControlsEnabled(bool enabled) {
                                 c.textGIFWidth, c.textGIFHeigth, c.checkGIFKeepAspectRatio,
                                 c.radioGIFOriginalFPS, c.radioGIFCustomFPS, c.comboGIFFPS,
                                 // The WebP export shares the GIF tab's frames and checks.
-                                c.txtWebPLoops};
+                                c.txtWebPLoops, c.webpOptions};
     for (QWidget* widget : widgets) {
-        widget->setEnabled(enabled);
+        if (widget) {
+            widget->setEnabled(enabled);
+        }
     }
     controlsEnabled_ = enabled;
     applyEncoderChoiceToControls();
