@@ -20,6 +20,7 @@
 #include "app/ui/Window_Progress.h"
 #include "export/ExportController.h"
 #include "export/ExportSettings.h"
+#include "export/ui/SizeEstimateLabel.h"
 #include "export/ToolRunner.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/qt/ProgressSheet.h"
@@ -243,6 +244,18 @@ void AppDelegate::createParts() {
                                                  cutControls, [this] { return frameZeroExists(); });
 
     exportSettings_ = std::make_unique<exporting::ExportSettings>();
+    auto* gifEstimate = new exporting::SizeEstimateLabel(btnGIFExport->parentWidget());
+    window->ui().layoutGIFExport->insertWidget(
+        window->ui().layoutGIFExport->indexOf(btnGIFExport), gifEstimate);
+    auto* fitUnder = new QPushButton(btnGIFExport->parentWidget());
+    window->ui().layoutGIFExport->insertWidget(
+        window->ui().layoutGIFExport->indexOf(btnGIFExport), fitUnder);
+    auto* fitUnderAction = new QAction(window);
+    fitUnderAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+S")));
+    window->ui().menuGIF->insertAction(menuitemActionWebPExport, fitUnderAction);
+    auto* webpEstimate = new exporting::SizeEstimateLabel(btnWebPExport->parentWidget());
+    window->ui().layoutWebP->insertWidget(window->ui().layoutWebP->indexOf(btnWebPExport),
+                                          webpEstimate);
     exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportParts{
         .settings = *exportSettings_,
         .array_Images = recordingModel_->array_Images(),
@@ -278,6 +291,10 @@ void AppDelegate::createParts() {
                 }
                 return inputs;
             },
+        .gifEstimateLabel = gifEstimate,
+        .webpEstimateLabel = webpEstimate,
+        .btnGIFFitUnder = fitUnder,
+        .menuitemActionGIFFitUnder = fitUnderAction,
     });
     createShareFlow();
 }

@@ -1,0 +1,59 @@
+#include "export/SaveTabEstimates.h"
+
+#include "export/ExportSettings.h"
+#include "export/SizeEstimateInputs.h"
+#include "export/SizeEstimator.h"
+#include "export/ui/SizeEstimateLabel.h"
+
+namespace exporting {
+
+SaveTabEstimates::SaveTabEstimates(SaveTabEstimateParts parts, QObject* parent)
+    : QObject(parent), parts_(std::move(parts)) {
+    const std::string scratch = scratch_.path().toStdString();
+    gif_ = new SizeEstimator(
+        [this, scratch] {
+            return gifEstimateInput(parts_.currentJob(), parts_.settings, parts_.held,
+                                    scratch + "/gif");
+        },
+        this);
+    webp_ = new SizeEstimator(
+        [this, scratch] {
+            return webpEstimateInput(parts_.currentJob(), parts_.settings, parts_.held,
+                                     scratch + "/webp");
+        },
+        this);
+    connectLabel(gif_, parts_.gifLabel);
+    connectLabel(webp_, parts_.webpLabel);
+    // Every setting that changes the file changes its size.
+    const ExportSettings* settings = &parts_.settings;
+    auto both = [this] { refresh(); };
+    connect(settings, &ExportSettings::sizeChoiceChanged, this, both);
+    connect(settings, &ExportSettings::textGIFWidthChanged, this, both);
+    connect(settings, &ExportSettings::textGIFHeigthChanged, this, both);
+    connect(settings, &ExportSettings::rateChoiceChanged, this, both);
+    connect(settings, &ExportSettings::comboGIFFPSChanged, this, both);
+    connect(settings, &ExportSettings::comboGIFEncoderChanged, gif_, &SizeEstimator::request);
+    connect(settings, &ExportSettings::checkGIFDitherChanged, gif_, &SizeEstimator::request);
+    connect(settings, &ExportSettings::txtWebPLoopsChanged, webp_, &SizeEstimator::request);
+}
+
+void SaveTabEstimates::connectLabel(SizeEstimator* estimator, SizeEstimateLabel* label) {
+    if (!label) {
+        return;
+    }
+    connect(estimator, &SizeEstimator::estimating, label, &SizeEstimateLabel::showEstimating);
+    connect(estimator, &SizeEstimator::estimated, label, &SizeEstimateLabel::showEstimate);
+    connect(estimator, &SizeEstimator::unavailable, label, &SizeEstimateLabel::showNothing);
+}
+
+void SaveTabEstimates::refresh() {
+    gif_->request();
+    webp_->request();
+}
+
+void SaveTabEstimates::stop() {
+    gif_->stop();
+    webp_->stop();
+}
+
+}  // namespace exporting

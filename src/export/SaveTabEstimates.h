@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include "export/Exporter.h"
+
+namespace recording {
+class CompressedFrameList;
+}
+
+namespace exporting {
+
+class ExportSettings;
+class SizeEstimateLabel;
+class SizeEstimator;
+
+struct SaveTabEstimateParts {
+    ExportSettings& settings;
+    const recording::CompressedFrameList& held;
+    // What an export started now would be made from.
+    std::function<ExportJob()> currentJob;
+    SizeEstimateLabel* gifLabel = nullptr;
+    SizeEstimateLabel* webpLabel = nullptr;
+};
+
+// The Save tab's size estimates, one a format, kept up to date with its settings; the samples
+// are encoded in a scratch folder of their own. Main thread only.
+class SaveTabEstimates : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit SaveTabEstimates(SaveTabEstimateParts parts, QObject* parent = nullptr);
+
+    // Estimates again: the tab is shown or the recording changed.
+    void refresh();
+    // The tab is left: the frames may change, so no estimate reads them until the next refresh.
+    void stop();
+
+  private:
+    void connectLabel(SizeEstimator* estimator, SizeEstimateLabel* label);
+
+    SaveTabEstimateParts parts_;
+    QTemporaryDir scratch_;
+    SizeEstimator* gif_ = nullptr;
+    SizeEstimator* webp_ = nullptr;
+};
+
+}  // namespace exporting

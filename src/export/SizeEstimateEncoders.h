@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "export/SizeEstimate.h"
+#include "gifencoder/GifEncoder.h"
+
+// The export's encoders as sample encoders for the size estimate: each makes the clip into a
+// file in a scratch folder of its own, exactly as the export would, and says how big it is.
+namespace exporting {
+
+// The built-in GIF encoder with the export's options; the output path is the scratch folder's.
+SampleEncoder builtInGifSampleEncoder(gifencoder::GifEncodeOptions options,
+                                      const std::string& scratchFolder);
+
+// The three ffmpeg runs: the palette from the first clip's frames (kept for the clips after it,
+// as the export makes one palette for all of its frames), then each clip's GIF at width × height.
+SampleEncoder ffmpegGifSampleEncoder(const std::string& ffmpegPath, int width, int height,
+                                     const std::string& scratchFolder);
+
+// img2webp over the clip's frames scaled to width × height, with the export's loop count.
+SampleEncoder img2webpSampleEncoder(const std::string& img2webpPath, int width, int height,
+                                    const std::string& loopText, const std::string& scratchFolder);
+
+}  // namespace exporting
