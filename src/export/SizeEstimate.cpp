@@ -57,10 +57,10 @@ std::vector<SampleRun> sampleRuns(std::size_t frameCount, const SamplePlan& plan
     }
     std::vector<SampleRun> chosen;
     for (std::size_t r = 0; r < runs; ++r) {
-        // The middle of part r, in exact integers: (2r + 1) / 2runs of the way through.
-        const std::size_t middle = (2 * r + 1) * frameCount / (2 * runs);
-        const std::size_t first = std::min(middle - std::min(middle, length / 2), frameCount - length);
-        chosen.push_back({first, length});
+        // Centred in part r; each part is at least `length` long, so runs never overlap.
+        const std::size_t partFirst = r * frameCount / runs;
+        const std::size_t partEnd = (r + 1) * frameCount / runs;
+        chosen.push_back({partFirst + (partEnd - partFirst - length) / 2, length});
     }
     return chosen;
 }

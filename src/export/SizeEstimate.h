@@ -24,7 +24,9 @@ struct SampleRun {
 // How much of the output the estimate encodes: `runs` stretches of `runLength` frames.
 struct SamplePlan {
     std::size_t runs = 6;
-    std::size_t runLength = 8;
+    // Eight steps a run: a change every second or fourth frame (typing, a blinking caret)
+    // falls on a run's steps as often as on the whole file's.
+    std::size_t runLength = 9;
 };
 
 // The stretches of a file of `frameCount` frames that the estimate encodes: each in the middle

@@ -87,7 +87,7 @@ TEST_F(GifExportFlow, RunsTheThreeEncodingsAndSavesWhereTheUserChose) {
     EXPECT_EQ(
         alerts()[0].informativeText,
         filledInText(qtTrId("IDD_GIF_SAVED_AS"), {QString::fromStdString(chosen("clip.gif"))}));
-    EXPECT_EQ(alerts()[0].button, "IDD_OPEN_FOLDER|IDD_CLOSE");
+    EXPECT_EQ(alerts()[0].button, "IDD_OPEN_FOLDER|IDD_COPY_TO_CLIPBOARD|IDD_CLOSE");
     EXPECT_TRUE(h.harness.dialogs.openedUrls.empty()) << "Close chosen";
     EXPECT_EQ(app().windowProgress, nullptr);
     EXPECT_FALSE(app().b_Export_In_Progress());
