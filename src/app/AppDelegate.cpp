@@ -251,7 +251,7 @@ void AppDelegate::createParts() {
     window->ui().layoutGIFExport->insertWidget(
         window->ui().layoutGIFExport->indexOf(btnGIFExport), fitUnder);
     auto* fitUnderAction = new QAction(window);
-    fitUnderAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+S")));
+    fitUnderAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+G")));
     window->ui().menuGIF->insertAction(menuitemActionWebPExport, fitUnderAction);
     auto* webpEstimate = new exporting::SizeEstimateLabel(btnWebPExport->parentWidget());
     window->ui().layoutWebP->insertWidget(window->ui().layoutWebP->indexOf(btnWebPExport),

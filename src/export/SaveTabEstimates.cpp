@@ -1,6 +1,7 @@
 #include "export/SaveTabEstimates.h"
 
 #include "export/ExportSettings.h"
+#include "export/Log.h"
 #include "export/SizeEstimateInputs.h"
 #include "export/SizeEstimator.h"
 #include "export/ui/SizeEstimateLabel.h"
@@ -22,8 +23,8 @@ SaveTabEstimates::SaveTabEstimates(SaveTabEstimateParts parts, QObject* parent)
                                      scratch + "/webp");
         },
         this);
-    connectLabel(gif_, parts_.gifLabel);
-    connectLabel(webp_, parts_.webpLabel);
+    connectLabel(gif_, parts_.gifLabel, "GIF");
+    connectLabel(webp_, parts_.webpLabel, "WebP");
     // Every setting that changes the file changes its size.
     const ExportSettings* settings = &parts_.settings;
     auto both = [this] { refresh(); };
@@ -37,7 +38,12 @@ SaveTabEstimates::SaveTabEstimates(SaveTabEstimateParts parts, QObject* parent)
     connect(settings, &ExportSettings::txtWebPLoopsChanged, webp_, &SizeEstimator::request);
 }
 
-void SaveTabEstimates::connectLabel(SizeEstimator* estimator, SizeEstimateLabel* label) {
+void SaveTabEstimates::connectLabel(SizeEstimator* estimator, SizeEstimateLabel* label,
+                                    const char* format) {
+    connect(estimator, &SizeEstimator::estimated, this, [format](std::uint64_t bytes) {
+        qCInfo(lcExport, "size estimate for %s: %llu bytes", format,
+               static_cast<unsigned long long>(bytes));
+    });
     if (!label) {
         return;
     }

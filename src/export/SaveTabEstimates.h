@@ -40,7 +40,7 @@ class SaveTabEstimates : public QObject {
     void stop();
 
   private:
-    void connectLabel(SizeEstimator* estimator, SizeEstimateLabel* label);
+    void connectLabel(SizeEstimator* estimator, SizeEstimateLabel* label, const char* format);
 
     SaveTabEstimateParts parts_;
     QTemporaryDir scratch_;

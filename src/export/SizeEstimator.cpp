@@ -1,6 +1,5 @@
 #include "export/SizeEstimator.h"
 
-#include "export/Log.h"
 #include "platform/qt/OwnerThread.h"
 
 namespace exporting {
@@ -65,10 +64,8 @@ void SizeEstimator::runEnded(std::uint64_t run, const SizeEstimate& result) {
         return;
     }
     if (result.estimated()) {
-        qCInfo(lcExport, "size estimate: %llu bytes", static_cast<unsigned long long>(result.bytes));
         Q_EMIT estimated(result.bytes);
     } else if (result.status == SizeEstimate::Status::Failed) {
-        qCInfo(lcExport, "no size estimate: the sample could not be encoded");
         Q_EMIT unavailable();
     }
 }
