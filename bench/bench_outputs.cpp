@@ -163,11 +163,10 @@ bool makeFfmpegGif(Inputs& in, const fs::path& file) {
     fs::remove(in.paletteFolder / "output.mp4");
     fs::remove(in.paletteFolder / "palette.png");
     fs::remove(in.frameFolder / "output.gif");
-    const bool made =
-        run(ffmpeg, exporting::paletteClipArguments(palette)) &&
-        run(ffmpeg, exporting::paletteImageArguments(palette)) &&
-        run(ffmpeg, exporting::gifEncodeArguments(in.frameFolder.string(), palette, kRate,
-                                                  {in.width, in.height}));
+    const bool made = run(ffmpeg, exporting::paletteClipArguments(palette)) &&
+                      run(ffmpeg, exporting::paletteImageArguments(palette)) &&
+                      run(ffmpeg, exporting::gifEncodeArguments(in.frameFolder.string(), palette,
+                                                                kRate, {in.width, in.height}));
     if (made) {
         fs::rename(in.frameFolder / "output.gif", file);
     }
@@ -249,8 +248,8 @@ bool webpToFrames(const fs::path& webp, const fs::path& folder) {
             width, height, width * 4,
             std::vector<std::uint8_t>(pixels, pixels + std::size_t(width) * height * 4));
         for (; written < kFrames && written * 1000 < timestamp * kRate; ++written) {
-            framestore::saveImage(image, (folder / ("image" + std::to_string(written) + ".png")).string(),
-                                  encoder);
+            framestore::saveImage(
+                image, (folder / ("image" + std::to_string(written) + ".png")).string(), encoder);
         }
     }
     WebPAnimDecoderDelete(decoder);
@@ -271,8 +270,9 @@ Quality quality(const Inputs& in, const std::string& extension, const fs::path& 
         if (!webpToFrames(file, frames)) {
             return {};
         }
-        decoded = {"-f", "image2", "-framerate", std::to_string(kRate), "-i",
-                   exporting::imageSequencePattern(frames.string())};
+        decoded = {"-f",         "image2",
+                   "-framerate", std::to_string(kRate),
+                   "-i",         exporting::imageSequencePattern(frames.string())};
     }
     const std::string size = std::to_string(in.width) + ":" + std::to_string(in.height);
     const std::string timed = "fps=" + std::to_string(kRate) + ",format=rgb24";
@@ -329,8 +329,8 @@ void benchScene(const Scene& scene, const fs::path& root, int width, int height)
     std::printf("\n%s: %d frames of %dx%d at %d fps, output %dx%d, %d usable cores\n",
                 scene.name.c_str(), kFrames, benchcontent::kWidth, benchcontent::kHeight, kRate,
                 width, height, platform::usableCoreCount());
-    std::printf("%-30s %7s %7s %10s %7s %7s %10s %7s %7s\n", "output", "wall s", "CPU s",
-                "bytes", "PSNR", "SSIM", "estimate", "off %", "est. s");
+    std::printf("%-30s %7s %7s %10s %7s %7s %10s %7s %7s\n", "output", "wall s", "CPU s", "bytes",
+                "PSNR", "SSIM", "estimate", "off %", "est. s");
     for (const OutputRow& row : outputRows()) {
         const fs::path file = root / (row.name.substr(0, row.name.find(' ')) + "-" +
                                       std::to_string(in.made.size()) + "." + row.extension);
@@ -354,8 +354,8 @@ void benchScene(const Scene& scene, const fs::path& root, int width, int height)
             });
         }
         const Quality q = quality(in, row.extension, file);
-        std::printf("%-30s %7.2f %7.2f %10ju %7.2f %7.4f ", row.name.c_str(), usage.wall,
-                    usage.cpu, std::uintmax_t(bytes), q.psnr, q.ssim);
+        std::printf("%-30s %7.2f %7.2f %10ju %7.2f %7.4f ", row.name.c_str(), usage.wall, usage.cpu,
+                    std::uintmax_t(bytes), q.psnr, q.ssim);
         if (estimate) {
             std::printf("%10ju %+7.1f %7.2f\n", std::uintmax_t(*estimate),
                         100.0 * (double(*estimate) - double(bytes)) / double(bytes),

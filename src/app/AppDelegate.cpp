@@ -20,8 +20,8 @@
 #include "app/ui/Window_Progress.h"
 #include "export/ExportController.h"
 #include "export/ExportSettings.h"
-#include "export/ui/SizeEstimateLabel.h"
 #include "export/ToolRunner.h"
+#include "export/ui/SizeEstimateLabel.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/qt/ProgressSheet.h"
 #include "platform/qt/RepeatingTimer.h"
@@ -245,11 +245,11 @@ void AppDelegate::createParts() {
 
     exportSettings_ = std::make_unique<exporting::ExportSettings>();
     auto* gifEstimate = new exporting::SizeEstimateLabel(btnGIFExport->parentWidget());
-    window->ui().layoutGIFExport->insertWidget(
-        window->ui().layoutGIFExport->indexOf(btnGIFExport), gifEstimate);
+    window->ui().layoutGIFExport->insertWidget(window->ui().layoutGIFExport->indexOf(btnGIFExport),
+                                               gifEstimate);
     auto* fitUnder = new QPushButton(btnGIFExport->parentWidget());
-    window->ui().layoutGIFExport->insertWidget(
-        window->ui().layoutGIFExport->indexOf(btnGIFExport), fitUnder);
+    window->ui().layoutGIFExport->insertWidget(window->ui().layoutGIFExport->indexOf(btnGIFExport),
+                                               fitUnder);
     auto* fitUnderAction = new QAction(window);
     fitUnderAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+G")));
     window->ui().menuGIF->insertAction(menuitemActionWebPExport, fitUnderAction);

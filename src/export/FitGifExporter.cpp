@@ -139,11 +139,12 @@ void FitGifExporter::showProgress(std::size_t done, std::size_t total) {
 QString FitGifExporter::chosenText(const FitOutcome& fit) const {
     //: The line the success alert ends with after Fit Under: %1 the largest size asked for,
     //: %2 the quality (100 is lossless), %3 × %4 the size in pixels, %5 the rate.
-    return filledInText(qtTrId("IDD_FIT_UNDER_CHOSE"),
-                        {sizeText(target_), platform::localNumber(static_cast<std::uint64_t>(fit.step.quality)),
-                         platform::localNumber(static_cast<std::uint64_t>(fit.step.width)),
-                         platform::localNumber(static_cast<std::uint64_t>(fit.step.height)),
-                         platform::localNumber(fit.step.rate)});
+    return filledInText(
+        qtTrId("IDD_FIT_UNDER_CHOSE"),
+        {sizeText(target_), platform::localNumber(static_cast<std::uint64_t>(fit.step.quality)),
+         platform::localNumber(static_cast<std::uint64_t>(fit.step.width)),
+         platform::localNumber(static_cast<std::uint64_t>(fit.step.height)),
+         platform::localNumber(fit.step.rate)});
 }
 
 void FitGifExporter::runEnded(const Outcome& outcome) {

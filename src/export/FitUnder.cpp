@@ -117,8 +117,8 @@ FitOutcome fitUnder(const std::vector<FitStep>& ladder, std::uint64_t target,
         }
         if (const std::optional<std::uint64_t> guessed = estimates.at(ladder, index);
             guessed && *guessed > 0) {
-            correction = std::max(correction, static_cast<double>(*bytes) /
-                                                  static_cast<double>(*guessed));
+            correction =
+                std::max(correction, static_cast<double>(*bytes) / static_cast<double>(*guessed));
         }
         if (!found.index) {
             break;

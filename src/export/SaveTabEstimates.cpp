@@ -38,6 +38,10 @@ SaveTabEstimates::SaveTabEstimates(SaveTabEstimateParts parts, QObject* parent)
     connect(settings, &ExportSettings::txtWebPLoopsChanged, webp_, &SizeEstimator::request);
 }
 
+SaveTabEstimates::~SaveTabEstimates() {
+    stop();
+}
+
 void SaveTabEstimates::connectLabel(SizeEstimator* estimator, SizeEstimateLabel* label,
                                     const char* format) {
     connect(estimator, &SizeEstimator::estimated, this, [format](std::uint64_t bytes) {

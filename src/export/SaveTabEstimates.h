@@ -33,6 +33,8 @@ class SaveTabEstimates : public QObject {
 
   public:
     explicit SaveTabEstimates(SaveTabEstimateParts parts, QObject* parent = nullptr);
+    // The runs end before the scratch folder goes.
+    ~SaveTabEstimates() override;
 
     // Estimates again: the tab is shown or the recording changed.
     void refresh();

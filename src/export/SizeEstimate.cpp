@@ -1,6 +1,7 @@
 #include "export/SizeEstimate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace exporting {
@@ -41,6 +42,7 @@ std::vector<std::size_t> runPositions(const std::vector<SampleRun>& runs) {
 
 std::vector<std::size_t> cutPositions(const std::vector<SampleRun>& runs) {
     std::vector<std::size_t> positions;
+    positions.reserve(runs.size());
     for (const SampleRun& run : runs) {
         positions.push_back(run.first);
     }
@@ -83,9 +85,11 @@ std::uint64_t extrapolatedBytes(const SampleBytes& bytes, const std::vector<Samp
         return bytes.first;
     }
     const double stepBytes =
-        bytes.runs > bytes.cuts ? static_cast<double>(bytes.runs - bytes.cuts) / static_cast<double>(steps)
-                                : 0.0;
-    return bytes.first + static_cast<std::uint64_t>(stepBytes * static_cast<double>(frameCount - 1) + 0.5);
+        bytes.runs > bytes.cuts
+            ? static_cast<double>(bytes.runs - bytes.cuts) / static_cast<double>(steps)
+            : 0.0;
+    return bytes.first + static_cast<std::uint64_t>(
+                             std::llround(stepBytes * static_cast<double>(frameCount - 1)));
 }
 
 SizeEstimate estimateSize(std::shared_ptr<const gifencoder::FrameSource> frames,
@@ -103,9 +107,9 @@ SizeEstimate estimateSize(std::shared_ptr<const gifencoder::FrameSource> frames,
         return encode(*pickedFrames(frames, std::move(positions)), cancelled);
     };
     auto ended = [&] {
-        return SizeEstimate{isCancelled(cancelled) ? SizeEstimate::Status::Cancelled
-                                                   : SizeEstimate::Status::Failed,
-                            0};
+        return SizeEstimate{
+            isCancelled(cancelled) ? SizeEstimate::Status::Cancelled : SizeEstimate::Status::Failed,
+            0};
     };
     SampleBytes bytes;
     const std::optional<std::uint64_t> whole = encoded(runPositions(runs));

@@ -84,10 +84,8 @@ bool makePalette(FfmpegGifState& state, std::size_t frames, const std::atomic<bo
             return false;
         }
     }
-    return runToolAndWait(state.ffmpeg, paletteClipArguments(state.paletteFolder), {},
-                          cancelled) &&
-           runToolAndWait(state.ffmpeg, paletteImageArguments(state.paletteFolder), {},
-                          cancelled);
+    return runToolAndWait(state.ffmpeg, paletteClipArguments(state.paletteFolder), {}, cancelled) &&
+           runToolAndWait(state.ffmpeg, paletteImageArguments(state.paletteFolder), {}, cancelled);
 }
 
 std::optional<std::uint64_t> ffmpegGifBytes(FfmpegGifState& state,
@@ -98,8 +96,8 @@ std::optional<std::uint64_t> ffmpegGifBytes(FfmpegGifState& state,
     }
     // ffmpeg scales the frames itself: they go at their own size.
     const platform::Image first = clip.frame(0);
-    if (first.isEmpty() || !writeClip(clip, first.pixelWidth(), first.pixelHeight(),
-                                      state.exportFolder, cancelled)) {
+    if (first.isEmpty() ||
+        !writeClip(clip, first.pixelWidth(), first.pixelHeight(), state.exportFolder, cancelled)) {
         return std::nullopt;
     }
     if (!state.paletteMade) {
@@ -110,8 +108,8 @@ std::optional<std::uint64_t> ffmpegGifBytes(FfmpegGifState& state,
     }
     std::vector<std::uint64_t> delays;
     for (std::size_t k = 0; k < clip.frameCount(); ++k) {
-        delays.push_back(ticksOf(clip.duration(k), kGifTimebase.ticksPerSecond,
-                                 kGifTimebase.shortestDelay));
+        delays.push_back(
+            ticksOf(clip.duration(k), kGifTimebase.ticksPerSecond, kGifTimebase.shortestDelay));
     }
     if (!writeText(gifFrameListPath(state.exportFolder), gifFrameListText(delays))) {
         return std::nullopt;
@@ -130,9 +128,9 @@ std::optional<std::uint64_t> ffmpegGifBytes(FfmpegGifState& state,
 SampleEncoder builtInGifSampleEncoder(gifencoder::GifEncodeOptions options,
                                       const std::string& scratchFolder) {
     options.outputPath = scratchFolder + "/estimate.gif";
-    return [options, scratchFolder](const gifencoder::FrameSource& clip,
-                                    const std::atomic<bool>* cancelled)
-               -> std::optional<std::uint64_t> {
+    return [options, scratchFolder](
+               const gifencoder::FrameSource& clip,
+               const std::atomic<bool>* cancelled) -> std::optional<std::uint64_t> {
         std::error_code error;
         fs::create_directories(scratchFolder, error);
         if (!gifencoder::encodeGif(clip, options, {}, cancelled).written()) {

@@ -71,13 +71,13 @@ std::optional<EstimateInput> gifEstimateInput(const ExportJob& job, const Export
     return EstimateInput{std::move(frames), builtInGifSampleEncoder(options, scratchFolder)};
 }
 
-std::optional<EstimateInput> webpEstimateInput(const ExportJob& job,
-                                               const ExportSettings& settings,
+std::optional<EstimateInput> webpEstimateInput(const ExportJob& job, const ExportSettings& settings,
                                                const recording::CompressedFrameList& held,
                                                const std::string& scratchFolder) {
     const std::optional<GifDimensions> size = outputSize(settings);
     if (!size || size->width > kMaxWebpDimension || size->height > kMaxWebpDimension ||
-        job.paths.simg2webpPath.isEmpty() || !webpLoopCount(settings.txtWebPLoops().toStdString())) {
+        job.paths.simg2webpPath.isEmpty() ||
+        !webpLoopCount(settings.txtWebPLoops().toStdString())) {
         return std::nullopt;
     }
     std::shared_ptr<const gifencoder::FrameSource> frames =
@@ -85,12 +85,11 @@ std::optional<EstimateInput> webpEstimateInput(const ExportJob& job,
     if (!frames) {
         return std::nullopt;
     }
-    return EstimateInput{std::move(frames),
-                         img2webpSampleEncoder(job.paths.simg2webpPath.toStdString(),
-                                               static_cast<int>(size->width),
-                                               static_cast<int>(size->height),
-                                               settings.txtWebPLoops().toStdString(),
-                                               scratchFolder)};
+    return EstimateInput{
+        std::move(frames),
+        img2webpSampleEncoder(job.paths.simg2webpPath.toStdString(), static_cast<int>(size->width),
+                              static_cast<int>(size->height), settings.txtWebPLoops().toStdString(),
+                              scratchFolder)};
 }
 
 }  // namespace exporting

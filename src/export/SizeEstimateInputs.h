@@ -40,8 +40,7 @@ std::optional<EstimateInput> gifEstimateInput(const ExportJob& job, const Export
                                               const std::string& scratchFolder);
 
 // The WebP through img2webp; nothing while no WebP could be made.
-std::optional<EstimateInput> webpEstimateInput(const ExportJob& job,
-                                               const ExportSettings& settings,
+std::optional<EstimateInput> webpEstimateInput(const ExportJob& job, const ExportSettings& settings,
                                                const recording::CompressedFrameList& held,
                                                const std::string& scratchFolder);
 

@@ -49,7 +49,8 @@ void SizeEstimator::startRun() {
                                                   const std::atomic<bool>* cancelled) {
             return estimateSize(input.frames, input.encode, cancelled, plan);
         },
-        [](std::size_t, std::size_t) {}, [this, run](const SizeEstimate& result) { runEnded(run, result); });
+        [](std::size_t, std::size_t) {},
+        [this, run](const SizeEstimate& result) { runEnded(run, result); });
 }
 
 void SizeEstimator::runEnded(std::uint64_t run, const SizeEstimate& result) {

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
         std::printf("url %s\n", qPrintable(url.toString()));
     }
     for (const QString& format : data->formats()) {
-        if (format.startsWith(QLatin1String("image/")) || format.startsWith(QLatin1String("video/"))) {
+        if (format.startsWith(QLatin1String("image/")) ||
+            format.startsWith(QLatin1String("video/"))) {
             std::printf("bytes %s %lld\n", qPrintable(format),
                         static_cast<long long>(data->data(format).size()));
         }

@@ -5,8 +5,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProgressBar>
 
 #include "app/ui/Window_Progress.h"
@@ -108,7 +108,8 @@ TEST_F(GifExportFlow, CopyToClipboardOnTheSuccessAlertPutsTheSavedFileThere) {
     ASSERT_EQ(alerts().size(), 1u);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
-    EXPECT_EQ(data->urls(), QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(chosen("clip.gif")))});
+    EXPECT_EQ(data->urls(),
+              QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(chosen("clip.gif")))});
     EXPECT_EQ(data->data(QStringLiteral("image/gif")), QByteArray("encoded"));
     EXPECT_TRUE(h.harness.dialogs.openedUrls.empty());
 }

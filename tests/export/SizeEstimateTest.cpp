@@ -24,7 +24,8 @@ class ValueFrames : public gifencoder::FrameSource {
     std::size_t frameCount() const override { return values_.size(); }
     platform::Image frame(std::size_t index) const override {
         const auto v = static_cast<std::uint8_t>(values_.at(index) % 256);
-        return platform::Image::fromBgra(1, 1, 4, {v, static_cast<std::uint8_t>(values_[index] / 256), 0, 255});
+        return platform::Image::fromBgra(
+            1, 1, 4, {v, static_cast<std::uint8_t>(values_[index] / 256), 0, 255});
     }
     std::chrono::microseconds duration(std::size_t) const override {
         return std::chrono::milliseconds(100);
@@ -149,8 +150,8 @@ TEST(SizeEstimate, BuiltInGifEstimateIsNearTheRealFile) {
     options.width = 320;
     options.height = 200;
     options.threads = 2;
-    const SizeEstimate estimate =
-        estimateSize(frames, builtInGifSampleEncoder(options, (dir.path() / "scratch").string()), nullptr);
+    const SizeEstimate estimate = estimateSize(
+        frames, builtInGifSampleEncoder(options, (dir.path() / "scratch").string()), nullptr);
     options.outputPath = (dir.path() / "real.gif").string();
     ASSERT_TRUE(gifencoder::encodeGif(*frames, options, {}, nullptr).written());
     const auto real = static_cast<double>(std::filesystem::file_size(options.outputPath));
@@ -164,8 +165,8 @@ struct GatedEncoder {
     std::atomic<int> sawCancel{0};
     std::atomic<bool> hold{true};
     SampleEncoder encoder(std::uint64_t bytes) {
-        return [this, bytes](const gifencoder::FrameSource&, const std::atomic<bool>* cancelled)
-                   -> std::optional<std::uint64_t> {
+        return [this, bytes](const gifencoder::FrameSource&,
+                             const std::atomic<bool>* cancelled) -> std::optional<std::uint64_t> {
             ++started;
             while (hold && !cancelled->load()) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -184,8 +185,10 @@ TEST(SizeEstimator, AChangeWhileRunningCancelsAndOnlyTheNewSettingsAreShown) {
     std::uint64_t settingBytes = 1111;
     const auto frames = scene(10, [](int k) { return k; });
     SizeEstimator estimator(
-        [&] { return std::optional(EstimateInput{frames, gate.encoder(settingBytes)}); }, nullptr,
-        std::chrono::milliseconds(1));
+        [&] {
+            return std::optional(EstimateInput{frames, gate.encoder(settingBytes)});
+        },
+        nullptr, std::chrono::milliseconds(1));
     QSignalSpy estimating(&estimator, &SizeEstimator::estimating);
     QSignalSpy estimated(&estimator, &SizeEstimator::estimated);
 

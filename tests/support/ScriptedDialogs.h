@@ -34,8 +34,7 @@ class ScriptedDialogs : public platform::Dialogs {
     // Recorded in `numberQuestions` (the label); answered from `numberAnswers`, cancelled when
     // it runs out.
     std::optional<double> askNumber(QWidget* parent, const QString& title, const QString& label,
-                                    double value, double least, double most,
-                                    int decimals) override;
+                                    double value, double least, double most, int decimals) override;
     std::optional<QString> savePanel(QWidget* parent,
                                      const platform::SavePanelRequest& request) override;
     // Recorded in `openedUrls`; answers `urlsOpen`.

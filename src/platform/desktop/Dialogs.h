@@ -62,8 +62,7 @@ class QtDialogs : public Dialogs {
     int choose(QWidget* parent, const QString& message, const QString& informativeText,
                const QStringList& buttons) override;
     std::optional<double> askNumber(QWidget* parent, const QString& title, const QString& label,
-                                    double value, double least, double most,
-                                    int decimals) override;
+                                    double value, double least, double most, int decimals) override;
     std::optional<QString> savePanel(QWidget* parent, const SavePanelRequest& request) override;
     bool openUrl(const QUrl& url) override;
 
