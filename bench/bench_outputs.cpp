@@ -22,8 +22,10 @@
 
 #include "ScreencastContent.h"
 #include "export/ExportPaths.h"
+#include "export/FrameTiming.h"
 #include "export/GifExportPlan.h"
 #include "export/ProcessToolRunner.h"
+#include "export/ScaledFrames.h"
 #include "export/SizeEstimate.h"
 #include "export/SizeEstimateEncoders.h"
 #include "export/WebpExportPlan.h"
@@ -178,21 +180,36 @@ bool gifsicleOnBuiltIn(Inputs& in, const fs::path& file) {
 }
 
 bool makeImg2webp(Inputs& in, const fs::path& file) {
-    // img2webp cannot scale: a smaller output goes through the estimate's own frame writer.
+    // img2webp cannot scale: another size is written first, as the export does.
+    fs::path folder = in.frameFolder;
+    if (in.width != benchcontent::kWidth) {
+        folder = in.scratch / "webp-frames";
+        fs::create_directories(folder);
+        std::vector<std::string> paths;
+        for (int k = 0; k < kFrames; ++k) {
+            paths.push_back(exporting::exportImagePath(folder.string(), k));
+        }
+        if (!exporting::writeScaledFrames(*in.frames, in.width, in.height, paths, {}, nullptr)
+                 .written()) {
+            return false;
+        }
+    }
+    // The export's durations: the rounding spread over the frames, the clip's length kept.
     std::vector<exporting::WebpFrame> frames;
-    for (int k = 0; k < kFrames; ++k) {
-        frames.push_back({"image" + std::to_string(k) + ".png", 1000 / kRate});
+    for (const exporting::TimedFrame& timed :
+         exporting::timedOutputFrames(kFrames, kRate, kRate, exporting::kWebpTimebase)) {
+        frames.push_back({"image" + std::to_string(timed.frame) + ".png", timed.delay});
     }
     const exporting::WebpInvocation invocation = exporting::webpInvocation(
-        frames, "0", in.frameFolder.string(), (in.scratch / "img2webp-arguments").string());
+        frames, "0", folder.string(), (in.scratch / "img2webp-arguments").string());
     std::ofstream(invocation.argumentFile) << invocation.argumentFileText;
-    fs::remove(exporting::webpOutputPath(in.frameFolder.string()));
+    fs::remove(exporting::webpOutputPath(folder.string()));
     const QString before = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(invocation.workingDirectory));
     const bool made = run(tool("img2webp"), invocation.arguments);
     QDir::setCurrent(before);
     if (made) {
-        fs::rename(exporting::webpOutputPath(in.frameFolder.string()), file);
+        fs::rename(exporting::webpOutputPath(folder.string()), file);
     }
     return made;
 }
