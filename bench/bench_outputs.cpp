@@ -1,7 +1,7 @@
 // Every output the app makes, side by side on two scenes of 300 frames at 30 fps (1080p): wall,
 // CPU, bytes and PSNR/SSIM against the source frames, and the Save tab's size estimate against
 // the real size. A format is one row in outputRows(). Run it through bench/outputs.sh, which
-// pins it to two cores. Figures only.
+// pins it to two cores: bench/outputs.sh build [work dir] [width] [scene] [row]. Figures only.
 #include <sys/resource.h>
 #include <webp/demux.h>
 
@@ -226,7 +226,7 @@ std::vector<OutputRow> outputRows() {
         {"GIF ffmpeg, three runs", "gif", makeFfmpegGif,
          [](const Inputs& in) {
              return exporting::ffmpegGifSampleEncoder(tool("ffmpeg"), in.width, in.height,
-                                                      (in.scratch / "ffmpeg").string());
+                                                      in.shared, (in.scratch / "ffmpeg").string());
          }},
         {"GIF built-in + gifsicle -O3", "gif", gifsicleOnBuiltIn, {}},
         {"WebP img2webp (lossless)", "webp", makeImg2webp,
@@ -314,7 +314,9 @@ Quality quality(const Inputs& in, const std::string& extension, const fs::path& 
     return q;
 }
 
-void benchScene(const Scene& scene, const fs::path& root, int width, int height) {
+// Rows whose name holds `only` (all when empty); a row that needs another's file needs it too.
+void benchScene(const Scene& scene, const fs::path& root, int width, int height,
+                const std::string& only) {
     Inputs in;
     in.frameFolder = root / "frames";
     in.paletteFolder = root / "palette";
@@ -349,6 +351,9 @@ void benchScene(const Scene& scene, const fs::path& root, int width, int height)
     std::printf("%-30s %7s %7s %10s %7s %7s %10s %7s %7s\n", "output", "wall s", "CPU s", "bytes",
                 "PSNR", "SSIM", "estimate", "off %", "est. s");
     for (const OutputRow& row : outputRows()) {
+        if (row.name.find(only) == std::string::npos) {
+            continue;
+        }
         const fs::path file = root / (row.name.substr(0, row.name.find(' ')) + "-" +
                                       std::to_string(in.made.size()) + "." + row.extension);
         bool made = false;
@@ -398,8 +403,13 @@ int main(int argc, char** argv) {
         argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "vantelo-outputs-bench";
     const int width = argc > 2 ? std::atoi(argv[2]) : benchcontent::kWidth;
     const int height = width * benchcontent::kHeight / benchcontent::kWidth;
+    // After the width, a scene's and a row's name (or part of it) run those alone.
+    const std::string onlyScene = argc > 3 ? argv[3] : "";
+    const std::string onlyRow = argc > 4 ? argv[4] : "";
     for (const Scene& scene : scenes()) {
-        benchScene(scene, root, width, height);
+        if (scene.name.find(onlyScene) != std::string::npos) {
+            benchScene(scene, root, width, height, onlyRow);
+        }
     }
     return 0;
 }

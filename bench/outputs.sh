@@ -1,6 +1,6 @@
 #!/bin/bash
 # Every output format side by side on two cores, with the size estimate against the real size.
-# Usage: bench/outputs.sh [build dir] [work dir] [output width]
+# Usage: bench/outputs.sh [build dir] [work dir] [output width] [scene] [row]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}

@@ -36,6 +36,12 @@ SaveTabEstimates::SaveTabEstimates(SaveTabEstimateParts parts, QObject* parent)
     connect(settings, &ExportSettings::comboGIFEncoderChanged, gif_, &SizeEstimator::request);
     connect(settings, &ExportSettings::checkGIFDitherChanged, gif_, &SizeEstimator::request);
     connect(settings, &ExportSettings::txtWebPLoopsChanged, webp_, &SizeEstimator::request);
+    // An export takes the cores and runs the same tools: an estimate under way gives way.
+    connect(settings, &ExportSettings::b_Export_In_ProgressChanged, this, [this](bool running) {
+        if (running) {
+            stop();
+        }
+    });
 }
 
 SaveTabEstimates::~SaveTabEstimates() {

@@ -64,27 +64,28 @@ std::uint64_t ticksOf(std::chrono::microseconds duration, std::uint64_t ticksPer
     return std::max(shortest, (micros * ticksPerSecond + 500000) / 1000000);
 }
 
+// The palette clip's size (paletteClipArguments scales to it).
+constexpr int kPaletteClipWidth = 640;
+constexpr int kPaletteClipHeight = 480;
+
 struct FfmpegGifState {
     std::string ffmpeg;
     GifDimensions size;
+    std::shared_ptr<const gifencoder::FrameSource> file;
     std::string exportFolder;
     std::string paletteFolder;
     bool paletteMade = false;
 };
 
-bool makePalette(FfmpegGifState& state, std::size_t frames, const std::atomic<bool>* cancelled) {
-    if (!freshFolder(state.paletteFolder)) {
-        return false;
+bool makePalette(FfmpegGifState& state, const std::atomic<bool>* cancelled) {
+    std::vector<std::size_t> first;
+    for (std::size_t k = 0;
+         k < std::min<std::size_t>(state.file->frameCount(), kPaletteSampleFrames); ++k) {
+        first.push_back(k);
     }
-    std::error_code error;
-    for (std::size_t k = 0; k < std::min<std::size_t>(frames, kPaletteSampleFrames); ++k) {
-        fs::create_hard_link(imagePath(state.exportFolder, k), imagePath(state.paletteFolder, k),
-                             error);
-        if (error) {
-            return false;
-        }
-    }
-    return runToolAndWait(state.ffmpeg, paletteClipArguments(state.paletteFolder), {}, cancelled) &&
+    return writeClip(*pickedFrames(state.file, first), kPaletteClipWidth, kPaletteClipHeight,
+                     state.paletteFolder, cancelled) &&
+           runToolAndWait(state.ffmpeg, paletteClipArguments(state.paletteFolder), {}, cancelled) &&
            runToolAndWait(state.ffmpeg, paletteImageArguments(state.paletteFolder), {}, cancelled);
 }
 
@@ -101,7 +102,7 @@ std::optional<std::uint64_t> ffmpegGifBytes(FfmpegGifState& state,
         return std::nullopt;
     }
     if (!state.paletteMade) {
-        state.paletteMade = makePalette(state, clip.frameCount(), cancelled);
+        state.paletteMade = makePalette(state, cancelled);
         if (!state.paletteMade) {
             return std::nullopt;
         }
@@ -143,10 +144,12 @@ SampleEncoder builtInGifSampleEncoder(gifencoder::GifEncodeOptions options,
 }
 
 SampleEncoder ffmpegGifSampleEncoder(const std::string& ffmpegPath, int width, int height,
+                                     std::shared_ptr<const gifencoder::FrameSource> file,
                                      const std::string& scratchFolder) {
     auto state = std::make_shared<FfmpegGifState>();
     state->ffmpeg = ffmpegPath;
     state->size = {width, height};
+    state->file = std::move(file);
     state->exportFolder = scratchFolder + "/ffmpeg-gif";
     state->paletteFolder = scratchFolder + "/ffmpeg-palette";
     return [state](const gifencoder::FrameSource& clip, const std::atomic<bool>* cancelled) {

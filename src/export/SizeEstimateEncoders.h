@@ -13,9 +13,11 @@ namespace exporting {
 SampleEncoder builtInGifSampleEncoder(gifencoder::GifEncodeOptions options,
                                       const std::string& scratchFolder);
 
-// The three ffmpeg runs: the palette from the first clip's frames (kept for the clips after it,
-// as the export makes one palette for all of its frames), then each clip's GIF at width × height.
+// The three ffmpeg runs: the palette made once, as the export makes it, from the first frames of
+// `file` (the whole file's frames; written at the palette clip's size, which is all the palette
+// run looks at), then each clip's GIF at width × height.
 SampleEncoder ffmpegGifSampleEncoder(const std::string& ffmpegPath, int width, int height,
+                                     std::shared_ptr<const gifencoder::FrameSource> file,
                                      const std::string& scratchFolder);
 
 // img2webp over the clip's frames scaled to width × height, with the export's loop count.

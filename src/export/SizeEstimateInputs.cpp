@@ -60,9 +60,9 @@ std::optional<EstimateInput> gifEstimateInput(const ExportJob& job, const Export
         if (job.paths.sffmpegPath.isEmpty()) {
             return std::nullopt;
         }
-        return EstimateInput{std::move(frames),
-                             ffmpegGifSampleEncoder(job.paths.sffmpegPath.toStdString(), width,
-                                                    height, scratchFolder)};
+        SampleEncoder encode = ffmpegGifSampleEncoder(job.paths.sffmpegPath.toStdString(), width,
+                                                      height, frames, scratchFolder);
+        return EstimateInput{std::move(frames), std::move(encode)};
     }
     gifencoder::GifEncodeOptions options;
     options.width = width;

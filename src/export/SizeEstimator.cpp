@@ -1,5 +1,7 @@
 #include "export/SizeEstimator.h"
 
+#include <utility>
+
 #include "platform/qt/OwnerThread.h"
 
 namespace exporting {
@@ -18,6 +20,7 @@ SizeEstimator::~SizeEstimator() {
 
 void SizeEstimator::request() {
     platform::assertOwnerThread(this);
+    owed_ = true;
     Q_EMIT estimating();
     // The run under way is for settings no longer shown.
     run_.cancel();
@@ -30,6 +33,9 @@ void SizeEstimator::stop() {
     restart_ = false;
     ++runNumber_;
     run_.cancelAndWait();
+    if (std::exchange(owed_, false)) {
+        Q_EMIT unavailable();  // not "Estimating…" for a run that will not end
+    }
 }
 
 void SizeEstimator::startRun() {
@@ -39,6 +45,7 @@ void SizeEstimator::startRun() {
     }
     std::optional<EstimateInput> input = makeInput_();
     if (!input) {
+        owed_ = false;
         Q_EMIT unavailable();
         return;
     }
@@ -65,8 +72,10 @@ void SizeEstimator::runEnded(std::uint64_t run, const SizeEstimate& result) {
         return;
     }
     if (result.estimated()) {
+        owed_ = false;
         Q_EMIT estimated(result.bytes);
     } else if (result.status == SizeEstimate::Status::Failed) {
+        owed_ = false;
         Q_EMIT unavailable();
     }
 }

@@ -34,8 +34,8 @@ class SizeEstimator : public QObject {
 
     // The settings changed: a new estimate follows.
     void request();
-    // Leaves the frames alone from now on: the run under way ends before this returns, and
-    // nothing more is said until the next request.
+    // Leaves the frames alone from now on: the run under way ends before this returns; an
+    // estimate it owed becomes unavailable(), and nothing more is said until the next request.
     void stop();
     bool running() const { return run_.isRunning(); }
 
@@ -54,6 +54,8 @@ class SizeEstimator : public QObject {
     SamplePlan plan_;
     QTimer settle_;
     bool restart_ = false;
+    // A request is still to be answered with an estimate or with unavailable().
+    bool owed_ = false;
     // Counts the runs started: a result of one that was stopped is dropped.
     std::uint64_t runNumber_ = 0;
     WorkerRun run_;

@@ -227,6 +227,7 @@ TEST(SizeEstimator, NothingToEstimateSaysSoAndStopLeavesTheFramesAlone) {
     estimator.stop();  // returns once the encode has let go
     EXPECT_FALSE(estimator.running());
     EXPECT_EQ(gate.sawCancel, 1);
+    EXPECT_EQ(unavailable.count(), 2) << "no Estimating… left behind";
     EXPECT_FALSE(testsupport::waitUntil([&] { return estimated.count() > 0; }, 100));
 }
 
