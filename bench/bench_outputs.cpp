@@ -348,8 +348,8 @@ void benchScene(const Scene& scene, const fs::path& root, int width, int height,
     std::printf("\n%s: %d frames of %dx%d at %d fps, output %dx%d, %d usable cores\n",
                 scene.name.c_str(), kFrames, benchcontent::kWidth, benchcontent::kHeight, kRate,
                 width, height, platform::usableCoreCount());
-    std::printf("%-30s %7s %7s %10s %7s %7s %10s %7s %7s\n", "output", "wall s", "CPU s", "bytes",
-                "PSNR", "SSIM", "estimate", "off %", "est. s");
+    std::printf("%-30s %7s %7s %10s %7s %7s %10s %7s %7s %7s\n", "output", "wall s", "CPU s",
+                "bytes", "PSNR", "SSIM", "estimate", "off %", "est. s", "est.CPU");
     for (const OutputRow& row : outputRows()) {
         if (row.name.find(only) == std::string::npos) {
             continue;
@@ -379,11 +379,11 @@ void benchScene(const Scene& scene, const fs::path& root, int width, int height,
         std::printf("%-30s %7.2f %7.2f %10ju %7.2f %7.4f ", row.name.c_str(), usage.wall, usage.cpu,
                     std::uintmax_t(bytes), q.psnr, q.ssim);
         if (estimate) {
-            std::printf("%10ju %+7.1f %7.2f\n", std::uintmax_t(*estimate),
+            std::printf("%10ju %+7.1f %7.2f %7.2f\n", std::uintmax_t(*estimate),
                         100.0 * (double(*estimate) - double(bytes)) / double(bytes),
-                        estimating.wall);
+                        estimating.wall, estimating.cpu);
         } else {
-            std::printf("%10s %7s %7s\n", "-", "-", "-");
+            std::printf("%10s %7s %7s %7s\n", "-", "-", "-", "-");
         }
         std::fflush(stdout);
     }

@@ -99,7 +99,11 @@ void ExportController::fitGifUnder() {
 
 void ExportController::setUpForTab(bool recordingExists) {
     saveTab_->setUpForTab(recordingExists);
-    estimates_->refresh();
+    if (recordingExists) {
+        estimates_->refresh();
+    } else {
+        estimates_->clear();
+    }
     // Every file type's export command.
     controlsEnabled_ = recordingExists;
     for (const auto& [extension, command] : commands_) {

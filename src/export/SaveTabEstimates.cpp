@@ -72,4 +72,13 @@ void SaveTabEstimates::stop() {
     webp_->stop();
 }
 
+void SaveTabEstimates::clear() {
+    stop();
+    for (SizeEstimateLabel* label : {parts_.gifLabel, parts_.webpLabel}) {
+        if (label) {
+            label->showNothing();
+        }
+    }
+}
+
 }  // namespace exporting

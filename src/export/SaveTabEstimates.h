@@ -40,6 +40,8 @@ class SaveTabEstimates : public QObject {
     void refresh();
     // The tab is left: the frames may change, so no estimate reads them until the next refresh.
     void stop();
+    // No recording: nothing is estimated and nothing shown.
+    void clear();
 
   private:
     void connectLabel(SizeEstimator* estimator, SizeEstimateLabel* label, const char* format);
