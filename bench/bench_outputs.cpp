@@ -259,12 +259,13 @@ bool webpToFrames(const fs::path& webp, const fs::path& folder) {
     std::uint8_t* pixels = nullptr;
     int timestamp = 0;
     while (WebPAnimDecoderGetNext(decoder, &pixels, &timestamp)) {
-        // The frame shows until `timestamp` ms: it stands for every output moment before that.
+        // The frame shows until `timestamp` ms: it stands for every output frame whose middle
+        // comes before that (rounded delays move the ends by a millisecond).
         const int width = int(info.canvas_width), height = int(info.canvas_height);
         const platform::Image image = platform::Image::fromBgra(
             width, height, width * 4,
             std::vector<std::uint8_t>(pixels, pixels + std::size_t(width) * height * 4));
-        for (; written < kFrames && written * 1000 < timestamp * kRate; ++written) {
+        for (; written < kFrames && (2 * written + 1) * 1000 < 2 * timestamp * kRate; ++written) {
             framestore::saveImage(
                 image, (folder / ("image" + std::to_string(written) + ".png")).string(), encoder);
         }
