@@ -27,19 +27,21 @@ SaveTabEstimates::SaveTabEstimates(SaveTabEstimateParts parts, QObject* parent)
     connectLabel(webp_, parts_.webpLabel, "WebP");
     // Every setting that changes the file changes its size.
     const ExportSettings* settings = &parts_.settings;
-    auto both = [this] { refresh(); };
+    auto both = [this] { settingChanged({gif_, webp_}); };
+    auto gif = [this] { settingChanged({gif_}); };
     connect(settings, &ExportSettings::sizeChoiceChanged, this, both);
     connect(settings, &ExportSettings::textGIFWidthChanged, this, both);
     connect(settings, &ExportSettings::textGIFHeigthChanged, this, both);
     connect(settings, &ExportSettings::rateChoiceChanged, this, both);
     connect(settings, &ExportSettings::comboGIFFPSChanged, this, both);
-    connect(settings, &ExportSettings::comboGIFEncoderChanged, gif_, &SizeEstimator::request);
-    connect(settings, &ExportSettings::checkGIFDitherChanged, gif_, &SizeEstimator::request);
-    connect(settings, &ExportSettings::txtWebPLoopsChanged, webp_, &SizeEstimator::request);
+    connect(settings, &ExportSettings::comboGIFEncoderChanged, this, gif);
+    connect(settings, &ExportSettings::checkGIFDitherChanged, this, gif);
+    connect(settings, &ExportSettings::txtWebPLoopsChanged, this,
+            [this] { settingChanged({webp_}); });
     // An export takes the cores and runs the same tools: an estimate under way gives way.
     connect(settings, &ExportSettings::b_Export_In_ProgressChanged, this, [this](bool running) {
         if (running) {
-            stop();
+            stopRuns();
         }
     });
 }
@@ -62,12 +64,27 @@ void SaveTabEstimates::connectLabel(SizeEstimator* estimator, SizeEstimateLabel*
     connect(estimator, &SizeEstimator::unavailable, label, &SizeEstimateLabel::showNothing);
 }
 
+void SaveTabEstimates::settingChanged(std::initializer_list<SizeEstimator*> estimators) {
+    if (!shown_) {
+        return;  // the frames may be changing; the tab estimates when it is shown
+    }
+    for (SizeEstimator* estimator : estimators) {
+        estimator->request();
+    }
+}
+
 void SaveTabEstimates::refresh() {
+    shown_ = true;
     gif_->request();
     webp_->request();
 }
 
 void SaveTabEstimates::stop() {
+    shown_ = false;
+    stopRuns();
+}
+
+void SaveTabEstimates::stopRuns() {
     gif_->stop();
     webp_->stop();
 }

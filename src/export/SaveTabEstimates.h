@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <initializer_list>
 
 #include "export/Exporter.h"
 
@@ -44,12 +45,16 @@ class SaveTabEstimates : public QObject {
     void clear();
 
   private:
+    void settingChanged(std::initializer_list<SizeEstimator*> estimators);
+    void stopRuns();
     void connectLabel(SizeEstimator* estimator, SizeEstimateLabel* label, const char* format);
 
     SaveTabEstimateParts parts_;
     QTemporaryDir scratch_;
     SizeEstimator* gif_ = nullptr;
     SizeEstimator* webp_ = nullptr;
+    // Between the tab's refresh() and stop(): only then do the frames hold still.
+    bool shown_ = false;
 };
 
 }  // namespace exporting
