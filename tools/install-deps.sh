@@ -29,6 +29,7 @@ test_packages=(
     sway xdg-desktop-portal xdg-desktop-portal-wlr pipewire wireplumber foot libwayland-dev
     dbus-daemon dbus-bin pipewire-bin util-linux
     libgtest-dev libgmock-dev libbenchmark-dev
+    libwebp-dev gifsicle
     xdotool x11-apps x11-utils x11-xserver-utils imagemagick openbox xcompmgr
     desktop-file-utils appstream lintian
     clang-format clang-tidy

@@ -959,5 +959,49 @@
         <source>The WebP cannot be written: %1</source>
         <translation>Das WebP kann nicht geschrieben werden: %1</translation>
     </message>
+    <message id="IDD_SIZE_ESTIMATE_TIP">
+        <source>The file’s size as estimated from a sample of its frames, encoded with the chosen settings</source>
+        <translation>Die Dateigröße, geschätzt aus einer Stichprobe der Bilder, kodiert mit den gewählten Einstellungen</translation>
+    </message>
+    <message id="IDD_SIZE_ESTIMATING">
+        <source>Estimating…</source>
+        <translation>Wird geschätzt…</translation>
+    </message>
+    <message id="IDD_SIZE_ESTIMATE">
+        <source>About %1</source>
+        <translation>Etwa %1</translation>
+    </message>
+    <message id="IDD_COPY_TO_CLIPBOARD">
+        <source>Copy to Clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message id="IDD_CLIPBOARD_FAILED">
+        <source>The file “%1” could not be read to put it on the clipboard.</source>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden, um sie in die Zwischenablage zu legen.</translation>
+    </message>
+    <message id="IDD_FIT_UNDER">
+        <source>Fit GIF Under…</source>
+        <translation>GIF unter Größe einpassen…</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_TITLE">
+        <source>Fit GIF Under a Size</source>
+        <translation>GIF unter eine Größe einpassen</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_PROMPT">
+        <source>Largest file size in MB:</source>
+        <translation>Größte Dateigröße in MB:</translation>
+    </message>
+    <message id="IDD_PROGRESS_FIT_SEARCH">
+        <source>Finding settings for a GIF under %1…</source>
+        <translation>Einstellungen für ein GIF unter %1 werden gesucht…</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_CHOSE">
+        <source>Fitted under %1: quality %2, %3 × %4 pixels, %5 fps.</source>
+        <translation>Unter %1 eingepasst: Qualität %2, %3 × %4 Pixel, %5 fps.</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_IMPOSSIBLE">
+        <source>No GIF of this selection fits under %1, even at the lowest quality, size and rate. Choose a larger size or a shorter selection.</source>
+        <translation>Kein GIF dieser Auswahl passt unter %1, auch nicht mit der niedrigsten Qualität, Größe und Bildrate. Wählen Sie eine größere Dateigröße oder eine kürzere Auswahl.</translation>
+    </message>
 </context>
 </TS>

@@ -959,5 +959,49 @@
         <source>The WebP cannot be written: %1</source>
         <translation>No se puede escribir el WebP: %1</translation>
     </message>
+    <message id="IDD_SIZE_ESTIMATE_TIP">
+        <source>The file’s size as estimated from a sample of its frames, encoded with the chosen settings</source>
+        <translation>El tamaño del archivo, estimado a partir de una muestra de sus fotogramas codificada con los ajustes elegidos</translation>
+    </message>
+    <message id="IDD_SIZE_ESTIMATING">
+        <source>Estimating…</source>
+        <translation>Estimando…</translation>
+    </message>
+    <message id="IDD_SIZE_ESTIMATE">
+        <source>About %1</source>
+        <translation>Unos %1</translation>
+    </message>
+    <message id="IDD_COPY_TO_CLIPBOARD">
+        <source>Copy to Clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message id="IDD_CLIPBOARD_FAILED">
+        <source>The file “%1” could not be read to put it on the clipboard.</source>
+        <translation>No se pudo leer el archivo «%1» para ponerlo en el portapapeles.</translation>
+    </message>
+    <message id="IDD_FIT_UNDER">
+        <source>Fit GIF Under…</source>
+        <translation>Ajustar GIF a un tamaño…</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_TITLE">
+        <source>Fit GIF Under a Size</source>
+        <translation>Ajustar el GIF a un tamaño</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_PROMPT">
+        <source>Largest file size in MB:</source>
+        <translation>Tamaño máximo del archivo en MB:</translation>
+    </message>
+    <message id="IDD_PROGRESS_FIT_SEARCH">
+        <source>Finding settings for a GIF under %1…</source>
+        <translation>Buscando ajustes para un GIF de menos de %1…</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_CHOSE">
+        <source>Fitted under %1: quality %2, %3 × %4 pixels, %5 fps.</source>
+        <translation>Ajustado a menos de %1: calidad %2, %3 × %4 píxeles, %5 fps.</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_IMPOSSIBLE">
+        <source>No GIF of this selection fits under %1, even at the lowest quality, size and rate. Choose a larger size or a shorter selection.</source>
+        <translation>Ningún GIF de esta selección cabe en %1, ni con la calidad, el tamaño y la velocidad más bajos. Elija un tamaño mayor o una selección más corta.</translation>
+    </message>
 </context>
 </TS>

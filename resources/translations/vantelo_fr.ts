@@ -959,5 +959,49 @@
         <source>The WebP cannot be written: %1</source>
         <translation>Impossible d’écrire le WebP : %1</translation>
     </message>
+    <message id="IDD_SIZE_ESTIMATE_TIP">
+        <source>The file’s size as estimated from a sample of its frames, encoded with the chosen settings</source>
+        <translation>La taille du fichier, estimée à partir d’un échantillon de ses images encodé avec les réglages choisis</translation>
+    </message>
+    <message id="IDD_SIZE_ESTIMATING">
+        <source>Estimating…</source>
+        <translation>Estimation…</translation>
+    </message>
+    <message id="IDD_SIZE_ESTIMATE">
+        <source>About %1</source>
+        <translation>Environ %1</translation>
+    </message>
+    <message id="IDD_COPY_TO_CLIPBOARD">
+        <source>Copy to Clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message id="IDD_CLIPBOARD_FAILED">
+        <source>The file “%1” could not be read to put it on the clipboard.</source>
+        <translation>Le fichier « %1 » n’a pas pu être lu pour le mettre dans le presse-papiers.</translation>
+    </message>
+    <message id="IDD_FIT_UNDER">
+        <source>Fit GIF Under…</source>
+        <translation>GIF sous une taille…</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_TITLE">
+        <source>Fit GIF Under a Size</source>
+        <translation>Faire tenir le GIF sous une taille</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_PROMPT">
+        <source>Largest file size in MB:</source>
+        <translation>Taille de fichier maximale en Mo :</translation>
+    </message>
+    <message id="IDD_PROGRESS_FIT_SEARCH">
+        <source>Finding settings for a GIF under %1…</source>
+        <translation>Recherche des réglages pour un GIF de moins de %1…</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_CHOSE">
+        <source>Fitted under %1: quality %2, %3 × %4 pixels, %5 fps.</source>
+        <translation>Tient sous %1 : qualité %2, %3 × %4 pixels, %5 i/s.</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_IMPOSSIBLE">
+        <source>No GIF of this selection fits under %1, even at the lowest quality, size and rate. Choose a larger size or a shorter selection.</source>
+        <translation>Aucun GIF de cette sélection ne tient sous %1, même avec la qualité, la taille et la cadence les plus basses. Choisissez une taille plus grande ou une sélection plus courte.</translation>
+    </message>
 </context>
 </TS>

@@ -959,5 +959,49 @@
         <source>The WebP cannot be written: %1</source>
         <translation>WebP を書き込めません: %1</translation>
     </message>
+    <message id="IDD_SIZE_ESTIMATE_TIP">
+        <source>The file’s size as estimated from a sample of its frames, encoded with the chosen settings</source>
+        <translation>選んだ設定で一部のフレームをエンコードして見積もったファイルサイズ</translation>
+    </message>
+    <message id="IDD_SIZE_ESTIMATING">
+        <source>Estimating…</source>
+        <translation>見積もり中…</translation>
+    </message>
+    <message id="IDD_SIZE_ESTIMATE">
+        <source>About %1</source>
+        <translation>約 %1</translation>
+    </message>
+    <message id="IDD_COPY_TO_CLIPBOARD">
+        <source>Copy to Clipboard</source>
+        <translation>クリップボードにコピー</translation>
+    </message>
+    <message id="IDD_CLIPBOARD_FAILED">
+        <source>The file “%1” could not be read to put it on the clipboard.</source>
+        <translation>ファイル「%1」を読み込めなかったため、クリップボードに置けませんでした。</translation>
+    </message>
+    <message id="IDD_FIT_UNDER">
+        <source>Fit GIF Under…</source>
+        <translation>GIF をサイズ内に収める…</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_TITLE">
+        <source>Fit GIF Under a Size</source>
+        <translation>GIF を指定サイズ内に収める</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_PROMPT">
+        <source>Largest file size in MB:</source>
+        <translation>最大ファイルサイズ (MB):</translation>
+    </message>
+    <message id="IDD_PROGRESS_FIT_SEARCH">
+        <source>Finding settings for a GIF under %1…</source>
+        <translation>%1 未満の GIF の設定を探しています…</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_CHOSE">
+        <source>Fitted under %1: quality %2, %3 × %4 pixels, %5 fps.</source>
+        <translation>%1 以内に収めました: 品質 %2、%3 × %4 ピクセル、%5 fps。</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_IMPOSSIBLE">
+        <source>No GIF of this selection fits under %1, even at the lowest quality, size and rate. Choose a larger size or a shorter selection.</source>
+        <translation>最低の品質・サイズ・フレームレートでも、この選択範囲の GIF は %1 に収まりません。より大きなサイズか、より短い選択範囲を選んでください。</translation>
+    </message>
 </context>
 </TS>

@@ -959,5 +959,49 @@
         <source>The WebP cannot be written: %1</source>
         <translation>Nie można zapisać pliku WebP: %1</translation>
     </message>
+    <message id="IDD_SIZE_ESTIMATE_TIP">
+        <source>The file’s size as estimated from a sample of its frames, encoded with the chosen settings</source>
+        <translation>Rozmiar pliku oszacowany na podstawie próbki klatek zakodowanej z wybranymi ustawieniami</translation>
+    </message>
+    <message id="IDD_SIZE_ESTIMATING">
+        <source>Estimating…</source>
+        <translation>Szacowanie…</translation>
+    </message>
+    <message id="IDD_SIZE_ESTIMATE">
+        <source>About %1</source>
+        <translation>Około %1</translation>
+    </message>
+    <message id="IDD_COPY_TO_CLIPBOARD">
+        <source>Copy to Clipboard</source>
+        <translation>Kopiuj do schowka</translation>
+    </message>
+    <message id="IDD_CLIPBOARD_FAILED">
+        <source>The file “%1” could not be read to put it on the clipboard.</source>
+        <translation>Nie udało się odczytać pliku „%1”, aby umieścić go w schowku.</translation>
+    </message>
+    <message id="IDD_FIT_UNDER">
+        <source>Fit GIF Under…</source>
+        <translation>Zmieść GIF w rozmiarze…</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_TITLE">
+        <source>Fit GIF Under a Size</source>
+        <translation>Zmieść GIF w rozmiarze</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_PROMPT">
+        <source>Largest file size in MB:</source>
+        <translation>Największy rozmiar pliku w MB:</translation>
+    </message>
+    <message id="IDD_PROGRESS_FIT_SEARCH">
+        <source>Finding settings for a GIF under %1…</source>
+        <translation>Szukanie ustawień dla GIF-a poniżej %1…</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_CHOSE">
+        <source>Fitted under %1: quality %2, %3 × %4 pixels, %5 fps.</source>
+        <translation>Zmieszczono poniżej %1: jakość %2, %3 × %4 pikseli, %5 kl./s.</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_IMPOSSIBLE">
+        <source>No GIF of this selection fits under %1, even at the lowest quality, size and rate. Choose a larger size or a shorter selection.</source>
+        <translation>Żaden GIF z tego zaznaczenia nie mieści się w %1, nawet przy najniższej jakości, rozmiarze i szybkości. Wybierz większy rozmiar lub krótsze zaznaczenie.</translation>
+    </message>
 </context>
 </TS>

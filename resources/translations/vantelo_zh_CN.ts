@@ -959,5 +959,49 @@
         <source>The WebP cannot be written: %1</source>
         <translation>无法写入 WebP：%1</translation>
     </message>
+    <message id="IDD_SIZE_ESTIMATE_TIP">
+        <source>The file’s size as estimated from a sample of its frames, encoded with the chosen settings</source>
+        <translation>根据按所选设置编码的部分帧样本估算的文件大小</translation>
+    </message>
+    <message id="IDD_SIZE_ESTIMATING">
+        <source>Estimating…</source>
+        <translation>正在估算…</translation>
+    </message>
+    <message id="IDD_SIZE_ESTIMATE">
+        <source>About %1</source>
+        <translation>约 %1</translation>
+    </message>
+    <message id="IDD_COPY_TO_CLIPBOARD">
+        <source>Copy to Clipboard</source>
+        <translation>复制到剪贴板</translation>
+    </message>
+    <message id="IDD_CLIPBOARD_FAILED">
+        <source>The file “%1” could not be read to put it on the clipboard.</source>
+        <translation>无法读取文件“%1”以将其放入剪贴板。</translation>
+    </message>
+    <message id="IDD_FIT_UNDER">
+        <source>Fit GIF Under…</source>
+        <translation>将 GIF 限制在大小以内…</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_TITLE">
+        <source>Fit GIF Under a Size</source>
+        <translation>将 GIF 限制在指定大小以内</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_PROMPT">
+        <source>Largest file size in MB:</source>
+        <translation>最大文件大小（MB）：</translation>
+    </message>
+    <message id="IDD_PROGRESS_FIT_SEARCH">
+        <source>Finding settings for a GIF under %1…</source>
+        <translation>正在查找小于 %1 的 GIF 设置…</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_CHOSE">
+        <source>Fitted under %1: quality %2, %3 × %4 pixels, %5 fps.</source>
+        <translation>已限制在 %1 以内：质量 %2，%3 × %4 像素，%5 帧/秒。</translation>
+    </message>
+    <message id="IDD_FIT_UNDER_IMPOSSIBLE">
+        <source>No GIF of this selection fits under %1, even at the lowest quality, size and rate. Choose a larger size or a shorter selection.</source>
+        <translation>即使使用最低的质量、尺寸和帧率，此选区的 GIF 也无法小于 %1。请选择更大的大小或更短的选区。</translation>
+    </message>
 </context>
 </TS>

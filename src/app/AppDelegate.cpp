@@ -24,6 +24,7 @@
 #include "export/WebpOptionsMemory.h"
 #include "export/ui/WebpOptionsWidget.h"
 #include "framestore/FrameFiles.h"
+#include "export/ui/SizeEstimateLabel.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/qt/ProgressSheet.h"
 #include "platform/qt/RepeatingTimer.h"
@@ -270,6 +271,18 @@ void AppDelegate::createParts() {
     ui.layoutGIF->insertWidget(ui.layoutGIF->indexOf(ui.groupWebP) + 1, webpOptions);
     webpOptions->placeInTabOrder(btnWebPExport);
     exporting::rememberWebpOptions(*exportSettings_, *settings_, webpOptions);
+    auto* gifEstimate = new exporting::SizeEstimateLabel(btnGIFExport->parentWidget());
+    window->ui().layoutGIFExport->insertWidget(window->ui().layoutGIFExport->indexOf(btnGIFExport),
+                                               gifEstimate);
+    auto* fitUnder = new QPushButton(btnGIFExport->parentWidget());
+    window->ui().layoutGIFExport->insertWidget(window->ui().layoutGIFExport->indexOf(btnGIFExport),
+                                               fitUnder);
+    auto* fitUnderAction = new QAction(window);
+    fitUnderAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+G")));
+    window->ui().menuGIF->insertAction(menuitemActionWebPExport, fitUnderAction);
+    auto* webpEstimate = new exporting::SizeEstimateLabel(btnWebPExport->parentWidget());
+    window->ui().layoutWebP->insertWidget(window->ui().layoutWebP->indexOf(btnWebPExport),
+                                          webpEstimate);
     exporter_ = std::make_unique<exporting::ExportController>(exporting::ExportParts{
         .settings = *exportSettings_,
         .array_Images = recordingModel_->array_Images(),
@@ -306,6 +319,10 @@ void AppDelegate::createParts() {
                 }
                 return inputs;
             },
+        .gifEstimateLabel = gifEstimate,
+        .webpEstimateLabel = webpEstimate,
+        .btnGIFFitUnder = fitUnder,
+        .menuitemActionGIFFitUnder = fitUnderAction,
     });
     createShareFlow();
     createEditCommands();

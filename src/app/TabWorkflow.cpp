@@ -67,11 +67,13 @@ void AppDelegate::tabViewDidSelectTabViewItem(QTabWidget* tabView, QWidget* item
     }
     switch (*tab) {
         case MainTab::Record:
+            exporter_->leaveTab();
             startOneSecondTimer();
             startRefreshTimer();
             setSubmenus(true, false, false);
             break;
         case MainTab::Cut:
+            exporter_->leaveTab();
             setUpCutTab();
             break;
         case MainTab::GIF:

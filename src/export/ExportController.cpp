@@ -12,8 +12,10 @@
 
 #include "export/ExportSettings.h"
 #include "export/FileOps.h"
+#include "export/FitGifExporter.h"
 #include "export/Log.h"
 #include "export/SaveNaming.h"
+#include "export/SaveTabEstimates.h"
 #include "export/SaveTabSettings.h"
 #include "export/ui/FormatChoice.h"
 #include "export/ui/SaveTabFormats.h"
@@ -21,6 +23,7 @@
 #include "framestore/FolderEmptying.h"
 #include "framestore/FrameFiles.h"
 #include "platform/desktop/Dialogs.h"
+#include "platform/qt/FileClipboard.h"
 #include "platform/qt/FilledInText.h"
 #include "platform/qt/OwnerThread.h"
 #include "platform/qt/ProgressSheet.h"
@@ -55,10 +58,58 @@ ExportController::ExportController(ExportParts parts, QObject* parent)
          .referenceInputs = parts_.referenceInputs,
          .crop = parts_.crop},
         this);
+    estimates_ = new SaveTabEstimates({.settings = parts_.settings,
+                                       .held = parts_.array_Images,
+                                       .currentJob = [this] { return currentJob(); },
+                                       .gifLabel = parts_.gifEstimateLabel,
+                                       .webpLabel = parts_.webpEstimateLabel},
+                                      this);
+    fit_ = new FitGifExporter(services_, this);
+    if (parts_.btnGIFFitUnder) {
+        connect(parts_.btnGIFFitUnder, &QPushButton::clicked, this, &ExportController::fitGifUnder);
+    }
+    if (parts_.menuitemActionGIFFitUnder) {
+        connect(parts_.menuitemActionGIFFitUnder, &QAction::triggered, this,
+                &ExportController::fitGifUnder);
+    }
+}
+
+void ExportController::setTexts(ExportTexts texts) {
+    texts_ = std::move(texts);
+    //: The Save tab's button and the menu item that make a GIF no larger than a given size.
+    const QString fitUnder = qtTrId("IDD_FIT_UNDER");
+    if (parts_.btnGIFFitUnder) {
+        parts_.btnGIFFitUnder->setText(fitUnder);
+    }
+    if (parts_.menuitemActionGIFFitUnder) {
+        parts_.menuitemActionGIFFitUnder->setText(fitUnder);
+    }
+}
+
+void ExportController::fitGifUnder() {
+    if (!controlsEnabled_ || !exportCanStart()) {
+        return;
+    }
+    //: The title of the question for Fit Under's largest size.
+    const std::optional<double> megabytes = parts_.dialogs->askNumber(
+        parts_.window, qtTrId("IDD_FIT_UNDER_TITLE"),
+        //: The question for Fit Under's largest size, in megabytes (1 MB = 1,000,000 bytes).
+        qtTrId("IDD_FIT_UNDER_PROMPT"), fitMegabytes_, 0.1, 10000.0, 1);
+    if (!megabytes) {
+        return;
+    }
+    fitMegabytes_ = *megabytes;
+    fit_->setTarget(static_cast<std::uint64_t>(*megabytes * 1e6));
+    exportWith(*fit_);
 }
 
 void ExportController::setUpForTab(bool recordingExists) {
     saveTab_->setUpForTab(recordingExists);
+    if (recordingExists) {
+        estimates_->refresh();
+    } else {
+        estimates_->clear();
+    }
     // Every file type's export command.
     controlsEnabled_ = recordingExists;
     if (formatChoice_) {
@@ -72,6 +123,16 @@ void ExportController::setUpForTab(bool recordingExists) {
             command.action->setEnabled(recordingExists);
         }
     }
+    if (parts_.btnGIFFitUnder) {
+        parts_.btnGIFFitUnder->setEnabled(recordingExists);
+    }
+    if (parts_.menuitemActionGIFFitUnder) {
+        parts_.menuitemActionGIFFitUnder->setEnabled(recordingExists);
+    }
+}
+
+void ExportController::leaveTab() {
+    estimates_->stop();
 }
 
 ExportController::~ExportController() = default;
@@ -164,7 +225,9 @@ void ExportController::exportWith(Exporter& exporter) {
     saveTab_->applyPendingEdit();
     const ExportJob job = currentJob();
     const FileType type = exporter.fileType();
-    if (offerKeptImage(type, job)) {
+    const std::string variant =
+        &exporter == fit_ ? "fit under " + std::to_string(fitMegabytes_) : std::string();
+    if (offerKeptImage(type, job, variant)) {
         return;
     }
     if (std::optional<QString> refusal = exporter.prepare(job)) {
@@ -270,13 +333,21 @@ void ExportController::saveProducedImage(const FileType& type, const QString& pr
     }
     // The saved image is one click away in the desktop's file manager.
     //: The title of the alert that says an image was saved.
-    if (parts_.dialogs->ask(parts_.window, qtTrId("IDD_SUCCESS"), text, qtTrId("IDD_OPEN_FOLDER"),
-                            qtTrId("IDD_CLOSE"))) {
+    // Or on the clipboard, to paste into a chat or an issue.
+    enum Answer { OpenFolder, CopyToClipboard, Close };
+    const int answer = parts_.dialogs->choose(
+        parts_.window, qtTrId("IDD_SUCCESS"), text,
+        //: The success alert's button that puts the saved file on the clipboard.
+        {qtTrId("IDD_OPEN_FOLDER"), qtTrId("IDD_COPY_TO_CLIPBOARD"), qtTrId("IDD_CLOSE")});
+    if (answer == OpenFolder) {
         const QString folder = QFileInfo(*chosen).absolutePath();
         if (!parts_.dialogs->openUrl(QUrl::fromLocalFile(folder))) {
             //: %1 is the folder the image was saved in.
             parts_.showErrorAlert(filledInText(qtTrId("IDD_FOLDER_NOT_OPENED"), {folder}));
         }
+    } else if (answer == CopyToClipboard && !platform::copyFileToClipboard(*chosen)) {
+        //: %1 is the saved file, which could not be read back for the clipboard.
+        parts_.showErrorAlert(filledInText(qtTrId("IDD_CLIPBOARD_FAILED"), {*chosen}));
     }
 }
 
@@ -317,8 +388,10 @@ ExportRecipe ExportController::currentRecipe(const FileType& type, const ExportJ
     return recipe;
 }
 
-bool ExportController::offerKeptImage(const FileType& type, const ExportJob& job) {
+bool ExportController::offerKeptImage(const FileType& type, const ExportJob& job,
+                                      const std::string& variant) {
     exportRecipe_ = currentRecipe(type, job);
+    exportRecipe_.settings.push_back(variant);
     std::optional<KeptExport::Image> kept = keptImage_.take(exportRecipe_);
     if (!kept) {
         return false;

@@ -30,7 +30,10 @@ namespace exporting {
 
 class ExportSettings;
 class FormatChoice;
+class FitGifExporter;
+class SaveTabEstimates;
 class SaveTabSettings;
+class SizeEstimateLabel;
 
 // What the export flow works with: the settings model, the recording held in memory, the Save
 // tab's controls, and the services it calls.
@@ -60,6 +63,12 @@ struct ExportParts {
     // The rate measured for the recording, which the Save tab's original rate shows.
     std::function<std::uint64_t()> recordingRate;
     std::function<ReferenceInputs()> referenceInputs;
+    // Where the Save tab shows each format's estimated size; none: not shown.
+    SizeEstimateLabel* gifEstimateLabel = nullptr;
+    SizeEstimateLabel* webpEstimateLabel = nullptr;
+    // Fit Under's button on the Save tab and its menu item; none: not offered there.
+    QPushButton* btnGIFFitUnder = nullptr;
+    QAction* menuitemActionGIFFitUnder = nullptr;
 };
 
 // The export flow: the Save tab's commands, built from the exporter registry, the checks every
@@ -76,11 +85,13 @@ class ExportController : public QObject {
     void exportFileType(const QString& extension);
     void OnGIFExport() { exportFileType(QStringLiteral("gif")); }
     void Generate_WebP() { exportFileType(QStringLiteral("webp")); }
+    // Asks for the largest size and exports a GIF no larger than it.
+    void fitGifUnder();
     // Another exporter; a file type new to the Save tab gets its button and menu item.
     void addExporter(std::unique_ptr<Exporter> exporter);
     const ExporterRegistry& registry() const { return registry_; }
     // The interface texts, looked up for the current language.
-    void setTexts(ExportTexts texts) { texts_ = std::move(texts); }
+    void setTexts(ExportTexts texts);
     const ExportTexts& texts() const { return texts_; }
 
     // The GIF tab is shown: its controls follow whether a recording is stored, and start at the
@@ -88,6 +99,8 @@ class ExportController : public QObject {
     void setUpForTab(bool recordingExists);
     // The Save tab's choice of format with each one's options; null without a Save tab.
     FormatChoice* formatChoice() const { return formatChoice_; }
+    // Another tab is shown: the size estimates stop reading the recording.
+    void leaveTab();
     // The Save tab's size and rate editing.
     SaveTabSettings& saveTab() const { return *saveTab_; }
     void OnGIFOriginalResolution() { saveTab_->OnGIFOriginalResolution(); }
@@ -130,7 +143,8 @@ class ExportController : public QObject {
     ExportRecipe currentRecipe(const FileType& type, const ExportJob& job) const;
     // The export starts: true when the image of an export of the same recipe was kept and has
     // been offered again, so nothing is to be encoded.
-    bool offerKeptImage(const FileType& type, const ExportJob& job);
+    // `variant` tells apart exports of one type and settings that make different files.
+    bool offerKeptImage(const FileType& type, const ExportJob& job, const std::string& variant);
 
     ExportParts parts_;
     ExporterServices services_;
@@ -138,6 +152,10 @@ class ExportController : public QObject {
     ExportTexts texts_;
     SaveTabSettings* saveTab_ = nullptr;
     FormatChoice* formatChoice_ = nullptr;
+    SaveTabEstimates* estimates_ = nullptr;
+    FitGifExporter* fit_ = nullptr;
+    // The size asked for last, in megabytes: the next question starts there.
+    double fitMegabytes_ = 10.0;
     // The export command of each file type; those the window has none for are made here.
     std::map<QString, Command> commands_;
     bool controlsEnabled_ = true;

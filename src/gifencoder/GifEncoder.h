@@ -16,8 +16,10 @@ struct GifEncodeOptions {
     int width = 0;           // output size in pixels, 1 to 65535
     int height = 0;
     bool dither = true;
-    int threads = 0;  // quantising threads; 0: the cores this process may use
-    int speed = 4;    // libimagequant's speed, 1 (best) to 10 (fastest)
+    int threads = 0;       // quantising threads; 0: the cores this process may use
+    int speed = 4;         // libimagequant's speed, 1 (best) to 10 (fastest)
+    int quality = 100;     // 100 keeps every pixel as quantised; lower trades pixels for bytes
+    int maxColours = 256;  // the most colours a frame's palette holds, 2 to 256
 };
 
 enum class GifEncodeStatus {

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProgressBar>
 
 #include "app/ui/Window_Progress.h"
@@ -87,10 +90,28 @@ TEST_F(GifExportFlow, RunsTheThreeEncodingsAndSavesWhereTheUserChose) {
     EXPECT_EQ(
         alerts()[0].informativeText,
         filledInText(qtTrId("IDD_GIF_SAVED_AS"), {QString::fromStdString(chosen("clip.gif"))}));
-    EXPECT_EQ(alerts()[0].button, "IDD_OPEN_FOLDER|IDD_CLOSE");
+    EXPECT_EQ(alerts()[0].button, "IDD_OPEN_FOLDER|IDD_COPY_TO_CLIPBOARD|IDD_CLOSE");
     EXPECT_TRUE(h.harness.dialogs.openedUrls.empty()) << "Close chosen";
     EXPECT_EQ(app().windowProgress, nullptr);
     EXPECT_FALSE(app().b_Export_In_Progress());
+}
+
+TEST_F(GifExportFlow, CopyToClipboardOnTheSuccessAlertPutsTheSavedFileThere) {
+    h.writeFrames(10, 12);
+    h.select(10, 13);
+    scriptRuns(writesOutput());
+    h.harness.dialogs.savePanelAnswers.push_back(QString::fromStdString(chosen("clip.gif")));
+    h.harness.dialogs.chooseAnswers.push_back(1);  // Copy to Clipboard
+
+    h.exportGif();
+
+    ASSERT_EQ(alerts().size(), 1u);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->urls(),
+              QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(chosen("clip.gif")))});
+    EXPECT_EQ(data->data(QStringLiteral("image/gif")), QByteArray("encoded"));
+    EXPECT_TRUE(h.harness.dialogs.openedUrls.empty());
 }
 
 TEST_F(GifExportFlow, RefusesBadSelectionsAndSizesBeforeTouchingAnything) {

@@ -27,6 +27,14 @@ class ScriptedDialogs : public platform::Dialogs {
     // no when it runs out.
     bool ask(QWidget* parent, const QString& message, const QString& informativeText,
              const QString& accept, const QString& reject) override;
+    // Recorded in `alerts` with its buttons ("a|b|c"); answered from `chooseAnswers`, else from
+    // `askAnswers` (yes: the first button), else the last button.
+    int choose(QWidget* parent, const QString& message, const QString& informativeText,
+               const QStringList& buttons) override;
+    // Recorded in `numberQuestions` (the label); answered from `numberAnswers`, cancelled when
+    // it runs out.
+    std::optional<double> askNumber(QWidget* parent, const QString& title, const QString& label,
+                                    double value, double least, double most, int decimals) override;
     std::optional<QString> savePanel(QWidget* parent,
                                      const platform::SavePanelRequest& request) override;
     // Recorded in `openedUrls`; answers `urlsOpen`.
@@ -36,6 +44,9 @@ class ScriptedDialogs : public platform::Dialogs {
     // Runs while an alert or a question is up, as the timers do in a real alert's event loop.
     std::function<void()> whileAlertShown;
     std::deque<bool> askAnswers;
+    std::deque<int> chooseAnswers;
+    std::vector<QString> numberQuestions;
+    std::deque<double> numberAnswers;
     std::vector<platform::SavePanelRequest> savePanels;
     // Paths to answer with, in order; an empty one cancels.
     std::deque<QString> savePanelAnswers;

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -59,6 +60,45 @@ bool QtDialogs::ask(QWidget* parent, const QString& message, const QString& info
     box.exec();
     returnKeyboardTo(parent);
     return box.clickedButton() == yes;
+}
+
+int QtDialogs::choose(QWidget* parent, const QString& message, const QString& informativeText,
+                      const QStringList& buttons) {
+    QMessageBox box(parent);
+    QList<QPushButton*> added;
+    for (const QString& text : buttons) {
+        added.push_back(box.addButton(text, added.size() + 1 == buttons.size()
+                                                ? QMessageBox::RejectRole
+                                                : QMessageBox::AcceptRole));
+    }
+    if (!added.isEmpty()) {
+        box.setDefaultButton(added.front());
+        box.setEscapeButton(added.back());
+    }
+    setUpAlert(box, message, informativeText);
+    box.exec();
+    returnKeyboardTo(parent);
+    const auto pressed = added.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return pressed >= 0 ? static_cast<int>(pressed) : static_cast<int>(added.size()) - 1;
+}
+
+std::optional<double> QtDialogs::askNumber(QWidget* parent, const QString& title,
+                                           const QString& label, double value, double least,
+                                           double most, int decimals) {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setInputMode(QInputDialog::DoubleInput);
+    dialog.setLabelText(label);
+    dialog.setDoubleRange(least, most);
+    dialog.setDoubleDecimals(decimals);
+    dialog.setDoubleValue(value);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    returnKeyboardTo(parent);
+    if (!accepted) {
+        return std::nullopt;
+    }
+    return dialog.doubleValue();
 }
 
 std::optional<QString> QtDialogs::savePanel(QWidget* parent, const SavePanelRequest& request) {

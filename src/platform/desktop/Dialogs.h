@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <optional>
 
@@ -31,6 +32,15 @@ class Dialogs {
     // pressed, false for `reject` or Escape.
     virtual bool ask(QWidget* parent, const QString& message, const QString& informativeText,
                      const QString& accept, const QString& reject) = 0;
+    // An application-modal alert with a row of buttons, the first the default and the last
+    // the one Escape presses; the index of the button pressed.
+    virtual int choose(QWidget* parent, const QString& message, const QString& informativeText,
+                       const QStringList& buttons) = 0;
+    // A modal question for a number between `least` and `most`, shown with `decimals` decimals
+    // and `value` at first; nothing when the user cancels.
+    virtual std::optional<double> askNumber(QWidget* parent, const QString& title,
+                                            const QString& label, double value, double least,
+                                            double most, int decimals) = 0;
     // A modal save panel; the chosen path, or nothing when the user cancels.
     virtual std::optional<QString> savePanel(QWidget* parent, const SavePanelRequest& request) = 0;
     // Asks the desktop to open a web address or a folder; false when it has nothing to open it
@@ -49,6 +59,10 @@ class QtDialogs : public Dialogs {
                const QString& button) override;
     bool ask(QWidget* parent, const QString& message, const QString& informativeText,
              const QString& accept, const QString& reject) override;
+    int choose(QWidget* parent, const QString& message, const QString& informativeText,
+               const QStringList& buttons) override;
+    std::optional<double> askNumber(QWidget* parent, const QString& title, const QString& label,
+                                    double value, double least, double most, int decimals) override;
     std::optional<QString> savePanel(QWidget* parent, const SavePanelRequest& request) override;
     bool openUrl(const QUrl& url) override;
 

@@ -1,0 +1,104 @@
+#include "export/SizeEstimateInputs.h"
+
+#include "export/BuiltInWebpFlow.h"
+#include "export/CroppedFrames.h"
+#include "export/ExportChecks.h"
+#include "export/ExportSettings.h"
+#include "export/FrameCheck.h"
+#include "export/GifSettings.h"
+#include "export/SelectionSource.h"
+#include "export/SizeEstimateEncoders.h"
+#include "export/TimelineSampling.h"
+#include "export/WebpExportPlan.h"
+#include "recording/CompressedFrameList.h"
+
+namespace exporting {
+
+std::uint64_t chosenRate(const ExportJob& job, const ExportSettings& settings) {
+    return static_cast<std::uint64_t>(
+        gifFrameRate(settings.comboGIFFPS(), uniformRate(job.frames).value_or(0)));
+}
+
+std::shared_ptr<const gifencoder::FrameSource> exportFrames(
+    const ExportJob& job, std::uint64_t rate, const recording::CompressedFrameList& held,
+    Timebase timebase) {
+    if (!hasEnoughFrames(job.frames)) {
+        return nullptr;
+    }
+    // Frames never recorded are no part of the export.
+    const std::uint64_t recorded = held.size() > 0 ? held.size() : job.recordedFrames;
+    trim::TimelineFrames usable;
+    for (const trim::TimelineFrame& frame : job.frames) {
+        if (frame.recorded < recorded) {
+            usable.push_back(frame);
+        }
+    }
+    if (usable.empty()) {
+        return nullptr;
+    }
+    const SampledFrames sampled = sampleTimeline(usable, rate, timebase);
+    const std::string folder = job.paths.s_Output_Folder.toStdString();
+    return croppedFrames(recordingFrames(held, folder, sampledTimeline(sampled, timebase),
+                                         recordingFrameSize(held, folder)),
+                         job.crop);
+}
+
+std::optional<EstimateInput> gifEstimateInput(const ExportJob& job, const ExportSettings& settings,
+                                              const recording::CompressedFrameList& held,
+                                              const std::string& scratchFolder) {
+    const std::optional<GifDimensions> size = outputSize(settings);
+    if (!size) {
+        return std::nullopt;
+    }
+    std::shared_ptr<const gifencoder::FrameSource> frames =
+        exportFrames(job, chosenRate(job, settings), held, kGifTimebase);
+    if (!frames) {
+        return std::nullopt;
+    }
+    const int width = static_cast<int>(size->width);
+    const int height = static_cast<int>(size->height);
+    if (settings.comboGIFEncoder() == GifEncoderKind::Ffmpeg) {
+        if (job.paths.sffmpegPath.isEmpty()) {
+            return std::nullopt;
+        }
+        SampleEncoder encode = ffmpegGifSampleEncoder(job.paths.sffmpegPath.toStdString(), width,
+                                                      height, frames, scratchFolder);
+        return EstimateInput{std::move(frames), std::move(encode)};
+    }
+    gifencoder::GifEncodeOptions options;
+    options.width = width;
+    options.height = height;
+    options.dither = settings.checkGIFDither();
+    return EstimateInput{std::move(frames), builtInGifSampleEncoder(options, scratchFolder)};
+}
+
+std::optional<EstimateInput> webpEstimateInput(const ExportJob& job, const ExportSettings& settings,
+                                               const recording::CompressedFrameList& held,
+                                               const std::string& scratchFolder) {
+    const std::optional<GifDimensions> size = outputSize(settings);
+    const bool builtIn = settings.comboWebPEncoder() == WebpEncoderKind::BuiltIn;
+    if (!size || size->width > kMaxWebpDimension || size->height > kMaxWebpDimension ||
+        (!builtIn && job.paths.simg2webpPath.isEmpty()) ||
+        !webpLoopCount(settings.txtWebPLoops().toStdString())) {
+        return std::nullopt;
+    }
+    std::shared_ptr<const gifencoder::FrameSource> frames =
+        exportFrames(job, chosenRate(job, settings), held, kWebpTimebase);
+    if (!frames) {
+        return std::nullopt;
+    }
+    if (builtIn) {
+        const std::optional<webpencoder::WebpEncodeOptions> options = builtInWebpOptions(settings);
+        if (!options) {
+            return std::nullopt;
+        }
+        return EstimateInput{std::move(frames), builtInWebpSampleEncoder(*options)};
+    }
+    return EstimateInput{
+        std::move(frames),
+        img2webpSampleEncoder(job.paths.simg2webpPath.toStdString(), static_cast<int>(size->width),
+                              static_cast<int>(size->height), settings.txtWebPLoops().toStdString(),
+                              scratchFolder)};
+}
+
+}  // namespace exporting
