@@ -595,5 +595,21 @@
         <source>Error #%1. Application will exit.</source>
         <translation>Error #%1. Application will exit.</translation>
     </message>
+    <message id="IDD_GIF_QUALITY">
+        <source>Quality:</source>
+        <translation>Quality:</translation>
+    </message>
+    <message id="IDD_GIF_QUALITY_TIP">
+        <source>100 keeps the picture as it is; lower values give a smaller file with a little less detail (built-in encoder only)</source>
+        <translation>100 keeps the picture as it is; lower values give a smaller file with a little less detail (built-in encoder only)</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS">
+        <source>Colours:</source>
+        <translation>Colours:</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS_TIP">
+        <source>The most colours a frame may use, 2 to 256 (built-in encoder only)</source>
+        <translation>The most colours a frame may use, 2 to 256 (built-in encoder only)</translation>
+    </message>
 </context>
 </TS>

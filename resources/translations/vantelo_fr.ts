@@ -595,5 +595,21 @@
         <source>Error #%1. Application will exit.</source>
         <translation>Erreur #%1. L’application va se fermer.</translation>
     </message>
+    <message id="IDD_GIF_QUALITY">
+        <source>Quality:</source>
+        <translation>Qualité :</translation>
+    </message>
+    <message id="IDD_GIF_QUALITY_TIP">
+        <source>100 keeps the picture as it is; lower values give a smaller file with a little less detail (built-in encoder only)</source>
+        <translation>100 garde l’image telle quelle ; des valeurs plus basses donnent un fichier plus petit avec un peu moins de détails (encodeur intégré uniquement)</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS">
+        <source>Colours:</source>
+        <translation>Couleurs :</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS_TIP">
+        <source>The most colours a frame may use, 2 to 256 (built-in encoder only)</source>
+        <translation>Le nombre maximal de couleurs par image, de 2 à 256 (encodeur intégré uniquement)</translation>
+    </message>
 </context>
 </TS>

@@ -595,5 +595,21 @@
         <source>Error #%1. Application will exit.</source>
         <translation>Errore #%1. L’applicazione verrà chiusa.</translation>
     </message>
+    <message id="IDD_GIF_QUALITY">
+        <source>Quality:</source>
+        <translation>Qualità:</translation>
+    </message>
+    <message id="IDD_GIF_QUALITY_TIP">
+        <source>100 keeps the picture as it is; lower values give a smaller file with a little less detail (built-in encoder only)</source>
+        <translation>100 mantiene l’immagine così com’è; valori più bassi danno un file più piccolo con un po’ meno dettagli (solo codificatore integrato)</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS">
+        <source>Colours:</source>
+        <translation>Colori:</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS_TIP">
+        <source>The most colours a frame may use, 2 to 256 (built-in encoder only)</source>
+        <translation>Il numero massimo di colori per fotogramma, da 2 a 256 (solo codificatore integrato)</translation>
+    </message>
 </context>
 </TS>

@@ -595,5 +595,21 @@
         <source>Error #%1. Application will exit.</source>
         <translation>Błąd #%1. Aplikacja zostanie zamknięta.</translation>
     </message>
+    <message id="IDD_GIF_QUALITY">
+        <source>Quality:</source>
+        <translation>Jakość:</translation>
+    </message>
+    <message id="IDD_GIF_QUALITY_TIP">
+        <source>100 keeps the picture as it is; lower values give a smaller file with a little less detail (built-in encoder only)</source>
+        <translation>100 zachowuje obraz bez zmian; niższe wartości dają mniejszy plik z nieco mniejszą liczbą szczegółów (tylko wbudowany koder)</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS">
+        <source>Colours:</source>
+        <translation>Kolory:</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS_TIP">
+        <source>The most colours a frame may use, 2 to 256 (built-in encoder only)</source>
+        <translation>Największa liczba kolorów w klatce, od 2 do 256 (tylko wbudowany koder)</translation>
+    </message>
 </context>
 </TS>

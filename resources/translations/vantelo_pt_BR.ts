@@ -595,5 +595,21 @@
         <source>Error #%1. Application will exit.</source>
         <translation>Erro #%1. O aplicativo será fechado.</translation>
     </message>
+    <message id="IDD_GIF_QUALITY">
+        <source>Quality:</source>
+        <translation>Qualidade:</translation>
+    </message>
+    <message id="IDD_GIF_QUALITY_TIP">
+        <source>100 keeps the picture as it is; lower values give a smaller file with a little less detail (built-in encoder only)</source>
+        <translation>100 mantém a imagem como está; valores menores geram um arquivo menor com um pouco menos de detalhe (somente codificador integrado)</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS">
+        <source>Colours:</source>
+        <translation>Cores:</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS_TIP">
+        <source>The most colours a frame may use, 2 to 256 (built-in encoder only)</source>
+        <translation>O máximo de cores que um quadro pode usar, de 2 a 256 (somente codificador integrado)</translation>
+    </message>
 </context>
 </TS>

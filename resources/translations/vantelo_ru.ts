@@ -595,5 +595,21 @@
         <source>Error #%1. Application will exit.</source>
         <translation>Ошибка #%1. Приложение будет закрыто.</translation>
     </message>
+    <message id="IDD_GIF_QUALITY">
+        <source>Quality:</source>
+        <translation>Качество:</translation>
+    </message>
+    <message id="IDD_GIF_QUALITY_TIP">
+        <source>100 keeps the picture as it is; lower values give a smaller file with a little less detail (built-in encoder only)</source>
+        <translation>100 сохраняет изображение как есть; меньшие значения дают файл меньшего размера с чуть меньшей детализацией (только встроенный кодировщик)</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS">
+        <source>Colours:</source>
+        <translation>Цвета:</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS_TIP">
+        <source>The most colours a frame may use, 2 to 256 (built-in encoder only)</source>
+        <translation>Наибольшее число цветов в кадре, от 2 до 256 (только встроенный кодировщик)</translation>
+    </message>
 </context>
 </TS>

@@ -595,5 +595,21 @@
         <source>Error #%1. Application will exit.</source>
         <translation>错误 #%1。应用程序将退出。</translation>
     </message>
+    <message id="IDD_GIF_QUALITY">
+        <source>Quality:</source>
+        <translation>质量：</translation>
+    </message>
+    <message id="IDD_GIF_QUALITY_TIP">
+        <source>100 keeps the picture as it is; lower values give a smaller file with a little less detail (built-in encoder only)</source>
+        <translation>100 保持画面原样；数值越低文件越小，细节略少（仅限内置编码器）</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS">
+        <source>Colours:</source>
+        <translation>颜色：</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS_TIP">
+        <source>The most colours a frame may use, 2 to 256 (built-in encoder only)</source>
+        <translation>每帧最多可用的颜色数，2 到 256（仅限内置编码器）</translation>
+    </message>
 </context>
 </TS>

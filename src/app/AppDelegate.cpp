@@ -20,6 +20,7 @@
 #include "app/ui/Window_Progress.h"
 #include "export/ExportController.h"
 #include "export/ExportSettings.h"
+#include "export/GifQualityWidget.h"
 #include "export/ToolRunner.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/qt/ProgressSheet.h"
@@ -279,6 +280,10 @@ void AppDelegate::createParts() {
                 return inputs;
             },
     });
+    // The built-in encoder's quality and colour limit, beside its dither choice.
+    QBoxLayout* gifExportRow = window->ui().layoutGIFExport;
+    gifExportRow->insertWidget(gifExportRow->indexOf(checkGIFDither) + 1,
+                               new exporting::GifQualityWidget(*exportSettings_, window));
     createShareFlow();
 }
 

@@ -1,5 +1,7 @@
 #include "export/ExportSettings.h"
 
+#include <algorithm>
+
 namespace exporting {
 
 namespace {
@@ -67,6 +69,20 @@ void ExportSettings::set_comboGIFEncoder(GifEncoderKind encoder) {
 void ExportSettings::set_checkGIFDither(bool on) {
     if (assign(dither_, on)) {
         Q_EMIT checkGIFDitherChanged(on);
+    }
+}
+
+void ExportSettings::set_gifQuality(int quality) {
+    const int kept = std::clamp(quality, 1, 100);
+    if (assign(gifQuality_, kept)) {
+        Q_EMIT gifQualityChanged(kept);
+    }
+}
+
+void ExportSettings::set_gifMaxColours(int colours) {
+    const int kept = std::clamp(colours, 2, 256);
+    if (assign(gifMaxColours_, kept)) {
+        Q_EMIT gifMaxColoursChanged(kept);
     }
 }
 

@@ -43,6 +43,11 @@ class ExportSettings : public QObject {
     void set_comboGIFEncoder(GifEncoderKind encoder);
     bool checkGIFDither() const { return dither_; }
     void set_checkGIFDither(bool on);
+    // The built-in encoder's quality, 1 to 100 (100: lossless), and colours a frame, 2 to 256.
+    int gifQuality() const { return gifQuality_; }
+    void set_gifQuality(int quality);
+    int gifMaxColours() const { return gifMaxColours_; }
+    void set_gifMaxColours(int colours);
 
     // True from the first check of an export to its last alert; a second export waits for it.
     bool b_Export_In_Progress() const { return exportInProgress_; }
@@ -61,6 +66,8 @@ class ExportSettings : public QObject {
     void txtWebPLoopsChanged(const QString& text);
     void comboGIFEncoderChanged(exporting::GifEncoderKind encoder);
     void checkGIFDitherChanged(bool on);
+    void gifQualityChanged(int quality);
+    void gifMaxColoursChanged(int colours);
     void b_Export_In_ProgressChanged(bool running);
     void i_Orig_Duration_in_SecondsChanged(std::uint64_t seconds);
 
@@ -74,6 +81,8 @@ class ExportSettings : public QObject {
     QString loops_;
     GifEncoderKind encoder_ = GifEncoderKind::Ffmpeg;
     bool dither_ = true;
+    int gifQuality_ = 100;
+    int gifMaxColours_ = 256;
     bool exportInProgress_ = false;
     std::uint64_t expectedSeconds_ = 0;
 };
