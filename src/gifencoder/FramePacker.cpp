@@ -114,13 +114,13 @@ std::optional<PixelArea> FramePacker::shownChange(const IndexedFrame& frame) con
     return PixelArea{area.x + left, area.y + top, right - left + 1, bottom - top + 1};
 }
 
-LooseIndices FramePacker::looseFor(const IndexedFrame& frame) const {
+LooseIndices FramePacker::looseFor(const IndexedFrame& frame, int bound) const {
     const std::size_t count = frame.indices.size();
     LooseIndices loose;
     loose.sameColour.assign(count, -1);
     loose.transparentOk.assign(count, 0);
     loose.transparentIndex = frame.transparentIndex;
-    loose.bound = lossyBound_;
+    loose.bound = bound;
     loose.palette = &frame.palette;
     if (!anyShown_) {
         return loose;
@@ -138,7 +138,7 @@ LooseIndices FramePacker::looseFor(const IndexedFrame& frame) const {
                 loose.sameColour[at] = colours.find(shown);
             } else if (frame.transparentIndex >= 0) {
                 loose.transparentOk[at] =
-                    colourDistance(shown, frame.palette[index]) <= lossyBound_ ? 1 : 0;
+                    colourDistance(shown, frame.palette[index]) <= bound ? 1 : 0;
             }
         }
     }
@@ -223,12 +223,26 @@ PackedFrame FramePacker::pack(const IndexedFrame& frame) {
         part.transparentIndex = static_cast<int>(part.palette.size());
         part.palette.push_back({0, 0, 0});
     }
-    const LooseIndices loose = looseFor(part);
     out.area = part.area;
     out.palette = part.palette;
     out.transparentIndex = part.transparentIndex;
-    packIndices(out, part.indices, &loose);
-    show(out, part.indices);
+    std::vector<std::uint8_t> indices = part.indices;
+    const LooseIndices exact = looseFor(part, 0);
+    packIndices(out, indices, &exact);
+    if (lossyBound_ > 0) {
+        // Nearby colours do not always give longer strings (flat screen content rarely gains),
+        // so the lossy coding is kept only where it is smaller.
+        PackedFrame lossy{part.area, part.palette, part.transparentIndex, 2, {}, false};
+        std::vector<std::uint8_t> lossyIndices = part.indices;
+        const LooseIndices loose = looseFor(part, lossyBound_);
+        packIndices(lossy, lossyIndices, &loose);
+        if (lossy.codes.size() + lossy.palette.size() * 3 <
+            out.codes.size() + out.palette.size() * 3) {
+            out = std::move(lossy);
+            indices = std::move(lossyIndices);
+        }
+    }
+    show(out, indices);
     return out;
 }
 

@@ -39,7 +39,7 @@ class FramePacker {
     std::array<std::uint8_t, 3> shownAt(int x, int y) const;
     bool changesShown(const IndexedFrame& frame, std::size_t at, int x, int y) const;
     std::optional<PixelArea> shownChange(const IndexedFrame& frame) const;
-    LooseIndices looseFor(const IndexedFrame& frame) const;
+    LooseIndices looseFor(const IndexedFrame& frame, int bound) const;
     void packIndices(PackedFrame& packed, std::vector<std::uint8_t>& indices,
                      const LooseIndices* loose);
     void show(const PackedFrame& packed, const std::vector<std::uint8_t>& indices);

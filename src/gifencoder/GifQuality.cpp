@@ -14,18 +14,20 @@ int clampedQuality(int quality) {
 
 }  // namespace
 
+// Measured on screencasts: lossy LZW takes off the most for the least loss; a lower quantiser
+// target mostly adds dithering noise, so it only follows the setting's lower half.
 int quantiserQualityFor(int quality, int otherwise) {
-    return std::min(otherwise, clampedQuality(quality));
+    return quality >= kLossless ? otherwise : std::min(otherwise, clampedQuality(quality) + 40);
 }
 
 int toleranceFor(int quality) {
-    return (kLossless - clampedQuality(quality)) / 16;
+    return (kLossless - clampedQuality(quality)) / 20;
 }
 
 int lossyBoundFor(int quality) {
     // Squared distance grows with the square of the step, so the setting feels even.
     const int step = (kLossless - clampedQuality(quality)) * 2 / 5;
-    return step * step * 2;
+    return step * step * 3;
 }
 
 int coloursFor(int maxColours) {
