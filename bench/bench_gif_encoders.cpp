@@ -1,7 +1,9 @@
 // The GIF exports side by side on the same 300 screencast frames with a photo-like area: the
 // three ffmpeg runs the app makes, the best single ffmpeg command, and the built-in encoder
-// (reading the recording in memory or the frame files). Wall, CPU, size, and PSNR/SSIM against
-// the source frames. Run it through bench/gif_encoders.sh, which pins it to two cores.
+// (reading the recording in memory or the frame files; packed tightly or each frame as quantised;
+// lossless or at a lower quality). Wall, CPU, size, what gifsicle -O3 still takes off, and
+// PSNR/SSIM against the source frames. Run it through bench/gif_encoders.sh, which pins it to two
+// cores.
 // Figures only.
 #include <stdlib.h>
 #include <sys/resource.h>
