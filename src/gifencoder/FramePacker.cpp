@@ -236,8 +236,9 @@ PackedFrame FramePacker::pack(const IndexedFrame& frame) {
         std::vector<std::uint8_t> lossyIndices = part.indices;
         const LooseIndices loose = looseFor(part, lossyBound_);
         packIndices(lossy, lossyIndices, &loose);
-        if (lossy.codes.size() + lossy.palette.size() * 3 <
-            out.codes.size() + out.palette.size() * 3) {
+        // What a frame changes shows in the frames after it, so a small gain is not worth it.
+        if ((lossy.codes.size() + lossy.palette.size() * 3) * 100 <
+            (out.codes.size() + out.palette.size() * 3) * 97) {
             out = std::move(lossy);
             indices = std::move(lossyIndices);
         }

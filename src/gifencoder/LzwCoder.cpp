@@ -78,14 +78,11 @@ class LzwCoder::LooseSearch {
                 const LooseIndices& loose, unsigned clear)
         : coder_(coder), indices_(indices), loose_(loose), clear_(clear) {}
 
-    // The symbol to start a string at `pixel` with: the one with the longest string behind it.
-    std::uint8_t firstSymbolAt(std::size_t pixel) {
+    // The longest string from `pixel` on, over every symbol the pixel may start with.
+    Match longestFrom(std::size_t pixel) {
         std::array<std::uint8_t, 4> roots{};
         const int count = symbolsAt(pixel, roots);
-        if (count == 1) {
-            return roots[0];
-        }
-        return rootOf(longestFrom(pixel, roots, count).code);
+        return longestFrom(pixel, roots, count);
     }
 
     // The longest string from `pixel` on that starts with `first`.
@@ -111,7 +108,7 @@ class LzwCoder::LooseSearch {
         return best_;
     }
 
-    static constexpr int kBranchBudget = 24;
+    static constexpr int kBranchBudget = 8;
 
     // The symbols pixel `at` may take, its own first.
     int symbolsAt(std::size_t at, std::array<std::uint8_t, 4>& symbols) const {
@@ -264,7 +261,7 @@ std::vector<std::uint8_t> LzwCoder::codeLoosely(std::vector<std::uint8_t>& indic
     }
     LooseSearch search(*this, indices, loose, clear);
     std::size_t start = 0;
-    Match match = search.longestFrom(0, search.firstSymbolAt(0));
+    Match match = search.longestFrom(0);
     for (;;) {
         spell(match.code, match.length, indices, start);
         out.put(match.code, width);
@@ -273,8 +270,11 @@ std::vector<std::uint8_t> LzwCoder::codeLoosely(std::vector<std::uint8_t>& indic
             break;
         }
         // The next string's first symbol completes the entry for this one, which that string
-        // may already use (a run of one colour grows a pixel a string that way).
-        const std::uint8_t first = search.firstSymbolAt(start);
+        // may use when it starts with the same symbol (a run of one colour grows a pixel a
+        // string that way): only then is it looked for again.
+        Match following = search.longestFrom(start);
+        const std::uint8_t first = search.rootOf(following.code);
+        const bool again = first == search.rootOf(match.code) && next < kMaxCodes;
         if (next < kMaxCodes) {
             add(match.code, first, static_cast<std::uint16_t>(next));
             if (next == (1u << width)) {
@@ -286,8 +286,9 @@ std::vector<std::uint8_t> LzwCoder::codeLoosely(std::vector<std::uint8_t>& indic
             reset();
             width = firstWidth;
             next = clear + 2;
+            following = {first, 1};
         }
-        match = search.longestFrom(start, first);
+        match = again ? search.longestFrom(start, first) : following;
     }
     out.put(clear + 1, width);
     return out.finish();
