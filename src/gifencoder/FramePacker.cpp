@@ -238,7 +238,7 @@ PackedFrame FramePacker::pack(const IndexedFrame& frame) {
         packIndices(lossy, lossyIndices, &loose);
         // What a frame changes shows in the frames after it, so a small gain is not worth it.
         if ((lossy.codes.size() + lossy.palette.size() * 3) * 100 <
-            (out.codes.size() + out.palette.size() * 3) * 97) {
+            (out.codes.size() + out.palette.size() * 3) * 90) {
             out = std::move(lossy);
             indices = std::move(lossyIndices);
         }
