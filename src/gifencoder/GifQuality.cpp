@@ -27,7 +27,7 @@ int toleranceFor(int quality) {
 int lossyBoundFor(int quality) {
     // Squared distance grows with the square of the step, so the setting feels even.
     const int step = (kLossless - clampedQuality(quality)) * 2 / 5;
-    return step * step * 3;
+    return step * step * 5;
 }
 
 int coloursFor(int maxColours) {
