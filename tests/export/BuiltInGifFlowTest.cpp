@@ -12,8 +12,8 @@
 
 #include "app/ui/Window_Progress.h"
 #include "export/ExportController.h"
-#include "export/ExportSettings.h"
 #include "export/ExportHarness.h"
+#include "export/ExportSettings.h"
 #include "platform/qt/FilledInText.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordingModel.h"
