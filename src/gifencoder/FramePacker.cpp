@@ -227,8 +227,9 @@ PackedFrame FramePacker::pack(const IndexedFrame& frame) {
     out.palette = part.palette;
     out.transparentIndex = part.transparentIndex;
     std::vector<std::uint8_t> indices = part.indices;
-    const LooseIndices exact = looseFor(part, 0);
-    packIndices(out, indices, &exact);
+    const bool first = !anyShown_;  // nothing shown yet: every pixel has its own index only
+    const LooseIndices exact = first ? LooseIndices{} : looseFor(part, 0);
+    packIndices(out, indices, first ? nullptr : &exact);
     if (lossyBound_ > 0) {
         // Nearby colours do not always give longer strings (flat screen content rarely gains),
         // so the lossy coding is kept only where it is smaller.

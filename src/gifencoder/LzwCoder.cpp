@@ -162,7 +162,8 @@ class LzwCoder::LooseSearch {
             const int count = symbolsAt(pixel, symbols);
             std::array<std::uint16_t, 5> children{};
             int found = 0;
-            for (int i = 0; i < count; ++i) {
+            // With the budget spent, the first symbol that continues the string will do.
+            for (int i = 0; i < count && (found == 0 || budget_ > 0); ++i) {
                 if (std::uint16_t child = coder_.childOf(code, symbols[i])) {
                     children[found++] = child;
                 }
