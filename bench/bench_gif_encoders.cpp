@@ -1,7 +1,9 @@
 // The GIF exports side by side on the same 300 screencast frames with a photo-like area: the
 // three ffmpeg runs the app makes, the best single ffmpeg command, and the built-in encoder
-// (reading the recording in memory or the frame files). Wall, CPU, size, and PSNR/SSIM against
-// the source frames. Run it through bench/gif_encoders.sh, which pins it to two cores.
+// (reading the recording in memory or the frame files; packed tightly or each frame as quantised;
+// lossless or at a lower quality). Wall, CPU, size, what gifsicle -O3 still takes off, and
+// PSNR/SSIM against the source frames. Run it through bench/gif_encoders.sh, which pins it to two
+// cores.
 // Figures only.
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -158,7 +160,27 @@ struct Row {
     Usage usage;
     std::uintmax_t bytes = 0;
     Quality quality;
+    std::uintmax_t optimisedBytes = 0;  // after gifsicle -O3; 0 when not run
 };
+
+std::string gifsiclePath() {
+    return platform::findTool("gifsicle", {}, qEnvironmentVariable("PATH").toStdString());
+}
+
+// What gifsicle -O3 makes of a GIF without changing a pixel; 0 when gifsicle is missing.
+std::uintmax_t gifsicleBytes(const std::string& gif) {
+    if (gifsiclePath().empty()) {
+        return 0;
+    }
+    const std::string optimised = gif + ".O3.gif";
+    exporting::ProcessToolRunner runner;
+    exporting::ToolResult result = runner.run(gifsiclePath(), {"-O3", gif, "-o", optimised});
+    if (!result.succeeded()) {
+        std::fprintf(stderr, "gifsicle failed: %s\n", result.output.substr(0, 2000).c_str());
+        return 0;
+    }
+    return fs::file_size(optimised);
+}
 
 // The app's three runs, with the GIF rate set from the recording.
 Row threeRuns(const fs::path& root, const fs::path& exportFolder, const fs::path& paletteFolder,
@@ -195,12 +217,14 @@ void printTable(int width, int height, const std::vector<Row>& rows) {
     std::printf("\n%d frames of %dx%d at %d fps, GIF %dx%d, %d usable cores\n", kFrames,
                 benchcontent::kWidth, benchcontent::kHeight, kRate, width, height,
                 platform::usableCoreCount());
-    std::printf("%-34s %8s %8s %10s %8s %8s %7s\n", "encoder", "wall s", "CPU s", "bytes", "PSNR",
-                "SSIM", "frames");
+    std::printf("%-38s %8s %8s %10s %10s %6s %8s %8s %7s\n", "encoder", "wall s", "CPU s", "bytes",
+                "-O3 bytes", "-O3 %", "PSNR", "SSIM", "frames");
     for (const Row& row : rows) {
-        std::printf("%-34s %8.2f %8.2f %10ju %8.2f %8.4f %7ld\n", row.name.c_str(), row.usage.wall,
-                    row.usage.cpu, row.bytes, row.quality.psnr, row.quality.ssim,
-                    row.quality.frames);
+        const double off =
+            row.optimisedBytes ? 100.0 * (1.0 - double(row.optimisedBytes) / row.bytes) : 0.0;
+        std::printf("%-38s %8.2f %8.2f %10ju %10ju %6.1f %8.2f %8.4f %7ld\n", row.name.c_str(),
+                    row.usage.wall, row.usage.cpu, row.bytes, row.optimisedBytes, off,
+                    row.quality.psnr, row.quality.ssim, row.quality.frames);
     }
     std::fflush(stdout);
 }
@@ -276,11 +300,23 @@ int main(int argc, char** argv) {
             const char* name;
             const gifencoder::FrameSource* source;
             bool dither;
+            int quality = 100;
+            bool packed = true;
         };
-        for (Variant v : {Variant{"built-in, recording in memory", &fromMemory, true},
-                          Variant{"built-in, frame files", &fromFiles, true},
-                          Variant{"built-in, in memory, no dither", &fromMemory, false}}) {
+        for (Variant v :
+             {Variant{"built-in, recording in memory", &fromMemory, true},
+              Variant{"built-in, frame files", &fromFiles, true},
+              Variant{"built-in, in memory, no dither", &fromMemory, false},
+              Variant{"built-in, frames as quantised", &fromMemory, true, 100, false},
+              Variant{"built-in, no dither, as quantised", &fromMemory, false, 100, false},
+              Variant{"built-in, quality 80", &fromMemory, true, 80},
+              Variant{"built-in, quality 50", &fromMemory, true, 50}}) {
+            if (builtInOnly && v.source == &fromFiles) {
+                continue;
+            }
             options.dither = v.dither;
+            options.quality = v.quality;
+            options.packTightly = v.packed;
             options.outputPath =
                 (root / ("built-in-" + tag + "-" + std::to_string(gifs.size()) + ".gif")).string();
             gifencoder::GifEncodeResult result;
@@ -290,8 +326,12 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "built-in failed: %s\n", result.detail.c_str());
                 return 1;
             }
-            rows.push_back(
-                {v.name, options.outputPath, usage, fs::file_size(options.outputPath), {}});
+            rows.push_back({v.name,
+                            options.outputPath,
+                            usage,
+                            fs::file_size(options.outputPath),
+                            {},
+                            gifsicleBytes(options.outputPath)});
             gifs.push_back(options.outputPath);
         }
 

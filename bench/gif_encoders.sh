@@ -1,6 +1,8 @@
 #!/bin/bash
 # The GIF encoders side by side on two cores: the app's three ffmpeg runs, one ffmpeg command
-# with per-frame palettes, and the built-in encoder. Usage: bench/gif_encoders.sh [build dir] [work dir]
+# with per-frame palettes, and the built-in encoder (packed, as quantised, and at lower quality),
+# each with what gifsicle -O3 (when installed) still takes off it.
+# Usage: bench/gif_encoders.sh [build dir] [work dir] [--built-in-only [width]]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}

@@ -1003,5 +1003,21 @@
         <source>No GIF of this selection fits under %1, even at the lowest quality, size and rate. Choose a larger size or a shorter selection.</source>
         <translation>Kein GIF dieser Auswahl passt unter %1, auch nicht mit der niedrigsten Qualität, Größe und Bildrate. Wählen Sie eine größere Dateigröße oder eine kürzere Auswahl.</translation>
     </message>
+    <message id="IDD_GIF_QUALITY">
+        <source>Quality:</source>
+        <translation>Qualität:</translation>
+    </message>
+    <message id="IDD_GIF_QUALITY_TIP">
+        <source>100 keeps the picture as it is; lower values give a smaller file with a little less detail (built-in encoder only)</source>
+        <translation>100 lässt das Bild, wie es ist; niedrigere Werte ergeben eine kleinere Datei mit etwas weniger Details (nur eingebauter Encoder)</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS">
+        <source>Colours:</source>
+        <translation>Farben:</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS_TIP">
+        <source>The most colours a frame may use, 2 to 256 (built-in encoder only)</source>
+        <translation>Höchstens so viele Farben darf ein Bild verwenden, 2 bis 256 (nur eingebauter Encoder)</translation>
+    </message>
 </context>
 </TS>

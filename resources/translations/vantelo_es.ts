@@ -1003,5 +1003,21 @@
         <source>No GIF of this selection fits under %1, even at the lowest quality, size and rate. Choose a larger size or a shorter selection.</source>
         <translation>Ningún GIF de esta selección cabe en %1, ni con la calidad, el tamaño y la velocidad más bajos. Elija un tamaño mayor o una selección más corta.</translation>
     </message>
+    <message id="IDD_GIF_QUALITY">
+        <source>Quality:</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message id="IDD_GIF_QUALITY_TIP">
+        <source>100 keeps the picture as it is; lower values give a smaller file with a little less detail (built-in encoder only)</source>
+        <translation>100 mantiene la imagen tal cual; los valores más bajos dan un archivo más pequeño con algo menos de detalle (solo el codificador integrado)</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS">
+        <source>Colours:</source>
+        <translation>Colores:</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS_TIP">
+        <source>The most colours a frame may use, 2 to 256 (built-in encoder only)</source>
+        <translation>El máximo de colores que puede usar un fotograma, de 2 a 256 (solo el codificador integrado)</translation>
+    </message>
 </context>
 </TS>

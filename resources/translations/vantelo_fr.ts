@@ -1003,5 +1003,21 @@
         <source>No GIF of this selection fits under %1, even at the lowest quality, size and rate. Choose a larger size or a shorter selection.</source>
         <translation>Aucun GIF de cette sélection ne tient sous %1, même avec la qualité, la taille et la cadence les plus basses. Choisissez une taille plus grande ou une sélection plus courte.</translation>
     </message>
+    <message id="IDD_GIF_QUALITY">
+        <source>Quality:</source>
+        <translation>Qualité :</translation>
+    </message>
+    <message id="IDD_GIF_QUALITY_TIP">
+        <source>100 keeps the picture as it is; lower values give a smaller file with a little less detail (built-in encoder only)</source>
+        <translation>100 garde l’image telle quelle ; des valeurs plus basses donnent un fichier plus petit avec un peu moins de détails (encodeur intégré uniquement)</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS">
+        <source>Colours:</source>
+        <translation>Couleurs :</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS_TIP">
+        <source>The most colours a frame may use, 2 to 256 (built-in encoder only)</source>
+        <translation>Le nombre maximal de couleurs par image, de 2 à 256 (encodeur intégré uniquement)</translation>
+    </message>
 </context>
 </TS>

@@ -1003,5 +1003,21 @@
         <source>No GIF of this selection fits under %1, even at the lowest quality, size and rate. Choose a larger size or a shorter selection.</source>
         <translation>Nessuna GIF di questa selezione sta sotto %1, neanche con qualità, dimensione e frequenza minime. Scegli una dimensione maggiore o una selezione più breve.</translation>
     </message>
+    <message id="IDD_GIF_QUALITY">
+        <source>Quality:</source>
+        <translation>Qualità:</translation>
+    </message>
+    <message id="IDD_GIF_QUALITY_TIP">
+        <source>100 keeps the picture as it is; lower values give a smaller file with a little less detail (built-in encoder only)</source>
+        <translation>100 mantiene l’immagine così com’è; valori più bassi danno un file più piccolo con un po’ meno dettagli (solo codificatore integrato)</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS">
+        <source>Colours:</source>
+        <translation>Colori:</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS_TIP">
+        <source>The most colours a frame may use, 2 to 256 (built-in encoder only)</source>
+        <translation>Il numero massimo di colori per fotogramma, da 2 a 256 (solo codificatore integrato)</translation>
+    </message>
 </context>
 </TS>

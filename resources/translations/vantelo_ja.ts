@@ -1003,5 +1003,21 @@
         <source>No GIF of this selection fits under %1, even at the lowest quality, size and rate. Choose a larger size or a shorter selection.</source>
         <translation>最低の品質・サイズ・フレームレートでも、この選択範囲の GIF は %1 に収まりません。より大きなサイズか、より短い選択範囲を選んでください。</translation>
     </message>
+    <message id="IDD_GIF_QUALITY">
+        <source>Quality:</source>
+        <translation>画質:</translation>
+    </message>
+    <message id="IDD_GIF_QUALITY_TIP">
+        <source>100 keeps the picture as it is; lower values give a smaller file with a little less detail (built-in encoder only)</source>
+        <translation>100 では画像をそのまま保ちます。値を下げるとファイルが小さくなり、細部が少し失われます（内蔵エンコーダーのみ）</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS">
+        <source>Colours:</source>
+        <translation>色数:</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS_TIP">
+        <source>The most colours a frame may use, 2 to 256 (built-in encoder only)</source>
+        <translation>1 フレームで使える色の最大数、2〜256（内蔵エンコーダーのみ）</translation>
+    </message>
 </context>
 </TS>

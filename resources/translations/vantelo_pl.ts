@@ -1003,5 +1003,21 @@
         <source>No GIF of this selection fits under %1, even at the lowest quality, size and rate. Choose a larger size or a shorter selection.</source>
         <translation>Żaden GIF z tego zaznaczenia nie mieści się w %1, nawet przy najniższej jakości, rozmiarze i szybkości. Wybierz większy rozmiar lub krótsze zaznaczenie.</translation>
     </message>
+    <message id="IDD_GIF_QUALITY">
+        <source>Quality:</source>
+        <translation>Jakość:</translation>
+    </message>
+    <message id="IDD_GIF_QUALITY_TIP">
+        <source>100 keeps the picture as it is; lower values give a smaller file with a little less detail (built-in encoder only)</source>
+        <translation>100 zachowuje obraz bez zmian; niższe wartości dają mniejszy plik z nieco mniejszą liczbą szczegółów (tylko wbudowany koder)</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS">
+        <source>Colours:</source>
+        <translation>Kolory:</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS_TIP">
+        <source>The most colours a frame may use, 2 to 256 (built-in encoder only)</source>
+        <translation>Największa liczba kolorów w klatce, od 2 do 256 (tylko wbudowany koder)</translation>
+    </message>
 </context>
 </TS>

@@ -1003,5 +1003,21 @@
         <source>No GIF of this selection fits under %1, even at the lowest quality, size and rate. Choose a larger size or a shorter selection.</source>
         <translation>Nenhum GIF desta seleção cabe em %1, nem com a menor qualidade, tamanho e taxa. Escolha um tamanho maior ou uma seleção mais curta.</translation>
     </message>
+    <message id="IDD_GIF_QUALITY">
+        <source>Quality:</source>
+        <translation>Qualidade:</translation>
+    </message>
+    <message id="IDD_GIF_QUALITY_TIP">
+        <source>100 keeps the picture as it is; lower values give a smaller file with a little less detail (built-in encoder only)</source>
+        <translation>100 mantém a imagem como está; valores menores geram um arquivo menor com um pouco menos de detalhe (somente codificador integrado)</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS">
+        <source>Colours:</source>
+        <translation>Cores:</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS_TIP">
+        <source>The most colours a frame may use, 2 to 256 (built-in encoder only)</source>
+        <translation>O máximo de cores que um quadro pode usar, de 2 a 256 (somente codificador integrado)</translation>
+    </message>
 </context>
 </TS>

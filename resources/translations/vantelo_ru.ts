@@ -1003,5 +1003,21 @@
         <source>No GIF of this selection fits under %1, even at the lowest quality, size and rate. Choose a larger size or a shorter selection.</source>
         <translation>Ни один GIF из этого выделения не укладывается в %1 даже при самых низких качестве, размере и частоте кадров. Выберите больший размер или более короткое выделение.</translation>
     </message>
+    <message id="IDD_GIF_QUALITY">
+        <source>Quality:</source>
+        <translation>Качество:</translation>
+    </message>
+    <message id="IDD_GIF_QUALITY_TIP">
+        <source>100 keeps the picture as it is; lower values give a smaller file with a little less detail (built-in encoder only)</source>
+        <translation>100 сохраняет изображение как есть; меньшие значения дают файл меньшего размера с чуть меньшей детализацией (только встроенный кодировщик)</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS">
+        <source>Colours:</source>
+        <translation>Цвета:</translation>
+    </message>
+    <message id="IDD_GIF_COLOURS_TIP">
+        <source>The most colours a frame may use, 2 to 256 (built-in encoder only)</source>
+        <translation>Наибольшее число цветов в кадре, от 2 до 256 (только встроенный кодировщик)</translation>
+    </message>
 </context>
 </TS>

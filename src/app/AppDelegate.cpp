@@ -20,11 +20,13 @@
 #include "app/ui/Window_Progress.h"
 #include "export/ExportController.h"
 #include "export/ExportSettings.h"
+#include "export/GifQualityWidget.h"
 #include "export/ToolRunner.h"
 #include "export/WebpOptionsMemory.h"
+#include "export/ui/FormatChoice.h"
+#include "export/ui/SizeEstimateLabel.h"
 #include "export/ui/WebpOptionsWidget.h"
 #include "framestore/FrameFiles.h"
-#include "export/ui/SizeEstimateLabel.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/qt/ProgressSheet.h"
 #include "platform/qt/RepeatingTimer.h"
@@ -265,11 +267,8 @@ void AppDelegate::createParts() {
     });
 
     exportSettings_ = std::make_unique<exporting::ExportSettings>();
-    // The WebP's encoder options, a row under its loop count and button.
-    Ui::MainWindow& ui = window->ui();
-    auto* webpOptions = new exporting::WebpOptionsWidget(*exportSettings_, ui.tabGIF);
-    ui.layoutGIF->insertWidget(ui.layoutGIF->indexOf(ui.groupWebP) + 1, webpOptions);
-    webpOptions->placeInTabOrder(btnWebPExport);
+    // The WebP's encoder options, which the format choice shows while WebP is chosen.
+    auto* webpOptions = new exporting::WebpOptionsWidget(*exportSettings_, window->ui().tabGIF);
     exporting::rememberWebpOptions(*exportSettings_, *settings_, webpOptions);
     auto* gifEstimate = new exporting::SizeEstimateLabel(btnGIFExport->parentWidget());
     window->ui().layoutGIFExport->insertWidget(window->ui().layoutGIFExport->indexOf(btnGIFExport),
@@ -324,6 +323,7 @@ void AppDelegate::createParts() {
         .btnGIFFitUnder = fitUnder,
         .menuitemActionGIFFitUnder = fitUnderAction,
     });
+    addFormatOptions(webpOptions);
     createShareFlow();
     createEditCommands();
     // After the editor's commands, so that the Cut menu lists Crop… below them.
@@ -332,6 +332,18 @@ void AppDelegate::createParts() {
                                        .cutMenu = menuOf(menuitemActionCutPlay),
                                        .showCutTab = [this] { selectTab(MainTab::Cut); },
                                        .recordingExists = [this] { return frameZeroExists(); }});
+}
+
+// The options of the GIF's and the WebP's built-in encoders, shown in the format choice while
+// their format is chosen; Export GIF and Export WebP use them as well.
+void AppDelegate::addFormatOptions(exporting::WebpOptionsWidget* webpOptions) {
+    exporting::FormatChoice* choice = exporter_->formatChoice();
+    auto* gifQuality = new exporting::GifQualityWidget(*exportSettings_, window->ui().tabGIF);
+    if (choice) {
+        choice->addFormatOptions(QStringLiteral("gif"), gifQuality);
+        choice->addFormatOptions(QStringLiteral("webp"), webpOptions);
+        webpOptions->placeInTabOrder(choice->formatList());
+    }
 }
 
 void AppDelegate::createEditCommands() {

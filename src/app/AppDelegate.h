@@ -41,6 +41,7 @@ namespace exporting {
 class ExportController;
 class ExportSettings;
 class ToolRunner;
+class WebpOptionsWidget;
 struct ExportTexts;
 }  // namespace exporting
 namespace platform {
@@ -307,6 +308,7 @@ class AppDelegate : public QObject {
     void createParts();
     void connectControls();
     // The editor's commands: the button row on the Cut tab and the Cut menu's items.
+    void addFormatOptions(exporting::WebpOptionsWidget* webpOptions);
     void createEditCommands();
     void connectActions();
     void lookUpInterfaceTexts();

@@ -99,6 +99,8 @@ void BuiltInGifFlow::start(EndHandler onEnd) {
     options.width = static_cast<int>(size_.width);
     options.height = static_cast<int>(size_.height);
     options.dither = services_.settings->checkGIFDither();
+    options.quality = services_.settings->gifQuality();
+    options.maxColours = services_.settings->gifMaxColours();
     const std::string folder = job_.paths.s_Output_Folder.toStdString();
     // Each sampled frame lasts its delay; the writer turns the durations back into hundredths.
     std::shared_ptr<const gifencoder::FrameSource> source = croppedFrames(

@@ -109,6 +109,20 @@ void ExportSettings::set_spinWebPQuality(int quality) {
     }
 }
 
+void ExportSettings::set_gifQuality(int quality) {
+    const int kept = std::clamp(quality, 1, 100);
+    if (assign(gifQuality_, kept)) {
+        Q_EMIT gifQualityChanged(kept);
+    }
+}
+
+void ExportSettings::set_gifMaxColours(int colours) {
+    const int kept = std::clamp(colours, 2, 256);
+    if (assign(gifMaxColours_, kept)) {
+        Q_EMIT gifMaxColoursChanged(kept);
+    }
+}
+
 void ExportSettings::set_b_Export_In_Progress(bool running) {
     if (assign(exportInProgress_, running)) {
         Q_EMIT b_Export_In_ProgressChanged(running);

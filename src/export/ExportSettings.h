@@ -45,6 +45,11 @@ class ExportSettings : public QObject {
     void set_comboGIFEncoder(GifEncoderKind encoder);
     bool checkGIFDither() const { return dither_; }
     void set_checkGIFDither(bool on);
+    // The built-in encoder's quality, 1 to 100 (100: lossless), and colours a frame, 2 to 256.
+    int gifQuality() const { return gifQuality_; }
+    void set_gifQuality(int quality);
+    int gifMaxColours() const { return gifMaxColours_; }
+    void set_gifMaxColours(int colours);
 
     // The MP4's and WebM's quality, the WebM's codec, and whether the graphics card may encode.
     VideoQuality comboVideoQuality() const { return videoQuality_; }
@@ -84,6 +89,8 @@ class ExportSettings : public QObject {
     void comboWebPEncoderChanged(exporting::WebpEncoderKind encoder);
     void checkWebPLosslessChanged(bool on);
     void spinWebPQualityChanged(int quality);
+    void gifQualityChanged(int quality);
+    void gifMaxColoursChanged(int colours);
     void b_Export_In_ProgressChanged(bool running);
     void i_Orig_Duration_in_SecondsChanged(std::uint64_t seconds);
 
@@ -103,6 +110,8 @@ class ExportSettings : public QObject {
     WebpEncoderKind webpEncoder_ = WebpEncoderKind::Img2webp;
     bool webpLossless_ = true;
     int webpQuality_ = kDefaultWebpQuality;
+    int gifQuality_ = 100;
+    int gifMaxColours_ = 256;
     bool exportInProgress_ = false;
     std::uint64_t expectedSeconds_ = 0;
 };

@@ -23,13 +23,12 @@ QString sizeText(std::uint64_t bytes) {
     return QLocale().formattedDataSize(static_cast<qint64>(bytes), 1, QLocale::DataSizeSIFormat);
 }
 
-gifencoder::GifEncodeOptions stepOptions(const FitStep& step, bool dither) {
-    gifencoder::GifEncodeOptions options;
-    options.width = step.width;
-    options.height = step.height;
-    options.quality = step.quality;
-    options.dither = dither;
-    return options;
+// The user's dither and colour limit at the step's size and quality.
+gifencoder::GifEncodeOptions stepOptions(const FitStep& step, gifencoder::GifEncodeOptions base) {
+    base.width = step.width;
+    base.height = step.height;
+    base.quality = step.quality;
+    return base;
 }
 
 }  // namespace
@@ -67,7 +66,9 @@ std::optional<QString> FitGifExporter::prepare(const ExportJob& job) {
     job_ = job;
     size_ = *size;
     rate_ = chosenRate(job, settings);
-    dither_ = settings.checkGIFDither();
+    base_ = {};
+    base_.dither = settings.checkGIFDither();
+    base_.maxColours = settings.gifMaxColours();
     return std::nullopt;
 }
 
@@ -93,7 +94,7 @@ void FitGifExporter::start(EndHandler onEnd) {
     const recording::CompressedFrameList* held = services_.frames;
     run_.start(
         this,
-        [ladder, held, job = job_, target = target_, dither = dither_,
+        [ladder, held, job = job_, target = target_, base = base_,
          output = producedPath_.toStdString(), scratch = scratch_.path().toStdString()](
             const WorkerRun::Progress& report, const std::atomic<bool>* cancelled) {
             auto frames = [&](const FitStep& step) {
@@ -102,12 +103,12 @@ void FitGifExporter::start(EndHandler onEnd) {
             const StepBytes estimate = [&](const FitStep& step) -> std::optional<std::uint64_t> {
                 report(0, 0);
                 const SizeEstimate made = estimateSize(
-                    frames(step), builtInGifSampleEncoder(stepOptions(step, dither), scratch),
+                    frames(step), builtInGifSampleEncoder(stepOptions(step, base), scratch),
                     cancelled);
                 return made.estimated() ? std::optional(made.bytes) : std::nullopt;
             };
             const StepBytes encode = [&](const FitStep& step) -> std::optional<std::uint64_t> {
-                gifencoder::GifEncodeOptions options = stepOptions(step, dither);
+                gifencoder::GifEncodeOptions options = stepOptions(step, base);
                 options.outputPath = output;
                 if (!gifencoder::encodeGif(*frames(step), options, report, cancelled).written()) {
                     return std::nullopt;

@@ -10,6 +10,7 @@
 #include "export/FitUnder.h"
 #include "export/GifExportPlan.h"
 #include "export/WorkerRun.h"
+#include "gifencoder/GifEncoder.h"
 
 namespace exporting {
 
@@ -48,7 +49,8 @@ class FitGifExporter : public QObject, public Exporter {
     ExportJob job_;
     GifDimensions size_;
     std::uint64_t rate_ = 0;
-    bool dither_ = true;
+    // The options every step shares: the Save tab's dither and colour limit.
+    gifencoder::GifEncodeOptions base_;
     QString producedPath_;
     QTemporaryDir scratch_;
     EndHandler onEnd_;

@@ -10,6 +10,8 @@ enum class GifEncoderKind { Ffmpeg = 0, BuiltIn = 1 };
 
 inline constexpr const char* kGifEncoderKey = "GIF/Encoder";
 inline constexpr const char* kGifDitherKey = "GIF/Dither";
+inline constexpr const char* kGifQualityKey = "GIF/Quality";
+inline constexpr const char* kGifColoursKey = "GIF/Colours";
 
 // "ffmpeg" or "built-in"; anything else (nothing stored, a hand-edited value) is ffmpeg.
 GifEncoderKind gifEncoderFromSetting(std::string_view value);

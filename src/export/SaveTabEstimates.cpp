@@ -36,6 +36,8 @@ SaveTabEstimates::SaveTabEstimates(SaveTabEstimateParts parts, QObject* parent)
     connect(settings, &ExportSettings::comboGIFFPSChanged, this, both);
     connect(settings, &ExportSettings::comboGIFEncoderChanged, this, gif);
     connect(settings, &ExportSettings::checkGIFDitherChanged, this, gif);
+    connect(settings, &ExportSettings::gifQualityChanged, this, gif);
+    connect(settings, &ExportSettings::gifMaxColoursChanged, this, gif);
     auto webp = [this] { settingChanged({webp_}); };
     connect(settings, &ExportSettings::txtWebPLoopsChanged, this, webp);
     connect(settings, &ExportSettings::comboWebPEncoderChanged, this, webp);

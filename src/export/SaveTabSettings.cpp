@@ -57,12 +57,19 @@ void SaveTabSettings::loadEncoderChoice() {
     const QString dither = file.value(QLatin1String(kGifDitherKey)).toString();
     parts_.settings.set_comboGIFEncoder(gifEncoderFromSetting(encoder.toStdString()));
     parts_.settings.set_checkGIFDither(gifDitherFromSetting(dither.toStdString()));
+    // Out-of-range or unreadable values fall back to lossless with every colour.
+    parts_.settings.set_gifQuality(file.value(QLatin1String(kGifQualityKey), 100).toInt());
+    parts_.settings.set_gifMaxColours(file.value(QLatin1String(kGifColoursKey), 256).toInt());
     applyEncoderChoiceToControls();
     connect(&parts_.settings, &ExportSettings::comboGIFEncoderChanged, this, [this] {
         applyEncoderChoiceToControls();
         rememberEncoderChoice();
     });
     connect(&parts_.settings, &ExportSettings::checkGIFDitherChanged, this,
+            [this] { rememberEncoderChoice(); });
+    connect(&parts_.settings, &ExportSettings::gifQualityChanged, this,
+            [this] { rememberEncoderChoice(); });
+    connect(&parts_.settings, &ExportSettings::gifMaxColoursChanged, this,
             [this] { rememberEncoderChoice(); });
 }
 
@@ -71,6 +78,8 @@ void SaveTabSettings::rememberEncoderChoice() {
     file.setValue(QLatin1String(kGifEncoderKey),
                   QString::fromStdString(gifEncoderSetting(parts_.settings.comboGIFEncoder())));
     file.setValue(QLatin1String(kGifDitherKey), parts_.settings.checkGIFDither());
+    file.setValue(QLatin1String(kGifQualityKey), parts_.settings.gifQuality());
+    file.setValue(QLatin1String(kGifColoursKey), parts_.settings.gifMaxColours());
 }
 
 void SaveTabSettings::applyEncoderChoiceToControls() {

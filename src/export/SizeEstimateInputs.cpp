@@ -69,6 +69,8 @@ std::optional<EstimateInput> gifEstimateInput(const ExportJob& job, const Export
     options.width = width;
     options.height = height;
     options.dither = settings.checkGIFDither();
+    options.quality = settings.gifQuality();
+    options.maxColours = settings.gifMaxColours();
     return EstimateInput{std::move(frames), builtInGifSampleEncoder(options, scratchFolder)};
 }
 

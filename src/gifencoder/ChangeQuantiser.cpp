@@ -103,7 +103,7 @@ std::optional<IndexedFrame> quantiseChange(const RgbaFrame& current, const RgbaF
                             : 100;
     std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
     if (!attr || liq_set_speed(attr.get(), settings.speed) != LIQ_OK ||
-        liq_set_max_colors(attr.get(), 256) != LIQ_OK ||
+        liq_set_max_colors(attr.get(), std::clamp(settings.maxColours, 2, 256)) != LIQ_OK ||
         liq_set_quality(attr.get(), 0, quality) != LIQ_OK) {
         return std::nullopt;
     }

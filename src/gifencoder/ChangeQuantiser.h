@@ -25,6 +25,7 @@ struct QuantiseSettings {
     int maxQuality = 100;
     // A pixel within this much of `previous` in every channel counts as unchanged.
     int tolerance = 0;
+    int maxColours = 256;  // 2 to 256
 };
 
 // Pixels to draw again although they did not change: `mask` (area.width * area.height, non-zero

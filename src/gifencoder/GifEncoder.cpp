@@ -21,8 +21,10 @@
 #include "framestore/AtomicFile.h"
 #include "gifencoder/ChangeQuantiser.h"
 #include "gifencoder/ChangedArea.h"
+#include "gifencoder/FramePacker.h"
 #include "gifencoder/FrameScaling.h"
 #include "gifencoder/GifFileWriter.h"
+#include "gifencoder/GifQuality.h"
 #include "platform/desktop/UsableCores.h"
 
 namespace gifencoder {
@@ -184,6 +186,9 @@ class Pipeline {
             settings.maxQuality = kShrunkQuality;
             settings.tolerance = kShrunkTolerance;
         }
+        settings.maxQuality = quantiserQualityFor(options_.quality, settings.maxQuality);
+        settings.tolerance = std::max(settings.tolerance, toleranceFor(options_.quality));
+        settings.maxColours = coloursFor(options_.maxColours);
         return settings;
     }
 
@@ -393,9 +398,10 @@ GifEncodeResult writeFrames(const FrameSource& source, const GifEncodeOptions& o
     const std::size_t count = source.frameCount();
     GifFileWriter writer(fd, options.width, options.height);
     if (!writer.ok()) {
-        return writer.writeErrno() ? writeFailure("GIF header", writer.writeErrno())
-                                   : failure(GifEncodeStatus::WriteFailed, writer.error());
+        return writeFailure("GIF header", writer.writeErrno());
     }
+    FramePacker packer(options.width, options.height, lossyBoundFor(options.quality),
+                       options.packTightly);
     Pipeline pipeline(source, options, threadCountFor(options, count));
     for (std::size_t index = 0; index < count; ++index) {
         if (cancelled && cancelled->load()) {
@@ -405,17 +411,15 @@ GifEncodeResult writeFrames(const FrameSource& source, const GifEncodeOptions& o
         if (std::optional<GifEncodeResult> stopped = pipeline.take(index, frame, cancelled)) {
             return *stopped;
         }
-        if (!writer.writeFrame(frame, delays[index])) {
-            return writer.writeErrno() ? writeFailure("GIF frame", writer.writeErrno())
-                                       : failure(GifEncodeStatus::WriteFailed, writer.error());
+        if (!writer.writeFrame(packer.pack(frame), delays[index])) {
+            return writeFailure("GIF frame", writer.writeErrno());
         }
         if (progress) {
             progress(index + 1, count);
         }
     }
     if (!writer.finish()) {
-        return writer.writeErrno() ? writeFailure("GIF trailer", writer.writeErrno())
-                                   : failure(GifEncodeStatus::WriteFailed, writer.error());
+        return writeFailure("GIF trailer", writer.writeErrno());
     }
     return {};
 }

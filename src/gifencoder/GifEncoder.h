@@ -16,10 +16,14 @@ struct GifEncodeOptions {
     int width = 0;           // output size in pixels, 1 to 65535
     int height = 0;
     bool dither = true;
-    int threads = 0;       // quantising threads; 0: the cores this process may use
-    int speed = 4;         // libimagequant's speed, 1 (best) to 10 (fastest)
-    int quality = 100;     // 100 keeps every pixel as quantised; lower trades pixels for bytes
-    int maxColours = 256;  // the most colours a frame's palette holds, 2 to 256
+    int threads = 0;  // quantising threads; 0: the cores this process may use
+    int speed = 4;    // libimagequant's speed, 1 (best) to 10 (fastest)
+    // 100: the picture as the quantiser gives it, only packed tighter; lower, down to 1, lets
+    // the quantiser aim lower and the LZW coder take nearby colours, for a smaller file.
+    int quality = 100;
+    int maxColours = 256;  // per frame, 2 to 256
+    // false: each quantised frame is stored as it comes, every one, for comparisons.
+    bool packTightly = true;
 };
 
 enum class GifEncodeStatus {
@@ -48,6 +52,8 @@ using GifProgress = std::function<void(std::size_t done, std::size_t total)>;
 // Each frame is scaled to the output size; only the rectangle that changed since the frame
 // before is stored, with its own palette, unchanged pixels transparent; the first frames after
 // the first also draw again, a band of rows each, still pixels the first palette showed poorly.
+// The stored frames are then packed tightly (see FramePacker): a frame that shows nothing new
+// lengthens the one before.
 // Frames are quantised on a pool of threads and written in order with a bounded number in
 // flight. The file is written beside the target under a hidden name and renamed over it at the
 // end, so a cancelled or failed run leaves the target as it was and no partial file behind.

@@ -1,122 +1,132 @@
 #include "gifencoder/GifFileWriter.h"
 
-#include <gif_lib.h>
-
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <span>
 
 #include "framestore/AtomicFile.h"
+#include "gifencoder/GifDelays.h"
 
 namespace gifencoder {
 
 namespace {
 
-int tableSizeFor(std::size_t colours) {
-    int size = 2;
-    while (static_cast<std::size_t>(size) < colours) {
-        size *= 2;
+constexpr std::uint8_t kExtension = 0x21;
+constexpr std::uint8_t kGraphicControl = 0xF9;
+constexpr std::uint8_t kApplication = 0xFF;
+constexpr std::uint8_t kImage = 0x2C;
+constexpr std::uint8_t kTrailer = 0x3B;
+constexpr int kDoNotDispose = 1;
+
+void putWord(std::vector<std::uint8_t>& bytes, int value) {
+    bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
+}
+
+void putText(std::vector<std::uint8_t>& bytes, const char* text) {
+    bytes.insert(bytes.end(), text, text + std::strlen(text));
+}
+
+std::vector<std::uint8_t> header(int width, int height) {
+    std::vector<std::uint8_t> bytes;
+    putText(bytes, "GIF89a");
+    putWord(bytes, width);
+    putWord(bytes, height);
+    bytes.push_back(0x70);  // no global colour table, 8 bits of colour resolution
+    bytes.push_back(0);     // background
+    bytes.push_back(0);     // square pixels
+    // NETSCAPE2.0 with a loop count of 0: repeat forever.
+    bytes.insert(bytes.end(), {kExtension, kApplication, 11});
+    putText(bytes, "NETSCAPE2.0");
+    bytes.insert(bytes.end(), {3, 1, 0, 0, 0});
+    return bytes;
+}
+
+void putFrame(std::vector<std::uint8_t>& bytes, const PackedFrame& frame, int delay) {
+    const bool transparent = frame.transparentIndex >= 0;
+    bytes.insert(bytes.end(),
+                 {kExtension, kGraphicControl, 4,
+                  static_cast<std::uint8_t>(kDoNotDispose << 2 | (transparent ? 1 : 0))});
+    putWord(bytes, delay);
+    bytes.push_back(static_cast<std::uint8_t>(transparent ? frame.transparentIndex : 0));
+    bytes.push_back(0);
+
+    const int bits = tableBitsFor(frame.palette.size());
+    bytes.push_back(kImage);
+    putWord(bytes, frame.area.x);
+    putWord(bytes, frame.area.y);
+    putWord(bytes, frame.area.width);
+    putWord(bytes, frame.area.height);
+    bytes.push_back(static_cast<std::uint8_t>(0x80 | (bits - 1)));  // a local table
+    for (int i = 0; i < (1 << bits); ++i) {
+        const bool real = static_cast<std::size_t>(i) < frame.palette.size();
+        for (int c = 0; c < 3; ++c) {
+            bytes.push_back(real ? frame.palette[i][c] : 0);
+        }
     }
-    return size;
+    bytes.push_back(static_cast<std::uint8_t>(frame.minCodeSize));
+    for (std::size_t at = 0; at < frame.codes.size(); at += 255) {
+        const std::size_t length = std::min<std::size_t>(255, frame.codes.size() - at);
+        bytes.push_back(static_cast<std::uint8_t>(length));
+        bytes.insert(bytes.end(), frame.codes.begin() + static_cast<std::ptrdiff_t>(at),
+                     frame.codes.begin() + static_cast<std::ptrdiff_t>(at + length));
+    }
+    bytes.push_back(0);
 }
 
 }  // namespace
 
 GifFileWriter::GifFileWriter(int fd, int width, int height) : fd_(fd) {
-    int error = 0;
-    gif_ = EGifOpen(this, &GifFileWriter::writeBytes, &error);
-    if (!gif_) {
-        fail(error);
-        return;
-    }
-    EGifSetGifVersion(gif_, true);
-    if (EGifPutScreenDesc(gif_, width, height, 8, 0, nullptr) == GIF_ERROR) {
-        fail(gif_->Error);
-        return;
-    }
-    // NETSCAPE2.0 with a loop count of 0: repeat forever.
-    static const unsigned char kApplication[] = "NETSCAPE2.0";
-    static const unsigned char kLoopForever[] = {1, 0, 0};
-    if (EGifPutExtensionLeader(gif_, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
-        EGifPutExtensionBlock(gif_, 11, kApplication) == GIF_ERROR ||
-        EGifPutExtensionBlock(gif_, 3, kLoopForever) == GIF_ERROR ||
-        EGifPutExtensionTrailer(gif_) == GIF_ERROR) {
-        fail(gif_->Error);
-    }
+    std::vector<std::uint8_t> bytes = header(width, height);
+    flush(bytes);
 }
 
-GifFileWriter::~GifFileWriter() {
-    if (gif_) {
-        int error = 0;
-        EGifCloseFile(gif_, &error);
-    }
-}
-
-int GifFileWriter::writeBytes(GifFileType* gif, const unsigned char* bytes, int length) {
-    auto* self = static_cast<GifFileWriter*>(gif->UserData);
-    if (self->writeErrno_ != 0) {
-        return 0;
-    }
-    if (!framestore::writeAll(self->fd_, std::span(bytes, static_cast<std::size_t>(length)))) {
-        self->writeErrno_ = errno != 0 ? errno : EIO;
-        return 0;
-    }
-    return length;
-}
-
-bool GifFileWriter::fail(int giflibError) {
-    if (error_.empty()) {
-        const char* text = GifErrorString(giflibError);
-        error_ = text ? text : "GIF write failed";
-    }
-    return false;
-}
-
-bool GifFileWriter::writeFrame(IndexedFrame& frame, int delayHundredths) {
+bool GifFileWriter::flush(std::vector<std::uint8_t>& bytes) {
     if (!ok()) {
         return false;
     }
-    GraphicsControlBlock control{};
-    control.DisposalMode = DISPOSE_DO_NOT;
-    control.UserInputFlag = false;
-    control.DelayTime = delayHundredths;
-    control.TransparentColor =
-        frame.transparentIndex < 0 ? NO_TRANSPARENT_COLOR : frame.transparentIndex;
-    GifByteType extension[4];
-    const std::size_t extensionLength = EGifGCBToExtension(&control, extension);
-    if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(extensionLength),
-                         extension) == GIF_ERROR) {
-        return fail(gif_->Error);
+    if (!framestore::writeAll(fd_, std::span(bytes.data(), bytes.size()))) {
+        writeErrno_ = errno != 0 ? errno : EIO;
+        error_ = std::strerror(writeErrno_);
     }
-
-    std::vector<GifColorType> colours(static_cast<std::size_t>(tableSizeFor(frame.palette.size())));
-    for (std::size_t i = 0; i < frame.palette.size(); ++i) {
-        colours[i] = {frame.palette[i][0], frame.palette[i][1], frame.palette[i][2]};
-    }
-    ColorMapObject* map = GifMakeMapObject(static_cast<int>(colours.size()), colours.data());
-    if (!map) {
-        return fail(E_GIF_ERR_NOT_ENOUGH_MEM);
-    }
-    const bool described = EGifPutImageDesc(gif_, frame.area.x, frame.area.y, frame.area.width,
-                                            frame.area.height, false, map) != GIF_ERROR;
-    GifFreeMapObject(map);
-    if (!described || EGifPutLine(gif_, frame.indices.data(),
-                                  static_cast<int>(frame.indices.size())) == GIF_ERROR) {
-        return fail(gif_->Error);
-    }
+    bytes.clear();
     return ok();
 }
 
-bool GifFileWriter::finish() {
-    if (!gif_) {
+bool GifFileWriter::writePending() {
+    if (!pending_) {
+        return ok();
+    }
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(pending_->codes.size() + pending_->codes.size() / 255 + 800);
+    putFrame(bytes, *pending_, pendingDelay_);
+    pending_.reset();
+    return flush(bytes);
+}
+
+bool GifFileWriter::writeFrame(PackedFrame frame, int delayHundredths) {
+    if (!ok()) {
         return false;
     }
-    int error = 0;
-    const bool closed = EGifCloseFile(gif_, &error) != GIF_ERROR;
-    gif_ = nullptr;
-    if (!closed && writeErrno_ == 0) {
-        fail(error);
+    if (frame.drawsNothing && pending_ && pendingDelay_ + delayHundredths <= kLongestGifDelay) {
+        pendingDelay_ += delayHundredths;
+        return true;
     }
-    return closed && writeErrno_ == 0 && error_.empty();
+    if (!writePending()) {
+        return false;
+    }
+    pending_ = std::move(frame);
+    pendingDelay_ = delayHundredths;
+    return true;
+}
+
+bool GifFileWriter::finish() {
+    if (!writePending()) {
+        return false;
+    }
+    std::vector<std::uint8_t> bytes{kTrailer};
+    return flush(bytes);
 }
 
 }  // namespace gifencoder

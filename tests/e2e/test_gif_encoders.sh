@@ -59,12 +59,25 @@ save_as() {  # dialog title, path
     xdotool key Escape
     wait_for 20 window_gone "$alert" || fail "the alert did not close"
 }
+probe() {  # file
+    ffprobe -v error -count_frames -select_streams v:0 \
+        -show_entries stream=width,height,nb_read_frames -of csv=p=0 "$1" | tr ',' ' '
+}
 expect_probe() {  # file width height frames
     local got
-    got="$(ffprobe -v error -count_frames -select_streams v:0 \
-        -show_entries stream=width,height,nb_read_frames -of csv=p=0 "$1" | tr ',' ' ')"
+    got="$(probe "$1")"
     [ "$got" = "$2 $3 $4" ] || fail "$(basename "$1"): ffprobe says '$got', expected '$2 $3 $4'"
     echo "ffprobe $(basename "$1"): ${2}x$3, $4 frames"
+}
+# The built-in encoder stores no frame that shows nothing new (its delay lengthens the one
+# before), so a still stretch of the recording takes fewer frames.
+expect_probe_at_most() {  # file width height frames
+    local got width height stored
+    got="$(probe "$1")"
+    read -r width height stored <<<"$got"
+    [ "$width $height" = "$2 $3" ] && [ "$stored" -ge 1 ] && [ "$stored" -le "$4" ] ||
+        fail "$(basename "$1"): ffprobe says '$got', expected $2 $3 and 1 to $4 frames"
+    echo "ffprobe $(basename "$1"): ${2}x$3, $stored of $4 frames stored"
 }
 # No delay under 2 hundredths (viewers show 0 or 1 as 10), and the delays add up to the frames'
 # length at the recording's rate within a frame (ffmpeg shows its last frame as long as the one
@@ -159,7 +172,7 @@ cp "$E2E_ROOT/main.png" "$shots/gif-encoders-save-tab.png"
 echo "screenshot: $shots/gif-encoders-save-tab.png"
 press ctrl+s
 save_as "Select a folder to save the GIF image" "$saved/built-in.gif"
-expect_probe "$saved/built-in.gif" 720 450 "$frames"
+expect_probe_at_most "$saved/built-in.gif" 720 450 "$frames"
 expect_delays "$saved/built-in.gif" "$frames" "$rate"
 grep -q "built-in GIF export of $frames frames at 720x450" "$E2E_ROOT/app.log" ||
     fail "the built-in choice did not run the built-in encoder"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The built-in WebP encoder through the Save tab of the real app: record the screen, choose the
-# built-in encoder with the keyboard (Tab from the loop count, End in each list), export the
+# built-in encoder with the keyboard in the format choice (Tab from its list, End in each), export the
 # whole recording lossless with a loop count and then lossy at a custom size, each through the
 # save dialog; each output checked with webpmux (frames, durations, canvas, loop count) and the
 # lossless one's first frame against the recorded frame's pixels; the choice is kept in the
@@ -70,7 +70,19 @@ webp_summary() {
 }
 
 # Known layout of the Save tab, from the window's top-left.
-custom_radio="38 112" width_field="130 139" loops_field="197 404"
+custom_radio="38 112" width_field="130 139" loops_field="197 404" format_list="117 483"
+app_window_count() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '.*' 2>/dev/null | wc -l; }
+more_windows_than() { [ "$(app_window_count)" -gt "$1" ]; }
+# Opens the format list with the pointer and takes WebP, the second entry; the list keeps the focus.
+choose_webp() {
+    local before
+    before="$(app_window_count)"
+    click_at $format_list
+    wait_for 10 more_windows_than "$before" || fail "the format list did not open"
+    xdotool key Home Down Return
+    wait_for 10 bash -c "[ \$(xdotool search --all --onlyvisible --pid $APP_PID --name '.*' 2>/dev/null | wc -l) -le $before ]" ||
+        fail "the format list did not close"
+}
 field_enabled() { shoot_main; [ "$(pixel "$E2E_ROOT/main.png" $width_field)" = "255,255,255" ]; }
 field_disabled() { shoot_main; [ "$(pixel "$E2E_ROOT/main.png" $width_field)" = "239,239,239" ]; }
 
@@ -104,12 +116,14 @@ clip_ms=$(((frames * 2000 / rate + 1) / 2))
 save_tab_open() { press ctrl+3; field_disabled; }
 wait_for 60 save_tab_open || fail "the Save tab did not open with the original size"
 
-# Loops 2; Tab past Export WebP to the WebP encoder list, End picks the built-in encoder; Tab to
-# its mode, Home for lossless; Ctrl+Shift+S exports the WebP.
+# Loops 2; WebP in the format choice, Tab to its encoder list, End picks the built-in encoder;
+# Tab to its mode, Home for lossless; Ctrl+Shift+S exports the WebP.
 click_at $loops_field
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 2
-xdotool key Tab Tab End Tab Home
+xdotool key Return
+choose_webp
+xdotool key Tab End Tab Home
 shoot_main
 cp "$E2E_ROOT/main.png" "$shots/webp-builtin-save-tab.png"
 echo "screenshot: $shots/webp-builtin-save-tab.png"
@@ -140,8 +154,8 @@ click_at $width_field
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 720
 xdotool key Return
-click_at $loops_field
-xdotool key Tab Tab Tab End
+choose_webp
+xdotool key Tab Tab End
 xdotool key ctrl+shift+s
 save_as "Select a folder to save the WebP image" "$saved/lossy.webp"
 grep -q "built-in WebP export of $frames frames at 720x450, lossy (quality 75)" "$E2E_ROOT/app.log" ||

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImageReader>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 
+#include <set>
+
 #include "app/ui/Window_Progress.h"
 #include "export/ExportController.h"
 #include "export/ExportHarness.h"
+#include "export/ExportSettings.h"
 #include "platform/qt/FilledInText.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordingModel.h"
@@ -99,6 +103,27 @@ TEST_F(BuiltInGifFlow, FramesOfTheirOwnDurationsKeepThem) {
     // At the recording's 10 fps, each frame starts on a tenth of a second.
     EXPECT_EQ(gifDelaysHundredths(ended->producedPath.toStdString()),
               (std::vector<int>{10, 50, 6}));
+}
+
+// The Save tab's colour limit reaches the encoder: the first frame, drawn whole, has no more.
+TEST_F(BuiltInGifFlow, TheColourLimitReachesTheEncoder) {
+    AppDelegate& a = h.app();
+    a.exportSettings().set_gifMaxColours(2);
+    const std::string path = target("two colours.gif");
+    exportTo(path, "64", "48");
+    ASSERT_TRUE(waitUntil([&] { return exportEnded(); }, kEncodeLimitMs));
+    ASSERT_EQ(h.harness.dialogs.alerts.size(), 1u);
+    QImageReader reader(QString::fromStdString(path));
+    const QImage first = reader.read().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(first.isNull());
+    std::set<QRgb> colours;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            colours.insert(first.pixel(x, y));
+        }
+    }
+    EXPECT_LE(colours.size(), 2u);
+    EXPECT_GE(colours.size(), 1u);
 }
 
 TEST_F(BuiltInGifFlow, ExportsTheSelectionAtTheChosenSizeFromMemory) {

@@ -9,9 +9,12 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 
 #include "app/AppHarness.h"
+#include "app/ui/MainWindow.h"
 #include "export/GifEncoderChoice.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -78,6 +81,44 @@ TEST(ExportSettings, TheControlsAndTheModelShowTheSameValues) {
     app.comboGIFEncoder->setCurrentIndex(static_cast<int>(GifEncoderKind::Ffmpeg));
     EXPECT_EQ(settings.comboGIFEncoder(), GifEncoderKind::Ffmpeg);
     EXPECT_EQ(app.settings().value(exporting::kGifEncoderKey).toString(), "ffmpeg");
+}
+
+TEST(ExportSettings, TheGifQualityAndColourLimitStayInRangeFollowTheirBoxesAndAreRemembered) {
+    ExportSettings alone;
+    QSignalSpy quality(&alone, &ExportSettings::gifQualityChanged);
+    QSignalSpy colours(&alone, &ExportSettings::gifMaxColoursChanged);
+    alone.set_gifQuality(150);  // kept at 100, as it starts: no change
+    alone.set_gifQuality(0);
+    alone.set_gifMaxColours(1);
+    alone.set_gifMaxColours(2);
+    EXPECT_EQ(alone.gifQuality(), 1);
+    EXPECT_EQ(alone.gifMaxColours(), 2);
+    EXPECT_EQ(quality.count(), 1);
+    EXPECT_EQ(colours.count(), 1);
+
+    testsupport::TempDir kept;
+    const std::filesystem::path file = kept / "settings.ini";
+    {
+        testsupport::AppHarness harness(testsupport::AppHarness::Options{.settingsFile = file});
+        AppDelegate& app = harness.app();
+        auto* qualityBox = app.window->findChild<QSpinBox*>("spinGIFQuality");
+        auto* coloursBox = app.window->findChild<QSpinBox*>("spinGIFColours");
+        ASSERT_TRUE(qualityBox && coloursBox);
+        EXPECT_EQ(qualityBox->value(), 100);
+        EXPECT_EQ(coloursBox->value(), 256);
+        // Only the built-in encoder has them.
+        EXPECT_FALSE(qualityBox->isEnabled());
+        app.exportSettings().set_comboGIFEncoder(GifEncoderKind::BuiltIn);
+        EXPECT_TRUE(qualityBox->isEnabled());
+
+        qualityBox->setValue(70);
+        EXPECT_EQ(app.exportSettings().gifQuality(), 70);
+        app.exportSettings().set_gifMaxColours(64);
+        EXPECT_EQ(coloursBox->value(), 64);
+    }
+    testsupport::AppHarness again(testsupport::AppHarness::Options{.settingsFile = file});
+    EXPECT_EQ(again.app().exportSettings().gifQuality(), 70);
+    EXPECT_EQ(again.app().exportSettings().gifMaxColours(), 64);
 }
 
 }  // namespace

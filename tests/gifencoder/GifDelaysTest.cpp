@@ -57,7 +57,8 @@ TEST(GifDelays, TheEncoderWritesEachFramesOwnDelay) {
         giftest::ListFrameSource(frames, std::nullopt, durations), options, {}, nullptr);
     ASSERT_TRUE(result.written()) << result.detail;
     const giftest::DecodedGif qt = giftest::decodeWithQt(options.outputPath);
-    EXPECT_EQ(qt.delaysMs, (std::vector<int>{100, 2000, 20, 30, 330, 50}));
+    // Frame 2 repeats frame 1, so its delay lengthens frame 1's.
+    EXPECT_EQ(qt.delaysMs, (std::vector<int>{100, 2020, 30, 330, 50}));
 }
 
 }  // namespace

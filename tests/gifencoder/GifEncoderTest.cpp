@@ -5,9 +5,11 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <numeric>
 #include <thread>
 
 #include "GifFixtures.h"
+#include "GiflibDecode.h"
 #include "gifencoder/FrameScaling.h"
 #include "gifencoder/GifEncoder.h"
 #include "support/TempDir.h"
@@ -62,30 +64,32 @@ TEST(GifEncoder, EveryReaderShowsTheSourceFramesWithTheirTiming) {
         ASSERT_TRUE(result.written()) << result.detail;
         EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"out.gif"});
 
+        // Frame 2 repeats frame 1: it is not stored, frame 1 is shown for both.
+        const std::vector<std::size_t> shown{0, 1, 3, 4, 5};
         giftest::DecodedGif qt = giftest::decodeWithQt(gif.string());
         EXPECT_EQ(qt.width, 64);
         EXPECT_EQ(qt.height, 48);
-        ASSERT_EQ(qt.frames.size(), frames.size());
-        EXPECT_EQ(qt.delaysMs, (std::vector<int>{30, 30, 40, 30, 30, 40}));
-        for (std::size_t i = 0; i < frames.size(); ++i) {
+        ASSERT_EQ(qt.frames.size(), shown.size());
+        EXPECT_EQ(qt.delaysMs, (std::vector<int>{30, 70, 30, 30, 40}));
+        for (std::size_t i = 0; i < shown.size(); ++i) {
             SCOPED_TRACE("Qt frame " + std::to_string(i));
-            EXPECT_LE(giftest::maxDifference(qt.frames[i], frames[i]), 2);
+            EXPECT_LE(giftest::maxDifference(qt.frames[i], frames[shown[i]]), 2);
         }
 
         giftest::FfmpegDecoded ffmpeg = giftest::decodeWithFfmpeg(gif.string(), 64, 48);
-        ASSERT_EQ(ffmpeg.rgbaFrames.size(), frames.size());
-        EXPECT_EQ(ffmpeg.durationsHundredths, (std::vector<int>{3, 3, 4, 3, 3, 4}));
-        for (std::size_t i = 0; i < frames.size(); ++i) {
+        ASSERT_EQ(ffmpeg.rgbaFrames.size(), shown.size());
+        EXPECT_EQ(ffmpeg.durationsHundredths, (std::vector<int>{3, 7, 3, 3, 4}));
+        for (std::size_t i = 0; i < shown.size(); ++i) {
             SCOPED_TRACE("ffmpeg frame " + std::to_string(i));
-            EXPECT_LE(giftest::maxDifference(ffmpeg.rgbaFrames[i], frames[i]), 2);
+            EXPECT_LE(giftest::maxDifference(ffmpeg.rgbaFrames[i], frames[shown[i]]), 2);
         }
 
-        // Canvas, delay, and the stored rectangle: whole, the block's path, one pixel for the
-        // repeat, whole again where everything changed (into the inverted frame and back).
+        // Canvas, delay, and the stored rectangle: whole, the block's path, whole again where
+        // everything changed (into the inverted frame and back).
         EXPECT_EQ(giftest::identifyFrames(gif.string()),
-                  (std::vector<std::string>{"64 48 3 64x48+0+0", "64 48 3 20x8+2+20",
-                                            "64 48 4 1x1+0+0", "64 48 3 24x8+14+20",
-                                            "64 48 3 64x48+0+0", "64 48 4 64x48+0+0"}));
+                  (std::vector<std::string>{"64 48 3 64x48+0+0", "64 48 7 20x8+2+20",
+                                            "64 48 3 24x8+14+20", "64 48 3 64x48+0+0",
+                                            "64 48 4 64x48+0+0"}));
     }
 }
 
@@ -116,11 +120,14 @@ TEST(GifEncoder, AStillDetailedPictureSharpensOverTheFirstFrames) {
     ASSERT_TRUE(
         encodeGif(ListFrameSource(frames), optionsFor(gif, 96, 64, false), {}, nullptr).written());
     giftest::DecodedGif qt = giftest::decodeWithQt(gif.string());
-    ASSERT_EQ(qt.frames.size(), frames.size());
+    // Frames that leave the picture as it is lengthen the one before; the whole keeps its 1 s.
+    ASSERT_GT(qt.frames.size(), 10u);
+    ASSERT_LE(qt.frames.size(), frames.size());
+    EXPECT_EQ(std::accumulate(qt.delaysMs.begin(), qt.delaysMs.end(), 0), 1000);
     const double first = giftest::psnr(qt.frames[0], still);
     const double last = giftest::psnr(qt.frames.back(), still);
     EXPECT_GT(last, first + 3.0) << first << " dB, then " << last << " dB";
-    for (std::size_t i = 1; i < frames.size(); ++i) {
+    for (std::size_t i = 1; i < qt.frames.size(); ++i) {
         EXPECT_GE(giftest::psnr(qt.frames[i], still),
                   giftest::psnr(qt.frames[i - 1], still) - 0.01);
     }
@@ -134,12 +141,14 @@ TEST(GifEncoder, ScalesEveryFrameToTheOutputSize) {
     giftest::DecodedGif qt = giftest::decodeWithQt(gif.string());
     EXPECT_EQ(qt.width, 32);
     EXPECT_EQ(qt.height, 24);
-    ASSERT_EQ(qt.frames.size(), frames.size());
-    for (std::size_t i = 0; i < frames.size(); ++i) {
+    // Frame 2 repeats frame 1 and is not stored.
+    const std::vector<std::size_t> shown{0, 1, 3, 4, 5};
+    ASSERT_EQ(qt.frames.size(), shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_LE(giftest::maxDifference(qt.frames[i], scaled(frames[i], 32, 24)), 2);
+        EXPECT_LE(giftest::maxDifference(qt.frames[i], scaled(frames[shown[i]], 32, 24)), 2);
     }
-    EXPECT_EQ(giftest::identifyFrames(gif.string()).size(), frames.size());
+    EXPECT_EQ(giftest::identifyFrames(gif.string()).size(), shown.size());
 }
 
 TEST(GifEncoder, ShrunkFramesFollowASlowFade) {
@@ -157,11 +166,22 @@ TEST(GifEncoder, ShrunkFramesFollowASlowFade) {
     const fs::path gif = folder / "fade.gif";
     ASSERT_TRUE(
         encodeGif(ListFrameSource(frames), optionsFor(gif, 32, 24, false), {}, nullptr).written());
-    giftest::DecodedGif qt = giftest::decodeWithQt(gif.string());
-    ASSERT_EQ(qt.frames.size(), frames.size());
+    // Steps within the tolerance draw nothing and are not stored, so the picture is checked
+    // at the hundredth each source frame starts.
+    const giftest::GiflibDecoded shown = giftest::decodeWithGiflib(gif.string());
+    ASSERT_TRUE(shown.ok);
+    const std::vector<int> delays{3, 3, 4, 3, 3, 4, 3, 3, 4, 3, 3, 4};
+    ASSERT_EQ(shown.hundredths.size(), 40u);
+    int start = 0;
     for (std::size_t i = 0; i < frames.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_LE(giftest::maxDifference(qt.frames[i], scaled(frames[i], 32, 24)), 2);
+        std::vector<std::uint8_t> rgba;
+        for (std::size_t p = 0; p < shown.hundredths[start].size(); p += 3) {
+            rgba.insert(rgba.end(), {shown.hundredths[start][p], shown.hundredths[start][p + 1],
+                                     shown.hundredths[start][p + 2], 255});
+        }
+        EXPECT_LE(giftest::maxDifference(rgba, scaled(frames[i], 32, 24)), 2);
+        start += delays[i];
     }
 }
 
@@ -207,7 +227,7 @@ TEST(GifEncoder, ASuccessfulRunReplacesTheTarget) {
     ASSERT_TRUE(encodeGif(ListFrameSource(giftest::movingBlockFrames()), optionsFor(gif, 64, 48),
                           {}, nullptr)
                     .written());
-    EXPECT_EQ(giftest::decodeWithQt(gif.string()).frames.size(), 6u);
+    EXPECT_EQ(giftest::decodeWithQt(gif.string()).frames.size(), 5u);  // frame 2 repeats 1
 }
 
 TEST(GifEncoder, FailuresComeBackAsResultsAndLeaveNoFile) {
