@@ -30,6 +30,7 @@
 #include "platform/desktop/Dialogs.h"
 #include "platform/qt/ProgressSheet.h"
 #include "platform/qt/RepeatingTimer.h"
+#include "platform/qt/TextKeyProperty.h"
 #include "recording/CompressedFrameList.h"
 #include "recording/RecordingController.h"
 #include "recording/RecordingModel.h"
@@ -278,6 +279,7 @@ void AppDelegate::createParts() {
                                                fitUnder);
     auto* fitUnderAction = new QAction(window);
     fitUnderAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+G")));
+    fitUnderAction->setProperty(kTextKeyProperty, "IDD_FIT_UNDER");
     window->ui().menuGIF->insertAction(menuitemActionWebPExport, fitUnderAction);
     auto* webpEstimate = new exporting::SizeEstimateLabel(btnWebPExport->parentWidget());
     window->ui().layoutWebP->insertWidget(window->ui().layoutWebP->indexOf(btnWebPExport),
