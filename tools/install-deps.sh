@@ -14,7 +14,7 @@ run_packages=(
     libqt6svg6 qt6-svg-dev qt6-gtk-platformtheme libgl-dev
     libxcb1-dev libxcb-composite0-dev libxcb-render0-dev libxcb-shm0-dev libxcb-xfixes0-dev
     libxcb-shape0-dev libxcb-damage0-dev libxcb-image0-dev libxcb-icccm4-dev libxcb-ewmh-dev
-    libpng-dev libzstd-dev liblz4-dev libdeflate-dev libimagequant-dev libgif-dev libwebp-dev
+    libpng-dev libzstd-dev liblz4-dev libdeflate-dev libimagequant-dev libwebp-dev
     libpipewire-0.3-dev qt6-wayland
     libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
     ffmpeg webp
@@ -29,7 +29,7 @@ test_packages=(
     sway xdg-desktop-portal xdg-desktop-portal-wlr pipewire wireplumber foot libwayland-dev
     dbus-daemon dbus-bin pipewire-bin util-linux
     libgtest-dev libgmock-dev libbenchmark-dev
-    libwebp-dev gifsicle
+    libwebp-dev libgif-dev gifsicle
     xdotool x11-apps x11-utils x11-xserver-utils imagemagick openbox xcompmgr
     desktop-file-utils appstream lintian
     clang-format clang-tidy

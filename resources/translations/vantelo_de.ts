@@ -200,10 +200,10 @@
         <translation>%1 der %2 ausgewählten Bilder wurden ausgelassen, weil sie fehlen, nicht lesbar sind oder eine andere Größe haben.</translation>
     </message>
     <message id="IDD_ABOUT_TEXT">
-        <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.
+        <source>Records the screen, edits the recording frame by frame and saves it as an animated GIF, WebP or APNG image or as an MP4 or WebM video.
 
 %1</source>
-        <translation>Nimmt den Bildschirm auf, schneidet die Aufnahme zu und speichert sie als animiertes GIF- oder WebP-Bild.
+        <translation>Nimmt den Bildschirm auf, bearbeitet die Aufnahme Bild für Bild und speichert sie als animiertes GIF-, WebP- oder APNG-Bild oder als MP4- oder WebM-Video.
 
 %1</translation>
     </message>
@@ -562,6 +562,10 @@
     <message id="IDD_ABOUT_LIBRARIES">
         <source>Built on these libraries:</source>
         <translation>Aufgebaut auf diesen Bibliotheken:</translation>
+    </message>
+    <message id="IDD_ABOUT_AS_BUILT_BY_DEBIAN">
+        <source>%1 as built by Debian</source>
+        <translation>%1, wie von Debian gebaut</translation>
     </message>
     <message id="IDD_KEYBOARD_SHORTCUTS">
         <source>Keyboard Shortcuts</source>

@@ -200,10 +200,10 @@
         <translation>Se omitieron %1 de los %2 fotogramas seleccionados porque faltan, no se pueden leer o tienen otro tamaño.</translation>
     </message>
     <message id="IDD_ABOUT_TEXT">
-        <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.
+        <source>Records the screen, edits the recording frame by frame and saves it as an animated GIF, WebP or APNG image or as an MP4 or WebM video.
 
 %1</source>
-        <translation>Graba la pantalla, recorta la grabación y la guarda como imagen GIF o WebP animada.
+        <translation>Graba la pantalla, edita la grabación fotograma a fotograma y la guarda como imagen GIF, WebP o APNG animada o como vídeo MP4 o WebM.
 
 %1</translation>
     </message>
@@ -562,6 +562,10 @@
     <message id="IDD_ABOUT_LIBRARIES">
         <source>Built on these libraries:</source>
         <translation>Construido sobre estas bibliotecas:</translation>
+    </message>
+    <message id="IDD_ABOUT_AS_BUILT_BY_DEBIAN">
+        <source>%1 as built by Debian</source>
+        <translation>%1, tal como lo compila Debian</translation>
     </message>
     <message id="IDD_KEYBOARD_SHORTCUTS">
         <source>Keyboard Shortcuts</source>

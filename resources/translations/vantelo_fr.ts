@@ -200,10 +200,10 @@
         <translation>%1 des %2 images sélectionnées ont été omises, car elles manquent, sont illisibles ou n’ont pas la bonne taille.</translation>
     </message>
     <message id="IDD_ABOUT_TEXT">
-        <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.
+        <source>Records the screen, edits the recording frame by frame and saves it as an animated GIF, WebP or APNG image or as an MP4 or WebM video.
 
 %1</source>
-        <translation>Capture l’écran, coupe la capture et la sauvegarde comme image GIF ou WebP animée.
+        <translation>Capture l’écran, retouche la capture image par image et la sauvegarde comme image GIF, WebP ou APNG animée ou comme vidéo MP4 ou WebM.
 
 %1</translation>
     </message>
@@ -562,6 +562,10 @@
     <message id="IDD_ABOUT_LIBRARIES">
         <source>Built on these libraries:</source>
         <translation>Construit sur ces bibliothèques :</translation>
+    </message>
+    <message id="IDD_ABOUT_AS_BUILT_BY_DEBIAN">
+        <source>%1 as built by Debian</source>
+        <translation>%1, tel que compilé par Debian</translation>
     </message>
     <message id="IDD_KEYBOARD_SHORTCUTS">
         <source>Keyboard Shortcuts</source>

@@ -200,10 +200,10 @@
         <translation>%1 dei %2 fotogrammi selezionati sono stati omessi perché mancanti, illeggibili o di altre dimensioni.</translation>
     </message>
     <message id="IDD_ABOUT_TEXT">
-        <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.
+        <source>Records the screen, edits the recording frame by frame and saves it as an animated GIF, WebP or APNG image or as an MP4 or WebM video.
 
 %1</source>
-        <translation>Registra lo schermo, taglia la registrazione e la salva come immagine GIF o WebP animata.
+        <translation>Registra lo schermo, modifica la registrazione fotogramma per fotogramma e la salva come immagine GIF, WebP o APNG animata o come video MP4 o WebM.
 
 %1</translation>
     </message>
@@ -562,6 +562,10 @@
     <message id="IDD_ABOUT_LIBRARIES">
         <source>Built on these libraries:</source>
         <translation>Costruito su queste librerie:</translation>
+    </message>
+    <message id="IDD_ABOUT_AS_BUILT_BY_DEBIAN">
+        <source>%1 as built by Debian</source>
+        <translation>%1, come compilato da Debian</translation>
     </message>
     <message id="IDD_KEYBOARD_SHORTCUTS">
         <source>Keyboard Shortcuts</source>

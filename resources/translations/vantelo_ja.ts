@@ -200,10 +200,10 @@
         <translation>選択した %2 フレームのうち %1 フレームは、見つからない、読み取れない、またはサイズが異なるため除外されました。</translation>
     </message>
     <message id="IDD_ABOUT_TEXT">
-        <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.
+        <source>Records the screen, edits the recording frame by frame and saves it as an animated GIF, WebP or APNG image or as an MP4 or WebM video.
 
 %1</source>
-        <translation>画面を録画し、録画をカットして、アニメーション GIF または WebP 画像として保存します。
+        <translation>画面を録画し、録画をフレーム単位で編集して、アニメーション GIF・WebP・APNG 画像または MP4・WebM 動画として保存します。
 
 %1</translation>
     </message>
@@ -562,6 +562,10 @@
     <message id="IDD_ABOUT_LIBRARIES">
         <source>Built on these libraries:</source>
         <translation>使用しているライブラリー:</translation>
+    </message>
+    <message id="IDD_ABOUT_AS_BUILT_BY_DEBIAN">
+        <source>%1 as built by Debian</source>
+        <translation>Debian のビルドでは %1</translation>
     </message>
     <message id="IDD_KEYBOARD_SHORTCUTS">
         <source>Keyboard Shortcuts</source>

@@ -200,10 +200,10 @@
         <translation>Pominięto %1 z %2 zaznaczonych klatek, ponieważ ich brakuje, są nieczytelne lub mają inny rozmiar.</translation>
     </message>
     <message id="IDD_ABOUT_TEXT">
-        <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.
+        <source>Records the screen, edits the recording frame by frame and saves it as an animated GIF, WebP or APNG image or as an MP4 or WebM video.
 
 %1</source>
-        <translation>Nagrywa ekran, przycina nagranie i zapisuje je jako animowany obraz GIF lub WebP.
+        <translation>Nagrywa ekran, edytuje nagranie klatka po klatce i zapisuje je jako animowany obraz GIF, WebP lub APNG albo jako wideo MP4 lub WebM.
 
 %1</translation>
     </message>
@@ -562,6 +562,10 @@
     <message id="IDD_ABOUT_LIBRARIES">
         <source>Built on these libraries:</source>
         <translation>Zbudowane na tych bibliotekach:</translation>
+    </message>
+    <message id="IDD_ABOUT_AS_BUILT_BY_DEBIAN">
+        <source>%1 as built by Debian</source>
+        <translation>%1 w kompilacji Debiana</translation>
     </message>
     <message id="IDD_KEYBOARD_SHORTCUTS">
         <source>Keyboard Shortcuts</source>

@@ -200,10 +200,10 @@
         <translation>%1 dos %2 quadros selecionados foram deixados de fora porque estão faltando, ilegíveis ou têm outro tamanho.</translation>
     </message>
     <message id="IDD_ABOUT_TEXT">
-        <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.
+        <source>Records the screen, edits the recording frame by frame and saves it as an animated GIF, WebP or APNG image or as an MP4 or WebM video.
 
 %1</source>
-        <translation>Grava a tela, corta a gravação e a salva como imagem GIF ou WebP animada.
+        <translation>Grava a tela, edita a gravação quadro a quadro e a salva como imagem GIF, WebP ou APNG animada ou como vídeo MP4 ou WebM.
 
 %1</translation>
     </message>
@@ -562,6 +562,10 @@
     <message id="IDD_ABOUT_LIBRARIES">
         <source>Built on these libraries:</source>
         <translation>Construído sobre estas bibliotecas:</translation>
+    </message>
+    <message id="IDD_ABOUT_AS_BUILT_BY_DEBIAN">
+        <source>%1 as built by Debian</source>
+        <translation>%1, como compilado pelo Debian</translation>
     </message>
     <message id="IDD_KEYBOARD_SHORTCUTS">
         <source>Keyboard Shortcuts</source>

@@ -200,10 +200,10 @@
         <translation>Пропущено кадров: %1 из %2 выделенных, потому что они отсутствуют, не читаются или другого размера.</translation>
     </message>
     <message id="IDD_ABOUT_TEXT">
-        <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.
+        <source>Records the screen, edits the recording frame by frame and saves it as an animated GIF, WebP or APNG image or as an MP4 or WebM video.
 
 %1</source>
-        <translation>Записывает экран, обрезает запись и сохраняет её как анимированное изображение GIF или WebP.
+        <translation>Записывает экран, покадрово редактирует запись и сохраняет её как анимированное изображение GIF, WebP или APNG либо как видео MP4 или WebM.
 
 %1</translation>
     </message>
@@ -562,6 +562,10 @@
     <message id="IDD_ABOUT_LIBRARIES">
         <source>Built on these libraries:</source>
         <translation>Построена на этих библиотеках:</translation>
+    </message>
+    <message id="IDD_ABOUT_AS_BUILT_BY_DEBIAN">
+        <source>%1 as built by Debian</source>
+        <translation>%1 в сборке Debian</translation>
     </message>
     <message id="IDD_KEYBOARD_SHORTCUTS">
         <source>Keyboard Shortcuts</source>

@@ -200,10 +200,10 @@
         <translation>所选 %2 帧中有 %1 帧因缺失、无法读取或尺寸不同而被略去。</translation>
     </message>
     <message id="IDD_ABOUT_TEXT">
-        <source>Records the screen, trims the recording and saves it as an animated GIF or WebP image.
+        <source>Records the screen, edits the recording frame by frame and saves it as an animated GIF, WebP or APNG image or as an MP4 or WebM video.
 
 %1</source>
-        <translation>录制屏幕，剪辑录像，并将其保存为 GIF 或 WebP 动画图像。
+        <translation>录制屏幕，逐帧编辑录像，并将其保存为 GIF、WebP 或 APNG 动画图像，或 MP4、WebM 视频。
 
 %1</translation>
     </message>
@@ -562,6 +562,10 @@
     <message id="IDD_ABOUT_LIBRARIES">
         <source>Built on these libraries:</source>
         <translation>基于以下库构建：</translation>
+    </message>
+    <message id="IDD_ABOUT_AS_BUILT_BY_DEBIAN">
+        <source>%1 as built by Debian</source>
+        <translation>Debian 构建版为 %1</translation>
     </message>
     <message id="IDD_KEYBOARD_SHORTCUTS">
         <source>Keyboard Shortcuts</source>

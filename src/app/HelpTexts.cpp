@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "platform/qt/FilledInText.h"
+
 const std::vector<ShippedLibrary>& shippedLibraries() {
     static const std::vector<ShippedLibrary> libraries = {
         {"Qt 6", "LGPL-3.0-only"},
@@ -13,7 +15,11 @@ const std::vector<ShippedLibrary>& shippedLibraries() {
         {"zstd", "BSD-3-Clause"},
         {"LZ4", "BSD-2-Clause"},
         {"libimagequant 2", "GPL-3.0-or-later"},
-        {"giflib", "MIT"},
+        {"libwebp, libwebpmux", "BSD-3-Clause"},
+        // Debian builds FFmpeg with its GPL parts (x264 among them), so the libraries it ships
+        // are under the GPL rather than the LGPL most of the sources carry.
+        {"FFmpeg: libavcodec, libavformat, libavutil, libswscale", "GPL-2.0-or-later",
+         LicenceOf::DebiansBuild},
     };
     return libraries;
 }
@@ -22,8 +28,11 @@ QString aboutText(const AboutTexts& texts) {
     QStringList lines{texts.versionLine, QString(), texts.description,  QString(),
                       texts.licence,     QString(), texts.librariesLine};
     for (const ShippedLibrary& library : shippedLibraries()) {
+        const QString licence = QLatin1String(library.licence);
         lines << QStringLiteral("%1 (%2)").arg(QLatin1String(library.name),
-                                               QLatin1String(library.licence));
+                                               library.licenceOf == LicenceOf::DebiansBuild
+                                                   ? filledInText(texts.asBuiltByDebian, {licence})
+                                                   : licence);
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -173,6 +173,9 @@ void AppDelegate::OnMenuAbout(QObject* /*sender*/) {
         .licence = qtTrId("IDD_ABOUT_LICENCE"),
         //: The heading of the About box's list of libraries.
         .librariesLine = qtTrId("IDD_ABOUT_LIBRARIES"),
+        //: A library's licence in the About box as Debian's build of it has it; %1 is its SPDX
+        //: identifier, which stays as it is.
+        .asBuiltByDebian = qtTrId("IDD_ABOUT_AS_BUILT_BY_DEBIAN"),
     };
     dialogs().alert(window, s_App_Name, aboutText(texts), s_IDD_CLOSE);
 }

@@ -78,9 +78,13 @@ TEST(About, ShowsTheVersionTheLicenceAndEveryLibraryWithItsLicence) {
     for (const char* library :
          {"Qt 6 (LGPL-3.0-only)", "libxcb (MIT)", "PipeWire (MIT)", "libpng (libpng-2.0)",
           "zstd (BSD-3-Clause)", "LZ4 (BSD-2-Clause)", "libimagequant 2 (GPL-3.0-or-later)",
-          "giflib (MIT)", "libdeflate (MIT)", "zlib (Zlib)"}) {
+          "libwebp, libwebpmux (BSD-3-Clause)", "libdeflate (MIT)", "zlib (Zlib)",
+          "FFmpeg: libavcodec, libavformat, libavutil, libswscale "
+          "(IDD_ABOUT_AS_BUILT_BY_DEBIAN (GPL-2.0-or-later))"}) {
         EXPECT_TRUE(text.contains(QLatin1String(library))) << library;
     }
+    // The GIF encoder writes its files itself; giflib only reads them back in the tests.
+    EXPECT_FALSE(text.contains(QLatin1String("giflib")));
     EXPECT_EQ(harness.dialogs.alerts[0].button, "IDD_CLOSE");
 }
 
