@@ -42,7 +42,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantelo)
 set(CPACK_PACKAGE_VENDOR "The Vantelo developers")
 set(CPACK_PACKAGE_CONTACT "The Vantelo developers <vantelo@users.noreply.github.com>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "screen recorder that saves animated GIFs and WebPs")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "screen recorder that saves animated GIFs, WebPs, APNGs and videos")
 # Debian's extended description: lines of at most 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
     "Vantelo records the whole screen or a rectangle you drag out, at 1 to 60
@@ -52,10 +52,20 @@ portal's screen sharing (PipeWire), not through XWayland, and hides its own
 window while it records.
 
 The recording is trimmed with a two-handle range while a looping preview plays
-the selection, then exported as an animated GIF, made by ffmpeg or by the
-built-in encoder (libimagequant and giflib), or as an animated WebP, made by
-img2webp. Every frame is written to a journal on disk as it is captured, so a
-recording cut short by a crash is offered back at the next start.")
+the selection, and edited on a filmstrip of its frames: delete, duplicate,
+reverse, bounce, change the speed or the frames' duration, remove duplicate
+frames, trim still ends and crop, with unlimited undo and redo.
+
+It is exported as an animated GIF, made by ffmpeg or by the built-in encoder
+(libimagequant and its own LZW writer, with a quality and a colour limit), as
+an animated WebP, made by img2webp or by the built-in encoder (libwebp,
+lossless or lossy, on every core), as an APNG, or as an MP4 (H.264) or WebM
+(VP9 or AV1) video through libavcodec, with VA-API where it works. The file's
+size is estimated before the export, a GIF can be fitted under a size you
+give, and the saved file can be copied to the clipboard.
+
+Every frame and every edit is written to a journal on disk as it is made, so
+a recording cut short by a crash is offered back at the next start.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://vantelo.github.io/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
