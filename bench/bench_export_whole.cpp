@@ -39,6 +39,16 @@ class BenchDialogs final : public platform::Dialogs {
         lastAlert = message + ": " + text;
         return false;
     }
+    // The success alert offers more than Close; Close (the last button) is pressed.
+    int choose(QWidget*, const QString& message, const QString& text,
+               const QStringList& buttons) override {
+        lastAlert = message + ": " + text;
+        return int(buttons.size()) - 1;
+    }
+    std::optional<double> askNumber(QWidget*, const QString&, const QString&, double, double,
+                                    double, int) override {
+        return std::nullopt;
+    }
     std::optional<QString> savePanel(QWidget*, const platform::SavePanelRequest& r) override {
         return QString::fromStdString((target / r.suggestedName.toStdString()).string());
     }

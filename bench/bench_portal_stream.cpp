@@ -22,6 +22,7 @@
 #include <spa/param/video/format-utils.h>
 #include <spa/pod/builder.h>
 
+#include "platform/qt/ScreenReasonText.h"
 #include "platform/wayland/PortalScreenCast.h"
 #include "platform/wayland/PortalScreenSource.h"
 
@@ -160,10 +161,11 @@ int main(int argc, char** argv) {
     if (bare) {
         auto consumer = std::make_unique<BareConsumer>();
         platform::PortalScreenCast cast(QDBusConnection::sessionBus());
-        QObject::connect(&cast, &platform::PortalScreenCast::failed, [](const QString& why) {
-            std::fprintf(stderr, "share failed: %s\n", qPrintable(why));
-            QCoreApplication::exit(1);
-        });
+        QObject::connect(
+            &cast, &platform::PortalScreenCast::failed, [](const platform::ScreenReason& why) {
+                std::fprintf(stderr, "share failed: %s\n", qPrintable(screenReasonText(why)));
+                QCoreApplication::exit(1);
+            });
         QObject::connect(&cast, &platform::PortalScreenCast::shared,
                          [&](int fd, const platform::PortalStream& stream, const QString&) {
                              consumer->start(fd, stream.nodeId);

@@ -34,6 +34,13 @@ class QuietDialogs final : public platform::Dialogs {
     std::optional<QString> savePanel(QWidget*, const platform::SavePanelRequest&) override {
         return std::nullopt;
     }
+    int choose(QWidget*, const QString&, const QString&, const QStringList& buttons) override {
+        return int(buttons.size()) - 1;
+    }
+    std::optional<double> askNumber(QWidget*, const QString&, const QString&, double, double,
+                                    double, int) override {
+        return std::nullopt;
+    }
     bool openUrl(const QUrl&) override { return true; }
 };
 

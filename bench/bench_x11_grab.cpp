@@ -112,7 +112,7 @@ void grab(benchmark::State& state, bool leaveOneOut, Change change) {
     }
     platform::X11ScreenSource source(s.display);
     if (!source.unavailableReason().empty()) {
-        state.SkipWithError(source.unavailableReason().c_str());
+        state.SkipWithError(source.unavailableReason().key.c_str());
         return;
     }
     std::vector<std::uint64_t> numbers;
