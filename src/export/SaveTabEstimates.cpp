@@ -88,6 +88,10 @@ SaveTabEstimates::SaveTabEstimates(SaveTabEstimateParts parts, QObject* parent)
 }
 
 SaveTabEstimates::~SaveTabEstimates() {
+    // The window's widgets may be gone already: what the runs say as they stop goes nowhere.
+    for (SizeEstimator* estimator : {gif_, webp_, video_}) {
+        disconnect(estimator, nullptr, nullptr, nullptr);
+    }
     stop();
 }
 
