@@ -146,6 +146,7 @@ struct OutputRow {
     std::string extension;
     std::function<bool(Inputs&, const fs::path& file)> make;
     std::function<exporting::SampleEncoder(const Inputs&)> estimator;
+    exporting::SamplePlan plan = {};  // the Save tab's for the format
 };
 
 gifencoder::GifEncodeOptions gifOptions(const Inputs& in) {
@@ -264,7 +265,8 @@ OutputRow videoRow(std::string name, exporting::VideoContainer container,
             [=](const Inputs& in) {
                 return exporting::videoSampleEncoder(videoOptions(in, container, webmCodec),
                                                      (in.scratch / "video").string());
-            }};
+            },
+            exporting::kVideoSamplePlan};
 }
 
 // Adding a format is one line here: its maker and, once the Save tab estimates it, its
@@ -442,7 +444,7 @@ void benchScene(const Scene& scene, const fs::path& root, int width, int height,
         if (row.estimator) {
             estimating = measure([&] {
                 const exporting::SizeEstimate made =
-                    exporting::estimateSize(in.shared, row.estimator(in), nullptr);
+                    exporting::estimateSize(in.shared, row.estimator(in), nullptr, row.plan);
                 if (made.estimated()) {
                     estimate = made.bytes;
                 }

@@ -30,8 +30,8 @@ SampleEncoder img2webpSampleEncoder(const std::string& img2webpPath, int width, 
 SampleEncoder builtInWebpSampleEncoder(webpencoder::WebpEncodeOptions options);
 
 // The video encoders' rate control and references reach dozens of frames ahead: their samples
-// are fewer, longer runs.
-inline constexpr SamplePlan kVideoSamplePlan{.runs = 3, .runLength = 33};
+// are fewer, longer runs, each a clip of its own that starts on a keyframe as the file does.
+inline constexpr SamplePlan kVideoSamplePlan{.runs = 3, .runLength = 33, .runsApart = true};
 
 // encodeVideo with the export's options into a file in the scratch folder; to be estimated
 // with kVideoSamplePlan.
