@@ -28,6 +28,7 @@
 #include "export/ScaledFrames.h"
 #include "export/SizeEstimate.h"
 #include "export/SizeEstimateEncoders.h"
+#include "export/VideoEncoder.h"
 #include "export/WebpExportPlan.h"
 #include "framestore/PngEncoder.h"
 #include "framestore/SaveImage.h"
@@ -37,6 +38,7 @@
 #include "platform/desktop/UsableCores.h"
 #include "recording/CompressedFrameList.h"
 #include "trim/EditList.h"
+#include "webpencoder/WebpEncoder.h"
 
 namespace {
 
@@ -144,6 +146,7 @@ struct OutputRow {
     std::string extension;
     std::function<bool(Inputs&, const fs::path& file)> make;
     std::function<exporting::SampleEncoder(const Inputs&)> estimator;
+    exporting::SamplePlan plan = {};  // the Save tab's for the format
 };
 
 gifencoder::GifEncodeOptions gifOptions(const Inputs& in) {
@@ -214,10 +217,62 @@ bool makeImg2webp(Inputs& in, const fs::path& file) {
     return made;
 }
 
+webpencoder::WebpEncodeOptions webpOptions(const Inputs& in, bool lossless) {
+    webpencoder::WebpEncodeOptions options;
+    options.width = in.width;
+    options.height = in.height;
+    options.lossless = lossless;  // lossy at the Save tab's default quality
+    return options;
+}
+
+bool writeBytes(const std::vector<std::uint8_t>& bytes, const fs::path& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return static_cast<bool>(out.flush());
+}
+
+std::function<bool(Inputs&, const fs::path&)> makeBuiltInWebp(bool lossless) {
+    return [lossless](Inputs& in, const fs::path& file) {
+        std::vector<std::uint8_t> bytes;
+        return webpencoder::encodeWebp(*in.frames, webpOptions(in, lossless), bytes, {}, nullptr)
+                   .written() &&
+               writeBytes(bytes, file);
+    };
+}
+
+// The video export's options at the Save tab's defaults (Medium), in software: the bench
+// measures the encoders, not a graphics card.
+exporting::VideoEncodeOptions videoOptions(const Inputs& in, exporting::VideoContainer container,
+                                           exporting::VideoCodec webmCodec) {
+    exporting::VideoEncodeOptions options;
+    options.container = container;
+    options.webmCodec = webmCodec;
+    options.width = in.width;
+    options.height = in.height;
+    options.nominalRate = kRate;
+    options.hardware = false;
+    return options;
+}
+
+OutputRow videoRow(std::string name, exporting::VideoContainer container,
+                   exporting::VideoCodec webmCodec = exporting::VideoCodec::Vp9) {
+    return {std::move(name), exporting::containerExtension(container),
+            [=](Inputs& in, const fs::path& file) {
+                exporting::VideoEncodeOptions options = videoOptions(in, container, webmCodec);
+                options.outputPath = file.string();
+                return exporting::encodeVideo(*in.frames, options, {}, nullptr).written();
+            },
+            [=](const Inputs& in) {
+                return exporting::videoSampleEncoder(videoOptions(in, container, webmCodec),
+                                                     (in.scratch / "video").string());
+            },
+            exporting::kVideoSamplePlan};
+}
+
 // Adding a format is one line here: its maker and, once the Save tab estimates it, its
 // estimator (the new exporters' plain encode functions go in the same way).
 std::vector<OutputRow> outputRows() {
-    return {
+    std::vector<OutputRow> rows = {
         {"GIF built-in", "gif", makeBuiltInGif,
          [](const Inputs& in) {
              return exporting::builtInGifSampleEncoder(gifOptions(in),
@@ -234,7 +289,23 @@ std::vector<OutputRow> outputRows() {
              return exporting::img2webpSampleEncoder(tool("img2webp"), in.width, in.height, "0",
                                                      (in.scratch / "webp").string());
          }},
+        {"WebP built-in (lossless)", "webp", makeBuiltInWebp(true),
+         [](const Inputs& in) {
+             return exporting::builtInWebpSampleEncoder(webpOptions(in, true));
+         }},
+        {"WebP built-in (lossy)", "webp", makeBuiltInWebp(false),
+         [](const Inputs& in) {
+             return exporting::builtInWebpSampleEncoder(webpOptions(in, false));
+         }},
+        videoRow("MP4 H.264", exporting::VideoContainer::Mp4),
+        videoRow("WebM VP9", exporting::VideoContainer::WebM),
+        videoRow("APNG", exporting::VideoContainer::Apng),
     };
+    if (exporting::canEncode(exporting::VideoCodec::Av1)) {
+        rows.insert(rows.end() - 1, videoRow("WebM AV1", exporting::VideoContainer::WebM,
+                                             exporting::VideoCodec::Av1));
+    }
+    return rows;
 }
 
 // An animated WebP as numbered PNG files at `rate`, for ffmpeg, whose decoder reads no
@@ -283,6 +354,9 @@ struct Quality {
 // source shrunk to the output size with the filter the app's ffmpeg runs use.
 Quality quality(const Inputs& in, const std::string& extension, const fs::path& file) {
     std::vector<std::string> decoded = {"-i", file.string()};
+    if (extension == "png") {
+        decoded = {"-f", "apng", "-i", file.string()};  // not a still image
+    }
     if (extension == "webp") {
         const fs::path frames = in.scratch / "decoded";
         if (!webpToFrames(file, frames)) {
@@ -370,7 +444,7 @@ void benchScene(const Scene& scene, const fs::path& root, int width, int height,
         if (row.estimator) {
             estimating = measure([&] {
                 const exporting::SizeEstimate made =
-                    exporting::estimateSize(in.shared, row.estimator(in), nullptr);
+                    exporting::estimateSize(in.shared, row.estimator(in), nullptr, row.plan);
                 if (made.estimated()) {
                     estimate = made.bytes;
                 }

@@ -58,12 +58,20 @@ ExportController::ExportController(ExportParts parts, QObject* parent)
          .referenceInputs = parts_.referenceInputs,
          .crop = parts_.crop},
         this);
-    estimates_ = new SaveTabEstimates({.settings = parts_.settings,
-                                       .held = parts_.array_Images,
-                                       .currentJob = [this] { return currentJob(); },
-                                       .gifLabel = parts_.gifEstimateLabel,
-                                       .webpLabel = parts_.webpEstimateLabel},
-                                      this);
+    estimates_ = new SaveTabEstimates(
+        {.settings = parts_.settings,
+         .held = parts_.array_Images,
+         .currentJob = [this] { return currentJob(); },
+         .gifLabel = parts_.gifEstimateLabel,
+         .webpLabel = parts_.webpEstimateLabel,
+         .chosenFormat =
+             [this] { return formatChoice_ ? formatChoice_->chosenFormat() : QString(); },
+         .chosenLabel = formatChoice_ ? formatChoice_->estimateLabel() : nullptr},
+        this);
+    if (formatChoice_) {
+        connect(formatChoice_, &FormatChoice::formatChosen, estimates_,
+                &SaveTabEstimates::formatChanged);
+    }
     fit_ = new FitGifExporter(services_, this);
     if (parts_.btnGIFFitUnder) {
         connect(parts_.btnGIFFitUnder, &QPushButton::clicked, this, &ExportController::fitGifUnder);

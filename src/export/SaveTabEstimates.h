@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <optional>
 
 #include "export/Exporter.h"
+#include "export/VideoFormat.h"
 
 namespace recording {
 class CompressedFrameList;
@@ -25,6 +30,9 @@ struct SaveTabEstimateParts {
     std::function<ExportJob()> currentJob;
     SizeEstimateLabel* gifLabel = nullptr;
     SizeEstimateLabel* webpLabel = nullptr;
+    // The format choice's extension ("gif", "mp4", ..) and the label beside its Export button.
+    std::function<QString()> chosenFormat;
+    SizeEstimateLabel* chosenLabel = nullptr;
 };
 
 // The Save tab's size estimates, one a format, kept up to date with its settings; the samples
@@ -43,16 +51,34 @@ class SaveTabEstimates : public QObject {
     void stop();
     // No recording: nothing is estimated and nothing shown.
     void clear();
+    // The format choice's format changed: its label shows that format's estimate.
+    void formatChanged();
 
   private:
+    // What an estimator last said.
+    struct Said {
+        enum class What { Nothing, Estimating, Estimate };
+        What what = What::Nothing;
+        std::uint64_t bytes = 0;
+    };
+
     void settingChanged(std::initializer_list<SizeEstimator*> estimators);
     void stopRuns();
-    void connectLabel(SizeEstimator* estimator, SizeEstimateLabel* label, const char* format);
+    void connectLabel(SizeEstimator* estimator, SizeEstimateLabel* label,
+                      std::function<QString()> format);
+    void remember(SizeEstimator* estimator, Said said);
+    // The estimator of the chosen format: GIF and WebP share the ones of their buttons.
+    SizeEstimator* chosenEstimator() const;
+    std::optional<VideoContainer> chosenVideo() const;
+    void showChosen();
 
     SaveTabEstimateParts parts_;
     QTemporaryDir scratch_;
     SizeEstimator* gif_ = nullptr;
     SizeEstimator* webp_ = nullptr;
+    // The chosen video format's (MP4, WebM or APNG), only while one is chosen.
+    SizeEstimator* video_ = nullptr;
+    std::map<SizeEstimator*, Said> said_;
     // Between the tab's refresh() and stop(): only then do the frames hold still.
     bool shown_ = false;
 };

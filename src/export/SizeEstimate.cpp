@@ -112,20 +112,38 @@ SizeEstimate estimateSize(std::shared_ptr<const gifencoder::FrameSource> frames,
             0};
     };
     SampleBytes bytes;
-    const std::optional<std::uint64_t> whole = encoded(runPositions(runs));
-    if (!whole) {
-        return ended();
+    const bool wholeFile = runs.size() == 1 && runs.front().count == count;
+    if (wholeFile || !plan.runsApart) {
+        const std::optional<std::uint64_t> whole = encoded(runPositions(runs));
+        if (!whole) {
+            return ended();
+        }
+        if (wholeFile) {
+            return {SizeEstimate::Status::Estimated, *whole};  // the whole file was made
+        }
+        bytes.runs = *whole;
     }
-    if (runs.size() == 1 && runs.front().count == count) {
-        return {SizeEstimate::Status::Estimated, *whole};  // the whole file was made
+    if (plan.runsApart) {
+        for (const SampleRun& run : runs) {
+            const std::optional<std::uint64_t> alone = encoded(runPositions({run}));
+            const std::optional<std::uint64_t> start = alone ? encoded({run.first}) : std::nullopt;
+            if (!start) {
+                return ended();
+            }
+            bytes.runs += *alone;
+            bytes.cuts += *start;
+        }
+    } else {
+        const std::optional<std::uint64_t> cuts = encoded(cutPositions(runs));
+        if (!cuts) {
+            return ended();
+        }
+        bytes.cuts = *cuts;
     }
-    bytes.runs = *whole;
-    const std::optional<std::uint64_t> cuts = encoded(cutPositions(runs));
-    const std::optional<std::uint64_t> first = cuts ? encoded({0}) : std::nullopt;
+    const std::optional<std::uint64_t> first = encoded({0});
     if (!first) {
         return ended();
     }
-    bytes.cuts = *cuts;
     bytes.first = *first;
     return {SizeEstimate::Status::Estimated, extrapolatedBytes(bytes, runs, count)};
 }

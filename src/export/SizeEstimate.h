@@ -27,6 +27,10 @@ struct SamplePlan {
     // Eight steps a run: a change every second or fourth frame (typing, a blinking caret)
     // falls on a run's steps as often as on the whole file's.
     std::size_t runLength = 9;
+    // Each run encoded as a clip of its own, against its first frame alone, instead of the runs
+    // one after another against the cuts: for encoders that meet a jump between runs with a
+    // keyframe in one clip and not in the other (video).
+    bool runsApart = false;
 };
 
 // The stretches of a file of `frameCount` frames that the estimate encodes: each in the middle
@@ -48,7 +52,8 @@ struct SampleBytes {
 // The whole file's size: the cost of the first frame plus, for every frame after it, the bytes
 // a frame costs after the frame before. The runs clip holds each run's steps plus the jumps
 // between runs; the cuts clip holds the same jumps alone, so their difference is what the steps
-// within the runs cost.
+// within the runs cost. With runs apart, `runs` and `cuts` are the sums over the runs' clips
+// and their first frames' clips.
 std::uint64_t extrapolatedBytes(const SampleBytes& bytes, const std::vector<SampleRun>& runs,
                                 std::size_t frameCount);
 

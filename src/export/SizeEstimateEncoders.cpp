@@ -154,6 +154,22 @@ SampleEncoder builtInWebpSampleEncoder(webpencoder::WebpEncodeOptions options) {
     };
 }
 
+SampleEncoder videoSampleEncoder(VideoEncodeOptions options, const std::string& scratchFolder) {
+    options.outputPath = scratchFolder + "/estimate." + containerExtension(options.container);
+    return [options, scratchFolder](
+               const gifencoder::FrameSource& clip,
+               const std::atomic<bool>* cancelled) -> std::optional<std::uint64_t> {
+        std::error_code error;
+        fs::create_directories(scratchFolder, error);
+        if (!encodeVideo(clip, options, {}, cancelled).written()) {
+            return std::nullopt;  // encodeVideo has removed what it wrote
+        }
+        std::optional<std::uint64_t> bytes = fileBytes(options.outputPath);
+        fs::remove(options.outputPath, error);
+        return bytes;
+    };
+}
+
 SampleEncoder ffmpegGifSampleEncoder(const std::string& ffmpegPath, int width, int height,
                                      std::shared_ptr<const gifencoder::FrameSource> file,
                                      const std::string& scratchFolder) {

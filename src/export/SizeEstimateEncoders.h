@@ -3,6 +3,7 @@
 #include <string>
 
 #include "export/SizeEstimate.h"
+#include "export/VideoEncoder.h"
 #include "gifencoder/GifEncoder.h"
 #include "webpencoder/WebpEncoder.h"
 
@@ -27,5 +28,13 @@ SampleEncoder img2webpSampleEncoder(const std::string& img2webpPath, int width, 
 
 // The built-in WebP encoder with the export's options, in memory.
 SampleEncoder builtInWebpSampleEncoder(webpencoder::WebpEncodeOptions options);
+
+// The video encoders' rate control and references reach dozens of frames ahead: their samples
+// are fewer, longer runs, each a clip of its own that starts on a keyframe as the file does.
+inline constexpr SamplePlan kVideoSamplePlan{.runs = 3, .runLength = 33, .runsApart = true};
+
+// encodeVideo with the export's options into a file in the scratch folder; to be estimated
+// with kVideoSamplePlan.
+SampleEncoder videoSampleEncoder(VideoEncodeOptions options, const std::string& scratchFolder);
 
 }  // namespace exporting

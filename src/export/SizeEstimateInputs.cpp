@@ -1,5 +1,7 @@
 #include "export/SizeEstimateInputs.h"
 
+#include <algorithm>
+
 #include "export/BuiltInWebpFlow.h"
 #include "export/CroppedFrames.h"
 #include "export/ExportChecks.h"
@@ -21,7 +23,7 @@ std::uint64_t chosenRate(const ExportJob& job, const ExportSettings& settings) {
 
 std::shared_ptr<const gifencoder::FrameSource> exportFrames(
     const ExportJob& job, std::uint64_t rate, const recording::CompressedFrameList& held,
-    Timebase timebase) {
+    Timebase timebase, std::uint64_t* playedRate) {
     if (!hasEnoughFrames(job.frames)) {
         return nullptr;
     }
@@ -37,6 +39,9 @@ std::shared_ptr<const gifencoder::FrameSource> exportFrames(
         return nullptr;
     }
     const SampledFrames sampled = sampleTimeline(usable, rate, timebase);
+    if (playedRate) {
+        *playedRate = sampled.rate;
+    }
     const std::string folder = job.paths.s_Output_Folder.toStdString();
     return croppedFrames(recordingFrames(held, folder, sampledTimeline(sampled, timebase),
                                          recordingFrameSize(held, folder)),
@@ -101,6 +106,34 @@ std::optional<EstimateInput> webpEstimateInput(const ExportJob& job, const Expor
         img2webpSampleEncoder(job.paths.simg2webpPath.toStdString(), static_cast<int>(size->width),
                               static_cast<int>(size->height), settings.txtWebPLoops().toStdString(),
                               scratchFolder)};
+}
+
+std::optional<EstimateInput> videoEstimateInput(VideoContainer container, const ExportJob& job,
+                                                const ExportSettings& settings,
+                                                const recording::CompressedFrameList& held,
+                                                const std::string& scratchFolder) {
+    const std::optional<GifDimensions> size = outputSize(settings);
+    if (!size) {
+        return std::nullopt;
+    }
+    std::uint64_t playedRate = 0;
+    std::shared_ptr<const gifencoder::FrameSource> frames =
+        exportFrames(job, chosenRate(job, settings), held, kVideoTimebase, &playedRate);
+    if (!frames) {
+        return std::nullopt;
+    }
+    VideoEncodeOptions options;
+    options.container = container;
+    options.webmCodec = settings.comboWebMCodec();
+    // encodeVideo makes the size even for 4:2:0, as it does for the export.
+    options.width = static_cast<int>(size->width);
+    options.height = static_cast<int>(size->height);
+    options.quality = settings.comboVideoQuality();
+    options.nominalRate = static_cast<int>(std::max<std::uint64_t>(playedRate, 1));
+    // An estimate never takes the graphics card from an export or a game; the hardware
+    // encoders aim at the same quality, so software's size stands for theirs.
+    options.hardware = false;
+    return EstimateInput{std::move(frames), videoSampleEncoder(options, scratchFolder)};
 }
 
 }  // namespace exporting

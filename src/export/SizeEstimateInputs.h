@@ -7,6 +7,7 @@
 #include "export/Exporter.h"
 #include "export/FrameTiming.h"
 #include "export/SizeEstimate.h"
+#include "export/VideoFormat.h"
 #include "gifencoder/FrameSource.h"
 
 namespace recording {
@@ -28,10 +29,11 @@ struct EstimateInput {
 // The rate the Save tab chooses for the job's frames.
 std::uint64_t chosenRate(const ExportJob& job, const ExportSettings& settings);
 
-// The export's frames at `rate` in `timebase`; nothing when there are too few.
+// The export's frames at `rate` in `timebase`; nothing when there are too few. `playedRate`
+// (may be null) gets the rate they play at, which may be below the one asked for.
 std::shared_ptr<const gifencoder::FrameSource> exportFrames(
     const ExportJob& job, std::uint64_t rate, const recording::CompressedFrameList& held,
-    Timebase timebase);
+    Timebase timebase, std::uint64_t* playedRate = nullptr);
 
 // The GIF by the encoder the Save tab chooses; nothing while no GIF could be made (no recording,
 // too few frames, a size a GIF cannot have, no ffmpeg for the ffmpeg runs).
@@ -43,5 +45,12 @@ std::optional<EstimateInput> gifEstimateInput(const ExportJob& job, const Export
 std::optional<EstimateInput> webpEstimateInput(const ExportJob& job, const ExportSettings& settings,
                                                const recording::CompressedFrameList& held,
                                                const std::string& scratchFolder);
+
+// The MP4, WebM or APNG as the video export writes it, in software; nothing while no such file
+// could be made.
+std::optional<EstimateInput> videoEstimateInput(VideoContainer container, const ExportJob& job,
+                                                const ExportSettings& settings,
+                                                const recording::CompressedFrameList& held,
+                                                const std::string& scratchFolder);
 
 }  // namespace exporting

@@ -134,4 +134,14 @@ const char* containerFormatName(VideoContainer container) {
     return "mp4";
 }
 
+std::optional<VideoContainer> containerWithExtension(const std::string& extension) {
+    for (VideoContainer container :
+         {VideoContainer::Mp4, VideoContainer::WebM, VideoContainer::Apng}) {
+        if (extension == containerExtension(container)) {
+            return container;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace exporting

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,5 +53,8 @@ std::vector<std::pair<std::string, std::string>> encoderOptions(const std::strin
 // The file's extension and libavformat's name of the container.
 const char* containerExtension(VideoContainer container);
 const char* containerFormatName(VideoContainer container);
+
+// The container whose file has `extension`; nothing for a file that is no video.
+std::optional<VideoContainer> containerWithExtension(const std::string& extension);
 
 }  // namespace exporting

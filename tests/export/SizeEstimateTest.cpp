@@ -129,9 +129,8 @@ TEST(SizeEstimate, CancelledOrFailedEncodesGiveNoFigure) {
     EXPECT_EQ(estimateSize(frames, failing, nullptr).status, SizeEstimate::Status::Failed);
 }
 
-// The built-in encoder on a small screencast: the estimate lands near the real file.
-// The built-in encoders' estimates of a bar that moves, then stands still, against their real
-// files.
+// The built-in encoders' estimates of a bar that sweeps across the picture and starts again,
+// against their real files; the video formats through libav, in software.
 TEST(SizeEstimate, BuiltInEstimatesAreNearTheRealFile) {
     testsupport::TempDir dir;
     struct Held : gifencoder::FrameSource {
@@ -144,7 +143,7 @@ TEST(SizeEstimate, BuiltInEstimatesAreNearTheRealFile) {
     };
     auto frames = std::make_shared<Held>();
     for (int n = 0; n < 150; ++n) {
-        frames->images.push_back(testsupport::movingBarFrame(320, 200, n % 50 < 25 ? n : 25));
+        frames->images.push_back(testsupport::movingBarFrame(320, 200, n % 50));
     }
     gifencoder::GifEncodeOptions gif;
     gif.width = 320;
@@ -157,12 +156,29 @@ TEST(SizeEstimate, BuiltInEstimatesAreNearTheRealFile) {
     webp.threads = 2;
     webpencoder::WebpEncodeOptions lossyWebp = webp;
     lossyWebp.lossless = false;
+    auto video = [&](VideoContainer container) {
+        VideoEncodeOptions options;
+        options.container = container;
+        options.width = 320;
+        options.height = 200;
+        options.nominalRate = 25;
+        options.hardware = false;
+        options.outputPath =
+            (dir.path() / (std::string("real.") + containerExtension(container))).string();
+        return options;
+    };
+    auto realVideo = [&](const VideoEncodeOptions& options) -> std::uint64_t {
+        EXPECT_TRUE(encodeVideo(*frames, options, {}, nullptr).written());
+        return std::filesystem::file_size(options.outputPath);
+    };
+    const std::string scratch = (dir.path() / "scratch").string();
     const struct {
         const char* name;
         SampleEncoder sample;
         std::function<std::uint64_t()> real;
+        SamplePlan plan = {};
     } cases[] = {
-        {"GIF", builtInGifSampleEncoder(gif, (dir.path() / "scratch").string()),
+        {"GIF", builtInGifSampleEncoder(gif, scratch),
          [&]() -> std::uint64_t {
              EXPECT_TRUE(gifencoder::encodeGif(*frames, gif, {}, nullptr).written());
              return std::filesystem::file_size(gif.outputPath);
@@ -179,10 +195,16 @@ TEST(SizeEstimate, BuiltInEstimatesAreNearTheRealFile) {
              EXPECT_TRUE(webpencoder::encodeWebp(*frames, lossyWebp, bytes, {}, nullptr).written());
              return bytes.size();
          }},
+        {"MP4", videoSampleEncoder(video(VideoContainer::Mp4), scratch),
+         [&] { return realVideo(video(VideoContainer::Mp4)); }, kVideoSamplePlan},
+        {"WebM", videoSampleEncoder(video(VideoContainer::WebM), scratch),
+         [&] { return realVideo(video(VideoContainer::WebM)); }, kVideoSamplePlan},
+        {"APNG", videoSampleEncoder(video(VideoContainer::Apng), scratch),
+         [&] { return realVideo(video(VideoContainer::Apng)); }, kVideoSamplePlan},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const SizeEstimate estimate = estimateSize(frames, c.sample, nullptr);
+        const SizeEstimate estimate = estimateSize(frames, c.sample, nullptr, c.plan);
         const auto real = static_cast<double>(c.real());
         ASSERT_TRUE(estimate.estimated());
         EXPECT_NEAR(static_cast<double>(estimate.bytes), real, real * 0.25);

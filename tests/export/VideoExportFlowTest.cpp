@@ -15,6 +15,7 @@
 #include "export/ExportSettings.h"
 #include "export/VideoExporter.h"
 #include "export/ui/FormatChoice.h"
+#include "export/ui/SizeEstimateLabel.h"
 #include "export/ui/VideoOptions.h"
 #include "platform/qt/FilledInText.h"
 #include "recording/CompressedFrameList.h"
@@ -210,6 +211,48 @@ TEST_F(VideoExportFlow, AMissingFrameFileIsLeftOutAndNamedInTheAlert) {
         filledInText(qtTrId("IDD_FRAMES_LEFT_OUT"), {"1", "5"})))
         << h.harness.dialogs.alerts[0].informativeText.toStdString();
     EXPECT_EQ(probeVideo(path), "64x48x4");
+}
+
+// The label beside the format choice's Export button estimates the chosen format at the tab's
+// size, and the GIF's and the WebP's as their own buttons' labels do.
+TEST_F(VideoExportFlow, TheChoicesEstimateFollowsTheFormatAndTheWidth) {
+    AppDelegate& a = h.app();
+    const QLabel& label = *formats().estimateLabel();
+    QString shown;
+    // A figure other than the one shown before: "IDD_SIZE_ESTIMATE (4.2 kB)" with the test's texts.
+    auto nextEstimate = [&] {
+        const QString before = shown;
+        const bool arrived = waitUntil(
+            [&] {
+                return label.text().startsWith(QStringLiteral("IDD_SIZE_ESTIMATE (")) &&
+                       label.text() != before;
+            },
+            kEncodeLimitMs);
+        shown = label.text();
+        return arrived;
+    };
+    a.radioGIFCustomDimension->click();
+    a.textGIFWidth->setText("64");
+    a.textGIFHeigth->setText("48");
+    ASSERT_TRUE(formats().chooseFormat("mp4"));
+    ASSERT_TRUE(nextEstimate()) << "MP4";
+    ASSERT_TRUE(formats().chooseFormat("png"));
+    ASSERT_TRUE(nextEstimate()) << "APNG after MP4";
+    a.textGIFWidth->setText("16");
+    a.textGIFHeigth->setText("12");
+    ASSERT_TRUE(nextEstimate()) << "APNG at a quarter of the width";
+
+    auto* gifLabel = a.btnGIFExport->parentWidget()->findChild<exporting::SizeEstimateLabel*>(
+        QStringLiteral("labelSizeEstimate"));
+    ASSERT_NE(gifLabel, nullptr);
+    ASSERT_TRUE(formats().chooseFormat("gif"));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return gifLabel->text() != QStringLiteral("IDD_SIZE_ESTIMATING") &&
+                   label.text() == gifLabel->text();
+        },
+        kEncodeLimitMs))
+        << label.text().toStdString() << " / " << gifLabel->text().toStdString();
 }
 
 TEST_F(VideoExportFlow, CancelLeavesNoFile) {

@@ -7,6 +7,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "export/ui/SizeEstimateLabel.h"
+
 namespace exporting {
 
 FormatChoice::FormatChoice(QWidget* parent)
@@ -14,10 +16,12 @@ FormatChoice::FormatChoice(QWidget* parent)
       label_(new QLabel(this)),
       list_(new QComboBox(this)),
       pages_(new QStackedWidget(this)),
+      estimate_(new SizeEstimateLabel(this)),
       export_(new QPushButton(this)) {
     setObjectName(QStringLiteral("groupFormatChoice"));
     list_->setObjectName(QStringLiteral("comboExportFormat"));
     export_->setObjectName(QStringLiteral("btnFormatExport"));
+    estimate_->setObjectName(QStringLiteral("labelFormatEstimate"));
     //: The Save tab's group that picks the file format and exports it.
     setTitle(qtTrId("IDD_FORMAT_GROUP"));
     //: The label of the list of file formats.
@@ -34,6 +38,8 @@ FormatChoice::FormatChoice(QWidget* parent)
     choiceRow->addWidget(label_);
     choiceRow->addWidget(list_);
     choiceRow->addStretch(1);
+    // Between the stretch and the button, which keeps its place at the row's end.
+    choiceRow->addWidget(estimate_);
     choiceRow->addWidget(export_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choiceRow);

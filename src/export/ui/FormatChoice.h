@@ -12,6 +12,8 @@ class QVBoxLayout;
 
 namespace exporting {
 
+class SizeEstimateLabel;
+
 // The Save tab's choice of file format: a list of the formats, the chosen one's options below
 // it, and one Export button for it. Main thread only.
 class FormatChoice : public QGroupBox {
@@ -33,6 +35,8 @@ class FormatChoice : public QGroupBox {
 
     QComboBox* formatList() const { return list_; }
     QPushButton* exportButton() const { return export_; }
+    // Beside the Export button: the chosen format's estimated size.
+    SizeEstimateLabel* estimateLabel() const { return estimate_; }
 
   Q_SIGNALS:
     void formatChosen(const QString& extension);
@@ -49,6 +53,7 @@ class FormatChoice : public QGroupBox {
     QLabel* label_;
     QComboBox* list_;
     QStackedWidget* pages_;
+    SizeEstimateLabel* estimate_;
     QPushButton* export_;
     std::vector<Format> formats_;
 };
