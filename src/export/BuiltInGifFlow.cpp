@@ -11,6 +11,7 @@
 #include "export/FrameCheck.h"
 #include "export/FrameProbe.h"
 #include "export/GifSettings.h"
+#include "export/HeldFrames.h"
 #include "export/LeftOutNote.h"
 #include "export/Log.h"
 #include "export/SelectionSource.h"
@@ -45,18 +46,7 @@ FileType BuiltInGifFlow::fileType() const {
 // damaged file is kept, so the encoder names it.
 SelectionCheck BuiltInGifFlow::selectedFrames(const ExportJob& job,
                                               trim::TimelineFrames& usable) const {
-    const recording::CompressedFrameList& frames = *services_.frames;
-    CheckedFrames checked;
-    if (const std::size_t held = frames.size(); held > 0) {
-        checked = checkTimelineFrames(job.frames, held,
-                                      [](std::uint64_t) { return FrameState::Readable; });
-    } else {
-        const std::string folder = job.paths.s_Output_Folder.toStdString();
-        const std::optional<PixelSize> size = recordingFrameSize(frames, folder);
-        checked = checkTimelineFrames(job.frames, job.recordedFrames, [&](std::uint64_t n) {
-            return checkFrameFileSize(framestore::frameFilePath(folder, n), size);
-        });
-    }
+    CheckedFrames checked = checkHeldFrames(job, *services_.frames);
     usable = std::move(checked.usable);
     return checked.check;
 }

@@ -7,7 +7,7 @@
 #include "export/ExportSettings.h"
 #include "export/FrameCheck.h"
 #include "export/GifSettings.h"
-#include "export/HeldFrameCheck.h"
+#include "export/HeldFrames.h"
 #include "export/LeftOutNote.h"
 #include "export/Log.h"
 #include "export/SelectionSource.h"
@@ -88,7 +88,7 @@ std::optional<QString> VideoExporter::prepare(const ExportJob& job) {
             services_.folderProblem({job.paths.s_Output_Folder, job.paths.s_Export_Folder})) {
         return problem;
     }
-    CheckedFrames checked = heldOrFileFrames(*services_.frames, job);
+    CheckedFrames checked = checkHeldFrames(job, *services_.frames);
     if (checked.usable.empty()) {
         return job.texts.s_IDD_LOW_FRAME_NUMBER;
     }
