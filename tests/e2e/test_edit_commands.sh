@@ -114,6 +114,13 @@ kill_app() {
     kill -KILL "$APP_PID"
     wait_for_exit 10
 }
+# The size of the newest recording journal, in bytes.
+journal_size() {
+    local newest
+    newest="$(find "$E2E_ROOT" -name '*.vjournal' -printf '%T@ %p\n' | sort -n | tail -n 1 | cut -d' ' -f2-)"
+    [ -n "$newest" ] && stat -c %s "$newest"
+}
+journal_grew_from() { [ "$(journal_size)" -gt "$1" ]; }
 
 # Changing content: xlogo moved about while recording.
 xlogo -geometry 200x200+700+100 &
@@ -181,11 +188,10 @@ expect_gif "$saved/undone.gif" "$middle" $(((middle * 200 / rate + 1) / 2))
 
 # Redo, kill -9, Recover: the recording comes back with the middle deleted.
 press ctrl+2
+size="$(journal_size)"
 press ctrl+shift+z
-# The journal takes the edit on its writer's beat (a tenth of a second); Ctrl+3 and back turn
-# the event loop meanwhile.
-press ctrl+3
-press ctrl+2
+# The journal takes the edit on its writer's thread: the kill waits until the record is there.
+wait_for 20 journal_grew_from "$size" || fail "the Redo did not reach the journal"
 kill_app
 start_and_recover after-delete
 keep_shot recovered
@@ -194,9 +200,9 @@ expect_gif "$saved/recovered.gif" $((2 * q)) $(((2 * q * 200 / rate + 1) / 2))
 
 # An edit after the recovery: Duplicate (Ctrl+D) the whole; kill -9, Recover: it is there.
 press ctrl+2
+size="$(journal_size)"
 press ctrl+d
-press ctrl+3
-press ctrl+2
+wait_for 20 journal_grew_from "$size" || fail "the Duplicate did not reach the recovered journal"
 kill_app
 start_and_recover after-duplicate
 export_gif "$saved/recovered-again.gif"
